@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace quon::FileName {
+
+// Linux file names are bytes. Every name and path the program handles is a
+// QString made by `decode`: UTF-8, with each byte that does not decode kept as
+// the lone surrogate U+DC80 + byte, so `encode(decode(b)) == b` for any bytes.
+QString decode(const char* bytes, qsizetype length);
+inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+
+// The bytes a name or path stands for; escaped bytes come back as themselves.
+QByteArray encode(QStringView text);
+
+} // namespace quon::FileName
