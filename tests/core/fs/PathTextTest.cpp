@@ -1,4 +1,5 @@
 #include "core/fs/PathText.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -13,15 +14,12 @@ struct TextCase {
     const char16_t* expected;
 };
 
-// Sets $HOME for one test and puts the old value back.
-class HomeOverride {
-public:
-    explicit HomeOverride(const QByteArray& home) : m_old(qgetenv("HOME")) { qputenv("HOME", home); }
-    ~HomeOverride() { qputenv("HOME", m_old); }
-
-private:
-    QByteArray m_old;
-};
+void expectEach(std::initializer_list<TextCase> cases, QString (*operation)(const QString&))
+{
+    for (const TextCase& c : cases)
+        EXPECT_EQ(operation(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.input).toStdString();
+}
 
 } // namespace
 
@@ -51,66 +49,62 @@ TEST(PathText, AppendsWithOneSlash)
 
 TEST(PathText, DeletesAndReadsTheLastComponent)
 {
-    const TextCase deleting[] = {
-        {u"/tmp/a", u"/tmp"},
-        {u"/tmp/a/", u"/tmp"},
-        {u"/tmp", u"/"},
-        {u"/", u"/"},
-        {u"a", u""},
-        {u"a/b", u"a"},
-        {u"", u""},
-        {u"/a//b", u"/a"},
-    };
-    for (const TextCase& c : deleting)
-        EXPECT_EQ(PathText::deletingLastComponent(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected))
-            << QString::fromUtf16(c.input).toStdString();
+    expectEach(
+        {
+            {u"/tmp/a", u"/tmp"},
+            {u"/tmp/a/", u"/tmp"},
+            {u"/tmp", u"/"},
+            {u"/", u"/"},
+            {u"a", u""},
+            {u"a/b", u"a"},
+            {u"", u""},
+            {u"/a//b", u"/a"},
+        },
+        PathText::deletingLastComponent);
 
-    const TextCase last[] = {
-        {u"/tmp/a", u"a"},
-        {u"/tmp/a/", u"a"},
-        {u"/", u"/"},
-        {u"a", u"a"},
-        {u"", u""},
-        {u"//", u"/"},
-    };
-    for (const TextCase& c : last)
-        EXPECT_EQ(PathText::lastComponent(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected))
-            << QString::fromUtf16(c.input).toStdString();
+    expectEach(
+        {
+            {u"/tmp/a", u"a"},
+            {u"/tmp/a/", u"a"},
+            {u"/", u"/"},
+            {u"a", u"a"},
+            {u"", u""},
+            {u"//", u"/"},
+        },
+        PathText::lastComponent);
 }
 
 TEST(PathText, ExpandsALeadingTilde)
 {
-    HomeOverride home("/home/t\xC3\xA9st");
-    const TextCase cases[] = {
-        {u"~", u"/home/tést"},
-        {u"~/x", u"/home/tést/x"},
-        {u"~/", u"/home/tést"},
-        {u"~root/x", u"/root/x"},
-        {u"~no-such-user-here/x", u"~no-such-user-here/x"},
-        {u"/a/~", u"/a/~"},
-        {u"x~", u"x~"},
-    };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(PathText::expandingTilde(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected))
-            << QString::fromUtf16(c.input).toStdString();
+    test::ScopedEnv home("HOME", "/home/t\xC3\xA9st");
+    expectEach(
+        {
+            {u"~", u"/home/tést"},
+            {u"~/x", u"/home/tést/x"},
+            {u"~/", u"/home/tést"},
+            {u"~root/x", u"/root/x"},
+            {u"~no-such-user-here/x", u"~no-such-user-here/x"},
+            {u"/a/~", u"/a/~"},
+            {u"x~", u"x~"},
+        },
+        PathText::expandingTilde);
 }
 
 TEST(PathText, StandardisesTextually)
 {
-    HomeOverride home("/home/tester");
-    const TextCase cases[] = {
-        {u"/no-such-dir/./a//b/", u"/no-such-dir/a/b"},
-        {u"/no-such-dir/a/../b", u"/no-such-dir/b"},
-        {u"/..", u"/"},
-        {u"/a/../../..", u"/"},
-        {u"//", u"/"},
-        {u"~/x/../y", u"/home/tester/y"},
-        {u"rel/./../x/", u"rel/../x"}, // ".." in relative text stays
-        {u"", u""},
-    };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(PathText::standardized(QString::fromUtf16(c.input)), QString::fromUtf16(c.expected))
-            << QString::fromUtf16(c.input).toStdString();
+    test::ScopedEnv home("HOME", "/home/tester");
+    expectEach(
+        {
+            {u"/no-such-dir/./a//b/", u"/no-such-dir/a/b"},
+            {u"/no-such-dir/a/../b", u"/no-such-dir/b"},
+            {u"/..", u"/"},
+            {u"/a/../../..", u"/"},
+            {u"//", u"/"},
+            {u"~/x/../y", u"/home/tester/y"},
+            {u"rel/./../x/", u"rel/../x"}, // ".." in relative text stays
+            {u"", u""},
+        },
+        PathText::standardized);
 }
 
 TEST(PathText, ResolvesParentOfAnExistingLinkAgainstItsTarget)

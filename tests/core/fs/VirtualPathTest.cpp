@@ -1,6 +1,8 @@
 #include "core/fs/VirtualPath.h"
 #include "core/fs/ArchiveFormats.h"
 
+#include "support/ScopedEnv.h"
+
 #include <QSet>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -115,11 +117,9 @@ TEST(VirtualPath, ParsesTypedText)
 
 TEST(VirtualPath, ParsesTildeAsTheHomeFolder)
 {
-    const QByteArray old = qgetenv("HOME");
-    qputenv("HOME", "/no-such-home");
+    test::ScopedEnv home("HOME", QByteArray("/no-such-home"));
     EXPECT_EQ(VirtualPath::parse(u"~/x/../y", std::nullopt), local(u"/no-such-home/y"));
     EXPECT_EQ(VirtualPath::parse(u"~", VirtualPath(host(u"h"), QStringLiteral("/a"))), local(u"/no-such-home"));
-    qputenv("HOME", old);
 }
 
 TEST(VirtualPath, DisplaysAndNamesPlaces)
