@@ -1,6 +1,7 @@
 #include "core/fs/FileEntry.h"
 
 #include "core/base/FileName.h"
+#include "core/fs/PathText.h"
 
 #include <sys/stat.h>
 
@@ -45,12 +46,9 @@ FileEntry::FileEntry(QString name, qint64 size, qint64 modified, Kind kind, quin
 
 FileEntry FileEntry::resolvingLink(const QString& directory) const
 {
-    QString path = directory;
-    if (!path.isEmpty() && !path.endsWith(u'/'))
-        path += u'/';
-    path += name;
+    const QByteArray path = FileName::encode(PathText::appendingComponent(directory, name));
     struct stat target;
-    const bool reached = ::stat(FileName::encode(path).constData(), &target) == 0;
+    const bool reached = ::stat(path.constData(), &target) == 0;
     return resolvingLink(reached ? &target : nullptr);
 }
 
