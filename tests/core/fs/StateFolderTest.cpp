@@ -1,5 +1,6 @@
 #include "core/fs/StateFolder.h"
 
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -18,6 +19,11 @@ struct LocateCase {
     std::map<std::string, QByteArray> environment;
     QString expected;
 };
+
+void PrintTo(const LocateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class StateFolderLocate : public testing::TestWithParam<LocateCase> { };
 
@@ -93,15 +99,16 @@ TEST(StateFolder, IsWorkedOutOnceAndMade)
 {
     test::TempDir dir;
     const QString folder = dir.file(u"made/state"_qs);
-    qputenv("QUON_STATE_DIR", folder.toUtf8());
-    EXPECT_EQ(StateFolder::path(), folder);
-    qputenv("QUON_STATE_DIR", "/elsewhere");
+    {
+        test::ScopedEnv first("QUON_STATE_DIR", folder.toUtf8());
+        EXPECT_EQ(StateFolder::path(), folder);
+    }
+    test::ScopedEnv later("QUON_STATE_DIR", QByteArray("/elsewhere"));
     EXPECT_EQ(StateFolder::path(), folder);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(StateFolder::problem(), std::nullopt);
     EXPECT_EQ(StateFolder::database(), folder + u"/state.sqlite"_qs);
     EXPECT_EQ(StateFolder::url().toLocalFile(), folder);
-    qunsetenv("QUON_STATE_DIR");
 }
 
 } // namespace
