@@ -173,6 +173,8 @@ QList<ExternalEditor> AppSettings::defaultEditors(
 void AppSettings::setPublishesNameSort(bool publishes)
 {
     m_publishesNameSort = publishes;
+    if (publishes)
+        publishNameSort();
 }
 
 void AppSettings::setPublishesGrammars(bool publishes)
@@ -180,6 +182,11 @@ void AppSettings::setPublishesGrammars(bool publishes)
     m_publishesGrammars = publishes;
     if (publishes)
         publishGrammars();
+}
+
+void AppSettings::publishNameSort() const
+{
+    EntrySort::setNumericNames(m_numericNameSort);
 }
 
 void AppSettings::publishGrammars() const
@@ -226,6 +233,8 @@ void AppSettings::setNumericNameSort(bool numeric)
 {
     update(m_numericNameSort, numeric, &AppSettings::numericNameSortChanged);
     m_defaults.set(numericNameSortKey, numeric);
+    if (m_publishesNameSort)
+        publishNameSort();
 }
 
 void AppSettings::setConfirmOperations(bool confirm)

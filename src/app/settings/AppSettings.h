@@ -8,6 +8,7 @@
 #include "core/archive/RarArchiver.h"
 #include "core/convert/ImagePreset.h"
 #include "core/convert/PDFPreset.h"
+#include "core/fs/EntrySort.h"
 #include "core/search/FileSearchQuery.h"
 
 #include <QColor>
@@ -101,8 +102,8 @@ public:
     QString rightPath() const { return m_rightPath; }
     void setRightPath(const QString& path);
     PanelLayout layout(PanelSide side) const;
-    // Remembers the sort of a side by the id of the column that sorts by it.
-    void rememberSort(const QString& columnId, bool ascending, PanelSide side);
+    // Remembers the sort of a side as the id of the first file-list column that sorts by it.
+    void rememberSort(EntrySort sort, bool ascending, PanelSide side);
     void rememberColumnWidths(const QMap<QString, double>& widths, PanelSide side);
     QSet<QString> hiddenColumns() const { return m_hiddenColumns; }
     void setHiddenColumns(const QSet<QString>& columns);
@@ -260,6 +261,7 @@ private:
     void setPublishesGrammars(bool publishes);
     void setPublishesNameSort(bool publishes);
     void publishGrammars() const;
+    void publishNameSort() const;
     void setAppearanceIsDark(bool dark);
 
     // Stores `value` in `field` and emits `changed` when they differ; tells which.

@@ -26,6 +26,24 @@ QVariantMap variantMap(const QMap<QString, double>& widths)
     return map;
 }
 
+// The first column of the file table, in its column order, that sorts by the key.
+QString columnId(EntrySort sort)
+{
+    switch (sort.key) {
+    case EntrySort::name:
+        return QStringLiteral("name");
+    case EntrySort::size:
+        return QStringLiteral("size");
+    case EntrySort::modified:
+        return QStringLiteral("modified");
+    case EntrySort::mode:
+        return QStringLiteral("mode");
+    case EntrySort::owner:
+        break;
+    }
+    return QStringLiteral("owner");
+}
+
 } // namespace
 
 void AppSettings::loadLayouts()
@@ -61,14 +79,14 @@ PanelLayout AppSettings::layout(PanelSide side) const
     return m_layouts.value(side, PanelLayout());
 }
 
-void AppSettings::rememberSort(const QString& columnId, bool ascending, PanelSide side)
+void AppSettings::rememberSort(EntrySort sort, bool ascending, PanelSide side)
 {
     PanelLayout layout = this->layout(side);
-    layout.sortColumn = columnId;
+    layout.sortColumn = columnId(sort);
     layout.sortAscending = ascending;
     m_layouts.insert(side, layout);
     emit layoutsChanged();
-    m_defaults.set(sideKey(side, "sortColumn"), columnId);
+    m_defaults.set(sideKey(side, "sortColumn"), layout.sortColumn);
     m_defaults.set(sideKey(side, "sortAscending"), ascending);
 }
 

@@ -51,6 +51,23 @@ bool isMap(const QVariant& value)
     return value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash;
 }
 
+// A dictionary whose values are all of one kind, else none.
+template<typename V>
+std::optional<QMap<QString, V>> mapOf(
+    const QVariant& value, bool (*accepts)(const QVariant&), V (*convert)(const QVariant&))
+{
+    if (!isMap(value))
+        return std::nullopt;
+    QMap<QString, V> result;
+    const QVariantMap map = value.toMap();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (!accepts(it.value()))
+            return std::nullopt;
+        result.insert(it.key(), convert(it.value()));
+    }
+    return result;
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
@@ -176,32 +193,12 @@ std::optional<QStringList> UserDefaults::textList(const QString& key) const
 
 std::optional<QMap<QString, QString>> UserDefaults::textMap(const QString& key) const
 {
-    const QVariant value = object(key);
-    if (!isMap(value))
-        return std::nullopt;
-    QMap<QString, QString> texts;
-    const QVariantMap map = value.toMap();
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        if (!isText(it.value()))
-            return std::nullopt;
-        texts.insert(it.key(), it.value().toString());
-    }
-    return texts;
+    return mapOf<QString>(object(key), isText, [](const QVariant& v) { return v.toString(); });
 }
 
 std::optional<QMap<QString, double>> UserDefaults::numberMap(const QString& key) const
 {
-    const QVariant value = object(key);
-    if (!isMap(value))
-        return std::nullopt;
-    QMap<QString, double> numbers;
-    const QVariantMap map = value.toMap();
-    for (auto it = map.begin(); it != map.end(); ++it) {
-        if (!isNumber(it.value()))
-            return std::nullopt;
-        numbers.insert(it.key(), it.value().toDouble());
-    }
-    return numbers;
+    return mapOf<double>(object(key), isNumber, [](const QVariant& v) { return v.toDouble(); });
 }
 
 std::optional<QJsonValue> UserDefaults::json(const QString& key) const

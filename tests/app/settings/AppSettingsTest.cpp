@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 #include "app/preview/PreviewChoice.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -306,4 +307,21 @@ TEST(AppSettings, OnlyTheSharedStorePublishesGrammars)
     SettingsStore store;
     store.settings().setGrammar(QStringLiteral("json"), QStringLiteral("conf"));
     EXPECT_TRUE(quon::PreviewChoice::Grammars::current().table().isEmpty());
+}
+
+TEST(AppSettings, TheSharedStorePublishesNameOrderAndGrammars)
+{
+    quon::test::TempDir config;
+    config.write(
+        QStringLiteral("Quondeck/Quondeck.json"), R"({"numericNameSort": false, "textGrammars": {"c": "cpp"}})");
+    quon::test::ScopedEnv env("XDG_CONFIG_HOME", config.bytes());
+    quon::EntrySort::setNumericNames(true);
+    AppSettings& shared = AppSettings::shared();
+    EXPECT_EQ(shared.defaults().filePath(), config.file(QStringLiteral("Quondeck/Quondeck.json")));
+    EXPECT_FALSE(quon::EntrySort::numericNames());
+    EXPECT_EQ(quon::PreviewChoice::Grammars::current().table().value(QStringLiteral("c")), QStringLiteral("cpp"));
+    shared.setNumericNameSort(true);
+    EXPECT_TRUE(quon::EntrySort::numericNames());
+    shared.setGrammar(QStringLiteral("xml"), QStringLiteral("svg"));
+    EXPECT_EQ(quon::PreviewChoice::Grammars::current().table().value(QStringLiteral("svg")), QStringLiteral("xml"));
 }
