@@ -1,5 +1,6 @@
 #include "core/match/NameFilter.h"
 
+#include "core/base/Blanks.h"
 #include "core/base/FileName.h"
 #include "core/match/BoundedRegex.h"
 
@@ -52,16 +53,10 @@ QList<Mask> masksOf(const QString& text)
     QList<Mask> masks;
     static const QRegularExpression separators(QStringLiteral("[;,]"));
     for (const QString& piece : text.split(separators, Qt::SkipEmptyParts)) {
-        qsizetype from = 0;
-        qsizetype to = piece.size();
-        const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-        while (from < to && isBlank(piece.at(from)))
-            ++from;
-        while (to > from && isBlank(piece.at(to - 1)))
-            --to;
-        if (from == to)
+        const QStringView trimmed = trimmingBlanks(piece);
+        if (trimmed.isEmpty())
             continue;
-        const QString mask = comparable(piece.mid(from, to - from));
+        const QString mask = comparable(trimmed.toString());
         const bool shellStyle = mask.contains(u'*') || mask.contains(u'?') || mask.contains(u'[');
         masks.append({mask, shellStyle ? FileName::encode(mask) : QByteArray()});
     }
