@@ -17,12 +17,13 @@ namespace {
 // An open folder and the one buffer its batches are read into.
 class FolderReader {
 public:
-    FolderReader(const QString& path, int bufferSize) : m_bufferSize(bufferSize)
+    // The buffer comes first: nothing may throw once the folder is open.
+    FolderReader(const QString& path, int bufferSize)
+        : m_bufferSize(bufferSize), m_buffer(std::make_unique_for_overwrite<char[]>(size_t(bufferSize)))
     {
         m_fd = ::open(FileName::encode(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_fd < 0)
             throw ListingFailure::cannotOpen(path, errno);
-        m_buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
     }
     ~FolderReader() { ::close(m_fd); }
     FolderReader(const FolderReader&) = delete;
