@@ -1,6 +1,7 @@
 #include "app/ops/PathField.h"
 
-#include <QApplication>
+#include "support/GuiApplication.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
@@ -23,14 +24,7 @@ namespace {
 
 class PathFieldTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::guiApplication(); }
 
     // A sheet-like dialog: another field that has the focus first, the path
     // field, and a default button.

@@ -1,10 +1,10 @@
 #include "core/ops/TransferDestination.h"
 
 #include "core/ops/FileOperationError.h"
+#include "support/CoreApplication.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <gtest/gtest.h>
@@ -34,24 +34,13 @@ using Outcome = std::variant<Resolution, Problem, QString>;
 
 class TransferDestinationTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-    }
-
     // Resolves on this thread, turning the event loop until the answer is in.
     static Outcome resolve(
         const QString& text, qsizetype count, const VirtualPath& from, const TransferDestination::Probe& probe)
     {
         QFuture<Resolution> future = TransferDestination::resolve(text, count, from, probe);
-        while (!future.isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         try {
-            return future.result();
+            return test::settled(future).result();
         } catch (const Problem& problem) {
             return problem;
         } catch (const Error& error) {
@@ -189,10 +178,8 @@ TEST_F(TransferDestinationTest, ProbeErrorsPassThroughUnchanged)
     };
     QFuture<Resolution> future
         = TransferDestination::resolve(QStringLiteral("/srv/x"), 1, VirtualPath(source), failingOnParent);
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     try {
-        future.result();
+        test::settled(future).result();
         FAIL() << "resolved despite the failing probe";
     } catch (const FileOperationError& error) {
         EXPECT_EQ(error, FileOperationError::failed(QStringLiteral("/srv"), 110));
