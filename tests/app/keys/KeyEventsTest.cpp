@@ -214,6 +214,9 @@ TEST_F(KeyEventsTest, AMenuActionShowsTheReboundKeyAfterARestart)
     KeySequences::applyMenuShortcut(*copy, *keymap, q("ui.copy"), AppMode::files);
     EXPECT_EQ(copy->shortcut().toString(), q("Shift+F9"));
     EXPECT_NE(copy->objectName(), before);
+    // The menu as a user sees it, beside the test program.
+    menu.adjustSize();
+    EXPECT_TRUE(menu.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/keys-menu.png")));
     EXPECT_EQ(actionOf(AppMode::files, Qt::Key_F9, Qt::ShiftModifier), q("ui.copy"));
     EXPECT_EQ(actionOf(AppMode::files, Qt::Key_F5, Qt::NoModifier), std::nullopt);
 
