@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <ftw.h>
 #include <stdexcept>
 
 namespace quon::test {
@@ -15,7 +17,20 @@ TempDir::TempDir() : m_dir(QDir::tempPath() + QStringLiteral("/quontest-XXXXXX")
         throw std::runtime_error("cannot make a temporary folder");
 }
 
-QByteArray TempDir::bytes() const { return FileName::encode(path()); }
+TempDir::~TempDir()
+{
+    // Goes on past anything that will not go; QTemporaryDir reports what is left.
+    const auto removeOne = [](const char* path, const struct stat*, int, FTW*) {
+        std::remove(path);
+        return 0;
+    };
+    ::nftw(bytes().constData(), removeOne, 64, FTW_DEPTH | FTW_PHYS);
+}
+
+QByteArray TempDir::bytes() const
+{
+    return FileName::encode(path());
+}
 
 QString TempDir::write(const QString& relative, const QByteArray& contents) const
 {

@@ -10,6 +10,8 @@ namespace quon::test {
 class TempDir {
 public:
     TempDir();
+    // Removes the folder byte-wise, so names that are not UTF-8 go too.
+    ~TempDir();
     QString path() const { return m_dir.path(); }
     QByteArray bytes() const;
     // Path of `relative` inside the folder.

@@ -11,7 +11,7 @@ namespace quon {
 // message kept here is a developer's description, not user text.
 class Error : public std::exception {
 public:
-    explicit Error(QString description) : m_description(std::move(description)), m_utf8(m_description.toUtf8()) {}
+    explicit Error(QString description) : m_description(std::move(description)), m_utf8(m_description.toUtf8()) { }
     const char* what() const noexcept override { return m_utf8.constData(); }
     const QString& description() const { return m_description; }
 

@@ -9,7 +9,10 @@ namespace quon::FileName {
 // QString made by `decode`: UTF-8, with each byte that does not decode kept as
 // the lone surrogate U+DC80 + byte, so `encode(decode(b)) == b` for any bytes.
 QString decode(const char* bytes, qsizetype length);
-inline QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+inline QString decode(const QByteArray& bytes)
+{
+    return decode(bytes.constData(), bytes.size());
+}
 
 // The bytes a name or path stands for; escaped bytes come back as themselves.
 QByteArray encode(QStringView text);

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/base/Settle.h"
+
 #include <QFuture>
-#include <QPromise>
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <type_traits>
 
 namespace quon {
 
@@ -23,25 +22,13 @@ public:
     SerialExecutor& operator=(const SerialExecutor&) = delete;
 
     // Enqueues `job`; the future carries its result or the exception it threw.
-    template<typename F>
-    auto run(F job) -> QFuture<std::invoke_result_t<F>>
+    template<typename F> auto run(F job) -> QFuture<std::invoke_result_t<F>>
     {
         using T = std::invoke_result_t<F>;
         auto promise = std::make_shared<QPromise<T>>();
         QFuture<T> future = promise->future();
         promise->start();
-        enqueue([promise, job = std::move(job)]() mutable {
-            try {
-                if constexpr (std::is_void_v<T>) {
-                    job();
-                } else {
-                    promise->addResult(job());
-                }
-            } catch (...) {
-                promise->setException(std::current_exception());
-            }
-            promise->finish();
-        });
+        enqueue([promise, job = std::move(job)]() mutable { settle(*promise, job); });
         return future;
     }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/base/Settle.h"
+
+#include <QFuture>
+#include <QThreadPool>
+#include <memory>
+#include <type_traits>
+
+namespace quon {
+
+// Runs `job` on the shared pool of background threads. Unlike QtConcurrent::run,
+// the future rethrows the job's own exception, not a QUnhandledException.
+template<typename F> auto inBackground(F job) -> QFuture<std::invoke_result_t<F>>
+{
+    using T = std::invoke_result_t<F>;
+    auto promise = std::make_shared<QPromise<T>>();
+    QFuture<T> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, job = std::move(job)]() mutable { settle(*promise, job); });
+    return future;
+}
+
+// Waits for `future` on a pool thread. The pool may start another thread
+// meanwhile, so nested waits never use up every worker and stall.
+template<typename T> T awaitOnPool(QFuture<T> future)
+{
+    struct Released {
+        Released() { QThreadPool::globalInstance()->releaseThread(); }
+        ~Released() { QThreadPool::globalInstance()->reserveThread(); }
+    };
+    {
+        Released released;
+        future.waitForFinished();
+    }
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
+}
+
+} // namespace quon

@@ -1,0 +1,17 @@
+#include "core/fs/StateFolderError.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+namespace quon {
+
+StateFolderError::StateFolderError(QString path, int code)
+    : Error(QCoreApplication::translate("StateFolder",
+        //: %1 is a folder path, %2 the system's reason (such as "Not a directory").
+        "The folder for the program's state “%1” cannot be made: %2")
+                .arg(path, QString::fromLocal8Bit(std::strerror(code)))),
+      m_path(std::move(path)), m_code(code)
+{
+}
+
+} // namespace quon

@@ -1,0 +1,86 @@
+#include "core/match/BoundedRegex.h"
+
+namespace quon {
+
+namespace {
+
+// PCRE2 refuses subjects that are not valid UTF-16, and names of undecodable
+// bytes hold lone surrogates. U+FFFD is one unit as well, so every location
+// in the copy is the same as in the original.
+QString withoutLoneSurrogates(const QString& text)
+{
+    QString result;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (result.isNull())
+            result = text;
+        result[i] = QChar::ReplacementCharacter;
+    }
+    return result.isNull() ? text : result;
+}
+
+} // namespace
+
+std::optional<BoundedRegex> BoundedRegex::compile(
+    const QString& pattern, bool caseSensitive, bool wholeWord, int stepLimit)
+{
+    QString body = wholeWord
+        ? QStringLiteral("(?<![\\p{L}\\p{N}_])(?:") + pattern + QStringLiteral(")(?![\\p{L}\\p{N}_])")
+        : pattern;
+    // Start-of-pattern settings: a pattern can only lower these limits further.
+    // The heap limit is in KiB and bounds the interpreter when no JIT is at hand.
+    const QString prefix = QStringLiteral("(*LIMIT_MATCH=%1)(*LIMIT_HEAP=65536)(*ANY)").arg(stepLimit);
+    QRegularExpression::PatternOptions options
+        = QRegularExpression::MultilineOption | QRegularExpression::UseUnicodePropertiesOption;
+    if (!caseSensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression expression(prefix + body, options);
+    if (!expression.isValid())
+        return std::nullopt;
+    return BoundedRegex(std::move(expression));
+}
+
+QRegularExpressionMatch BoundedRegex::matchAt(const QString& subject, qsizetype offset) const
+{
+    QRegularExpressionMatch match = m_expression.match(subject, offset);
+    // A valid expression gives an invalid match only when PCRE2 stopped with an
+    // error, which for valid UTF-16 means a limit was reached.
+    if (!match.isValid())
+        throw LimitExceeded();
+    return match;
+}
+
+bool BoundedRegex::matchesAnywhere(const QString& subject) const
+{
+    return matchAt(withoutLoneSurrogates(subject), 0).hasMatch();
+}
+
+void BoundedRegex::forEachMatch(const QString& subject, const std::function<bool(qsizetype, qsizetype)>& found) const
+{
+    const QString text = withoutLoneSurrogates(subject);
+    const qsizetype size = text.size();
+    qsizetype offset = 0;
+    while (offset <= size) {
+        const QRegularExpressionMatch match = matchAt(text, offset);
+        if (!match.hasMatch())
+            return;
+        const qsizetype start = match.capturedStart();
+        const qsizetype end = match.capturedEnd();
+        if (!found(start, end - start))
+            return;
+        offset = end;
+        if (end == start) {
+            // Step over one whole character so an empty match cannot repeat.
+            offset += (end + 1 < size && text.at(end).isHighSurrogate() && text.at(end + 1).isLowSurrogate()) ? 2 : 1;
+        }
+    }
+}
+
+} // namespace quon

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// Extended attributes of local items. Paths are encoded file names (see
+// FileName.h); symbolic links are never followed.
+namespace quon::ExtendedAttributes {
+
+// The value of `name` on the item at `path`; nothing when the attribute is
+// absent, empty or unreadable.
+std::optional<QByteArray> read(const QByteArray& path, const char* name);
+
+// Sets `name` to `value` on the item at `path`; 0 or the error number.
+int write(const QByteArray& path, const char* name, const QByteArray& value);
+
+// Copies every attribute of the item at `from` onto the open file `to`,
+// access ACLs included; 0 or the error number of the first failure. An item
+// on a file system without attributes has none to copy.
+int copyAll(const QByteArray& from, int to);
+
+} // namespace quon::ExtendedAttributes

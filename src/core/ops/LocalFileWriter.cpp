@@ -1,0 +1,187 @@
+#include "core/ops/LocalFileWriter.h"
+
+#include "core/base/FileName.h"
+#include "core/fs/PathText.h"
+#include "core/ops/ExtendedAttributes.h"
+#include "core/ops/FileOperationError.h"
+
+#include <QUuid>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace quon {
+
+namespace {
+
+// Failures that another route would meet as well: the target is then left
+// untouched rather than rewritten in place.
+bool isFinal(int code)
+{
+    return code == ENOSPC || code == EDQUOT || code == EIO || code == EFBIG || code == EROFS;
+}
+
+[[noreturn]] void fail(const QString& path, int code)
+{
+    throw FileOperationError::failed(path, code);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+QString stagingPathFor(const QString& target)
+{
+    const QString random = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(8);
+    return PathText::appendingComponent(PathText::deletingLastComponent(target),
+        u'.' + PathText::lastComponent(target) + QStringLiteral(".quon-") + random);
+}
+
+// Makes sure `size` bytes fit before the first old byte is overwritten, so
+// a full disk stops the write while the old contents are still whole.
+int reserve(int fd, off_t oldSize, off_t size)
+{
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0)
+        return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    // No reservation on this file system: at least check the free space.
+    struct statvfs vfs { };
+    if (size <= oldSize || ::fstatvfs(fd, &vfs) != 0)
+        return 0;
+    return off_t(vfs.f_bavail) * off_t(vfs.f_frsize) < size - oldSize ? ENOSPC : 0;
+}
+
+} // namespace
+
+void LocalFileWriter::write(const QByteArray& contents, const QString& target)
+{
+    write(contents, target, &LocalFileWriter::stage);
+}
+
+void LocalFileWriter::write(const QByteArray& contents, const QString& target, const Stage& stage)
+{
+    if (!canReplace(target)) {
+        writeInPlace(contents, target);
+        return;
+    }
+    const QString stagingPath = stagingPathFor(target);
+    const QByteArray staging = FileName::encode(stagingPath);
+    struct stat st { };
+    const bool existedBefore = ::lstat(staging.constData(), &st) == 0;
+    const auto dropStaging = [&] {
+        if (!existedBefore)
+            ::unlink(staging.constData());
+    };
+    try {
+        stage(contents, stagingPath, target);
+    } catch (const FileOperationError& error) {
+        dropStaging();
+        if (error.kind() == FileOperationError::Kind::failed && isFinal(error.code()))
+            throw;
+        writeInPlace(contents, target);
+        return;
+    } catch (...) {
+        dropStaging();
+        throw;
+    }
+    if (::rename(staging.constData(), FileName::encode(target).constData()) != 0) {
+        const int code = errno;
+        dropStaging();
+        if (isFinal(code))
+            fail(target, code);
+        writeInPlace(contents, target);
+    }
+}
+
+bool LocalFileWriter::canReplace(const QString& target)
+{
+    struct stat st { };
+    if (::lstat(FileName::encode(target).constData(), &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::getuid())
+        return false;
+    const QByteArray folder = FileName::encode(PathText::deletingLastComponent(target));
+    return ::access(folder.isEmpty() ? "." : folder.constData(), W_OK) == 0;
+}
+
+void LocalFileWriter::stage(const QByteArray& contents, const QString& stagingPath, const QString& target)
+{
+    const QByteArray targetBytes = FileName::encode(target);
+    struct stat targetStat { };
+    const bool examined = ::lstat(targetBytes.constData(), &targetStat) == 0;
+    const Descriptor fd(
+        ::open(FileName::encode(stagingPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (fd.get() < 0)
+        fail(target, errno);
+    writeAll(contents, fd.get(), target);
+    if (examined) {
+        // The replacement must look like the file it replaces. A group we may
+        // not give it is a reason to write in place instead.
+        struct stat own { };
+        if (::fstat(fd.get(), &own) != 0)
+            fail(target, errno);
+        if (own.st_gid != targetStat.st_gid && ::fchown(fd.get(), uid_t(-1), targetStat.st_gid) != 0)
+            fail(target, errno);
+        if (::fchmod(fd.get(), targetStat.st_mode & 0777) != 0)
+            fail(target, errno);
+        // After the mode: an access ACL sets the group bits as its mask.
+        if (const int code = ExtendedAttributes::copyAll(targetBytes, fd.get()); code != 0)
+            fail(target, code);
+    }
+    if (::fsync(fd.get()) != 0)
+        fail(target, errno);
+}
+
+void LocalFileWriter::writeInPlace(const QByteArray& contents, const QString& target)
+{
+    // No O_TRUNC: the old contents stay until the new ones are sure to fit.
+    const Descriptor fd(::open(FileName::encode(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    if (fd.get() < 0)
+        fail(target, errno);
+    struct stat st { };
+    if (::fstat(fd.get(), &st) != 0)
+        fail(target, errno);
+    const bool regular = S_ISREG(st.st_mode);
+    if (regular && !contents.isEmpty()) {
+        if (const int code = reserve(fd.get(), st.st_size, contents.size()); code != 0)
+            fail(target, code);
+    }
+    writeAll(contents, fd.get(), target);
+    if (regular && st.st_size > contents.size() && ::ftruncate(fd.get(), contents.size()) != 0)
+        fail(target, errno);
+    if (::fsync(fd.get()) != 0)
+        fail(target, errno);
+}
+
+void LocalFileWriter::writeAll(const QByteArray& contents, int fd, const QString& path)
+{
+    const char* data = contents.constData();
+    qsizetype left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(path, errno);
+        }
+        data += written;
+        left -= written;
+    }
+}
+
+} // namespace quon
