@@ -1,6 +1,7 @@
 #include "app/keys/KeyEvents.h"
 #include "KeymapFixture.h"
 #include "app/keys/KeySequences.h"
+#include "support/GuiApplication.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -47,6 +48,8 @@ private:
 
 class KeyEventsTest : public quon::test::KeymapFixture {
 protected:
+    KeyEventsTest() { quon::test::guiApplication(); }
+
     // The action a real event with these parts means.
     std::optional<QString> actionOf(
         AppMode mode, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}, quint32 scanCode = 0)
