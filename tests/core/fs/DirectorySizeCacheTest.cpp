@@ -1,5 +1,6 @@
 #include "core/fs/DirectorySizeCache.h"
 
+#include "FindSum.h"
 #include "core/base/Background.h"
 #include "core/base/FileName.h"
 #include "core/fs/BulkLister.h"
@@ -12,20 +13,10 @@
 #include <gtest/gtest.h>
 
 using namespace quon;
+using test::findSum;
 using State = DirectorySizeState;
 
 namespace {
-
-qint64 findSum(const QString& dir)
-{
-    QProcess find;
-    find.start(u"find"_qs, {dir, u"-type"_qs, u"f"_qs, u"-printf"_qs, u"%s\\n"_qs});
-    find.waitForFinished();
-    qint64 sum = 0;
-    for (const QByteArray& line : find.readAllStandardOutput().split('\n'))
-        sum += line.toLongLong();
-    return sum;
-}
 
 class DirectorySizeCacheTest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "core/fs/SizeWalk.h"
 
+#include "FindSum.h"
 #include "core/base/Background.h"
 #include "core/base/FileName.h"
 #include "core/fs/BulkLister.h"
@@ -8,27 +9,15 @@
 #include "support/Unprivileged.h"
 
 #include <QFile>
-#include <QProcess>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quon;
+using test::findSum;
 
 namespace {
-
-// What `find DIR -type f` counts: every regular file by name, links not followed.
-qint64 findSum(const QString& dir)
-{
-    QProcess find;
-    find.start(u"find"_qs, {dir, u"-type"_qs, u"f"_qs, u"-printf"_qs, u"%s\\n"_qs});
-    find.waitForFinished();
-    qint64 sum = 0;
-    for (const QByteArray& line : find.readAllStandardOutput().split('\n'))
-        sum += line.toLongLong();
-    return sum;
-}
 
 // Files of several sizes, nested folders, links to a large folder and to a
 // file outside, a hard link, a named pipe.
