@@ -17,24 +17,6 @@ namespace quon {
 
 namespace {
 
-QStringList realPaths(const QList<VirtualPath>& items)
-{
-    QStringList paths;
-    paths.reserve(items.size());
-    for (const VirtualPath& item : items)
-        paths.append(item.real);
-    return paths;
-}
-
-QList<VirtualPath> localPlaces(const QStringList& paths)
-{
-    QList<VirtualPath> places;
-    places.reserve(paths.size());
-    for (const QString& path : paths)
-        places.append(VirtualPath(path));
-    return places;
-}
-
 bool allLocal(const QList<VirtualPath>& items)
 {
     return std::all_of(items.begin(), items.end(), [](const VirtualPath& item) { return item.isLocal(); });
