@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <functional>
 
 namespace quon::test {
 
@@ -22,6 +25,28 @@ template<typename Future> Future& settled(Future& future)
     while (!future.isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return future;
+}
+
+// Turns the calling thread's event loop until `condition` holds or `limit`
+// has passed; whether it held.
+inline bool turnedUntil(
+    const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(10000))
+{
+    coreApplication();
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limit.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Turns the calling thread's event loop for `span`, for answers that must not come.
+inline void turnFor(std::chrono::milliseconds span)
+{
+    turnedUntil([] { return false; }, span);
 }
 
 } // namespace quon::test
