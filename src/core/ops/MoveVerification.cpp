@@ -1,8 +1,11 @@
 #include "core/ops/MoveVerification.h"
 
+#include "core/base/Background.h"
 #include "core/base/FileName.h"
-#include "core/fs/PathText.h"
+#include "core/fs/FileSystemProvider.h"
 #include "core/ops/FileOperationError.h"
+#include "core/ops/OperationControl.h"
+#include "core/ops/OverwritePolicy.h"
 #include "core/ops/PlainTextOrder.h"
 
 #include <QList>
@@ -27,7 +30,8 @@ MoveVerification::Item itemOf(int folder, const char* name, const struct stat& i
         QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : 4096) + 1, Qt::Uninitialized);
         const ssize_t length = ::readlinkat(folder, name, target.data(), size_t(target.size()));
         // An unreadable target is kept as unreadable text, which no copy matches.
-        return {Kind::link, 0, length < 0 ? QStringLiteral("\uFFFF?") : FileName::decode(target.constData(), length)};
+        return {Kind::link, 0,
+            length < 0 ? std::nullopt : std::optional<QString>(FileName::decode(target.constData(), length))};
     }
     return {Kind::other, 0, {}};
 }
@@ -58,7 +62,110 @@ void collect(int fd, const QString& prefix, MoveVerification::Manifest& manifest
     ::closedir(dir);
 }
 
+MoveVerification::Item itemOf(const FileEntry& entry)
+{
+    using Kind = MoveVerification::Item::Kind;
+    if (entry.isSymlink || entry.kind == FileEntry::Kind::symlink)
+        return {Kind::link, 0, std::nullopt};
+    switch (entry.kind) {
+    case FileEntry::Kind::file:
+        return {Kind::file, entry.size, {}};
+    case FileEntry::Kind::directory:
+        return {Kind::folder, 0, {}};
+    default:
+        return {Kind::other, 0, {}};
+    }
+}
+
+void collect(const VirtualPath& folder, const QString& prefix, const FileSystemProvider& place,
+    MoveVerification::Manifest& manifest)
+{
+    if (const auto control = OperationControl::current())
+        control->checkpoint();
+    for (const FileEntry& entry : awaitOnPool(place.list(folder))) {
+        const QString key = prefix.isEmpty() ? entry.name : prefix + u'/' + entry.name;
+        const MoveVerification::Item item = itemOf(entry);
+        manifest.insert(key, item);
+        if (item.kind == MoveVerification::Item::Kind::folder)
+            collect(folder.entering(entry.name, false), key, place, manifest);
+    }
+}
+
+// The path of `key` on the original's side; "sftp://" keeps its two slashes.
+QString pathOf(const QString& root, const QString& key)
+{
+    if (key.isEmpty())
+        return root;
+    return root.endsWith(u'/') ? QString(root + key) : QString(root + u'/' + key);
+}
+
 } // namespace
+
+bool MoveVerification::Item::reproducedBy(const Item& copy) const
+{
+    if (kind != copy.kind)
+        return false;
+    if (kind == Kind::file)
+        return size == copy.size;
+    if (kind == Kind::link && linkTarget && copy.linkTarget)
+        return *linkTarget == *copy.linkTarget;
+    return true;
+}
+
+std::optional<MoveVerification::Manifest> MoveVerification::manifest(
+    const VirtualPath& path, const FileSystemProvider& place)
+{
+    if (path.isLocal())
+        return localManifest(path.real);
+    const QList<FileEntry> rows = awaitOnPool(place.entries({path}));
+    if (rows.isEmpty())
+        return std::nullopt;
+    Manifest manifest;
+    const Item root = itemOf(rows.first());
+    manifest.insert(QString(), root);
+    if (root.kind == Item::Kind::folder)
+        collect(path, QString(), place, manifest);
+    return manifest;
+}
+
+MoveVerification::Manifest MoveVerification::withoutSkipped(
+    const Manifest& manifest, const QString& root, const QSet<QString>& skipped)
+{
+    if (skipped.isEmpty())
+        return manifest;
+    Manifest kept;
+    for (auto it = manifest.cbegin(); it != manifest.cend(); ++it) {
+        QString path = pathOf(root, it.key());
+        bool skip = false;
+        // The path itself or any folder above it within the item.
+        while (!skip && path.size() >= root.size()) {
+            skip = skipped.contains(path);
+            const qsizetype slash = path.lastIndexOf(u'/');
+            if (slash < root.size())
+                break;
+            path.truncate(slash);
+        }
+        if (!skip)
+            kept.insert(it.key(), it.value());
+    }
+    return kept;
+}
+
+void MoveVerification::verify(const VirtualPath& original, const FileSystemProvider& originalPlace,
+    const VirtualPath& copy, const FileSystemProvider& copyPlace)
+{
+    if (const auto control = OperationControl::current())
+        control->working(copy.display());
+    const QString root = original.display();
+    const auto expected = manifest(original, originalPlace);
+    if (!expected)
+        throw FileOperationError::sourceMissing(root);
+    const Manifest wanted = withoutSkipped(*expected, root, OverwritePolicy::current()->skipped());
+    const auto found = manifest(copy, copyPlace);
+    const auto mismatch = compare(wanted, found.value_or(Manifest()), root, found.has_value());
+    if (mismatch)
+        throw FileOperationError::notVerified(mismatch->path, mismatch->expected, mismatch->found);
+}
 
 std::optional<MoveVerification::Manifest> MoveVerification::localManifest(const QString& path)
 {
@@ -90,19 +197,18 @@ std::optional<MoveVerification::Mismatch> MoveVerification::compare(
     for (const QString& key : keys) {
         const Item& want = expected[key];
         const auto have = found.constFind(key);
-        const bool matches = have != found.constEnd() && *have == want;
+        const bool matches = have != found.constEnd() && want.reproducedBy(*have);
         if (matches)
             continue;
         std::optional<int64_t> size;
         if (have != found.constEnd() && have->kind == Item::Kind::file)
             size = have->size;
-        return Mismatch {
-            key.isEmpty() ? originalRoot : PathText::appendingComponent(originalRoot, key), want.size, size};
+        return Mismatch {pathOf(originalRoot, key), want.size, size};
     }
     return std::nullopt;
 }
 
-void MoveVerification::verifyLocal(const QString& original, const QString& copy)
+MoveVerification::Manifest MoveVerification::verifyLocal(const QString& original, const QString& copy)
 {
     const auto expected = localManifest(original);
     if (!expected)
@@ -111,6 +217,7 @@ void MoveVerification::verifyLocal(const QString& original, const QString& copy)
     const auto mismatch = compare(*expected, found.value_or(Manifest()), original, found.has_value());
     if (mismatch)
         throw FileOperationError::notVerified(mismatch->path, mismatch->expected, mismatch->found);
+    return *expected;
 }
 
 } // namespace quon
