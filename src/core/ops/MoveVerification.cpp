@@ -1,6 +1,5 @@
 #include "core/ops/MoveVerification.h"
 
-#include "core/base/Background.h"
 #include "core/base/FileName.h"
 #include "core/fs/FileSystemProvider.h"
 #include "core/ops/FileOperationError.h"
@@ -30,8 +29,7 @@ MoveVerification::Item itemOf(int folder, const char* name, const struct stat& i
         QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : 4096) + 1, Qt::Uninitialized);
         const ssize_t length = ::readlinkat(folder, name, target.data(), size_t(target.size()));
         // An unreadable target is kept as unreadable text, which no copy matches.
-        return {Kind::link, 0,
-            length < 0 ? std::nullopt : std::optional<QString>(FileName::decode(target.constData(), length))};
+        return {Kind::link, 0, length < 0 ? QStringLiteral("\uFFFF?") : FileName::decode(target.constData(), length)};
     }
     return {Kind::other, 0, {}};
 }
@@ -62,19 +60,16 @@ void collect(int fd, const QString& prefix, MoveVerification::Manifest& manifest
     ::closedir(dir);
 }
 
-MoveVerification::Item itemOf(const FileEntry& entry)
+MoveVerification::Item itemOf(const FileEntry& row)
 {
     using Kind = MoveVerification::Item::Kind;
-    if (entry.isSymlink || entry.kind == FileEntry::Kind::symlink)
-        return {Kind::link, 0, std::nullopt};
-    switch (entry.kind) {
-    case FileEntry::Kind::file:
-        return {Kind::file, entry.size, {}};
-    case FileEntry::Kind::directory:
+    if (row.isSymlink || row.kind == FileEntry::Kind::symlink)
+        return {Kind::link, 0, {}};
+    if (row.kind == FileEntry::Kind::directory)
         return {Kind::folder, 0, {}};
-    default:
-        return {Kind::other, 0, {}};
-    }
+    if (row.kind == FileEntry::Kind::file)
+        return {Kind::file, row.size, {}};
+    return {Kind::other, 0, {}};
 }
 
 void collect(const VirtualPath& folder, const QString& prefix, const FileSystemProvider& place,
@@ -82,73 +77,62 @@ void collect(const VirtualPath& folder, const QString& prefix, const FileSystemP
 {
     if (const auto control = OperationControl::current())
         control->checkpoint();
-    for (const FileEntry& entry : awaitOnPool(place.list(folder))) {
-        const QString key = prefix.isEmpty() ? entry.name : prefix + u'/' + entry.name;
-        const MoveVerification::Item item = itemOf(entry);
+    for (const FileEntry& row : awaitOnPool(place.list(folder))) {
+        const QString key = prefix.isEmpty() ? row.name : prefix + u'/' + row.name;
+        const MoveVerification::Item item = itemOf(row);
         manifest.insert(key, item);
         if (item.kind == MoveVerification::Item::Kind::folder)
-            collect(folder.entering(entry.name, false), key, place, manifest);
+            collect(folder.entering(row.name, false), key, place, manifest);
     }
 }
 
-// The path of `key` on the original's side; "sftp://" keeps its two slashes.
-QString pathOf(const QString& root, const QString& key)
+// Whether `key` below `root` is a skipped path or lies below one.
+bool isSkipped(const QString& root, const QString& key, const QSet<QString>& skipped)
 {
+    if (skipped.contains(root))
+        return true;
     if (key.isEmpty())
-        return root;
+        return false;
+    for (qsizetype slash = key.indexOf(u'/'); slash >= 0; slash = key.indexOf(u'/', slash + 1)) {
+        if (skipped.contains(root + u'/' + key.left(slash)))
+            return true;
+    }
+    return skipped.contains(root + u'/' + key);
+}
+
+// `root` + "/" + `key`, leaving the "//" of a remote root's "sftp://" alone.
+QString joined(const QString& root, const QString& key)
+{
     return root.endsWith(u'/') ? QString(root + key) : QString(root + u'/' + key);
+}
+
+[[noreturn]] void fail(const MoveVerification::Mismatch& mismatch)
+{
+    throw FileOperationError::notVerified(mismatch.path, mismatch.expected, mismatch.found);
 }
 
 } // namespace
 
-bool MoveVerification::Item::reproducedBy(const Item& copy) const
-{
-    if (kind != copy.kind)
-        return false;
-    if (kind == Kind::file)
-        return size == copy.size;
-    if (kind == Kind::link && linkTarget && copy.linkTarget)
-        return *linkTarget == *copy.linkTarget;
-    return true;
-}
-
 std::optional<MoveVerification::Manifest> MoveVerification::manifest(
     const VirtualPath& path, const FileSystemProvider& place)
 {
-    if (path.isLocal())
-        return localManifest(path.real);
+    if (path.isLocal()) {
+        std::optional<Manifest> local = localManifest(path.real);
+        if (local) {
+            for (Item& item : *local)
+                item.linkTarget.clear();
+        }
+        return local;
+    }
     const QList<FileEntry> rows = awaitOnPool(place.entries({path}));
     if (rows.isEmpty())
         return std::nullopt;
-    Manifest manifest;
+    Manifest result;
     const Item root = itemOf(rows.first());
-    manifest.insert(QString(), root);
+    result.insert(QString(), root);
     if (root.kind == Item::Kind::folder)
-        collect(path, QString(), place, manifest);
-    return manifest;
-}
-
-MoveVerification::Manifest MoveVerification::withoutSkipped(
-    const Manifest& manifest, const QString& root, const QSet<QString>& skipped)
-{
-    if (skipped.isEmpty())
-        return manifest;
-    Manifest kept;
-    for (auto it = manifest.cbegin(); it != manifest.cend(); ++it) {
-        QString path = pathOf(root, it.key());
-        bool skip = false;
-        // The path itself or any folder above it within the item.
-        while (!skip && path.size() >= root.size()) {
-            skip = skipped.contains(path);
-            const qsizetype slash = path.lastIndexOf(u'/');
-            if (slash < root.size())
-                break;
-            path.truncate(slash);
-        }
-        if (!skip)
-            kept.insert(it.key(), it.value());
-    }
-    return kept;
+        collect(path, QString(), place, result);
+    return result;
 }
 
 void MoveVerification::verify(const VirtualPath& original, const FileSystemProvider& originalPlace,
@@ -157,14 +141,15 @@ void MoveVerification::verify(const VirtualPath& original, const FileSystemProvi
     if (const auto control = OperationControl::current())
         control->working(copy.display());
     const QString root = original.display();
-    const auto expected = manifest(original, originalPlace);
+    std::optional<Manifest> expected = manifest(original, originalPlace);
     if (!expected)
         throw FileOperationError::sourceMissing(root);
-    const Manifest wanted = withoutSkipped(*expected, root, OverwritePolicy::current()->skipped());
-    const auto found = manifest(copy, copyPlace);
-    const auto mismatch = compare(wanted, found.value_or(Manifest()), root, found.has_value());
-    if (mismatch)
-        throw FileOperationError::notVerified(mismatch->path, mismatch->expected, mismatch->found);
+    const QSet<QString> skipped = OverwritePolicy::current()->skipped();
+    if (!skipped.isEmpty())
+        expected->removeIf([&](const Manifest::iterator& entry) { return isSkipped(root, entry.key(), skipped); });
+    const std::optional<Manifest> found = manifest(copy, copyPlace);
+    if (const auto mismatch = compare(*expected, found.value_or(Manifest()), root, found.has_value()))
+        fail(*mismatch);
 }
 
 std::optional<MoveVerification::Manifest> MoveVerification::localManifest(const QString& path)
@@ -197,13 +182,13 @@ std::optional<MoveVerification::Mismatch> MoveVerification::compare(
     for (const QString& key : keys) {
         const Item& want = expected[key];
         const auto have = found.constFind(key);
-        const bool matches = have != found.constEnd() && want.reproducedBy(*have);
+        const bool matches = have != found.constEnd() && *have == want;
         if (matches)
             continue;
         std::optional<int64_t> size;
         if (have != found.constEnd() && have->kind == Item::Kind::file)
             size = have->size;
-        return Mismatch {pathOf(originalRoot, key), want.size, size};
+        return Mismatch {key.isEmpty() ? originalRoot : joined(originalRoot, key), want.size, size};
     }
     return std::nullopt;
 }
@@ -214,9 +199,8 @@ MoveVerification::Manifest MoveVerification::verifyLocal(const QString& original
     if (!expected)
         throw FileOperationError::sourceMissing(original);
     const auto found = localManifest(copy);
-    const auto mismatch = compare(*expected, found.value_or(Manifest()), original, found.has_value());
-    if (mismatch)
-        throw FileOperationError::notVerified(mismatch->path, mismatch->expected, mismatch->found);
+    if (const auto mismatch = compare(*expected, found.value_or(Manifest()), original, found.has_value()))
+        fail(*mismatch);
     return *expected;
 }
 
