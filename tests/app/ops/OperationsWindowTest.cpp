@@ -5,10 +5,14 @@
 #include "app/ops/OperationsView.h"
 #include "app/widgets/ElidedLabel.h"
 #include "core/base/Error.h"
+#include "core/ops/FileOperator.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
@@ -322,6 +326,48 @@ TEST_F(OperationsWindowTest, ARunningCopyOnTheRealClockCanBePausedResumedAndStop
     QTRY_VERIFY(copy.m_stopped);
     realCenter.finish(operation);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(OperationsWindowTest, ARealOneGibibyteCopyIsControlledFromTheWindow)
+{
+    test::TempDir dir;
+    QFile big(dir.file(QStringLiteral("big.iso")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(int64_t(1) << 30));
+    big.close();
+    OperationCenter realCenter;
+    OperationsWindow::follow(realCenter, [this] { return &mainWindow; });
+    QElapsedTimer started;
+    started.start();
+    const auto operation = realCenter.start(QStringLiteral("Copy big.iso"), dir.path(), {big.fileName()});
+    operation->control()->pause(); // held at its first step until the window lets it go
+    dir.mkdir(QStringLiteral("out"));
+    FileOperator engine;
+    QFuture<void> copy;
+    {
+        OperationControl::Scope scope(operation->control());
+        copy = engine.copy({big.fileName()}, dir.file(QStringLiteral("out")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible(), 2000);
+    EXPECT_GE(started.elapsed(), 400);
+    OperationRow* row = operationsWindows().last()->view()->rows().first();
+    QTRY_VERIFY(operation->snapshot().totalBytes == int64_t(1) << 30);
+    EXPECT_EQ(pauseButton(row)->toolTip(), QStringLiteral("Continue"));
+
+    pauseButton(row)->click(); // continue
+    QTRY_VERIFY(operation->snapshot().bytesDone > 0);
+    pauseButton(row)->click(); // pause again
+    QTRY_VERIFY(operation->snapshot().isPaused);
+    const int64_t held = operation->control()->snapshot().bytesDone;
+    QTest::qWait(300);
+    EXPECT_EQ(operation->control()->snapshot().bytesDone, held);
+    EXPECT_LT(held, int64_t(1) << 30);
+
+    stopButton(row)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(copy.isFinished(), 10000);
+    EXPECT_THROW(copy.waitForFinished(), Cancelled);
+    realCenter.finish(operation);
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("out/big.iso")))); // the half copy is removed
 }
 
 } // namespace

@@ -1,10 +1,11 @@
-#include <QApplication>
+#include "support/GuiApplication.h"
+
 #include <gtest/gtest.h>
 
-// Views need a GUI application; the offscreen platform serves.
+// Views need a GUI application before any test makes a widget.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    quon::test::guiApplication();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
