@@ -247,6 +247,7 @@ TEST_F(OverwriteFlowTest, ARuleAnswersTheRestWithoutAsking)
         setTime(source, noon);
     setTime(dir.file(QStringLiteral("dst/two")), noon - 100);
     setTime(dir.file(QStringLiteral("dst/three")), noon + 100);
+    QSignalSpy queueChanges(&queue, &OverwriteQueue::questionsChanged);
     QFuture<void> copy = copyAll();
     OverwriteSheet* sheet = nextSheet();
     ASSERT_NE(sheet, nullptr);
@@ -256,7 +257,8 @@ TEST_F(OverwriteFlowTest, ARuleAnswersTheRestWithoutAsking)
     EXPECT_EQ(contents(QStringLiteral("one")), "old"); // same time: not older
     EXPECT_EQ(contents(QStringLiteral("two")), "new contents");
     EXPECT_EQ(contents(QStringLiteral("three")), "old");
-    EXPECT_EQ(presenter.sheet(), nullptr);
+    EXPECT_EQ(queueChanges.count(), 2); // one question came and went
+    QTRY_COMPARE(presenter.sheet(), nullptr);
 }
 
 TEST_F(OverwriteFlowTest, AbortEndsTheOperationAsStopped)
