@@ -49,6 +49,9 @@ DirectorySizeCache& DirectorySizeCache::root()
 DirectorySizeCache::DirectorySizeCache(std::unique_ptr<DirectorySizeStore> store)
     : m_store(std::move(store)), m_executor("quon-sizes")
 {
+    // Each walk reads with several threads of its own; a panel asking for many
+    // folders at once queues them rather than thrashing the disk.
+    m_walks.setMaxThreadCount(4);
     m_walks.setThreadPriority(QThread::LowPriority);
 }
 
