@@ -63,6 +63,21 @@ QToolButton* stopButton(OperationRow* row)
     return row->findChildren<QToolButton*>().at(1);
 }
 
+// The value once it has stopped changing: a paused worker finishes the step
+// under way before it waits.
+int64_t settledValue(const std::function<int64_t()>& read)
+{
+    int64_t value = read();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(200);
+        const int64_t again = read();
+        if (again == value)
+            break;
+        value = again;
+    }
+    return value;
+}
+
 class OperationsWindowTest : public ::testing::Test {
 protected:
     OperationsWindowTest()
@@ -314,8 +329,7 @@ TEST_F(OperationsWindowTest, ARunningCopyOnTheRealClockCanBePausedResumedAndStop
     EXPECT_GE(started.elapsed(), 1000);
 
     pauseButton(row)->click();
-    QTest::qWait(50);
-    const int64_t whilePaused = copy.m_written;
+    const int64_t whilePaused = settledValue([&] { return copy.m_written.load(); });
     QTest::qWait(300);
     EXPECT_EQ(copy.m_written, whilePaused);
     EXPECT_EQ(operation->rate(), std::nullopt);
@@ -358,7 +372,7 @@ TEST_F(OperationsWindowTest, ARealOneGibibyteCopyIsControlledFromTheWindow)
     QTRY_VERIFY(operation->snapshot().bytesDone > 0);
     pauseButton(row)->click(); // pause again
     QTRY_VERIFY(operation->snapshot().isPaused);
-    const int64_t held = operation->control()->snapshot().bytesDone;
+    const int64_t held = settledValue([&] { return operation->control()->snapshot().bytesDone; });
     QTest::qWait(300);
     EXPECT_EQ(operation->control()->snapshot().bytesDone, held);
     EXPECT_LT(held, int64_t(1) << 30);
