@@ -10,4 +10,8 @@ bool isBlank(QChar c);
 // `text` without leading and trailing blanks.
 QStringView trimmingBlanks(QStringView text);
 
+// `text` without leading and trailing spaces and tabs, and no other characters:
+// the trim of tool output and of git's own files.
+QStringView trimmingSpacesAndTabs(QStringView text);
+
 } // namespace quon

@@ -42,7 +42,13 @@ QString ownHome()
     return homeOf({}).value_or(QStringLiteral("/"));
 }
 
-// The real path of an existing item, links followed; nothing when it is missing.
+QString absoluteText(const QStringList& components)
+{
+    return u'/' + components.join(u'/');
+}
+
+} // namespace
+
 std::optional<QString> realPath(const QString& path)
 {
     char resolved[PATH_MAX];
@@ -50,13 +56,6 @@ std::optional<QString> realPath(const QString& path)
         return std::nullopt;
     return FileName::decode(QByteArray(resolved));
 }
-
-QString absoluteText(const QStringList& components)
-{
-    return u'/' + components.join(u'/');
-}
-
-} // namespace
 
 QString appendingComponent(const QString& path, const QString& component)
 {

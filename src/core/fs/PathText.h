@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Operations on path text. Paths are decoded file names (see FileName.h) and
 // compare exactly; nothing here looks at the file system except where noted.
@@ -21,6 +22,10 @@ QString lastComponent(const QString& path);
 // text, and "~name" of an unknown user, comes back unchanged. Reads $HOME and
 // the user database.
 QString expandingTilde(const QString& path);
+
+// The absolute path of an existing item with every link resolved; nothing
+// when it is missing. Reads the file system.
+std::optional<QString> realPath(const QString& path);
 
 // Expands a leading tilde, drops empty and "." components and a trailing "/",
 // and resolves ".." in absolute paths against the real parent of the folder

@@ -1,20 +1,8 @@
 #include "core/tools/ToolOutput.h"
 
+#include "core/base/Blanks.h"
+
 namespace quon {
-
-namespace {
-
-QStringView trimSpacesAndTabs(QStringView text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
 
 QStringList ToolOutput::lines() const
 {
@@ -24,7 +12,7 @@ QStringList ToolOutput::lines() const
     for (qsizetype i = 0; i <= size; ++i) {
         if (i < size && output[i] != u'\n' && output[i] != u'\r')
             continue;
-        const QStringView line = trimSpacesAndTabs(QStringView(output).mid(start, i - start));
+        const QStringView line = trimmingSpacesAndTabs(QStringView(output).mid(start, i - start));
         if (!line.isEmpty())
             result.append(line.toString());
         start = i + 1;

@@ -1,5 +1,7 @@
 #include "core/fs/EntrySort.h"
 
+#include "support/PrintFileEntry.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 #include "core/base/FileName.h"
 #include "support/TempDir.h"
 
+#include "support/PrintFileEntry.h"
+
 #include <QFile>
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,0 +1,31 @@
+#include "app/commands/ExternalEditor.h"
+
+#include "core/base/JsonFields.h"
+
+namespace quon {
+
+QJsonObject ExternalEditor::toJson() const
+{
+    return QJsonObject {
+        {QStringLiteral("id"), JsonFields::uuidText(id)},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("kind"), kind == Kind::terminal ? QStringLiteral("terminal") : QStringLiteral("app")},
+        {QStringLiteral("target"), target},
+    };
+}
+
+std::optional<ExternalEditor> ExternalEditor::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const auto id = JsonFields::uuid(object, QStringLiteral("id"));
+    const auto name = JsonFields::text(object, QStringLiteral("name"));
+    const auto kind = JsonFields::text(object, QStringLiteral("kind"));
+    const auto target = JsonFields::text(object, QStringLiteral("target"));
+    if (!id || !name || !target || (kind != QLatin1String("app") && kind != QLatin1String("terminal")))
+        return std::nullopt;
+    return ExternalEditor {*id, *name, *kind == QLatin1String("terminal") ? Kind::terminal : Kind::app, *target};
+}
+
+} // namespace quon

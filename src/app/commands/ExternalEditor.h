@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace quon {
+
+// An external text editor offered by Open With: an application, or a command run
+// in a terminal.
+struct ExternalEditor {
+    enum class Kind { app, terminal };
+
+    QUuid id = QUuid::createUuid();
+    QString name;
+    Kind kind = Kind::app;
+    QString target; // the application's desktop file for `app`, the command for `terminal`
+
+    bool operator==(const ExternalEditor&) const = default;
+
+    // Stored form: "id", "name", "kind" ("app" or "terminal") and "target", all required.
+    QJsonObject toJson() const;
+    static std::optional<ExternalEditor> fromJson(const QJsonValue& value);
+};
+
+} // namespace quon

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+namespace quon {
+
+// What one panel side remembers of its file list: the sort and the column widths.
+struct PanelLayout {
+    QString sortColumn = QStringLiteral("name"); // a file-list column id
+    bool sortAscending = true;
+    QMap<QString, double> columnWidths; // column id to width in points
+
+    bool operator==(const PanelLayout&) const = default;
+
+    // The columns the file lists hide while the user has chosen nothing: the short
+    // size column (the exact size shows).
+    static QSet<QString> defaultHiddenColumns() { return {QStringLiteral("shortSize")}; }
+};
+
+} // namespace quon

@@ -1,0 +1,48 @@
+#include "core/archive/RarArchiver.h"
+
+#include "core/base/FileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace quon {
+
+namespace {
+
+QString expandTilde(const QString& path)
+{
+    if (path == QLatin1String("~"))
+        return QDir::homePath();
+    if (path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+bool isExecutableFile(const QString& path)
+{
+    const QByteArray bytes = FileName::encode(path);
+    return QFileInfo(path).isFile() && ::access(bytes.constData(), X_OK) == 0;
+}
+
+} // namespace
+
+std::optional<QString> RarArchiver::locate(const std::optional<QString>& configured, const std::optional<QString>& path)
+{
+    if (configured && !configured->isEmpty()) {
+        const QString expanded = expandTilde(*configured);
+        if (isExecutableFile(expanded))
+            return expanded;
+    }
+    QStringList folders = path.value_or(qEnvironmentVariable("PATH")).split(u':', Qt::SkipEmptyParts);
+    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin")
+            << QDir::homePath() + QStringLiteral("/.local/bin");
+    for (const QString& folder : folders) {
+        const QString candidate = folder + QStringLiteral("/rar");
+        if (isExecutableFile(candidate))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+} // namespace quon

@@ -1,0 +1,79 @@
+#include "core/convert/ImagePreset.h"
+
+#include "core/base/JsonFields.h"
+
+namespace quon {
+
+const QList<ImagePreset>& ImagePreset::defaults()
+{
+    static const QList<ImagePreset> presets = [] {
+        auto preset = [](const char* name, const char* format, std::optional<qint64> width,
+                          std::optional<qint64> quality, const char* suffix) {
+            ImagePreset p;
+            p.name = QString::fromUtf8(name);
+            p.format = QString::fromUtf8(format);
+            p.width = width;
+            p.quality = quality;
+            p.suffix = QString::fromUtf8(suffix);
+            return p;
+        };
+        return QList<ImagePreset> {
+            preset("JPEG 2048 px wide", "jpg", 2048, 85, "_2048"),
+            preset("JPEG full size", "jpg", std::nullopt, 90, ""),
+            preset("PNG", "png", std::nullopt, std::nullopt, ""),
+            preset("WebP 1600 px wide", "webp", 1600, 80, "_1600"),
+        };
+    }();
+    return presets;
+}
+
+QJsonObject ImagePreset::toJson() const
+{
+    QJsonObject object {
+        {QStringLiteral("id"), JsonFields::uuidText(id)},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("format"), format},
+        {QStringLiteral("dpi"), dpi},
+        {QStringLiteral("lanczos"), lanczos},
+        {QStringLiteral("suffix"), suffix},
+    };
+    if (width)
+        object.insert(QStringLiteral("width"), *width);
+    if (height)
+        object.insert(QStringLiteral("height"), *height);
+    if (quality)
+        object.insert(QStringLiteral("quality"), *quality);
+    return object;
+}
+
+std::optional<ImagePreset> ImagePreset::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const auto id = JsonFields::uuid(object, QStringLiteral("id"));
+    const auto name = JsonFields::text(object, QStringLiteral("name"));
+    const auto format = JsonFields::text(object, QStringLiteral("format"));
+    const auto dpi = JsonFields::integer(object, QStringLiteral("dpi"));
+    const auto lanczos = JsonFields::flag(object, QStringLiteral("lanczos"));
+    const auto suffix = JsonFields::text(object, QStringLiteral("suffix"));
+    if (!id || !name || !format || !dpi || !lanczos || !suffix)
+        return std::nullopt;
+    ImagePreset preset {*id, *name, *format, *dpi, {}, {}, {}, *lanczos, *suffix};
+    // The optional sides: missing or null is absent, anything else must be a whole number.
+    const std::pair<QString, std::optional<qint64>*> optionals[] = {
+        {QStringLiteral("width"), &preset.width},
+        {QStringLiteral("height"), &preset.height},
+        {QStringLiteral("quality"), &preset.quality},
+    };
+    for (const auto& [key, field] : optionals) {
+        if (JsonFields::absent(object, key))
+            continue;
+        *field = JsonFields::integer(object, key);
+        if (!*field)
+            return std::nullopt;
+    }
+    return preset;
+}
+
+} // namespace quon

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace quon {
+
+// A stored image conversion preset: what ImageMagick is asked to produce.
+struct ImagePreset {
+    QUuid id = QUuid::createUuid();
+    QString name;
+    QString format;
+    qint64 dpi = 72;
+    std::optional<qint64> width;
+    std::optional<qint64> height;
+    std::optional<qint64> quality;
+    bool lanczos = true;
+    QString suffix;
+
+    bool operator==(const ImagePreset&) const = default;
+
+    // The built-in list, made once per run (its ids stay stable until the program ends).
+    static const QList<ImagePreset>& defaults();
+
+    // Stored form: "width", "height" and "quality" are left out while absent and
+    // may be missing or null; every other key is required with its type.
+    QJsonObject toJson() const;
+    static std::optional<ImagePreset> fromJson(const QJsonValue& value);
+};
+
+} // namespace quon

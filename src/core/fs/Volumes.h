@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+
+// Mounted volumes the user may eject from a panel: removable and hot-plugged
+// disks, disk images, volumes mounted on the user's behalf and network shares;
+// never the root file system or a fixed internal disk.
+namespace quon::Volumes {
+
+// Whether `path` is the mount point of such a volume. Never fails: whatever
+// cannot be read answers false.
+bool isEjectable(const QString& path);
+
+// Unmounts the volume at `path`, with every other mounted partition of its
+// disk, and then lets the disk go. Runs off the calling thread; the future
+// fails with VolumeError (a busy volume, a refusal, not an ejectable volume).
+QFuture<void> eject(const QString& path);
+
+} // namespace quon::Volumes

@@ -1,0 +1,116 @@
+#include "core/ops/MoveVerification.h"
+
+#include "core/base/FileName.h"
+#include "core/fs/PathText.h"
+#include "core/ops/FileOperationError.h"
+#include "core/ops/PlainTextOrder.h"
+
+#include <QList>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quon {
+
+namespace {
+
+MoveVerification::Item itemOf(int folder, const char* name, const struct stat& info)
+{
+    using Kind = MoveVerification::Item::Kind;
+    if (S_ISREG(info.st_mode))
+        return {Kind::file, int64_t(info.st_size), {}};
+    if (S_ISDIR(info.st_mode))
+        return {Kind::folder, 0, {}};
+    if (S_ISLNK(info.st_mode)) {
+        QByteArray target(qsizetype(info.st_size > 0 ? info.st_size : 4096) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlinkat(folder, name, target.data(), size_t(target.size()));
+        // An unreadable target is kept as unreadable text, which no copy matches.
+        return {Kind::link, 0, length < 0 ? QStringLiteral("\uFFFF?") : FileName::decode(target.constData(), length)};
+    }
+    return {Kind::other, 0, {}};
+}
+
+void collect(int fd, const QString& prefix, MoveVerification::Manifest& manifest)
+{
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        struct stat info { };
+        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const QString decoded = FileName::decode(name, qsizetype(std::strlen(name)));
+        const QString key = prefix.isEmpty() ? decoded : prefix + u'/' + decoded;
+        manifest.insert(key, itemOf(::dirfd(dir), name, info));
+        if (S_ISDIR(info.st_mode)) {
+            const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (child >= 0)
+                collect(child, key, manifest);
+        }
+    }
+    ::closedir(dir);
+}
+
+} // namespace
+
+std::optional<MoveVerification::Manifest> MoveVerification::localManifest(const QString& path)
+{
+    const QByteArray bytes = FileName::encode(path);
+    struct stat info { };
+    if (::lstat(bytes.constData(), &info) != 0)
+        return std::nullopt;
+    Manifest manifest;
+    manifest.insert(QString(), itemOf(AT_FDCWD, bytes.constData(), info));
+    if (S_ISDIR(info.st_mode)) {
+        const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            collect(fd, QString(), manifest);
+    }
+    return manifest;
+}
+
+std::optional<MoveVerification::Mismatch> MoveVerification::compare(
+    const Manifest& expected, const Manifest& found, const QString& originalRoot, bool copyExists)
+{
+    if (!copyExists) {
+        int64_t total = 0;
+        for (const Item& item : expected)
+            total += item.size;
+        return Mismatch {originalRoot, total, std::nullopt};
+    }
+    QList<QString> keys = expected.keys();
+    std::sort(keys.begin(), keys.end(), plainTextLess);
+    for (const QString& key : keys) {
+        const Item& want = expected[key];
+        const auto have = found.constFind(key);
+        const bool matches = have != found.constEnd() && *have == want;
+        if (matches)
+            continue;
+        std::optional<int64_t> size;
+        if (have != found.constEnd() && have->kind == Item::Kind::file)
+            size = have->size;
+        return Mismatch {
+            key.isEmpty() ? originalRoot : PathText::appendingComponent(originalRoot, key), want.size, size};
+    }
+    return std::nullopt;
+}
+
+void MoveVerification::verifyLocal(const QString& original, const QString& copy)
+{
+    const auto expected = localManifest(original);
+    if (!expected)
+        throw FileOperationError::sourceMissing(original);
+    const auto found = localManifest(copy);
+    const auto mismatch = compare(*expected, found.value_or(Manifest()), original, found.has_value());
+    if (mismatch)
+        throw FileOperationError::notVerified(mismatch->path, mismatch->expected, mismatch->found);
+}
+
+} // namespace quon

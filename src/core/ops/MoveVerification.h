@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace quon {
+
+// Checks, before an original is removed, that the copy made for a move holds
+// everything of it: each file with its size, each folder (empty ones too),
+// each symbolic link with its target text and each other item by its kind.
+// Contents are not read.
+class MoveVerification {
+public:
+    struct Item {
+        enum class Kind { file, folder, link, other };
+        Kind kind = Kind::file;
+        int64_t size = 0; // files only
+        QString linkTarget; // links only
+        friend bool operator==(const Item&, const Item&) = default;
+    };
+    // Relative path ("" for the root, else "sub/b.bin") to the item there.
+    using Manifest = QHash<QString, Item>;
+
+    struct Mismatch {
+        QString path;
+        int64_t expected = 0; // the original's size; with the copy missing, all sizes summed
+        std::optional<int64_t> found;
+        friend bool operator==(const Mismatch&, const Mismatch&) = default;
+    };
+
+    // Throws FileOperationError::sourceMissing(original) when the original is
+    // gone, FileOperationError::notVerified for the first difference.
+    static void verifyLocal(const QString& original, const QString& copy);
+
+    // Nothing when the path does not exist; folders that cannot be read add nothing.
+    static std::optional<Manifest> localManifest(const QString& path);
+
+    // The first expected item (in plain text order of the keys) that the copy
+    // lacks or holds differently; items only in the copy do not count.
+    static std::optional<Mismatch> compare(
+        const Manifest& expected, const Manifest& found, const QString& originalRoot, bool copyExists);
+};
+
+} // namespace quon

@@ -1,0 +1,154 @@
+#include "app/settings/UserDefaults.h"
+#include "app/settings/JsonSettingsFormat.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+using quon::UserDefaults;
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(UserDefaults, ValuesKeepTheirTypesAcrossReopening)
+{
+    quon::test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("Quondeck/Quondeck.json"));
+    {
+        UserDefaults defaults(path);
+        defaults.set(QStringLiteral("int"), 42);
+        defaults.set(QStringLiteral("big"), qint64(1) << 40);
+        defaults.set(QStringLiteral("real"), 2.5);
+        defaults.set(QStringLiteral("flag"), false);
+        defaults.set(QStringLiteral("text"), QStringLiteral("12"));
+        defaults.set(QStringLiteral("list"), QStringList {QStringLiteral("a"), QStringLiteral("b")});
+        defaults.set(QStringLiteral("map"), QVariantMap {{QStringLiteral("k"), 1.5}});
+        defaults.set(QStringLiteral("data"), QByteArray("\x00\xFF{", 3));
+    }
+    UserDefaults reopened(path);
+    EXPECT_EQ(reopened.integerObject(QStringLiteral("int")), 42);
+    EXPECT_EQ(reopened.integerObject(QStringLiteral("big")), qint64(1) << 40);
+    EXPECT_EQ(reopened.object(QStringLiteral("real")).toDouble(), 2.5);
+    EXPECT_EQ(reopened.flagObject(QStringLiteral("flag")), false);
+    EXPECT_EQ(reopened.text(QStringLiteral("text")), QStringLiteral("12"));
+    EXPECT_EQ(reopened.integerObject(QStringLiteral("text")), std::nullopt);
+    EXPECT_EQ(reopened.textList(QStringLiteral("list")), (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(reopened.numberMap(QStringLiteral("map"))->value(QStringLiteral("k")), 1.5);
+    EXPECT_EQ(reopened.object(QStringLiteral("data")).toByteArray(), QByteArray("\x00\xFF{", 3));
+    EXPECT_TRUE(QJsonDocument::fromJson(contents(path)).isObject());
+}
+
+TEST(UserDefaults, TypedReadsRefuseValuesOfTheWrongKind)
+{
+    quon::test::TempDir dir;
+    UserDefaults defaults(dir.file(QStringLiteral("d.json")));
+    struct Case {
+        QVariant stored;
+        std::optional<QString> text;
+        qint64 integer;
+        bool flag;
+        std::optional<bool> flagObject;
+        std::optional<qint64> integerObject;
+        bool textList;
+    };
+    const Case cases[] = {
+        {QVariant(), std::nullopt, 0, false, std::nullopt, std::nullopt, false},
+        {QStringLiteral("7"), QStringLiteral("7"), 7, true, std::nullopt, std::nullopt, false},
+        {QStringLiteral("yes"), QStringLiteral("yes"), 0, true, std::nullopt, std::nullopt, false},
+        {QStringLiteral("x"), QStringLiteral("x"), 0, false, std::nullopt, std::nullopt, false},
+        {true, std::nullopt, 1, true, true, std::nullopt, false},
+        {12, std::nullopt, 12, true, std::nullopt, 12, false},
+        {12.7, std::nullopt, 12, true, std::nullopt, std::nullopt, false},
+        {QStringList {QStringLiteral("a")}, std::nullopt, 0, false, std::nullopt, std::nullopt, true},
+        {QVariantList {QStringLiteral("a"), 1}, std::nullopt, 0, false, std::nullopt, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        if (c.stored.isValid())
+            defaults.set(QStringLiteral("k"), c.stored);
+        else
+            defaults.remove(QStringLiteral("k"));
+        EXPECT_EQ(defaults.text(QStringLiteral("k")), c.text);
+        EXPECT_EQ(defaults.integer(QStringLiteral("k")), c.integer);
+        EXPECT_EQ(defaults.flag(QStringLiteral("k")), c.flag);
+        EXPECT_EQ(defaults.flagObject(QStringLiteral("k")), c.flagObject);
+        EXPECT_EQ(defaults.integerObject(QStringLiteral("k")), c.integerObject);
+        EXPECT_EQ(defaults.textList(QStringLiteral("k")).has_value(), c.textList);
+    }
+}
+
+TEST(UserDefaults, MapsAndJsonReadOnlyTheirOwnShapes)
+{
+    quon::test::TempDir dir;
+    UserDefaults defaults(dir.file(QStringLiteral("d.json")));
+    defaults.set(QStringLiteral("texts"), QVariantMap {{QStringLiteral("a"), QStringLiteral("b")}});
+    defaults.set(
+        QStringLiteral("mixed"), QVariantMap {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("n"), 1}});
+    defaults.set(QStringLiteral("data"), QByteArray(R"([{"x":1}])"));
+    defaults.set(QStringLiteral("broken"), QByteArray(R"([{"x":1})"));
+    EXPECT_EQ(defaults.textMap(QStringLiteral("texts"))->value(QStringLiteral("a")), QStringLiteral("b"));
+    EXPECT_FALSE(defaults.textMap(QStringLiteral("mixed")));
+    EXPECT_FALSE(defaults.numberMap(QStringLiteral("texts")));
+    EXPECT_EQ(defaults.json(QStringLiteral("data"))->toArray().at(0).toObject().value(QStringLiteral("x")).toInt(), 1);
+    EXPECT_FALSE(defaults.json(QStringLiteral("broken")));
+    EXPECT_EQ(
+        defaults.json(QStringLiteral("texts"))->toObject().value(QStringLiteral("a")).toString(), QStringLiteral("b"));
+    EXPECT_FALSE(defaults.json(QStringLiteral("missing")));
+}
+
+TEST(UserDefaults, AFileThatDoesNotDecodeIsKeptAsideAndNeverEmptied)
+{
+    const QByteArray bad[] = {
+        R"({"listFontSize": 14, "theme": "li)", // truncated
+        "not json at all",
+        R"(["an", "array"])",
+        QByteArray("\xFF\xFE{", 3),
+    };
+    for (const QByteArray& bytes : bad) {
+        SCOPED_TRACE(bytes.toStdString());
+        quon::test::TempDir dir;
+        const QString path = dir.write(QStringLiteral("Quondeck.json"), bytes);
+        UserDefaults defaults(path);
+        EXPECT_FALSE(defaults.contains(QStringLiteral("listFontSize")));
+        EXPECT_EQ(contents(path + QStringLiteral(".bad")), bytes);
+        defaults.set(QStringLiteral("theme"), QStringLiteral("dark"));
+        EXPECT_EQ(contents(path + QStringLiteral(".bad")), bytes);
+        EXPECT_EQ(QJsonDocument::fromJson(contents(path)).object().value(QStringLiteral("theme")).toString(),
+            QStringLiteral("dark"));
+    }
+}
+
+TEST(UserDefaults, EachBadFileGetsItsOwnPlaceAside)
+{
+    quon::test::TempDir dir;
+    const QString path = dir.write(QStringLiteral("Quondeck.json"), "first{");
+    {
+        UserDefaults defaults(path);
+    }
+    dir.write(QStringLiteral("Quondeck.json"), "second{");
+    {
+        UserDefaults defaults(path);
+    }
+    EXPECT_EQ(contents(path + QStringLiteral(".bad")), "first{");
+    EXPECT_EQ(contents(path + QStringLiteral(".bad.1")), "second{");
+}
+
+TEST(UserDefaults, StandardPathFollowsXdgConfigHome)
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/cfg");
+    EXPECT_EQ(UserDefaults::standardPath(), QStringLiteral("/cfg/Quondeck/Quondeck.json"));
+    qputenv("XDG_CONFIG_HOME", "relative");
+    EXPECT_TRUE(UserDefaults::standardPath().endsWith(QStringLiteral("/.config/Quondeck/Quondeck.json")));
+    qputenv("XDG_CONFIG_HOME", saved);
+}

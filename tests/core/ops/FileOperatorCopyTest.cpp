@@ -1,0 +1,299 @@
+#include "OpsTestSupport.h"
+#include "core/ops/FileOperator.h"
+#include "core/ops/OperationControl.h"
+#include "core/ops/OverwritePolicy.h"
+#include "support/Shell.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <thread>
+
+using namespace quon;
+using namespace quon::test;
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A tree with what a copy must carry over: read-only file and folder, an
+// access list and user attributes, nanosecond times, a dangling and a plain
+// link, a FIFO, empty and nested folders.
+void makeFixtureTree(const QString& root)
+{
+    const ShellResult made = shell(uR"(set -e; cd %1
+mkdir -p tree/nested/deeper tree/empty tree/ro
+printf hello > tree/a.txt
+head -c 300000 /dev/urandom > tree/nested/big.bin
+printf x > tree/nested/deeper/c
+printf 'read only' > tree/ro/r.txt
+chmod 0444 tree/ro/r.txt
+setfattr -n user.colour -v blue tree/a.txt
+setfattr -n user.folder -v yes tree/nested
+setfacl -m u:65534:r tree/a.txt
+ln -s ../missing tree/dangling
+ln -s a.txt tree/link
+mkfifo tree/fifo
+touch -h -d '2021-03-04 05:06:07.123456789' tree/a.txt tree/dangling tree/nested/big.bin tree/fifo tree/nested/deeper/c tree/ro/r.txt
+chmod 0555 tree/ro
+touch -d '2020-01-02 03:04:05.987654321' tree/ro tree/nested/deeper tree/nested tree/empty tree)"_s.arg(
+        shellQuote(root)));
+    ASSERT_EQ(made.status, 0) << made.output.toStdString();
+}
+
+std::shared_ptr<OperationControl> controlWith(std::optional<OverwriteRule> rule)
+{
+    auto control = std::make_shared<OperationControl>();
+    if (rule)
+        control->setOverwrites(std::make_shared<OverwritePolicy>(rule));
+    return control;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A small tmpfs of its own, for a disk that fills up.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& at) : m_at(at)
+    {
+        QDir().mkpath(at);
+        m_mounted = ::mount("tmpfs", at.toUtf8().constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_at.toUtf8().constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_at;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+TEST(FileOperatorCopy, CopiesATreeAsCpArchiveDoes)
+{
+    TempDir dir;
+    makeFixtureTree(dir.path());
+    dir.mkdir(u"ours"_s);
+    dir.mkdir(u"theirs"_s);
+    FileOperator engine;
+    const Outcome copied = outcomeOf(engine.copy({dir.file(u"tree"_s)}, dir.file(u"ours"_s)));
+    ASSERT_TRUE(copied.done()) << (copied.error ? copied.error->what() : "stopped");
+    ASSERT_EQ(
+        shell(u"cp -a %1 %2"_s.arg(shellQuote(dir.file(u"tree"_s)), shellQuote(dir.file(u"theirs"_s)))).status, 0);
+
+    const QString ours = treeListing(dir.file(u"ours/tree"_s));
+    EXPECT_TRUE(ours.contains(u"user.colour=\"blue\""_s) && ours.contains(u"system.posix_acl_access"_s)
+        && ours.contains(u"|prw-"_s) && ours.contains(u"../missing"_s))
+        << ours.toStdString();
+    EXPECT_EQ(ours, treeListing(dir.file(u"theirs/tree"_s)));
+    EXPECT_TRUE(stagingItems(dir.file(u"ours"_s)).isEmpty());
+}
+
+TEST(FileOperatorCopy, ReportsProgressFileByFile)
+{
+    TempDir dir;
+    dir.write(u"a"_s, "12345");
+    dir.write(u"b/c"_s, "123");
+    dir.mkdir(u"out"_s);
+    auto control = controlWith(std::nullopt);
+    std::vector<OperationProgress> reports;
+    {
+        OperationControl::Scope bound(control);
+        FileOperator engine;
+        ASSERT_TRUE(outcomeOf(
+            engine.copy({dir.file(u"a"_s), dir.file(u"b"_s)}, dir.file(u"out"_s), {{u"x"_s, u" y "_s}},
+                [&](const OperationProgress& p) {
+                    reports.push_back(p);
+                })).done());
+    }
+    const std::vector<OperationProgress> expected = {{2, 0, u"x"_s}, {2, 1, u"y"_s}, {2, 2, QString()}};
+    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(contents(dir.file(u"out/y/c"_s)), "123");
+    EXPECT_EQ(control->snapshot().filesDone, 2);
+    EXPECT_EQ(control->snapshot().bytesDone, 8);
+}
+
+TEST(FileOperatorCopy, RefusesBadRequests)
+{
+    TempDir dir;
+    dir.write(u"file"_s, "data");
+    dir.write(u"folder/inner/x"_s, "x");
+    dir.mkdir(u"out"_s);
+    dir.write(u"out/file"_s, "old");
+    QFile::link(dir.file(u"folder/inner"_s), dir.file(u"intoFolder"_s));
+    using E = FileOperationError;
+    struct Case {
+        const char* what;
+        QStringList sources;
+        QString into;
+        std::optional<QStringList> naming;
+        E expected;
+    };
+    const Case cases[] = {
+        {"vanished source", {dir.file(u"gone"_s)}, dir.file(u"out"_s), {}, E::sourceMissing(dir.file(u"gone"_s))},
+        {"missing destination", {dir.file(u"file"_s)}, dir.file(u"nowhere"_s), {},
+            E::sourceMissing(dir.file(u"nowhere"_s))},
+        {"destination is a file", {dir.file(u"file"_s)}, dir.file(u"file"_s), {},
+            E::sourceMissing(dir.file(u"file"_s))},
+        {"name taken", {dir.file(u"file"_s)}, dir.file(u"out"_s), {}, E::destinationExists(dir.file(u"out/file"_s))},
+        {"onto itself", {dir.file(u"file"_s)}, dir.path(), {}, E::sameLocation(dir.file(u"file"_s))},
+        {"into itself", {dir.file(u"folder"_s)}, dir.file(u"folder"_s), {}, E::intoItself(dir.file(u"folder"_s))},
+        {"into a subfolder", {dir.file(u"folder"_s)}, dir.file(u"folder/inner"_s), {},
+            E::intoItself(dir.file(u"folder"_s))},
+        {"into itself through a link", {dir.file(u"folder"_s)}, dir.file(u"intoFolder"_s), {},
+            E::intoItself(dir.file(u"folder"_s))},
+        {"empty name", {dir.file(u"file"_s)}, dir.file(u"out"_s), {{u""_s}}, E::invalidName(u""_s)},
+        {"dot", {dir.file(u"file"_s)}, dir.file(u"out"_s), {{u"."_s}}, E::invalidName(u"."_s)},
+        {"dot dot", {dir.file(u"file"_s)}, dir.file(u"out"_s), {{u" .. "_s}}, E::invalidName(u" .. "_s)},
+        {"slash", {dir.file(u"file"_s)}, dir.file(u"out"_s), {{u"a/b"_s}}, E::invalidName(u"a/b"_s)},
+        {"names not one per item", {dir.file(u"file"_s), dir.file(u"folder"_s)}, dir.file(u"out"_s), {{u"x"_s}},
+            E::invalidName(u"x"_s)},
+    };
+    FileOperator engine;
+    for (const Case& c : cases) {
+        const Outcome outcome = outcomeOf(engine.copy(c.sources, c.into, c.naming));
+        ASSERT_TRUE(outcome.error) << c.what;
+        EXPECT_EQ(*outcome.error, c.expected) << c.what << ": " << outcome.error->what();
+    }
+    EXPECT_EQ(contents(dir.file(u"out/file"_s)), "old");
+    EXPECT_EQ(QDir(dir.file(u"out"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {u"file"_s});
+}
+
+TEST(FileOperatorCopy, ReplacesThroughAStagingItem)
+{
+    TempDir dir;
+    dir.write(u"src/same"_s, "new contents");
+    dir.write(u"out/same"_s, "old");
+    QFile::link(u"/nonexistent/target"_s, dir.file(u"src/link"_s));
+    dir.write(u"out/link"_s, "a file in the way");
+    auto control = controlWith(OverwriteRule::overwriteAll);
+    OperationControl::Scope bound(control);
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.copy({dir.file(u"src/same"_s), dir.file(u"src/link"_s)}, dir.file(u"out"_s))).done());
+    EXPECT_EQ(contents(dir.file(u"out/same"_s)), "new contents");
+    EXPECT_EQ(QFileInfo(dir.file(u"out/link"_s)).symLinkTarget(), u"/nonexistent/target"_s);
+    EXPECT_TRUE(stagingItems(dir.file(u"out"_s)).isEmpty());
+    EXPECT_TRUE(control->overwrites()->touchedExisting());
+}
+
+TEST(FileOperatorCopy, MergesFoldersAskingAboutEachClash)
+{
+    TempDir dir;
+    dir.write(u"src/f/B"_s, "new B");
+    dir.write(u"src/f/a"_s, "new a");
+    dir.write(u"src/f/only-new"_s, "n");
+    dir.write(u"out/f/a"_s, "old a");
+    dir.write(u"out/f/only-old"_s, "o");
+    dir.write(u"out/f/B/inside"_s, "a folder where a file comes");
+    std::vector<QString> asked;
+    auto control = std::make_shared<OperationControl>();
+    control->setOverwrites(std::make_shared<OverwritePolicy>(std::nullopt, [&](const Conflict& c) {
+        asked.push_back(c.target.name());
+        return OverwriteAnswer::overwrite();
+    }));
+    {
+        OperationControl::Scope bound(control);
+        FileOperator engine;
+        ASSERT_TRUE(outcomeOf(engine.copy({dir.file(u"src/f"_s)}, dir.file(u"out"_s))).done());
+    }
+    EXPECT_EQ(asked, (std::vector<QString> {u"B"_s, u"a"_s})) << "children in plain text order";
+    EXPECT_EQ(contents(dir.file(u"out/f/a"_s)), "new a");
+    EXPECT_EQ(contents(dir.file(u"out/f/only-new"_s)), "n");
+    EXPECT_EQ(contents(dir.file(u"out/f/only-old"_s)), "o");
+    EXPECT_TRUE(QFileInfo(dir.file(u"out/f/B"_s)).isDir()) << "a file never replaces a folder";
+    EXPECT_EQ(control->overwrites()->skipped(), QSet<QString> {dir.file(u"src/f/B"_s)});
+    EXPECT_EQ(control->snapshot().filesDone, 3) << "the skipped file counts as done";
+
+    FileOperator refusing; // no policy installed: a merge is refused
+    const Outcome outcome = outcomeOf(refusing.copy({dir.file(u"src/f"_s)}, dir.file(u"out"_s)));
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(*outcome.error, FileOperationError::destinationExists(dir.file(u"out/f"_s)));
+}
+
+TEST(FileOperatorCopy, SocketsFailTheCopyInsteadOfVanishing)
+{
+    TempDir dir;
+    dir.write(u"tree/file"_s, "x");
+    ASSERT_EQ(shell(u"python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' %1"_s.arg(
+                        shellQuote(dir.file(u"tree/socket"_s))))
+                  .status,
+        0);
+    dir.mkdir(u"out"_s);
+    FileOperator engine;
+    const Outcome outcome = outcomeOf(engine.copy({dir.file(u"tree"_s)}, dir.file(u"out"_s)));
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(*outcome.error, FileOperationError::failed(dir.file(u"tree/socket"_s), ENOTSUP));
+    EXPECT_TRUE(QDir(dir.file(u"out"_s)).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST(FileOperatorCopy, FullDiskLeavesNoPartialCopyAndKeepsWhatWasReplaced)
+{
+    TempDir dir;
+    SmallDisk disk(dir.file(u"disk"_s));
+    ASSERT_TRUE(disk.mounted()) << "mounting a small tmpfs needs root";
+    QByteArray big(2 << 20, 'z');
+    dir.write(u"src/big"_s, big);
+    dir.write(u"src/tree/big"_s, big);
+    dir.write(u"disk/big"_s, "the old file");
+    FileOperator engine;
+    for (const QString& name : {u"tree"_s, u"big"_s}) {
+        auto control = controlWith(OverwriteRule::overwriteAll);
+        OperationControl::Scope bound(control);
+        const Outcome outcome = outcomeOf(engine.copy({dir.file(u"src/"_s + name)}, dir.file(u"disk"_s)));
+        ASSERT_TRUE(outcome.error) << name.toStdString();
+        EXPECT_EQ(outcome.error->kind(), FileOperationError::Kind::failed);
+        EXPECT_EQ(outcome.error->code(), ENOSPC);
+    }
+    EXPECT_EQ(contents(dir.file(u"disk/big"_s)), "the old file");
+    EXPECT_EQ(QDir(dir.file(u"disk"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {u"big"_s});
+    EXPECT_EQ(contents(dir.file(u"src/big"_s)), big);
+}
+
+TEST(FileOperatorCopy, PauseHoldsAByteCopyAndStopRemovesIt)
+{
+    TempDir dir;
+    ASSERT_EQ(shell(u"head -c 268435456 /dev/zero > %1"_s.arg(shellQuote(dir.file(u"big"_s)))).status, 0);
+    dir.write(u"small"_s, "s");
+    dir.mkdir(u"out"_s);
+    auto control = controlWith(std::nullopt);
+    control->setTotals(2, 268435457);
+    FileOperator engine;
+    QFuture<void> copying;
+    {
+        OperationControl::Scope bound(control);
+        copying = engine.copy({dir.file(u"small"_s), dir.file(u"big"_s)}, dir.file(u"out"_s));
+    }
+    while (control->snapshot().bytesDone <= 1 && !copying.isFinished())
+        std::this_thread::yield();
+    control->pause();
+    std::this_thread::sleep_for(100ms);
+    const int64_t held = control->snapshot().bytesDone;
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(control->snapshot().bytesDone, held) << "a paused copy moves no bytes";
+    EXPECT_LT(held, 268435457) << "the copy must still be under way";
+    EXPECT_FALSE(copying.isFinished());
+    EXPECT_EQ(stagingItems(dir.file(u"out"_s)).size(), 1) << "the file under way has a hidden name";
+
+    control->resume();
+    while (control->snapshot().bytesDone == held && !copying.isFinished())
+        std::this_thread::yield();
+    control->cancel();
+    EXPECT_TRUE(outcomeOf(copying).cancelled());
+    EXPECT_EQ(QDir(dir.file(u"out"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList {u"small"_s})
+        << "the item under way is removed, the earlier one stays";
+}

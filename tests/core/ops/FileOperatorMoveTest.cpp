@@ -1,0 +1,213 @@
+#include "OpsTestSupport.h"
+#include "core/ops/FileOperator.h"
+#include "core/ops/MoveVerification.h"
+#include "core/ops/OperationControl.h"
+#include "core/ops/OverwritePolicy.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace quon;
+using namespace quon::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A folder on another device than the temporary folder: /dev/shm is a tmpfs.
+class ShmDir {
+public:
+    ShmDir() : m_dir(u"/dev/shm/quontest-XXXXXX"_s) { }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const { return path() + u'/' + relative; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void makeTree(const TempDir& dir)
+{
+    dir.write(u"tree/a"_s, "aaa");
+    dir.write(u"tree/sub/b"_s, QByteArray(100000, 'b'));
+    dir.mkdir(u"tree/empty"_s);
+    QFile::link(u"a"_s, dir.file(u"tree/link"_s));
+    ASSERT_EQ(::mkfifo(dir.file(u"tree/fifo"_s).toUtf8().constData(), 0640), 0);
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info { };
+    return ::lstat(path.toUtf8().constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(FileOperatorMove, RenamesOnTheSameDevice)
+{
+    TempDir dir;
+    makeTree(dir);
+    dir.mkdir(u"out"_s);
+    const ino_t inode = inodeOf(dir.file(u"tree"_s));
+    auto control = std::make_shared<OperationControl>();
+    OperationControl::Scope bound(control);
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.move({dir.file(u"tree"_s)}, dir.file(u"out"_s))).done());
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree"_s)));
+    EXPECT_EQ(inodeOf(dir.file(u"out/tree"_s)), inode);
+    EXPECT_EQ(control->snapshot().filesDone, 4) << "a renamed item is counted at once";
+}
+
+TEST(FileOperatorMove, AcrossDevicesCopiesVerifiesThenRemoves)
+{
+    TempDir dir;
+    makeTree(dir);
+    ShmDir shm;
+    const QString before = treeListing(dir.file(u"tree"_s));
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.move({dir.file(u"tree"_s)}, shm.path())).done());
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree"_s)));
+    EXPECT_EQ(treeListing(shm.file(u"tree"_s)), before);
+    EXPECT_EQ(entries(shm.path()), QStringList {u"tree"_s});
+}
+
+TEST(FileOperatorMove, MergeKeepsSkippedItemsAtTheSource)
+{
+    TempDir dir;
+    dir.write(u"src/f/keep"_s, "mine");
+    dir.write(u"src/f/sub/go"_s, "g");
+    dir.write(u"src/f/sub/deep/keep2"_s, "k");
+    dir.write(u"out/f/keep"_s, "theirs");
+    dir.write(u"out/f/sub/deep/keep2"_s, "theirs too");
+    auto control = std::make_shared<OperationControl>();
+    control->setOverwrites(std::make_shared<OverwritePolicy>(OverwriteRule::skipAll));
+    OperationControl::Scope bound(control);
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.move({dir.file(u"src/f"_s)}, dir.file(u"out"_s))).done());
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"src/f/keep"_s)));
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"src/f/sub/deep/keep2"_s)));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"src/f/sub/go"_s)));
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"out/f/sub/go"_s)));
+    EXPECT_EQ(entries(dir.file(u"src/f/sub"_s)), QStringList {u"deep"_s});
+}
+
+TEST(FileOperatorMove, StopDuringACrossDeviceMoveKeepsTheSourceWhole)
+{
+    TempDir dir;
+    makeTree(dir);
+    ASSERT_EQ(shell(u"head -c 268435456 /dev/zero > %1"_s.arg(shellQuote(dir.file(u"tree/sub/big"_s)))).status, 0);
+    const QString before = treeListing(dir.file(u"tree"_s));
+    ShmDir shm;
+    auto control = std::make_shared<OperationControl>();
+    FileOperator engine;
+    QFuture<void> moving;
+    {
+        OperationControl::Scope bound(control);
+        moving = engine.move({dir.file(u"tree"_s)}, shm.path());
+    }
+    while (control->snapshot().bytesDone < (1 << 20) && !moving.isFinished())
+        std::this_thread::yield();
+    control->cancel();
+    EXPECT_TRUE(outcomeOf(moving).cancelled());
+    EXPECT_EQ(treeListing(dir.file(u"tree"_s)), before);
+    EXPECT_TRUE(entries(shm.path()).isEmpty()) << entries(shm.path()).join(u' ').toStdString();
+}
+
+TEST(FileOperatorMove, UnreadableSubfolderKeepsTheSource)
+{
+    TempDir dir;
+    makeTree(dir);
+    dir.write(u"tree/locked/secret"_s, "s");
+    ShmDir shm;
+    // The mover runs as nobody: the tree is theirs, except one folder they cannot read.
+    ASSERT_EQ(shell(u"chmod 0755 %1 && chown -R 65534:65534 %2 %3 && chown 0:0 %4 && chmod 0700 %4"_s.arg(
+                        shellQuote(dir.path()), shellQuote(dir.file(u"tree"_s)), shellQuote(shm.path()),
+                        shellQuote(dir.file(u"tree/locked"_s))))
+                  .status,
+        0);
+    const QString before = treeListing(dir.file(u"tree"_s));
+    const int status = runUnprivileged([&] {
+        FileOperator engine;
+        const Outcome outcome = outcomeOf(engine.move({dir.file(u"tree"_s)}, shm.path()));
+        if (!outcome.error)
+            return 10;
+        if (*outcome.error != FileOperationError::failed(dir.file(u"tree/locked"_s), EACCES))
+            return 11;
+        return entries(shm.path()).isEmpty() ? 0 : 12;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(treeListing(dir.file(u"tree"_s)), before);
+}
+
+TEST(MoveVerification, ComparesNamesSizesKindsAndLinkTargets)
+{
+    using Item = MoveVerification::Item;
+    using K = Item::Kind;
+    using M = MoveVerification::Mismatch;
+    const MoveVerification::Manifest original = {{u""_s, {K::folder}}, {u"b/x"_s, {K::file, 3}},
+        {u"a/y"_s, {K::file, 5}}, {u"a"_s, {K::folder}}, {u"b"_s, {K::folder}}};
+    struct Case {
+        const char* what;
+        MoveVerification::Manifest expected;
+        std::optional<MoveVerification::Manifest> found;
+        std::optional<M> mismatch;
+    };
+    auto with = [](MoveVerification::Manifest m, const QString& key, std::optional<Item> item) {
+        if (item)
+            m.insert(key, *item);
+        else
+            m.remove(key);
+        return m;
+    };
+    const Case cases[] = {
+        {"identical", original, original, std::nullopt},
+        {"extra item in the copy", original, with(original, u"extra"_s, Item {K::file, 9}), std::nullopt},
+        {"copy missing", original, std::nullopt, M {u"/o"_s, 8, std::nullopt}},
+        {"empty folder whose copy is missing", {{u""_s, {K::folder}}}, std::nullopt, M {u"/o"_s, 0, std::nullopt}},
+        {"first difference in key order", with(original, u"b/x"_s, Item {K::file, 4}),
+            with(with(original, u"a/y"_s, Item {K::file, 1}), u"b/x"_s, Item {K::file, 1}), M {u"/o/a/y"_s, 5, 1}},
+        {"empty folder not reproduced", with(original, u"e"_s, Item {K::folder}), original,
+            M {u"/o/e"_s, 0, std::nullopt}},
+        {"link with another target", with(original, u"l"_s, Item {K::link, 0, u"a"_s}),
+            with(original, u"l"_s, Item {K::link, 0, u"b"_s}), M {u"/o/l"_s, 0, std::nullopt}},
+        {"link copied as a file", with(original, u"l"_s, Item {K::link, 0, u"a"_s}),
+            with(original, u"l"_s, Item {K::file, 0}), M {u"/o/l"_s, 0, 0}},
+        {"FIFO not reproduced", with(original, u"p"_s, Item {K::other}), original, M {u"/o/p"_s, 0, std::nullopt}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoveVerification::compare(
+                      c.expected, c.found.value_or(MoveVerification::Manifest()), u"/o"_s, c.found.has_value()),
+            c.mismatch)
+            << c.what;
+}
+
+TEST(MoveVerification, ReadsLocalTrees)
+{
+    TempDir dir;
+    makeTree(dir);
+    const auto manifest = MoveVerification::localManifest(dir.file(u"tree"_s));
+    ASSERT_TRUE(manifest);
+    using K = MoveVerification::Item::Kind;
+    EXPECT_EQ(manifest->value(u"sub/b"_s), (MoveVerification::Item {K::file, 100000}));
+    EXPECT_EQ(manifest->value(u"link"_s), (MoveVerification::Item {K::link, 0, u"a"_s}));
+    EXPECT_EQ(manifest->value(u"fifo"_s).kind, K::other);
+    EXPECT_EQ(manifest->value(u"empty"_s).kind, K::folder);
+    EXPECT_FALSE(MoveVerification::localManifest(dir.file(u"missing"_s)));
+    try {
+        MoveVerification::verifyLocal(dir.file(u"missing"_s), dir.file(u"tree"_s));
+        FAIL();
+    } catch (const FileOperationError& e) {
+        EXPECT_EQ(e, FileOperationError::sourceMissing(dir.file(u"missing"_s)));
+    }
+}

@@ -1,0 +1,44 @@
+#include "OpsTestSupport.h"
+#include "core/ops/FileOperator.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace quon;
+using namespace quon::test;
+using namespace Qt::Literals::StringLiterals;
+
+TEST(Removal, NeverFollowsALinkOutOfTheTree)
+{
+    TempDir dir;
+    dir.write(u"outside/precious"_s, "p");
+    dir.write(u"tree/sub/file"_s, "f");
+    QFile::link(dir.file(u"outside"_s), dir.file(u"tree/sub/to-outside"_s));
+    QFile::link(dir.file(u"outside"_s), dir.file(u"link-to-outside"_s));
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.remove({dir.file(u"tree"_s), dir.file(u"link-to-outside"_s)})).done());
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree"_s)));
+    EXPECT_FALSE(QFileInfo(dir.file(u"link-to-outside"_s)).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"outside/precious"_s)));
+}
+
+TEST(Removal, ReportsTheItemAndTheErrorNumber)
+{
+    TempDir dir;
+    dir.write(u"tree/locked/file"_s, "f");
+    ASSERT_EQ(
+        shell(u"chmod 0755 %1 && chmod 0555 %2"_s.arg(shellQuote(dir.path()), shellQuote(dir.file(u"tree/locked"_s))))
+            .status,
+        0);
+    const int status = runUnprivileged([&] {
+        FileOperator engine;
+        const Outcome outcome = outcomeOf(engine.remove({dir.file(u"tree"_s)}));
+        return outcome.error && *outcome.error == FileOperationError::failed(dir.file(u"tree"_s), EACCES) ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"tree/locked/file"_s)));
+}

@@ -1,0 +1,91 @@
+#include "core/ops/Trash.h"
+#include "OpsTestSupport.h"
+#include "core/ops/FileOperator.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace quon;
+using namespace quon::test;
+using namespace Qt::Literals::StringLiterals;
+
+TEST(Trash, TrashedItemsAreListedAndRestoredByGio)
+{
+    TempDir dir;
+    const ScopedEnv dataHome("XDG_DATA_HOME", dir.file(u"data"_s).toUtf8());
+    dir.write(u"one/same name"_s, "first");
+    dir.write(u"two/same name"_s, "second");
+    dir.write(u"two/folder/inside"_s, "i");
+    FileOperator engine;
+    QStringList trashed;
+    ASSERT_NO_THROW(
+        trashed = engine.trash({dir.file(u"one/same name"_s), dir.file(u"two/same name"_s), dir.file(u"two/folder"_s)})
+                      .result());
+    ASSERT_EQ(trashed.size(), 3);
+    EXPECT_NE(trashed[0], trashed[1]);
+    for (const QString& path : trashed)
+        EXPECT_TRUE(path.startsWith(dir.file(u"data/Trash/files/"_s))) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"one/same name"_s)));
+
+    // gio reaches the trash through gvfs, which lives on a D-Bus session of its own here.
+    const QString env = u"XDG_DATA_HOME=%1 dbus-run-session -- "_s.arg(shellQuote(dir.file(u"data"_s)));
+    const ShellResult listed = shell(env + u"gio trash --list"_s);
+    ASSERT_EQ(listed.status, 0) << listed.output.toStdString();
+    for (const QString& original :
+        {dir.file(u"one/same name"_s), dir.file(u"two/same name"_s), dir.file(u"two/folder"_s)})
+        EXPECT_TRUE(listed.output.contains(original)) << listed.output.toStdString();
+
+    const QString uri
+        = u"trash:///"_s + QString::fromLatin1(QFileInfo(trashed[1]).fileName().toUtf8().toPercentEncoding());
+    const ShellResult restored = shell(env + u"gio trash --restore "_s + shellQuote(uri));
+    ASSERT_EQ(restored.status, 0) << restored.output.toStdString();
+    QFile back(dir.file(u"two/same name"_s));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), "second");
+}
+
+TEST(Trash, UsesTheTrashOfTheItemsOwnFileSystem)
+{
+    TempDir dir;
+    const QString top = dir.mkdir(u"volume"_s);
+    ASSERT_EQ(::mount("tmpfs", top.toUtf8().constData(), "tmpfs", 0, "size=4m"), 0) << "mounting needs root";
+    struct Unmount {
+        QString at;
+        ~Unmount() { ::umount2(at.toUtf8().constData(), MNT_DETACH); }
+    } unmount {top};
+    const QString uid = QString::number(::getuid());
+    dir.write(u"volume/docs/a b"_s, "x");
+
+    // Without an administrator's sticky .Trash: .Trash-$uid.
+    const QString first = Trash::move(dir.file(u"volume/docs/a b"_s));
+    EXPECT_EQ(first, top + u"/.Trash-"_s + uid + u"/files/a b"_s);
+    QFile info(top + u"/.Trash-"_s + uid + u"/info/a b.trashinfo"_s);
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(info.readAll());
+    EXPECT_TRUE(text.startsWith(u"[Trash Info]\nPath=docs/a%20b\nDeletionDate="_s)) << text.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(u"DeletionDate=\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\n$"_s).match(text).hasMatch());
+
+    // A sticky .Trash is used; one that is not sticky is not.
+    dir.write(u"volume/b"_s, "y");
+    dir.write(u"volume/c"_s, "z");
+    QDir().mkdir(top + u"/.Trash"_s);
+    ::chmod((top + u"/.Trash"_s).toUtf8().constData(), 0777);
+    EXPECT_EQ(Trash::move(dir.file(u"volume/b"_s)), top + u"/.Trash-"_s + uid + u"/files/b"_s);
+    ::chmod((top + u"/.Trash"_s).toUtf8().constData(), 01777);
+    EXPECT_EQ(Trash::move(dir.file(u"volume/c"_s)), top + u"/.Trash/"_s + uid + u"/files/c"_s);
+
+    try {
+        Trash::move(dir.file(u"volume/gone"_s));
+        FAIL();
+    } catch (const FileOperationError& e) {
+        EXPECT_EQ(e, FileOperationError::failed(dir.file(u"volume/gone"_s), ENOENT));
+    }
+}
