@@ -17,8 +17,7 @@ QString tr(const char* text)
 } // namespace
 
 ArchiveError::ArchiveError(Kind kind, QString description, QString path, QString detail, int32_t code)
-    : Error(std::move(description)), m_kind(kind), m_path(std::move(path)), m_detail(std::move(detail)),
-      m_code(code)
+    : Error(std::move(description)), m_kind(kind), m_path(std::move(path)), m_detail(std::move(detail)), m_code(code)
 {
 }
 

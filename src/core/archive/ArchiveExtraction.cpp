@@ -6,12 +6,12 @@
 #include "core/base/FileName.h"
 #include "core/fs/PathText.h"
 #include "core/ops/FileOperationError.h"
+#include "core/ops/FileOperator.h"
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/Quarantine.h"
 
 #include <QFile>
-#include <QUuid>
 #include <algorithm>
 #include <archive_entry.h>
 #include <cerrno>
@@ -102,7 +102,8 @@ QStringList ArchiveExtraction::run()
             m_control->checkpoint();
         const QString inner = ArchiveIndex::normalizedComponents(header->path).join(u'/');
         const auto requested = std::find_if(m_paths.cbegin(), m_paths.cend(), [&inner](const QString& path) {
-            return inner == path || (inner.startsWith(path) && inner.size() > path.size() && inner[path.size()] == u'/');
+            return inner == path
+                || (inner.startsWith(path) && inner.size() > path.size() && inner[path.size()] == u'/');
         });
         if (inner.isEmpty() || requested == m_paths.cend()) {
             m_handle->skipData();
@@ -127,9 +128,8 @@ QStringList ArchiveExtraction::run()
 
 bool ArchiveExtraction::isSkipped(const QString& inner) const
 {
-    return std::any_of(m_skipped.cbegin(), m_skipped.cend(), [&inner](const QString& skipped) {
-        return inner == skipped || inner.startsWith(skipped + u'/');
-    });
+    return std::any_of(m_skipped.cbegin(), m_skipped.cend(),
+        [&inner](const QString& skipped) { return inner == skipped || inner.startsWith(skipped + u'/'); });
 }
 
 void ArchiveExtraction::extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested)
@@ -188,7 +188,6 @@ void ArchiveExtraction::writeLink(int parent, const QByteArray& leaf, const QStr
         m_space.beforeItem(parent, target, 0);
         if (existed)
             ::unlinkat(parent, leaf.constData(), 0);
-        m_tree->forgetOpenFolders();
         if (::symlinkat(text, parent, leaf.constData()) != 0)
             throw ArchiveError::writeFailed(target, errno);
         const int64_t modified = archive_entry_mtime(entry);
@@ -196,6 +195,8 @@ void ArchiveExtraction::writeLink(int parent, const QByteArray& leaf, const QStr
             const struct timespec times[2] = {{time_t(modified), 0}, {time_t(modified), 0}};
             ::utimensat(parent, leaf.constData(), times, AT_SYMLINK_NOFOLLOW);
         }
+        // `parent` belongs to the folders kept open: they go only now.
+        m_tree->forgetOpenFolders();
     }
     m_handle->skipData();
 }
@@ -222,9 +223,8 @@ void ArchiveExtraction::writeFile(const ArchiveHandle::Entry& header, const QStr
         m_control->begin(inner);
     // A replaced item is written beside it first and renamed over it, so a
     // failure leaves it as it was and a link there is replaced, not followed.
-    const QByteArray written = existed
-        ? QByteArray(".quondeck-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1())
-        : leaf;
+    const QByteArray written
+        = existed ? FileName::encode(PathText::lastComponent(FileOperator::stagingName(target))) : leaf;
     const UniqueFd fd(::openat(parent, written.constData(), newFileFlags, 0644));
     if (!fd.valid())
         throw ArchiveError::writeFailed(target, errno);

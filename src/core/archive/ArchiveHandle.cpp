@@ -100,9 +100,8 @@ ArchiveHandle::ArchiveHandle(const QString& path) : m_path(path), m_utf8Locale(l
         // (the library only says "Failed to open"); a format problem by the library's.
         const int code = archive_errno(m_archive);
         const bool system = code > 0 && code != EILSEQ && code != EINVAL;
-        const QString reason = system
-            ? QString::fromLocal8Bit(::strerror(code))
-            : libraryText(m_archive, QString::fromLatin1(ArchiveError::unrecognizedFormat));
+        const QString reason = system ? QString::fromLocal8Bit(::strerror(code))
+                                      : libraryText(m_archive, QString::fromLatin1(ArchiveError::unrecognizedFormat));
         archive_read_free(m_archive);
         m_archive = nullptr;
         throw ArchiveError::cannotOpen(path, reason);

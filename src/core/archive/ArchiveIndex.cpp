@@ -9,8 +9,8 @@ namespace {
 
 FileEntry row(const QString& name, int64_t size, int64_t modified, FileEntry::Kind kind)
 {
-    return FileEntry(name, size, modified, kind, 0, FileEntry::unknownID, FileEntry::unknownID, false,
-        name.startsWith(u'.'));
+    return FileEntry(
+        name, size, modified, kind, 0, FileEntry::unknownID, FileEntry::unknownID, false, name.startsWith(u'.'));
 }
 
 QString joined(const QString& parent, const QString& name)

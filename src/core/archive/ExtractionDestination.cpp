@@ -18,8 +18,8 @@ thread_local std::optional<QString> boundHome;
 // Folders below the home that no archive may write into.
 const QStringList& guardedFolders()
 {
-    static const QStringList folders {QStringLiteral(".ssh"), QStringLiteral(".gnupg"),
-        QStringLiteral(".config/autostart")};
+    static const QStringList folders {
+        QStringLiteral(".ssh"), QStringLiteral(".gnupg"), QStringLiteral(".config/autostart")};
     return folders;
 }
 

@@ -1,13 +1,14 @@
 #include "ArchiveFixtures.h"
 
 #include "core/base/FileName.h"
-#include "support/TempDir.h"
+#include "support/Shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QProcess>
 #include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace quon::test {
 
@@ -15,20 +16,20 @@ namespace {
 
 void runTool(const QString& program, const QStringList& arguments, const QString& folder = {})
 {
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error(
-            QString(program + u' ' + arguments.join(u' ') + u": " + QString::fromLocal8Bit(process.readAllStandardError()))
-                .toStdString());
+    QString command = folder.isEmpty() ? QString() : u"cd "_s + shellQuote(folder) + u" && "_s;
+    command += program;
+    for (const QString& argument : arguments)
+        command += u' ' + shellQuote(argument);
+    const ShellResult result = shell(command);
+    if (result.status != 0)
+        throw std::runtime_error(QString(command.left(200) + u": "_s + result.output).toStdString());
 }
 
 // Names travel as hexadecimal bytes, so any byte survives the trip to Python.
 QJsonObject entry(const QString& type, const QString& name)
 {
-    return {{QStringLiteral("type"), type}, {QStringLiteral("name"), QString::fromLatin1(FileName::encode(name).toHex())}};
+    return {
+        {QStringLiteral("type"), type}, {QStringLiteral("name"), QString::fromLatin1(FileName::encode(name).toHex())}};
 }
 
 const char* builder = R"(

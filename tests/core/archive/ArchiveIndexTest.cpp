@@ -1,7 +1,8 @@
+#include "core/archive/ArchiveIndex.h"
 #include "ArchiveFixtures.h"
 #include "core/archive/ArchiveError.h"
-#include "core/archive/ArchiveIndex.h"
 #include "core/base/FileName.h"
+#include "support/PrintQString.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -93,11 +94,9 @@ TEST_P(ArchiveFormats, ListAsAFolderTree)
 INSTANTIATE_TEST_SUITE_P(Archive, ArchiveFormats,
     testing::Values(FormatCase {"t.zip", {u"--format"_s, u"zip"_s}},
         FormatCase {"t.tar.gz", {u"--format"_s, u"pax"_s, u"-z"_s}},
-        FormatCase {"t.tar.xz", {u"--format"_s, u"gnutar"_s, u"-J"_s}},
-        FormatCase {"t.7z", {u"--format"_s, u"7zip"_s}}, FormatCase {"t.cpio", {u"--format"_s, u"newc"_s}}),
-    [](const auto& info) {
-        return QString::fromLatin1(info.param.file).replace(u'.', u'_').toStdString();
-    });
+        FormatCase {"t.tar.xz", {u"--format"_s, u"gnutar"_s, u"-J"_s}}, FormatCase {"t.7z", {u"--format"_s, u"7zip"_s}},
+        FormatCase {"t.cpio", {u"--format"_s, u"newc"_s}}),
+    [](const auto& info) { return QString::fromLatin1(info.param.file).replace(u'.', u'_').toStdString(); });
 
 TEST(ArchiveIndex, NormalisesStoredPaths)
 {
@@ -138,8 +137,8 @@ TEST(ArchiveIndex, BuildsTheTreeFromAnyOrderOfEntries)
     const ArchiveIndex index = ArchiveIndex::read(archive);
 
     EXPECT_EQ(rows(index, u""_s),
-        (QStringList {u"a:d:0"_s, u"docs:d:0"_s, u"evil.sh:f:1"_s, u"implied:d:0"_s, u"link:l:0"_s, u"twice:f:7"_s,
-            u"x:f:1"_s}));
+        (QStringList {
+            u"a:d:0"_s, u"docs:d:0"_s, u"evil.sh:f:1"_s, u"implied:d:0"_s, u"link:l:0"_s, u"twice:f:7"_s, u"x:f:1"_s}));
     EXPECT_EQ(row(index, u""_s, u"implied"_s).modified, 0);
     EXPECT_EQ(row(index, u""_s, u"docs"_s).modified, 1234);
     EXPECT_EQ(rows(index, u"a/b"_s), (QStringList {u"c:f:1"_s}));
