@@ -404,28 +404,27 @@ QMap<QString, QString> AppSettings::migratingPaneBackgrounds(const QMap<QString,
             result.insert(key, it.value());
     }
 
-    QMap<PaneKind, QString> perKind;
+    // Older group and bare-kind keys give each kind one colour for both appearances.
+    QMap<PaneKind, QColor> perKind;
     const std::pair<const char*, QList<PaneKind>> legacy[] = {
         {"files", {PaneKind::filesLeft, PaneKind::filesRight}},
         {"sql", {PaneKind::sqlNavigator, PaneKind::sqlResults, PaneKind::sqlEditor}},
     };
     for (const auto& [group, members] : legacy) {
-        const QString colour = old.value(QString::fromLatin1(group));
-        if (readable(colour)) {
+        if (const auto colour = ColorText::fromHex(old.value(QString::fromLatin1(group)))) {
             for (PaneKind kind : members)
-                perKind.insert(kind, colour);
+                perKind.insert(kind, *colour);
         }
     }
     for (PaneKind kind : kinds) {
-        const QString colour = old.value(rawValue(kind));
-        if (readable(colour))
-            perKind.insert(kind, colour);
+        if (const auto colour = ColorText::fromHex(old.value(rawValue(kind))))
+            perKind.insert(kind, *colour);
     }
     for (auto it = perKind.begin(); it != perKind.end(); ++it) {
         for (bool dark : {true, false}) {
             const QString key = paneKey(it.key(), dark);
             if (!result.contains(key))
-                result.insert(key, it.value());
+                result.insert(key, ColorText::hexString(it.value()));
         }
     }
     return result;

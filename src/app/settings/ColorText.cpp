@@ -61,7 +61,9 @@ QString hexString(const QColor& color)
 bool isLight(const QColor& color)
 {
     const QColor rgb = inSrgb(color);
-    return 0.2126 * rgb.redF() + 0.7152 * rgb.greenF() + 0.0722 * rgb.blueF() > 0.5;
+    // QColor keeps 16-bit components, so an exact 0.5 comes back a hair above it.
+    constexpr double quantum = 1.0 / 65535;
+    return 0.2126 * rgb.redF() + 0.7152 * rgb.greenF() + 0.0722 * rgb.blueF() > 0.5 + quantum;
 }
 
 } // namespace quon::ColorText

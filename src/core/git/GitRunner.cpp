@@ -2,8 +2,6 @@
 
 #include "core/git/BinaryFacts.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 namespace quon {
 
 namespace {
@@ -83,8 +81,7 @@ std::optional<ToolOutput> GitRunner::tryRun(const QStringList& arguments, const 
 
 QFuture<std::optional<GitStatus>> GitRunner::status(const QString& root, bool trusted) const
 {
-    return QtConcurrent::run(
-        ToolRun::pool(), [runner = *this, root, trusted] { return runner.readStatus(root, trusted); });
+    return ToolRun::inBackground([runner = *this, root, trusted] { return runner.readStatus(root, trusted); });
 }
 
 std::optional<GitStatus> GitRunner::readStatus(const QString& root, bool trusted) const

@@ -5,6 +5,7 @@
 #include "core/base/FileName.h"
 #include "core/base/SerialExecutor.h"
 #include "core/fs/PathText.h"
+#include "core/fs/TreeRemoval.h"
 #include "core/ops/Conflict.h"
 #include "core/ops/CopyProgress.h"
 #include "core/ops/FileOperationError.h"
@@ -65,7 +66,7 @@ void settle(const QString& staged, const QString& target, bool replacing)
     const int code = renameNoReplace(staged, target);
     if (code == 0)
         return;
-    TreeRemover::discard(staged);
+    removeTree(staged);
     if (code == EEXIST || code == ENOTEMPTY)
         throw FileOperationError::destinationExists(target);
     throw FileOperationError::failed(target, code);
@@ -109,7 +110,7 @@ void moveItem(const QString& source, const QString& target, bool replacing, Oper
     try {
         MoveVerification::verifyLocal(source, staged);
     } catch (...) {
-        TreeRemover::discard(staged);
+        removeTree(staged);
         throw;
     }
     settle(staged, target, replacing);
@@ -361,7 +362,7 @@ void FileOperator::renameOver(const QString& staged, const QString& target)
     if (::rename(FileName::encode(staged).constData(), FileName::encode(target).constData()) == 0)
         return;
     const int code = errno;
-    TreeRemover::discard(staged);
+    removeTree(staged);
     throw FileOperationError::failed(target, code);
 }
 

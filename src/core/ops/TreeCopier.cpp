@@ -1,7 +1,7 @@
 #include "core/ops/TreeCopier.h"
 
 #include "core/base/FileName.h"
-#include "core/ops/TreeRemover.h"
+#include "core/fs/TreeRemoval.h"
 
 #include <cerrno>
 #include <cstring>
@@ -336,7 +336,7 @@ bool TreeCopier::copy(const QString& source, const QString& destination, const C
     const bool ok
         = walker.copyItem(srcParent.get(), srcName.constData(), dstParent.get(), dstName.constData(), srcPath, info, 0);
     if (!ok && walker.rootCreated())
-        TreeRemover::discard(destination);
+        removeTree(destination);
     return ok;
 }
 

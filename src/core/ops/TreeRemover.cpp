@@ -18,7 +18,6 @@ namespace {
 
 struct Walk {
     const OperationControl* control;
-    TreeRemover::Mode mode;
     int error = 0;
 };
 
@@ -27,8 +26,6 @@ bool removeAt(int parent, const char* name, bool knownDirectory, Walk& walk);
 // Empties the folder open as `fd` (which this call owns).
 bool emptyFolder(int fd, Walk& walk)
 {
-    if (walk.mode == TreeRemover::Mode::makeWritable)
-        ::fchmod(fd, 0700);
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
         walk.error = errno;
@@ -89,7 +86,7 @@ bool removeAt(int parent, const char* name, bool knownDirectory, Walk& walk)
 
 } // namespace
 
-void TreeRemover::remove(const QString& path, const OperationControl* control, Mode mode)
+void TreeRemover::remove(const QString& path, const OperationControl* control)
 {
     QByteArray bytes = FileName::encode(path);
     while (bytes.size() > 1 && bytes.endsWith('/'))
@@ -99,7 +96,7 @@ void TreeRemover::remove(const QString& path, const OperationControl* control, M
     const qsizetype slash = bytes.lastIndexOf('/');
     const QByteArray parent = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash);
     const QByteArray name = bytes.mid(slash + 1);
-    Walk walk {control, mode};
+    Walk walk{control};
     const int parentFd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0)
         throw FileOperationError::failed(path, errno);
@@ -113,14 +110,6 @@ void TreeRemover::remove(const QString& path, const OperationControl* control, M
     ::close(parentFd);
     if (!ok)
         throw FileOperationError::failed(path, walk.error != 0 ? walk.error : EIO);
-}
-
-void TreeRemover::discard(const QString& path) noexcept
-{
-    try {
-        remove(path, nullptr, Mode::makeWritable);
-    } catch (...) {
-    }
 }
 
 } // namespace quon

@@ -11,17 +11,10 @@ class OperationControl;
 // also when one replaces a folder while the walk runs.
 class TreeRemover {
 public:
-    enum class Mode {
-        asIs, // the user's own items: permission bits are respected
-        makeWritable, // an item we made ourselves (a half copy): folders are opened up first
-    };
-
     // Throws FileOperationError::failed with `path` and the error number of the
     // first failure, quon::Cancelled when `control` is stopped meanwhile.
-    static void remove(const QString& path, const OperationControl* control = nullptr, Mode mode = Mode::asIs);
-
-    // Removal that cannot fail: for cleaning up after another failure.
-    static void discard(const QString& path) noexcept;
+    // Permission bits are respected: these are the user's own items.
+    static void remove(const QString& path, const OperationControl* control = nullptr);
 };
 
 } // namespace quon

@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -66,7 +65,7 @@ ToolOutput ToolRun::runBlocking(const Command& command, qint64 limit, std::stop_
 QFuture<ToolOutput> ToolRun::run(const Command& command, qint64 limit, std::stop_token stop)
 {
     std::shared_ptr<Subprocess> child = spawn(command);
-    return QtConcurrent::run(pool(),
+    return inBackground(
         [child = std::move(child), limit, stop = std::move(stop)] { return collectUntil(*child, limit, stop); });
 }
 
@@ -78,6 +77,11 @@ QThreadPool* ToolRun::pool()
         return created;
     }();
     return threads;
+}
+
+void ToolRun::startOnPool(std::function<void()> job)
+{
+    pool()->start(std::move(job));
 }
 
 QString ToolRun::decode(const QByteArray& bytes)

@@ -4,8 +4,11 @@
 #include "core/tools/ToolOutput.h"
 
 #include <QFuture>
+#include <QPromise>
+#include <functional>
 #include <memory>
 #include <stop_token>
+#include <type_traits>
 
 class QThreadPool;
 
@@ -44,10 +47,30 @@ public:
     // slow tools never hold up other background work.
     static QThreadPool* pool();
 
+    // Runs `job` on `pool()`; the future carries its result, or the very
+    // exception it threw (a SpawnError stays a SpawnError).
+    template<typename F> static auto inBackground(F job) -> QFuture<std::invoke_result_t<F>>
+    {
+        using T = std::invoke_result_t<F>;
+        auto promise = std::make_shared<QPromise<T>>();
+        QFuture<T> future = promise->future();
+        promise->start();
+        startOnPool([promise, job = std::move(job)]() mutable {
+            try {
+                promise->addResult(job());
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+        });
+        return future;
+    }
+
     // Bytes as a tool's text: UTF-8 when valid, else ISO Latin 1.
     static QString decode(const QByteArray& bytes);
 
 private:
+    static void startOnPool(std::function<void()> job);
     static ToolOutput collectUntil(Subprocess& child, qint64 limit, std::stop_token stop);
 };
 

@@ -1,0 +1,28 @@
+#include "app/settings/ThemeColor.h"
+
+#include "app/settings/Appearance.h"
+
+#include <QWidget>
+
+namespace quon {
+
+QColor ThemeColor::resolve(bool isDark) const
+{
+    if (isDark)
+        return dark;
+    return lightIsWindow ? Appearance::lightPalette().color(QPalette::Window) : light;
+}
+
+QColor ThemeColor::resolve(const QPalette& palette) const
+{
+    if (Appearance::isDark(palette))
+        return dark;
+    return lightIsWindow ? palette.color(QPalette::Window) : light;
+}
+
+QColor ThemeColor::resolve(const QWidget* widget) const
+{
+    return resolve(widget->palette());
+}
+
+} // namespace quon

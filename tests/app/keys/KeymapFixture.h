@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/keys/KeyStroke.h"
+#include "app/keys/Keymap.h"
+#include "app/settings/UserDefaults.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+
+namespace quon::test {
+
+inline QString q(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A stroke from its stored form.
+inline KeyStroke stroke(const char* text)
+{
+    return *KeyStroke::fromText(q(text));
+}
+
+inline QList<KeyStroke> strokes(std::initializer_list<const char*> texts)
+{
+    QList<KeyStroke> out;
+    for (const char* text : texts)
+        out.append(stroke(text));
+    return out;
+}
+
+// A keymap over a private settings file; `restart` reads the file anew, as the
+// next run of the program would.
+class KeymapFixture : public ::testing::Test {
+protected:
+    KeymapFixture() { restart(); }
+
+    void restart()
+    {
+        keymap.reset();
+        defaults = std::make_unique<UserDefaults>(dir.file(QStringLiteral("Quondeck.json")));
+        keymap = std::make_unique<Keymap>(*defaults);
+    }
+
+    TempDir dir;
+    std::unique_ptr<UserDefaults> defaults;
+    std::unique_ptr<Keymap> keymap;
+};
+
+} // namespace quon::test
