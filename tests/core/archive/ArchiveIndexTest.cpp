@@ -1,7 +1,7 @@
 #include "core/archive/ArchiveIndex.h"
-#include "ArchiveFixtures.h"
 #include "core/archive/ArchiveError.h"
 #include "core/base/FileName.h"
+#include "support/ArchiveFixtures.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"

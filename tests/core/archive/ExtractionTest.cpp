@@ -1,4 +1,3 @@
-#include "ArchiveFixtures.h"
 #include "core/archive/ArchiveError.h"
 #include "core/archive/ArchiveIndex.h"
 #include "core/base/Error.h"
@@ -7,6 +6,7 @@
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/Quarantine.h"
+#include "support/ArchiveFixtures.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"

@@ -1,4 +1,4 @@
-#include "ArchiveFixtures.h"
+#include "support/ArchiveFixtures.h"
 
 #include "core/base/FileName.h"
 #include "support/Shell.h"
