@@ -95,6 +95,27 @@ void writeSampleTree(const QString& root)
     write(QStringLiteral(".profile"), "hidden\n");
 }
 
+std::vector<ArchiveFormat> writtenFormats()
+{
+    return {{"t.zip", {u"--format"_s, u"zip"_s}}, {"t.tar.gz", {u"--format"_s, u"pax"_s, u"-z"_s}},
+        {"t.tar.xz", {u"--format"_s, u"gnutar"_s, u"-J"_s}}, {"t.7z", {u"--format"_s, u"7zip"_s}},
+        {"t.cpio", {u"--format"_s, u"newc"_s}}};
+}
+
+std::string formatName(const testing::TestParamInfo<ArchiveFormat>& info)
+{
+    return QString::fromLatin1(info.param.file).replace(u'.', u'_').toStdString();
+}
+
+QString sampleArchive(const QString& folder, const ArchiveFormat& format)
+{
+    const QString tree = folder + u"/tree"_s;
+    writeSampleTree(tree);
+    const QString archive = folder + u'/' + QString::fromLatin1(format.file);
+    bsdtar(format.options + QStringList {u"-cf"_s, archive, u"docs"_s, u"readme.txt"_s, u".profile"_s}, tree);
+    return archive;
+}
+
 QJsonObject fileEntry(const QString& name, const QByteArray& data, int mode, qint64 mtime)
 {
     QJsonObject e = entry(QStringLiteral("file"), name);

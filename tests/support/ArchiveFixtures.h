@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace quon::test {
 
@@ -16,6 +19,17 @@ void bsdtar(const QStringList& arguments, const QString& folder);
 
 // Writes a small tree into `root`: docs/a.txt, docs/img/p.png, readme.txt, .profile.
 void writeSampleTree(const QString& root);
+
+// One archive format bsdtar writes: the file name and bsdtar's options.
+struct ArchiveFormat {
+    const char* file;
+    QStringList options;
+};
+// zip, tar.gz, tar.xz, 7z and cpio.
+std::vector<ArchiveFormat> writtenFormats();
+std::string formatName(const testing::TestParamInfo<ArchiveFormat>& info);
+// The sample tree written into `folder`/tree and archived as `folder`/<file>.
+QString sampleArchive(const QString& folder, const ArchiveFormat& format);
 
 // One crafted entry of `tarWith`/`zipWith`. `name` may hold bytes that are
 // not UTF-8 as surrogate escapes (FileName::decode).

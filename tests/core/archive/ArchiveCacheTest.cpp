@@ -2,6 +2,7 @@
 #include "core/archive/ArchiveError.h"
 #include "core/base/FileName.h"
 #include "support/ArchiveFixtures.h"
+#include "support/FutureFailure.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
@@ -31,16 +32,6 @@ QStringList names(const QList<FileEntry>& rows)
     for (const FileEntry& row : rows)
         out.append(row.name);
     return out;
-}
-
-template<typename T> ArchiveError failureOf(QFuture<T> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const ArchiveError& error) {
-        return error;
-    }
-    throw std::runtime_error("did not fail");
 }
 
 } // namespace
@@ -96,15 +87,15 @@ TEST(ArchiveCache, FailuresLeaveTheCacheAsItWas)
     ArchiveCache cache;
     cache.index(archive).waitForFinished();
 
-    EXPECT_EQ(failureOf(cache.entries(archive, u"nope"_s)), ArchiveError::entryNotFound(u"nope"_s));
+    EXPECT_EQ(test::failureOf<ArchiveError>(cache.entries(archive, u"nope"_s)), ArchiveError::entryNotFound(u"nope"_s));
     EXPECT_EQ(cache.order().result(), QStringList {archive});
 
     const QString broken = dir.write(u"broken.zip"_s, "not an archive at all");
-    EXPECT_EQ(failureOf(cache.index(broken)).kind(), ArchiveError::Kind::cannotOpen);
+    EXPECT_EQ(test::failureOf<ArchiveError>(cache.index(broken)).kind(), ArchiveError::Kind::cannotOpen);
     EXPECT_EQ(cache.order().result(), QStringList {archive});
 
     QFile::remove(archive);
-    const ArchiveError gone = failureOf(cache.entries(archive, u""_s));
+    const ArchiveError gone = test::failureOf<ArchiveError>(cache.entries(archive, u""_s));
     EXPECT_EQ(gone, ArchiveError::cannotOpen(archive, u"No such file or directory"_s));
     EXPECT_EQ(gone.description(), u"Can't open a.tar: No such file or directory"_s);
 }

@@ -5,6 +5,7 @@
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
 #include "support/ArchiveFixtures.h"
+#include "support/FutureFailure.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
@@ -43,32 +44,14 @@ std::shared_ptr<const ArchiveFileSystem> provider()
     return std::make_shared<const ArchiveFileSystem>();
 }
 
-template<typename Error, typename T> Error failureOf(QFuture<T> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (const Error& error) {
-        return error;
-    }
-    throw std::runtime_error("did not fail as expected");
-}
-
 } // namespace
 
-struct FormatCase {
-    const char* file;
-    QStringList options;
-};
-
-class ArchiveFileSystemFormats : public testing::TestWithParam<FormatCase> { };
+class ArchiveFileSystemFormats : public testing::TestWithParam<test::ArchiveFormat> { };
 
 TEST_P(ArchiveFileSystemFormats, ListsAndCopiesOutWithAndWithoutNewNames)
 {
     const TempDir dir;
-    test::writeSampleTree(dir.file(u"tree"_s));
-    const QString archive = dir.file(QString::fromLatin1(GetParam().file));
-    test::bsdtar(GetParam().options + QStringList {u"-cf"_s, archive, u"docs"_s, u"readme.txt"_s, u".profile"_s},
-        dir.file(u"tree"_s));
+    const QString archive = test::sampleArchive(dir.path(), GetParam());
     const auto fs = provider();
     EXPECT_EQ(fs->identity(), u"archive"_s);
     EXPECT_EQ(names(fs->list(VirtualPath(archive, u""_s)).result()),
@@ -88,11 +71,8 @@ TEST_P(ArchiveFileSystemFormats, ListsAndCopiesOutWithAndWithoutNewNames)
     EXPECT_EQ(contents(renamed + u"/papers/a.txt"_s), "alpha\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Archive, ArchiveFileSystemFormats,
-    testing::Values(FormatCase {"t.zip", {u"--format"_s, u"zip"_s}}, FormatCase {"t.tar.gz", {u"-z"_s}},
-        FormatCase {"t.tar.xz", {u"-J"_s}}, FormatCase {"t.7z", {u"--format"_s, u"7zip"_s}},
-        FormatCase {"t.cpio", {u"--format"_s, u"cpio"_s}}),
-    [](const auto& info) { return QString::fromLatin1(info.param.file).replace(u'.', u'_').toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    Archive, ArchiveFileSystemFormats, testing::ValuesIn(test::writtenFormats()), test::formatName);
 
 class ArchiveFileSystemCopy : public testing::Test {
 protected:
@@ -126,15 +106,15 @@ TEST_F(ArchiveFileSystemCopy, RefusesBeforeWritingAnything)
     const auto fs = provider();
     const QList<VirtualPath> items {VirtualPath(aa, u"a1"_s), VirtualPath(za, u"keep"_s)};
     dir.write(u"into/keep"_s, "mine");
-    EXPECT_EQ(failureOf<FileOperationError>(fs->copyOut(items, into)),
+    EXPECT_EQ(test::failureOf<FileOperationError>(fs->copyOut(items, into)),
         FileOperationError::destinationExists(into + u"/keep"_s));
-    EXPECT_EQ(failureOf<FileOperationError>(fs->copyOut(items, dir.file(u"missing"_s))),
+    EXPECT_EQ(test::failureOf<FileOperationError>(fs->copyOut(items, dir.file(u"missing"_s))),
         FileOperationError::sourceMissing(dir.file(u"missing"_s)));
-    EXPECT_EQ(failureOf<FileOperationError>(fs->copyOut(items, into, QStringList {u"ok"_s, u"a/b"_s})).kind(),
+    EXPECT_EQ(test::failureOf<FileOperationError>(fs->copyOut(items, into, QStringList {u"ok"_s, u"a/b"_s})).kind(),
         FileOperationError::Kind::invalidName);
     EXPECT_EQ(folderNames(into), QStringList {u"keep"_s});
     EXPECT_TRUE(fs->copyOut({}, into).result().isEmpty());
-    EXPECT_EQ(failureOf<FileOperationError>(fs->copyOut({}, dir.file(u"missing"_s))).kind(),
+    EXPECT_EQ(test::failureOf<FileOperationError>(fs->copyOut({}, dir.file(u"missing"_s))).kind(),
         FileOperationError::Kind::sourceMissing);
 }
 
@@ -142,7 +122,7 @@ TEST_F(ArchiveFileSystemCopy, AMissingInnerPathFailsAndLeavesNoStaging)
 {
     const auto fs = provider();
     const QList<VirtualPath> items {VirtualPath(aa, u"nothing"_s)};
-    EXPECT_EQ(failureOf<ArchiveError>(fs->copyOut(items, into, QStringList {u"new"_s})),
+    EXPECT_EQ(test::failureOf<ArchiveError>(fs->copyOut(items, into, QStringList {u"new"_s})),
         ArchiveError::entryNotFound(u"nothing"_s));
     EXPECT_TRUE(folderNames(into).isEmpty());
 }

@@ -63,20 +63,12 @@ ArchiveError readError(const QString& path)
 
 } // namespace
 
-struct FormatCase {
-    const char* file;
-    QStringList options;
-};
-
-class ArchiveFormats : public testing::TestWithParam<FormatCase> { };
+class ArchiveFormats : public testing::TestWithParam<test::ArchiveFormat> { };
 
 TEST_P(ArchiveFormats, ListAsAFolderTree)
 {
     const TempDir dir;
-    test::writeSampleTree(dir.file(u"tree"_s));
-    const QString archive = dir.file(QString::fromLatin1(GetParam().file));
-    test::bsdtar(GetParam().options + QStringList {u"-cf"_s, archive, u"docs"_s, u"readme.txt"_s, u".profile"_s},
-        dir.file(u"tree"_s));
+    const QString archive = test::sampleArchive(dir.path(), GetParam());
 
     const ArchiveIndex index = ArchiveIndex::read(archive);
     EXPECT_EQ(rows(index, u""_s), (QStringList {u".profile:f:7"_s, u"docs:d:0"_s, u"readme.txt:f:8"_s}));
@@ -91,12 +83,7 @@ TEST_P(ArchiveFormats, ListAsAFolderTree)
     EXPECT_GT(readme.modified, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Archive, ArchiveFormats,
-    testing::Values(FormatCase {"t.zip", {u"--format"_s, u"zip"_s}},
-        FormatCase {"t.tar.gz", {u"--format"_s, u"pax"_s, u"-z"_s}},
-        FormatCase {"t.tar.xz", {u"--format"_s, u"gnutar"_s, u"-J"_s}}, FormatCase {"t.7z", {u"--format"_s, u"7zip"_s}},
-        FormatCase {"t.cpio", {u"--format"_s, u"newc"_s}}),
-    [](const auto& info) { return QString::fromLatin1(info.param.file).replace(u'.', u'_').toStdString(); });
+INSTANTIATE_TEST_SUITE_P(Archive, ArchiveFormats, testing::ValuesIn(test::writtenFormats()), test::formatName);
 
 TEST(ArchiveIndex, NormalisesStoredPaths)
 {
