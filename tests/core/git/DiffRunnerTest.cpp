@@ -1,14 +1,13 @@
 #include "core/git/DiffRunner.h"
 
 #include "core/tools/SpawnError.h"
+#include "support/Eventually.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
 #include <QFile>
-#include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace quon;
 
@@ -140,12 +139,13 @@ TEST_F(DiffRunnerTest, SpawnFailureAndCancellation)
     }
 
     // A comparison that takes long: the stop ends it with what it wrote.
-    const QString slow = dir.write(QStringLiteral("slow-diff"), "#!/bin/sh\necho comparing\nexec sleep 30\n");
+    const QString slow
+        = dir.write(QStringLiteral("slow-diff"), "#!/bin/sh\necho comparing\n: > \"$0.started\"\nexec sleep 30\n");
     QFile::setPermissions(slow, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     std::stop_source stop;
     QFuture<DiffResult> running
         = DiffRunner {slow, runner.ignoreFile}.run(Mode::directoriesRecursive, left, right, stop.get_token());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(test::eventually([&] { return QFile::exists(slow + QStringLiteral(".started")); }));
     stop.request_stop();
     const DiffResult result = running.result();
     EXPECT_EQ(result, (DiffResult {15, QStringLiteral("comparing\n"), false}));

@@ -1,11 +1,11 @@
 #include "core/tools/ToolRun.h"
 
+#include "support/Eventually.h"
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
-#include <chrono>
+#include <QFile>
 #include <gtest/gtest.h>
-#include <thread>
 
 using namespace quon;
 
@@ -81,10 +81,16 @@ TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
         bool stopFirst;
         ToolOutput expected;
     } cases[] = {
-        {"during the run", QStringLiteral("echo ready; sleep 30"), false, {SIGTERM, QStringLiteral("ready\n"), false}},
+        {"during the run", QStringLiteral("echo ready; : > \"$1\"; sleep 30"), false,
+            {SIGTERM, QStringLiteral("ready\n"), false}},
         {"already cancelled", QStringLiteral("sleep 30"), true, {SIGTERM, {}, false}},
-        {"tool handles the signal", QStringLiteral("trap 'echo bye; exit 3' TERM; echo ready; sleep 30 & wait"), false,
-            {3, QStringLiteral("ready\nbye\n"), false}},
+        // Short sleeps: a child forked just when the signal comes may still
+        // run the shell's trap handler and miss it. Without stderr the shell
+        // cannot report "Terminated" for the sleep.
+        {"tool handles the signal",
+            QStringLiteral(
+                "trap 'echo bye; exit 3' TERM; echo ready; : > \"$1\"; while :; do sleep 0.1; done 2>/dev/null"),
+            false, {3, QStringLiteral("ready\nbye\n"), false}},
     };
     for (const Case& c : cases) {
         std::stop_source stop;
@@ -92,9 +98,12 @@ TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
             stop.request_stop();
         QElapsedTimer timer;
         timer.start();
-        QFuture<ToolOutput> future = ToolRun::run(shell(c.script), 1000, stop.get_token());
+        // The tool marks when it got to the point where it is stopped.
+        test::TempDir dir;
+        const QString marker = dir.file(QStringLiteral("marker"));
+        QFuture<ToolOutput> future = ToolRun::run(shell(c.script, {marker}), 1000, stop.get_token());
         if (!c.stopFirst) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ASSERT_TRUE(test::eventually([&] { return QFile::exists(marker); })) << c.what;
             stop.request_stop();
         }
         EXPECT_EQ(future.result(), c.expected) << c.what;
