@@ -156,10 +156,7 @@ FileOperator::~FileOperator() = default;
 
 template<typename F> auto FileOperator::submit(F work) -> QFuture<std::invoke_result_t<F>>
 {
-    return m_executor->run([control = OperationControl::current(), work = std::move(work)]() mutable {
-        OperationControl::Scope bound(control);
-        return work();
-    });
+    return m_executor->run(OperationControl::carried(std::move(work)));
 }
 
 QFuture<void> FileOperator::copy(
