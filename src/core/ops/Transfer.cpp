@@ -9,6 +9,7 @@
 #include "core/ops/OverwritePolicy.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <sys/stat.h>

@@ -327,6 +327,29 @@ TEST_F(TransferTest, MoveGoesOnPastAnItemThatFailsItsCheck)
     EXPECT_FALSE(log->current());
 }
 
+TEST_F(TransferTest, MoveEndsAtOnceWhenCopyingOrRemovingFails)
+{
+    const QString into = dir.mkdir(u"dst"_s);
+    const VirtualPath a = alpha->at(u"/src/a.txt"_s), b = alpha->at(u"/src/b.txt"_s);
+    for (const QString& call : {u"copyOut"_s, u"deleteItems"_s}) {
+        SCOPED_TRACE(call.toStdString());
+        write(alpha->local(a), "a");
+        write(alpha->local(b), "b");
+        QFile::remove(into + u"/a.txt"_s);
+        alpha->hooks->failing = call;
+        const auto log = std::make_shared<Transfer::Log>();
+
+        const Outcome outcome = outcomeOf(Transfer::move({a, b}, alpha, VirtualPath(into), disk, std::nullopt, log));
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(outcome.error->code(), EIO);
+        EXPECT_TRUE(QFileInfo::exists(alpha->local(a)));
+        EXPECT_EQ(QFileInfo::exists(into + u"/a.txt"_s), call == u"deleteItems"_s);
+        EXPECT_FALSE(QFileInfo::exists(into + u"/b.txt"_s));
+        EXPECT_EQ(log->done(), Transfer::Log::Done());
+        EXPECT_EQ(log->current(), (Transfer::Log::UnderWay {a, VirtualPath(into + u"/a.txt"_s)}));
+    }
+}
+
 TEST_F(TransferTest, StopDuringTheCheckKeepsTheOriginalAndStartsNothingMore)
 {
     write(alpha->local(alpha->at(u"/src/d/sub/x"_s)), "x");
