@@ -193,7 +193,7 @@ std::optional<MoveVerification::Mismatch> MoveVerification::compare(
     return std::nullopt;
 }
 
-void MoveVerification::verifyLocal(const QString& original, const QString& copy)
+MoveVerification::Manifest MoveVerification::verifyLocal(const QString& original, const QString& copy)
 {
     const auto expected = localManifest(original);
     if (!expected)
@@ -201,6 +201,7 @@ void MoveVerification::verifyLocal(const QString& original, const QString& copy)
     const auto found = localManifest(copy);
     if (const auto mismatch = compare(*expected, found.value_or(Manifest()), original, found.has_value()))
         fail(*mismatch);
+    return *expected;
 }
 
 } // namespace quon

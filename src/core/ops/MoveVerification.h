@@ -35,8 +35,9 @@ public:
     };
 
     // Throws FileOperationError::sourceMissing(original) when the original is
-    // gone, FileOperationError::notVerified for the first difference.
-    static void verifyLocal(const QString& original, const QString& copy);
+    // gone, FileOperationError::notVerified for the first difference. Returns
+    // what was verified: the original's manifest.
+    static Manifest verifyLocal(const QString& original, const QString& copy);
 
     // The same between two places reached through their providers, for a move
     // between places. Entries the running operation's overwrite policy
