@@ -68,10 +68,15 @@ void ThumbnailCache::load(const QString& path, const QString& name, qreal scale)
     m_loading.insert(name);
     const int size = m_size;
     const int pixels = qRound(size * scale);
-    // The cache as context: a cache that has gone drops its late answers.
+    // The cache as context: a cache that has gone drops its late answers. A quick
+    // answer may be ready before the continuation is attached; it still arrives on a
+    // later turn, never inside this call.
     QtConcurrent::run([path, pixels] {
         return render(path, QSize(pixels, pixels));
-    }).then(this, [this, name, size](const QImage& image) { answered(name, size, image); });
+    }).then(this, [this, name, size](const QImage& image) {
+        QMetaObject::invokeMethod(
+            this, [this, name, size, image] { answered(name, size, image); }, Qt::QueuedConnection);
+    });
 }
 
 void ThumbnailCache::answered(const QString& name, int size, const QImage& image)

@@ -16,7 +16,6 @@ namespace {
 struct Window {
     Window()
     {
-        quon::test::guiApplication();
         auto* layout = new QHBoxLayout(&window);
         layout->addWidget(watched);
         layout->addWidget(elsewhere);
@@ -33,6 +32,7 @@ struct Window {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
+    QApplication& app = quon::test::guiApplication();
     QWidget window;
     QWidget* watched = new QWidget;
     QPushButton* elsewhere = new QPushButton(QStringLiteral("elsewhere"));

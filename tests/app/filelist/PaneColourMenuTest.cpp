@@ -96,11 +96,11 @@ TEST(PaneColourMenu, TerminalDefaultIsCheckedWhileNothingIsStored)
     EXPECT_EQ(
         swatch.pixelColor(swatch.width() / 2, swatch.height() / 2).name(), PaneColourMenu::terminalDefault().name());
 
-    const AppSettings::PaneColour& black = AppSettings::paneColours().first();
-    entry(*menu, black.title())->trigger();
-    EXPECT_EQ(settings.terminalColor(AppSettings::TerminalColor::darkBackground), black.color);
+    const AppSettings::PaneColour& petrol = AppSettings::paneColours().at(2);
+    entry(*menu, petrol.title())->trigger();
+    EXPECT_EQ(settings.terminalColor(AppSettings::TerminalColor::darkBackground), petrol.color);
     menu.reset(PaneColourMenu::terminalItem(settings, nullptr));
-    EXPECT_EQ(checkedTitles(*menu), QStringList {black.title()});
+    EXPECT_EQ(checkedTitles(*menu), QStringList {petrol.title()});
     entry(*menu, QStringLiteral("Default"))->trigger();
     EXPECT_FALSE(settings.terminalColoursChanged());
 }

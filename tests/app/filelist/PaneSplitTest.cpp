@@ -2,6 +2,7 @@
 
 #include "app/settings/UserDefaults.h"
 #include "support/GuiApplication.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 #include <QLabel>
@@ -87,4 +88,5 @@ TEST(PaneSplit, RestoresOnShowAndStoresOnlyWhenADragEnds)
     again.show();
     EXPECT_EQ(again.fraction(), 0.75);
     EXPECT_EQ(again.divider()->y(), 600);
+    EXPECT_TRUE(quon::test::saveScreenshots(&split, QStringLiteral("pane-split")));
 }
