@@ -326,12 +326,14 @@ TEST(AppSettings, TheSharedStorePublishesNameOrderAndGrammars)
     EXPECT_EQ(quon::PreviewChoice::Grammars::current().table().value(QStringLiteral("svg")), QStringLiteral("xml"));
 }
 
-TEST(AppSettings, ABrokenFileGivesDefaultsAndIsKeptAside)
+TEST(AppSettings, ABrokenFileKeepsWhatReadsAndIsKeptAside)
 {
     const QByteArray truncated = R"({"listFontSize": 20, "theme": "light", "editors": [{"id": ")";
     SettingsStore store(truncated);
-    EXPECT_EQ(store.settings().fontSize(), 12);
-    EXPECT_EQ(store.settings().theme(), AppSettings::Theme::dark);
+    // The members before the cut still read; the cut one falls back to its default.
+    EXPECT_EQ(store.settings().fontSize(), 20);
+    EXPECT_EQ(store.settings().theme(), AppSettings::Theme::light);
+    EXPECT_GE(store.settings().editors().size(), 1);
     QFile aside(store.path() + QStringLiteral(".bad"));
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), truncated);
