@@ -196,20 +196,17 @@ void AppSettings::publishGrammars() const
 
 void AppSettings::setFontName(const QString& name)
 {
-    update(m_fontName, name, &AppSettings::fontNameChanged);
-    m_defaults.set(listFontNameKey, name);
+    assign(m_fontName, name, &AppSettings::fontNameChanged, listFontNameKey);
 }
 
 void AppSettings::setFontSize(qint64 size)
 {
-    update(m_fontSize, size, &AppSettings::fontSizeChanged);
-    m_defaults.set(listFontSizeKey, size);
+    assign(m_fontSize, size, &AppSettings::fontSizeChanged, listFontSizeKey);
 }
 
 void AppSettings::setTerminalFontSize(qint64 size)
 {
-    update(m_terminalFontSize, size, &AppSettings::terminalFontSizeChanged);
-    m_defaults.set(terminalFontSizeKey, size);
+    assign(m_terminalFontSize, size, &AppSettings::terminalFontSizeChanged, terminalFontSizeKey);
 }
 
 qint64 AppSettings::terminalPointSize() const
@@ -219,82 +216,69 @@ qint64 AppSettings::terminalPointSize() const
 
 void AppSettings::setLeftPath(const QString& path)
 {
-    update(m_leftPath, path, &AppSettings::leftPathChanged);
-    m_defaults.set(leftPathKey, path);
+    assign(m_leftPath, path, &AppSettings::leftPathChanged, leftPathKey);
 }
 
 void AppSettings::setRightPath(const QString& path)
 {
-    update(m_rightPath, path, &AppSettings::rightPathChanged);
-    m_defaults.set(rightPathKey, path);
+    assign(m_rightPath, path, &AppSettings::rightPathChanged, rightPathKey);
 }
 
 void AppSettings::setNumericNameSort(bool numeric)
 {
-    update(m_numericNameSort, numeric, &AppSettings::numericNameSortChanged);
-    m_defaults.set(numericNameSortKey, numeric);
+    assign(m_numericNameSort, numeric, &AppSettings::numericNameSortChanged, numericNameSortKey);
     if (m_publishesNameSort)
         publishNameSort();
 }
 
 void AppSettings::setConfirmOperations(bool confirm)
 {
-    update(m_confirmOperations, confirm, &AppSettings::confirmOperationsChanged);
-    m_defaults.set(confirmOperationsKey, confirm);
+    assign(m_confirmOperations, confirm, &AppSettings::confirmOperationsChanged, confirmOperationsKey);
 }
 
 void AppSettings::setThumbnailSize(qint64 size)
 {
-    update(m_thumbnailSize, size, &AppSettings::thumbnailSizeChanged);
-    m_defaults.set(thumbnailSizeKey, size);
+    assign(m_thumbnailSize, size, &AppSettings::thumbnailSizeChanged, thumbnailSizeKey);
 }
 
 void AppSettings::setCheckForUpdatesAtLaunch(bool check)
 {
-    update(m_checkForUpdatesAtLaunch, check, &AppSettings::checkForUpdatesAtLaunchChanged);
-    m_defaults.set(checkForUpdatesKey, check);
+    assign(m_checkForUpdatesAtLaunch, check, &AppSettings::checkForUpdatesAtLaunchChanged, checkForUpdatesKey);
 }
 
 void AppSettings::setPreviewFullWindow(bool fullWindow)
 {
-    update(m_previewFullWindow, fullWindow, &AppSettings::previewFullWindowChanged);
-    m_defaults.set(previewFullWindowKey, fullWindow);
+    assign(m_previewFullWindow, fullWindow, &AppSettings::previewFullWindowChanged, previewFullWindowKey);
 }
 
 void AppSettings::setPreviewWrapsLines(bool wraps)
 {
-    update(m_previewWrapsLines, wraps, &AppSettings::previewWrapsLinesChanged);
-    m_defaults.set(previewWrapsLinesKey, wraps);
+    assign(m_previewWrapsLines, wraps, &AppSettings::previewWrapsLinesChanged, previewWrapsLinesKey);
 }
 
 void AppSettings::setEditorApp(const QString& path)
 {
-    update(m_editorApp, path, &AppSettings::editorAppChanged);
-    m_defaults.set(editorAppKey, path);
+    assign(m_editorApp, path, &AppSettings::editorAppChanged, editorAppKey);
 }
 
 void AppSettings::setTerminalApp(const QString& path)
 {
-    update(m_terminalApp, path, &AppSettings::terminalAppChanged);
-    m_defaults.set(terminalAppKey, path);
+    assign(m_terminalApp, path, &AppSettings::terminalAppChanged, terminalAppKey);
 }
 
 void AppSettings::setRarBinary(const QString& path)
 {
-    update(m_rarBinary, path, &AppSettings::rarBinaryChanged);
-    m_defaults.set(rarBinaryKey, path);
+    assign(m_rarBinary, path, &AppSettings::rarBinaryChanged, rarBinaryKey);
 }
 
 void AppSettings::setMagickBinary(const QString& path)
 {
-    update(m_magickBinary, path, &AppSettings::magickBinaryChanged);
-    m_defaults.set(magickBinaryKey, path);
+    assign(m_magickBinary, path, &AppSettings::magickBinaryChanged, magickBinaryKey);
 }
 
 void AppSettings::setGhostscriptBinary(const QString& path)
 {
-    update(m_ghostscriptBinary, path, &AppSettings::ghostscriptBinaryChanged);
-    m_defaults.set(ghostscriptBinaryKey, path);
+    assign(m_ghostscriptBinary, path, &AppSettings::ghostscriptBinaryChanged, ghostscriptBinaryKey);
 }
 
 void AppSettings::setRarOptions(const RarArchiver::Options& options)
@@ -338,8 +322,7 @@ void AppSettings::setLastFileSearch(const FileSearchQuery& query)
 
 void AppSettings::setRecentRemotes(const QStringList& remotes)
 {
-    update(m_recentRemotes, remotes, &AppSettings::recentRemotesChanged);
-    m_defaults.set(recentRemotesKey, remotes);
+    assign(m_recentRemotes, remotes, &AppSettings::recentRemotesChanged, recentRemotesKey);
 }
 
 void AppSettings::rememberRemote(const QString& address)

@@ -5,6 +5,7 @@
 #include "app/commands/QuickAccess.h"
 #include "app/settings/PanelLayout.h"
 #include "app/settings/PanelSide.h"
+#include "app/settings/UserDefaults.h"
 #include "core/archive/RarArchiver.h"
 #include "core/convert/ImagePreset.h"
 #include "core/convert/PDFPreset.h"
@@ -24,8 +25,6 @@
 #include <optional>
 
 namespace quon {
-
-class UserDefaults;
 
 // The single store of the user's preferences over the user defaults. Confined to
 // the main thread: every property emits its change signal only when the value
@@ -266,6 +265,8 @@ private:
 
     // Stores `value` in `field` and emits `changed` when they differ; tells which.
     template<typename T> bool update(T& field, const T& value, void (AppSettings::*changed)());
+    // Assigns and writes the key, changed or not.
+    template<typename T> void assign(T& field, const T& value, void (AppSettings::*changed)(), const QString& key);
     // The JSON values: assigned, and written only when they differ.
     template<typename T>
     void updateList(QList<T>& field, const QList<T>& value, const QString& key, void (AppSettings::*changed)());
@@ -315,6 +316,13 @@ template<typename T> inline bool AppSettings::update(T& field, const T& value, v
     field = value;
     emit(this->*changed)();
     return true;
+}
+
+template<typename T>
+inline void AppSettings::assign(T& field, const T& value, void (AppSettings::*changed)(), const QString& key)
+{
+    update(field, value, changed);
+    m_defaults.set(key, QVariant::fromValue(value));
 }
 
 } // namespace quon

@@ -53,8 +53,7 @@ void AppSettings::loadTextTypes()
 
 void AppSettings::setTextExtensions(const QStringList& extensions)
 {
-    update(m_textExtensions, extensions, &AppSettings::textExtensionsChanged);
-    m_defaults.set(textExtensionsKey, extensions);
+    assign(m_textExtensions, extensions, &AppSettings::textExtensionsChanged, textExtensionsKey);
 }
 
 void AppSettings::setTextGrammars(const QMap<QString, QString>& grammars)

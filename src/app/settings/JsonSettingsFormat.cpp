@@ -109,6 +109,41 @@ QVariant JsonSettingsFormat::decode(const QJsonValue& value)
     return {};
 }
 
+QJsonObject JsonSettingsFormat::readablePart(const QByteArray& bytes, qsizetype errorOffset)
+{
+    // The ends of the complete top-level members before the fault, found by a scan
+    // that follows nesting and strings.
+    QList<qsizetype> ends;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (qsizetype i = 0; i < std::min(errorOffset, bytes.size()); ++i) {
+        const char c = bytes.at(i);
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            ends.append(i);
+        }
+    }
+    for (auto end = ends.crbegin(); end != ends.crend(); ++end) {
+        const QJsonDocument part = QJsonDocument::fromJson(bytes.left(*end) + '}');
+        if (part.isObject())
+            return part.object();
+    }
+    return {};
+}
+
 QString JsonSettingsFormat::asidePath(const QString& path)
 {
     QString aside = path + QStringLiteral(".bad");
@@ -123,13 +158,15 @@ bool JsonSettingsFormat::read(QIODevice& device, QSettings::SettingsMap& map)
     if (bytes.trimmed().isEmpty())
         return true;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        // Keep the user's file: it moves aside, and the defaults apply to everything
-        // it held. Returning success lets the next write start a sound file.
-        // When it cannot be kept, report the failure so that nothing overwrites it.
+        // Keep the user's file aside, whole, and go on with what can still be read;
+        // the defaults apply to the rest. When it cannot be kept, report the failure
+        // so that nothing overwrites it.
         auto* file = qobject_cast<QFile*>(&device);
-        return file && QFile::copy(file->fileName(), asidePath(file->fileName()));
+        if (!file || !QFile::copy(file->fileName(), asidePath(file->fileName())))
+            return false;
+        document = QJsonDocument(readablePart(bytes, error.error == QJsonParseError::NoError ? 0 : error.offset));
     }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it)

@@ -69,13 +69,16 @@ void SystemAppearance::readPortal()
         QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, method);
         call << appearanceSpace << colorSchemeKey;
         const QDBusMessage reply = bus.call(call, QDBus::Block, portalTimeoutMs);
-        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            continue;
-        bool ok = false;
-        const uint scheme = unwrapped(reply.arguments().constFirst()).toUInt(&ok);
-        if (ok)
-            m_portalDark = darkFromColorScheme(scheme);
-        return;
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+            bool ok = false;
+            const uint scheme = unwrapped(reply.arguments().constFirst()).toUInt(&ok);
+            if (ok)
+                m_portalDark = darkFromColorScheme(scheme);
+            return;
+        }
+        // Older portals lack ReadOne; any other failure means no answer at all.
+        if (reply.errorName() != QLatin1String("org.freedesktop.DBus.Error.UnknownMethod"))
+            return;
     }
 }
 

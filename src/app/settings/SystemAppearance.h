@@ -13,6 +13,8 @@ class SystemAppearance : public QObject {
     Q_OBJECT
 
 public:
+    // Reads the portal now and follows it from then on; the program uses `shared()`.
+    SystemAppearance();
     static SystemAppearance& shared();
 
     bool isDark() const;
@@ -26,7 +28,6 @@ private slots:
     void settingChanged(const QString& space, const QString& key, const QDBusVariant& value);
 
 private:
-    SystemAppearance();
     void readPortal();
 
     std::optional<bool> m_portalDark;

@@ -48,10 +48,7 @@ protected:
     // Runs `job` on the background pool with the caller's operation control bound.
     template<typename F> static auto offCaller(F job) -> QFuture<std::invoke_result_t<F>>
     {
-        return inBackground([control = OperationControl::current(), job = std::move(job)]() mutable {
-            OperationControl::Scope scope(std::move(control));
-            return job();
-        });
+        return inBackground(OperationControl::carried(std::move(job)));
     }
 };
 

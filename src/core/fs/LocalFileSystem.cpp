@@ -8,28 +8,6 @@
 
 namespace quon {
 
-namespace {
-
-QStringList realPaths(const QList<VirtualPath>& items)
-{
-    QStringList paths;
-    paths.reserve(items.size());
-    for (const VirtualPath& item : items)
-        paths.append(item.real);
-    return paths;
-}
-
-QList<VirtualPath> places(const QStringList& paths)
-{
-    QList<VirtualPath> result;
-    result.reserve(paths.size());
-    for (const QString& path : paths)
-        result.append(VirtualPath(path));
-    return result;
-}
-
-} // namespace
-
 LocalFileSystem::LocalFileSystem(
     std::shared_ptr<const DirectoryLister> lister, std::shared_ptr<FileOperator> operations)
     : m_lister(std::move(lister)), m_operations(std::move(operations))
@@ -77,7 +55,7 @@ QFuture<QList<VirtualPath>> LocalFileSystem::copyIn(
 {
     return offCaller([engine = m_operations, localPaths, folder = into.real, naming] {
         awaitOnPool(engine->copy(localPaths, folder, naming));
-        return places(landings(localPaths, folder, naming));
+        return localPlaces(landings(localPaths, folder, naming));
     });
 }
 
@@ -86,7 +64,7 @@ QFuture<QList<VirtualPath>> LocalFileSystem::move(
 {
     return offCaller([engine = m_operations, sources = realPaths(items), folder = into.real, naming] {
         awaitOnPool(engine->move(sources, folder, naming));
-        return places(landings(sources, folder, naming));
+        return localPlaces(landings(sources, folder, naming));
     });
 }
 

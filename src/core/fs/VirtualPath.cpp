@@ -113,4 +113,22 @@ size_t qHash(const VirtualPath& path, size_t seed) noexcept
         path.remote ? qHash(*path.remote) : 0, path.remote.has_value());
 }
 
+QStringList realPaths(const QList<VirtualPath>& places)
+{
+    QStringList paths;
+    paths.reserve(places.size());
+    for (const VirtualPath& place : places)
+        paths.append(place.real);
+    return paths;
+}
+
+QList<VirtualPath> localPlaces(const QStringList& paths)
+{
+    QList<VirtualPath> places;
+    places.reserve(paths.size());
+    for (const QString& path : paths)
+        places.append(VirtualPath(path));
+    return places;
+}
+
 } // namespace quon

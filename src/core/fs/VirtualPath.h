@@ -2,7 +2,9 @@
 
 #include "core/fs/RemoteHost.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace quon {
@@ -54,5 +56,10 @@ struct VirtualPath {
 };
 
 size_t qHash(const VirtualPath& path, size_t seed = 0) noexcept;
+
+// The `real` paths of places, in order.
+QStringList realPaths(const QList<VirtualPath>& places);
+// Plain local places of paths, in order.
+QList<VirtualPath> localPlaces(const QStringList& paths);
 
 } // namespace quon

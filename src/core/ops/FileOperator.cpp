@@ -107,14 +107,18 @@ void moveItem(const QString& source, const QString& target, bool replacing, Oper
     FileOperator::copyfileReporting(source, staged, control);
     if (control)
         control->working(target);
+    MoveVerification::Manifest verified;
     try {
-        MoveVerification::verifyLocal(source, staged);
+        verified = MoveVerification::verifyLocal(source, staged);
     } catch (...) {
         removeTree(staged);
         throw;
     }
     settle(staged, target, replacing);
-    TreeRemover::remove(source);
+    // Only what was verified goes: an item that appeared in the source since
+    // was not copied, so it stays, and the folders holding it too.
+    const TreeRemover::Filter wasVerified = [&](const QString& key) { return verified.contains(key); };
+    TreeRemover::remove(source, nullptr, &wasVerified);
 }
 
 QStringList namesIn(const QString& folder)
@@ -156,10 +160,7 @@ FileOperator::~FileOperator() = default;
 
 template<typename F> auto FileOperator::submit(F work) -> QFuture<std::invoke_result_t<F>>
 {
-    return m_executor->run([control = OperationControl::current(), work = std::move(work)]() mutable {
-        OperationControl::Scope bound(control);
-        return work();
-    });
+    return m_executor->run(OperationControl::carried(std::move(work)));
 }
 
 QFuture<void> FileOperator::copy(

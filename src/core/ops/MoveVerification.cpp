@@ -1,8 +1,10 @@
 #include "core/ops/MoveVerification.h"
 
 #include "core/base/FileName.h"
-#include "core/fs/PathText.h"
+#include "core/fs/FileSystemProvider.h"
 #include "core/ops/FileOperationError.h"
+#include "core/ops/OperationControl.h"
+#include "core/ops/OverwritePolicy.h"
 #include "core/ops/PlainTextOrder.h"
 
 #include <QList>
@@ -58,7 +60,97 @@ void collect(int fd, const QString& prefix, MoveVerification::Manifest& manifest
     ::closedir(dir);
 }
 
+MoveVerification::Item itemOf(const FileEntry& row)
+{
+    using Kind = MoveVerification::Item::Kind;
+    if (row.isSymlink || row.kind == FileEntry::Kind::symlink)
+        return {Kind::link, 0, {}};
+    if (row.kind == FileEntry::Kind::directory)
+        return {Kind::folder, 0, {}};
+    if (row.kind == FileEntry::Kind::file)
+        return {Kind::file, row.size, {}};
+    return {Kind::other, 0, {}};
+}
+
+void collect(const VirtualPath& folder, const QString& prefix, const FileSystemProvider& place,
+    MoveVerification::Manifest& manifest)
+{
+    if (const auto control = OperationControl::current())
+        control->checkpoint();
+    for (const FileEntry& row : awaitOnPool(place.list(folder))) {
+        const QString key = prefix.isEmpty() ? row.name : prefix + u'/' + row.name;
+        const MoveVerification::Item item = itemOf(row);
+        manifest.insert(key, item);
+        if (item.kind == MoveVerification::Item::Kind::folder)
+            collect(folder.entering(row.name, false), key, place, manifest);
+    }
+}
+
+// Whether `key` below `root` is a skipped path or lies below one.
+bool isSkipped(const QString& root, const QString& key, const QSet<QString>& skipped)
+{
+    if (skipped.contains(root))
+        return true;
+    if (key.isEmpty())
+        return false;
+    for (qsizetype slash = key.indexOf(u'/'); slash >= 0; slash = key.indexOf(u'/', slash + 1)) {
+        if (skipped.contains(root + u'/' + key.left(slash)))
+            return true;
+    }
+    return skipped.contains(root + u'/' + key);
+}
+
+// `root` + "/" + `key`, leaving the "//" of a remote root's "sftp://" alone.
+QString joined(const QString& root, const QString& key)
+{
+    return root.endsWith(u'/') ? QString(root + key) : QString(root + u'/' + key);
+}
+
+[[noreturn]] void fail(const MoveVerification::Mismatch& mismatch)
+{
+    throw FileOperationError::notVerified(mismatch.path, mismatch.expected, mismatch.found);
+}
+
 } // namespace
+
+std::optional<MoveVerification::Manifest> MoveVerification::manifest(
+    const VirtualPath& path, const FileSystemProvider& place)
+{
+    if (path.isLocal()) {
+        std::optional<Manifest> local = localManifest(path.real);
+        if (local) {
+            for (Item& item : *local)
+                item.linkTarget.clear();
+        }
+        return local;
+    }
+    const QList<FileEntry> rows = awaitOnPool(place.entries({path}));
+    if (rows.isEmpty())
+        return std::nullopt;
+    Manifest result;
+    const Item root = itemOf(rows.first());
+    result.insert(QString(), root);
+    if (root.kind == Item::Kind::folder)
+        collect(path, QString(), place, result);
+    return result;
+}
+
+void MoveVerification::verify(const VirtualPath& original, const FileSystemProvider& originalPlace,
+    const VirtualPath& copy, const FileSystemProvider& copyPlace)
+{
+    if (const auto control = OperationControl::current())
+        control->working(copy.display());
+    const QString root = original.display();
+    std::optional<Manifest> expected = manifest(original, originalPlace);
+    if (!expected)
+        throw FileOperationError::sourceMissing(root);
+    const QSet<QString> skipped = OverwritePolicy::current()->skipped();
+    if (!skipped.isEmpty())
+        expected->removeIf([&](const Manifest::iterator& entry) { return isSkipped(root, entry.key(), skipped); });
+    const std::optional<Manifest> found = manifest(copy, copyPlace);
+    if (const auto mismatch = compare(*expected, found.value_or(Manifest()), root, found.has_value()))
+        fail(*mismatch);
+}
 
 std::optional<MoveVerification::Manifest> MoveVerification::localManifest(const QString& path)
 {
@@ -96,21 +188,20 @@ std::optional<MoveVerification::Mismatch> MoveVerification::compare(
         std::optional<int64_t> size;
         if (have != found.constEnd() && have->kind == Item::Kind::file)
             size = have->size;
-        return Mismatch {
-            key.isEmpty() ? originalRoot : PathText::appendingComponent(originalRoot, key), want.size, size};
+        return Mismatch {key.isEmpty() ? originalRoot : joined(originalRoot, key), want.size, size};
     }
     return std::nullopt;
 }
 
-void MoveVerification::verifyLocal(const QString& original, const QString& copy)
+MoveVerification::Manifest MoveVerification::verifyLocal(const QString& original, const QString& copy)
 {
     const auto expected = localManifest(original);
     if (!expected)
         throw FileOperationError::sourceMissing(original);
     const auto found = localManifest(copy);
-    const auto mismatch = compare(*expected, found.value_or(Manifest()), original, found.has_value());
-    if (mismatch)
-        throw FileOperationError::notVerified(mismatch->path, mismatch->expected, mismatch->found);
+    if (const auto mismatch = compare(*expected, found.value_or(Manifest()), original, found.has_value()))
+        fail(*mismatch);
+    return *expected;
 }
 
 } // namespace quon

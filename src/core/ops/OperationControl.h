@@ -61,6 +61,15 @@ public:
 
     // The control bound to the running thread, if any.
     static std::shared_ptr<OperationControl> current();
+    // `job` wrapped so that it runs under the calling thread's control on
+    // whatever thread runs it.
+    template<typename F> static auto carried(F job)
+    {
+        return [control = current(), job = std::move(job)]() mutable {
+            Scope scope(std::move(control));
+            return job();
+        };
+    }
 
     void pause();
     void resume();

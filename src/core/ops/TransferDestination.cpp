@@ -1,6 +1,8 @@
 #include "core/ops/TransferDestination.h"
 
 #include "core/base/Blanks.h"
+#include "core/ops/FileOperationError.h"
+#include "core/ops/FileOperator.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -97,11 +99,14 @@ QFuture<Resolution> TransferDestination::resolve(
     // A bare name stays in the source folder, even where a folder of that name exists.
     if (sourceCount > 1)
         return failing(mustBeDirectory());
-    if (trimmed.contains(u':') || trimmed == u"." || trimmed == u"..")
+    try {
+        // The engine's own rule, so the sheet never accepts a name the copy refuses.
+        return resolved({sourceDirectory, FileOperator::validLeaf(trimmed)});
+    } catch (const FileOperationError&) {
         //: Problem under the copy/move destination field; %1 is the typed name.
         return failing(
             Problem(QCoreApplication::translate("TransferDestination", "Not a usable name: %1").arg(trimmed)));
-    return resolved({sourceDirectory, trimmed});
+    }
 }
 
 } // namespace quon

@@ -18,17 +18,25 @@ namespace {
 
 struct Walk {
     const OperationControl* control;
-    int error = 0;
+    const TreeRemover::Filter* only; // null: everything goes
+    int error = 0; // the first failure
+
+    void fail(int code)
+    {
+        if (error == 0)
+            error = code;
+    }
 };
 
-bool removeAt(int parent, const char* name, bool knownDirectory, Walk& walk);
+bool removeAt(int parent, const char* name, const QString& key, bool knownDirectory, Walk& walk);
 
-// Empties the folder open as `fd` (which this call owns).
-bool emptyFolder(int fd, Walk& walk)
+// Empties the folder open as `fd` (which this call owns); `key` is its path
+// relative to the item removed.
+bool emptyFolder(int fd, const QString& key, Walk& walk)
 {
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
-        walk.error = errno;
+        walk.fail(errno);
         ::close(fd);
         return false;
     }
@@ -38,7 +46,7 @@ bool emptyFolder(int fd, Walk& walk)
         const dirent* entry = ::readdir(dir);
         if (!entry) {
             if (errno != 0) {
-                walk.error = errno;
+                walk.fail(errno);
                 ok = false;
             }
             break;
@@ -50,35 +58,41 @@ bool emptyFolder(int fd, Walk& walk)
             ::closedir(dir);
             throw Cancelled();
         }
-        if (!removeAt(::dirfd(dir), name, entry->d_type == DT_DIR, walk)) {
-            ok = false;
-            break;
+        QString childKey;
+        if (walk.only) {
+            const QString decoded = FileName::decode(name, qsizetype(std::strlen(name)));
+            childKey = key.isEmpty() ? decoded : key + u'/' + decoded;
+            if (!(*walk.only)(childKey))
+                continue; // kept; the folder then stays too
         }
+        // Like rm -rf, goes on with the rest; the first failure is reported.
+        if (!removeAt(::dirfd(dir), name, childKey, entry->d_type == DT_DIR, walk))
+            ok = false;
     }
     ::closedir(dir);
     return ok;
 }
 
-bool removeAt(int parent, const char* name, bool knownDirectory, Walk& walk)
+bool removeAt(int parent, const char* name, const QString& key, bool knownDirectory, Walk& walk)
 {
     if (!knownDirectory) {
         if (::unlinkat(parent, name, 0) == 0)
             return true;
         if (errno != EISDIR && errno != EPERM) {
-            walk.error = errno;
+            walk.fail(errno);
             return false;
         }
     }
     const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         // Not a folder after all (EPERM above came from something else): report that.
-        walk.error = errno == ENOTDIR || errno == ELOOP ? EPERM : errno;
+        walk.fail(errno == ENOTDIR || errno == ELOOP ? EPERM : errno);
         return false;
     }
-    if (!emptyFolder(fd, walk))
+    if (!emptyFolder(fd, key, walk))
         return false;
     if (::unlinkat(parent, name, AT_REMOVEDIR) != 0) {
-        walk.error = errno;
+        walk.fail(errno);
         return false;
     }
     return true;
@@ -86,7 +100,7 @@ bool removeAt(int parent, const char* name, bool knownDirectory, Walk& walk)
 
 } // namespace
 
-void TreeRemover::remove(const QString& path, const OperationControl* control)
+void TreeRemover::remove(const QString& path, const OperationControl* control, const Filter* only)
 {
     QByteArray bytes = FileName::encode(path);
     while (bytes.size() > 1 && bytes.endsWith('/'))
@@ -96,13 +110,15 @@ void TreeRemover::remove(const QString& path, const OperationControl* control)
     const qsizetype slash = bytes.lastIndexOf('/');
     const QByteArray parent = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash);
     const QByteArray name = bytes.mid(slash + 1);
-    Walk walk{control};
+    Walk walk {control, only};
     const int parentFd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0)
         throw FileOperationError::failed(path, errno);
     bool ok = false;
     try {
-        ok = removeAt(parentFd, name.constData(), false, walk);
+        ok = (!only || (*only)(QString())) && removeAt(parentFd, name.constData(), QString(), false, walk);
+        if (only && !(*only)(QString()))
+            walk.fail(ENOTEMPTY);
     } catch (...) {
         ::close(parentFd);
         throw;

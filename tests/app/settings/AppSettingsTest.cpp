@@ -325,3 +325,18 @@ TEST(AppSettings, TheSharedStorePublishesNameOrderAndGrammars)
     shared.setGrammar(QStringLiteral("xml"), QStringLiteral("svg"));
     EXPECT_EQ(quon::PreviewChoice::Grammars::current().table().value(QStringLiteral("svg")), QStringLiteral("xml"));
 }
+
+TEST(AppSettings, ABrokenFileKeepsWhatReadsAndIsKeptAside)
+{
+    const QByteArray truncated = R"({"listFontSize": 20, "theme": "light", "editors": [{"id": ")";
+    SettingsStore store(truncated);
+    // The members before the cut still read; the cut one falls back to its default.
+    EXPECT_EQ(store.settings().fontSize(), 20);
+    EXPECT_EQ(store.settings().theme(), AppSettings::Theme::light);
+    EXPECT_GE(store.settings().editors().size(), 1);
+    QFile aside(store.path() + QStringLiteral(".bad"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), truncated);
+    // What loading wrote is a sound file of its own.
+    EXPECT_FALSE(store.file().value(QStringLiteral("editors")).toArray().isEmpty());
+}

@@ -34,21 +34,73 @@ public slots:
     }
 };
 
+// An older portal: only Read, which wraps the value in one more variant.
+class OlderPortal : public QObject {
+    Q_OBJECT
+
+public slots:
+    QDBusVariant Read(const QString&, const QString&)
+    {
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(uint(1))));
+    }
+};
+
+// Serves `portal` as the desktop portal on a private session bus, from a thread
+// and a connection of its own.
+class PortalHost {
+public:
+    explicit PortalHost(QObject* portal)
+        : m_connection(QDBusConnection::connectToBus(QString::fromUtf8(m_bus.address()), connectionName))
+    {
+        portal->moveToThread(&m_thread);
+        m_thread.start();
+        served = m_connection.registerObject(portalPath, settingsInterface, portal, QDBusConnection::ExportAllSlots)
+            && m_connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
+    }
+    ~PortalHost()
+    {
+        m_connection.unregisterObject(portalPath);
+        m_thread.quit();
+        m_thread.wait();
+        QDBusConnection::disconnectFromBus(connectionName);
+    }
+
+    // Sends the portal's change signal for the colour scheme.
+    bool announce(uint scheme)
+    {
+        QDBusMessage signal
+            = QDBusMessage::createSignal(portalPath, settingsInterface, QStringLiteral("SettingChanged"));
+        signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
+               << QVariant::fromValue(QDBusVariant(scheme));
+        return m_connection.send(signal);
+    }
+
+    bool served = false;
+
+private:
+    static inline const QString connectionName = QStringLiteral("portal");
+    quon::test::SessionBus m_bus;
+    QDBusConnection m_connection;
+    QThread m_thread;
+};
+
 } // namespace
+
+TEST(PortalAppearance, AnOlderPortalIsReadThroughRead)
+{
+    quon::test::guiApplication();
+    OlderPortal portal;
+    PortalHost host(&portal);
+    ASSERT_TRUE(host.served);
+    EXPECT_TRUE(quon::SystemAppearance().isDark());
+}
 
 TEST(PortalAppearance, FollowsTheDesktopsColourSchemeAndItsChanges)
 {
     quon::test::guiApplication();
-    quon::test::SessionBus bus;
-    const QString name = QStringLiteral("portal");
-    QDBusConnection connection = QDBusConnection::connectToBus(QString::fromUtf8(bus.address()), name);
-    ASSERT_TRUE(connection.isConnected());
-    QThread thread;
     Portal portal(1);
-    portal.moveToThread(&thread);
-    thread.start();
-    ASSERT_TRUE(connection.registerObject(portalPath, settingsInterface, &portal, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(connection.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+    PortalHost host(&portal);
+    ASSERT_TRUE(host.served);
 
     EXPECT_TRUE(quon::SystemAppearance::shared().isDark());
     quon::test::SettingsStore store(R"({"theme": "system"})");
@@ -60,29 +112,18 @@ TEST(PortalAppearance, FollowsTheDesktopsColourSchemeAndItsChanges)
     // The desktop switches to light: the setting follows, and so does the palette.
     QSignalSpy changed(&settings, &quon::AppSettings::appearanceIsDarkChanged);
     portal.m_scheme = 2;
-    QDBusMessage signal = QDBusMessage::createSignal(portalPath, settingsInterface, QStringLiteral("SettingChanged"));
-    signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-           << QVariant::fromValue(QDBusVariant(uint(2)));
-    ASSERT_TRUE(connection.send(signal));
+    ASSERT_TRUE(host.announce(2));
     ASSERT_TRUE(changed.wait(5000));
     EXPECT_FALSE(settings.appearanceIsDark());
     EXPECT_FALSE(quon::Appearance::isDark(QGuiApplication::palette()));
 
     // A forced theme is not moved by the desktop.
     settings.setTheme(quon::AppSettings::Theme::dark);
-    signal = QDBusMessage::createSignal(portalPath, settingsInterface, QStringLiteral("SettingChanged"));
-    signal << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
-           << QVariant::fromValue(QDBusVariant(uint(0)));
-    connection.send(signal);
     QSignalSpy systemChanged(&quon::SystemAppearance::shared(), &quon::SystemAppearance::changed);
+    ASSERT_TRUE(host.announce(0));
     ASSERT_TRUE(systemChanged.wait(5000));
     EXPECT_TRUE(settings.appearanceIsDark());
     EXPECT_TRUE(quon::Appearance::isDark(QGuiApplication::palette()));
-
-    connection.unregisterObject(portalPath);
-    thread.quit();
-    thread.wait();
-    QDBusConnection::disconnectFromBus(name);
 }
 
 #include "PortalAppearanceTest.moc"

@@ -2,6 +2,7 @@
 #include "SettingsStore.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/ColorText.h"
+#include "app/settings/PaneEnvironment.h"
 #include "support/GuiApplication.h"
 
 #include <QCheckBox>
@@ -130,4 +131,23 @@ TEST(Theme, SwitchingTheThemeRepaintsWithTheOtherPalette)
     const QPoint inEdit = edit->geometry().center() + QPoint(edit->width() / 2 - 6, 0);
     EXPECT_EQ(hex(light.pixelColor(inEdit)), hex(Appearance::lightPalette().color(QPalette::Base)));
     EXPECT_EQ(hex(dark.pixelColor(inEdit)), hex(Appearance::darkPalette().color(QPalette::Base)));
+}
+
+TEST(Theme, PaneValuesReachTheViewsInsideAPane)
+{
+    quon::test::guiApplication();
+    using quon::PaneEnvironment;
+    QWidget host;
+    auto* middle = new QWidget(&host);
+    auto* view = new QWidget(middle);
+    EXPECT_FALSE(PaneEnvironment::paneKind(view));
+    PaneEnvironment::setPaneKind(&host, AppSettings::PaneKind::previewRight);
+    PaneEnvironment::setPaneBackground(&host, QColor(0x2E, 0x14, 0x40));
+    EXPECT_EQ(PaneEnvironment::paneKind(view), AppSettings::PaneKind::previewRight);
+    EXPECT_EQ(PaneEnvironment::paneBackground(view), QColor(0x2E, 0x14, 0x40));
+    PaneEnvironment::setPaneKind(middle, std::nullopt); // an inner host says: no kind here
+    PaneEnvironment::setPaneBackground(middle, std::nullopt);
+    EXPECT_FALSE(PaneEnvironment::paneKind(view));
+    EXPECT_FALSE(PaneEnvironment::paneBackground(view));
+    EXPECT_EQ(PaneEnvironment::paneKind(&host), AppSettings::PaneKind::previewRight);
 }

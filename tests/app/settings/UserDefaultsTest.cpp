@@ -108,23 +108,33 @@ TEST(UserDefaults, MapsAndJsonReadOnlyTheirOwnShapes)
 
 TEST(UserDefaults, AFileThatDoesNotDecodeIsKeptAsideAndNeverEmptied)
 {
-    const QByteArray bad[] = {
-        R"({"listFontSize": 14, "theme": "li)", // truncated
-        "not json at all",
-        R"(["an", "array"])",
-        QByteArray("\xFF\xFE{", 3),
+    struct Case {
+        QByteArray bytes;
+        QStringList readable; // keys that still read
     };
-    for (const QByteArray& bytes : bad) {
-        SCOPED_TRACE(bytes.toStdString());
+    const Case cases[] = {
+        {R"({"listFontSize": 14, "recent": ["a,b", {"x": "}"}], "theme": "li)",
+            {QStringLiteral("listFontSize"), QStringLiteral("recent")}},
+        {R"({"a": 1, "b": tru, "c": 3})", {QStringLiteral("a")}},
+        {"not json at all", {}},
+        {R"(["an", "array"])", {}},
+        {QByteArray("\xFF\xFE{", 3), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
         quon::test::TempDir dir;
-        const QString path = dir.write(QStringLiteral("Quondeck.json"), bytes);
+        const QString path = dir.write(QStringLiteral("Quondeck.json"), c.bytes);
         UserDefaults defaults(path);
-        EXPECT_FALSE(defaults.contains(QStringLiteral("listFontSize")));
-        EXPECT_EQ(contents(path + QStringLiteral(".bad")), bytes);
+        QStringList readable = QSettings(path, quon::JsonSettingsFormat::format()).allKeys();
+        readable.sort();
+        EXPECT_EQ(readable, c.readable);
+        EXPECT_FALSE(defaults.contains(QStringLiteral("theme")));
+        EXPECT_EQ(contents(path + QStringLiteral(".bad")), c.bytes);
         defaults.set(QStringLiteral("theme"), QStringLiteral("dark"));
-        EXPECT_EQ(contents(path + QStringLiteral(".bad")), bytes);
-        EXPECT_EQ(QJsonDocument::fromJson(contents(path)).object().value(QStringLiteral("theme")).toString(),
-            QStringLiteral("dark"));
+        EXPECT_EQ(contents(path + QStringLiteral(".bad")), c.bytes);
+        const QJsonObject written = QJsonDocument::fromJson(contents(path)).object();
+        EXPECT_EQ(written.value(QStringLiteral("theme")).toString(), QStringLiteral("dark"));
+        EXPECT_EQ(written.size(), c.readable.size() + 1);
     }
 }
 

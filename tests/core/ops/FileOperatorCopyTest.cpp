@@ -280,9 +280,13 @@ TEST(FileOperatorCopy, PauseHoldsAByteCopyAndStopRemovesIt)
     while (control->snapshot().bytesDone <= 1 && !copying.isFinished())
         std::this_thread::yield();
     control->pause();
-    std::this_thread::sleep_for(100ms);
-    const int64_t held = control->snapshot().bytesDone;
-    std::this_thread::sleep_for(200ms);
+    // The chunk under way when the pause came still finishes; then nothing moves.
+    int64_t held = -1;
+    for (int i = 0; i < 50 && held != control->snapshot().bytesDone; ++i) {
+        held = control->snapshot().bytesDone;
+        std::this_thread::sleep_for(200ms);
+    }
+    std::this_thread::sleep_for(300ms);
     EXPECT_EQ(control->snapshot().bytesDone, held) << "a paused copy moves no bytes";
     EXPECT_LT(held, 268435457) << "the copy must still be under way";
     EXPECT_FALSE(copying.isFinished());

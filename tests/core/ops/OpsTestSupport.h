@@ -12,7 +12,17 @@
 #include <variant>
 
 // Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace quon {
+inline void PrintTo(const FileOperationError& error, std::ostream* out)
+{
+    *out << error.what();
+}
+} // namespace quon
 
 namespace quon::test {
 

@@ -1,5 +1,6 @@
 #include "OpsTestSupport.h"
 #include "core/ops/FileOperator.h"
+#include "core/ops/TreeRemover.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -41,4 +42,22 @@ TEST(Removal, ReportsTheItemAndTheErrorNumber)
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(QFileInfo::exists(dir.file(u"tree/locked/file"_s)));
+}
+
+TEST(Removal, KeepsWhatTheFilterRefusesAndSaysSo)
+{
+    TempDir dir;
+    dir.write(u"tree/a"_s, "a");
+    dir.write(u"tree/sub/verified"_s, "v");
+    dir.write(u"tree/sub/appeared-later"_s, "new");
+    const TreeRemover::Filter verified = [](const QString& key) { return key != u"sub/appeared-later"_s; };
+    try {
+        TreeRemover::remove(dir.file(u"tree"_s), nullptr, &verified);
+        FAIL();
+    } catch (const FileOperationError& e) {
+        EXPECT_EQ(e, FileOperationError::failed(dir.file(u"tree"_s), ENOTEMPTY));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree/a"_s)));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree/sub/verified"_s)));
+    EXPECT_TRUE(QFileInfo::exists(dir.file(u"tree/sub/appeared-later"_s)));
 }

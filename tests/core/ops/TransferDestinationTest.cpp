@@ -120,7 +120,9 @@ TEST_F(TransferDestinationTest, ResolvesPlacesAndNames)
         {QStringLiteral("/"), 1, inFolder(QStringLiteral("/"), std::nullopt)},
         {QStringLiteral("/no/such/dir/name"), 1,
             problem(QStringLiteral("Parent directory does not exist: /no/such/dir"))},
-        {QStringLiteral("a:b"), 1, problem(QStringLiteral("Not a usable name: a:b"))},
+        // ":" is an ordinary character in Linux names
+        {QStringLiteral("10:30 notes"), 1, inFolder(source, QStringLiteral("10:30 notes"))},
+        {QStringLiteral("a") + QChar(0) + u'b', 1, problem(QStringLiteral("Not a usable name: a") + QChar(0) + u'b')},
         {QStringLiteral(" . "), 1, problem(QStringLiteral("Not a usable name: ."))},
         {QStringLiteral(".."), 1, problem(QStringLiteral("Not a usable name: .."))},
         {QStringLiteral("sftp://-oProxyCommand=x/tmp"), 1,

@@ -1,0 +1,98 @@
+// Copy, move and delete by the local engine, each beside the coreutils tool
+// doing the same work: cp -a, mv and rm -rf, on the disk and across devices.
+#include "core/ops/FileOperator.h"
+#include "support/Peer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/statvfs.h>
+
+using namespace quon;
+using namespace quon::bench;
+
+namespace {
+
+constexpr int runs = 5;
+
+QString quoted(const QString& path)
+{
+    return u'\'' + path + u'\'';
+}
+
+// A fresh empty folder at `path`.
+void emptyFolder(const QString& path)
+{
+    shell(QStringLiteral("rm -rf %1 && mkdir -p %1 && sync").arg(quoted(path)));
+}
+
+int64_t freeBytes(const char* path)
+{
+    struct statvfs info { };
+    return ::statvfs(path, &info) == 0 ? int64_t(info.f_bavail) * int64_t(info.f_frsize) : 0;
+}
+
+void compareCopy(FileOperator& engine, const QString& what, const QString& source, const QString& into)
+{
+    const double ours = medianMs(
+        runs, [&] { engine.copy({source}, into).waitForFinished(); }, [&] { emptyFolder(into); });
+    const double peer = medianShellMs(runs, QStringLiteral("cp -a %1 %2").arg(quoted(source), quoted(into)),
+        QStringLiteral("rm -rf %1 && mkdir -p %1 && sync").arg(quoted(into)));
+    report(what, ours, QStringLiteral("cp -a"), peer);
+}
+
+} // namespace
+
+int main()
+{
+    const QByteArray root = qgetenv("QUON_BENCH_DIR");
+    if (root.isEmpty()) {
+        std::fprintf(stderr, "bench_copy: QUON_BENCH_DIR is not set\n");
+        return 1;
+    }
+    const QString disk = QString::fromLocal8Bit(root) + QStringLiteral("/copy");
+    QTemporaryDir shmDir(QStringLiteral("/dev/shm/quonbench-XXXXXX"));
+    const QString shm = shmDir.path();
+    // The big file is 1 GiB unless /dev/shm cannot hold two copies of it.
+    const int64_t bigSize = freeBytes("/dev/shm") > (int64_t(5) << 30) ? (int64_t(1) << 30) : (int64_t(256) << 20);
+    const QString big = disk + QStringLiteral("/big.bin");
+    const QString tree = disk + QStringLiteral("/tree");
+    shell(
+        QStringLiteral("mkdir -p %1 && head -c %2 /dev/urandom > %3").arg(quoted(disk)).arg(bigSize).arg(quoted(big)));
+    // 20,000 small files in 200 folders.
+    shell(QStringLiteral(
+        "python3 -c \"import os,sys\nfor d in range(200):\n p=os.path.join(sys.argv[1],'d%03d'%d); "
+        "os.makedirs(p)\n for f in range(100):\n  open(os.path.join(p,'f%03d'%f),'wb').write(os.urandom(700+f))\" %1")
+              .arg(quoted(tree)));
+    std::printf("big file: %lld MiB; tree: 20000 files in 200 folders\n", (long long)(bigSize >> 20));
+
+    FileOperator engine;
+    const QString onDisk = disk + QStringLiteral("/out");
+    const QString onShm = shm + QStringLiteral("/out");
+    compareCopy(engine, QStringLiteral("copy big file, same disk"), big, onDisk);
+    compareCopy(engine, QStringLiteral("copy tree, same disk"), tree, onDisk);
+    compareCopy(engine, QStringLiteral("copy big file, disk to /dev/shm"), big, onShm);
+    compareCopy(engine, QStringLiteral("copy tree, disk to /dev/shm"), tree, onShm);
+    emptyFolder(onShm);
+
+    // A move across devices copies, verifies and removes; each run moves a fresh copy.
+    const QString moving = disk + QStringLiteral("/moving");
+    const QString prepareMove = QStringLiteral("rm -rf %1 %2 && mkdir -p %2 && cp -a %3 %1 && sync")
+                                    .arg(quoted(moving), quoted(onShm), quoted(tree));
+    const double oursMove = medianMs(
+        runs, [&] { engine.move({moving}, onShm).waitForFinished(); }, [&] { shell(prepareMove); });
+    const double peerMove
+        = medianShellMs(runs, QStringLiteral("mv %1 %2").arg(quoted(moving), quoted(onShm)), prepareMove);
+    report(QStringLiteral("move tree, disk to /dev/shm"), oursMove, QStringLiteral("mv"), peerMove);
+
+    const QString doomed = disk + QStringLiteral("/doomed");
+    const QString prepareDelete = QStringLiteral("rm -rf %1 && cp -a %2 %1 && sync").arg(quoted(doomed), quoted(tree));
+    const double oursDelete = medianMs(
+        runs, [&] { engine.remove({doomed}).waitForFinished(); }, [&] { shell(prepareDelete); });
+    const double peerDelete = medianShellMs(runs, QStringLiteral("rm -rf %1").arg(quoted(doomed)), prepareDelete);
+    report(QStringLiteral("delete tree"), oursDelete, QStringLiteral("rm -rf"), peerDelete);
+
+    shell(QStringLiteral("rm -rf %1").arg(quoted(disk)));
+    return 0;
+}
