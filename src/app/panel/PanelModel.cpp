@@ -168,34 +168,35 @@ void PanelModel::finish(const QUuid& id)
     }
 }
 
+void PanelModel::setSavedFlag(bool& flag, bool value)
+{
+    if (assign(flag, value, previewChanged))
+        stateChanged();
+}
+
 void PanelModel::setPreviewVisible(bool visible)
 {
-    if (assign(m_previewVisible, visible, previewChanged))
-        stateChanged();
+    setSavedFlag(m_previewVisible, visible);
 }
 
 void PanelModel::setPreviewDocked(bool docked)
 {
-    if (assign(m_previewDocked, docked, previewChanged))
-        stateChanged();
+    setSavedFlag(m_previewDocked, docked);
 }
 
 void PanelModel::setPreviewRaw(bool raw)
 {
-    if (assign(m_previewRaw, raw, previewChanged))
-        stateChanged();
+    setSavedFlag(m_previewRaw, raw);
 }
 
 void PanelModel::setPreviewHex(bool hex)
 {
-    if (assign(m_previewHex, hex, previewChanged))
-        stateChanged();
+    setSavedFlag(m_previewHex, hex);
 }
 
 void PanelModel::setShowsThumbnails(bool shows)
 {
-    if (assign(m_showsThumbnails, shows, previewChanged))
-        stateChanged();
+    setSavedFlag(m_showsThumbnails, shows);
 }
 
 void PanelModel::setDirectorySizes(const QHash<QString, DirectorySizeState>& sizes)

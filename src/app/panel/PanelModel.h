@@ -199,6 +199,8 @@ private:
     void moveCursor(int row);
     void highlight(const Names& names, int cursor, bool keepsPlace);
     void setSelectedIndex(int index);
+    // A preview or thumbnail flag: worth saving when it changes.
+    void setSavedFlag(bool& flag, bool value);
     void issueCursorRequest(int index, RowSet rows, bool keepsPlace);
     std::optional<QString> cursorName() const;
     bool isRow(int row) const { return row >= 0 && row < m_entries.size(); }
