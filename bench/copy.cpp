@@ -15,6 +15,7 @@ using namespace quon::bench;
 namespace {
 
 constexpr int runs = 5;
+constexpr int treeRuns = 3; // each run of a move or delete first lays out a fresh tree
 
 QString quoted(const QString& path)
 {
@@ -81,16 +82,16 @@ int main()
     const QString prepareMove = QStringLiteral("rm -rf %1 %2 && mkdir -p %2 && cp -a %3 %1 && sync")
                                     .arg(quoted(moving), quoted(onShm), quoted(tree));
     const double oursMove = medianMs(
-        runs, [&] { engine.move({moving}, onShm).waitForFinished(); }, [&] { shell(prepareMove); });
+        treeRuns, [&] { engine.move({moving}, onShm).waitForFinished(); }, [&] { shell(prepareMove); });
     const double peerMove
-        = medianShellMs(runs, QStringLiteral("mv %1 %2").arg(quoted(moving), quoted(onShm)), prepareMove);
+        = medianShellMs(treeRuns, QStringLiteral("mv %1 %2").arg(quoted(moving), quoted(onShm)), prepareMove);
     report(QStringLiteral("move tree, disk to /dev/shm"), oursMove, QStringLiteral("mv"), peerMove);
 
     const QString doomed = disk + QStringLiteral("/doomed");
     const QString prepareDelete = QStringLiteral("rm -rf %1 && cp -a %2 %1 && sync").arg(quoted(doomed), quoted(tree));
     const double oursDelete = medianMs(
-        runs, [&] { engine.remove({doomed}).waitForFinished(); }, [&] { shell(prepareDelete); });
-    const double peerDelete = medianShellMs(runs, QStringLiteral("rm -rf %1").arg(quoted(doomed)), prepareDelete);
+        treeRuns, [&] { engine.remove({doomed}).waitForFinished(); }, [&] { shell(prepareDelete); });
+    const double peerDelete = medianShellMs(treeRuns, QStringLiteral("rm -rf %1").arg(quoted(doomed)), prepareDelete);
     report(QStringLiteral("delete tree"), oursDelete, QStringLiteral("rm -rf"), peerDelete);
 
     shell(QStringLiteral("rm -rf %1").arg(quoted(disk)));

@@ -4,6 +4,7 @@
 #include "core/ops/OverwritePolicy.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,29 @@ TEST(FileOperatorCopy, CopiesATreeAsCpArchiveDoes)
         << ours.toStdString();
     EXPECT_EQ(ours, treeListing(dir.file(u"theirs/tree"_s)));
     EXPECT_TRUE(stagingItems(dir.file(u"ours"_s)).isEmpty());
+}
+
+TEST(FileOperatorCopy, CopiesATreeAsCpArchiveDoesForAUser)
+{
+    // A user must fill a read-only folder and cannot give files away.
+    TempDir dir;
+    makeFixtureTree(dir.path());
+    dir.mkdir(u"ours"_s);
+    dir.mkdir(u"theirs"_s);
+    ASSERT_EQ(shell(u"chmod 0755 %1 && chown 65534:65534 %2 %3"_s.arg(
+                        shellQuote(dir.path()), shellQuote(dir.file(u"ours"_s)), shellQuote(dir.file(u"theirs"_s))))
+                  .status,
+        0);
+    const int status = runUnprivileged([&] {
+        FileOperator engine;
+        if (!outcomeOf(engine.copy({dir.file(u"tree"_s)}, dir.file(u"ours"_s))).done())
+            return 10;
+        return shell(u"cp -a %1 %2"_s.arg(shellQuote(dir.file(u"tree"_s)), shellQuote(dir.file(u"theirs"_s)))).status;
+    });
+    ASSERT_EQ(status, 0);
+    const QString ours = treeListing(dir.file(u"ours/tree"_s));
+    EXPECT_TRUE(ours.contains(u"|dr-xr-xr-x|65534|"_s)) << ours.toStdString();
+    EXPECT_EQ(ours, treeListing(dir.file(u"theirs/tree"_s)));
 }
 
 TEST(FileOperatorCopy, ReportsProgressFileByFile)

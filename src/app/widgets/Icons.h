@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+
+// Icons of the desktop's freedesktop theme where it has them, with small
+// drawings of our own in their place.
+namespace quon::Icons {
+
+QIcon pause();
+QIcon play();
+QIcon stop();
+// White drawings for red badges; a theme's icon would not be white.
+QIcon trashSlash();
+QIcon warning();
+
+} // namespace quon::Icons

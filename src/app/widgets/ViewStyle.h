@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QLabel;
+class QPalette;
+class QWidget;
+
+// Fonts and colours the views share. Sizes are in logical pixels, so a layout
+// measured for a 560-pixel window holds whatever the screen's resolution.
+namespace quon::ViewStyle {
+
+QFont font(int pixels, QFont::Weight weight = QFont::Normal);
+QFont monospace(int pixels);
+// Drawn in the palette's dimmer text colour, which follows light and dark.
+void makeSecondary(QWidget* widget);
+// The warning red, readable on the palette's window colour.
+QColor red(const QPalette& palette);
+// A label in `font`, optionally dimmed, optionally wrapping.
+QLabel* label(const QString& text, const QFont& font, bool secondary = false, bool wrapping = false);
+
+} // namespace quon::ViewStyle
