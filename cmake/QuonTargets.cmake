@@ -4,6 +4,19 @@ function(quon_target_defaults target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER _GNU_SOURCE)
+  quon_autogen_follows_sources(${target})
+endfunction()
+
+# With globbed sources, a header that arrives with a merge re-runs CMake but not
+# always moc: the autogen step keeps its old timestamp and the link then misses
+# the new class's meta-object. Drop that timestamp whenever the file list changes.
+function(quon_autogen_follows_sources target)
+  get_target_property(files ${target} SOURCES)
+  string(SHA1 digest "${files}")
+  if(NOT digest STREQUAL "${QUON_SOURCES_DIGEST_${target}}")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    set(QUON_SOURCES_DIGEST_${target} ${digest} CACHE INTERNAL "")
+  endif()
 endfunction()
 
 # Every .cpp below DIR (recursively), so a new file needs no edit of a CMakeLists.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace quon {
@@ -35,6 +36,11 @@ bool Quarantine::apply(const std::optional<QByteArray>& mark, const QString& pat
     const bool marked = ExtendedAttributes::write(item, attribute, *mark) == 0;
     ::chmod(item.constData(), mode);
     return marked;
+}
+
+bool Quarantine::apply(const std::optional<QByteArray>& mark, int fd)
+{
+    return !mark || mark->isEmpty() || ::fsetxattr(fd, attribute, mark->constData(), size_t(mark->size()), 0) == 0;
 }
 
 void Quarantine::markFetched(const QString& path, const QUrl& origin)

@@ -25,6 +25,8 @@ public:
     // write permission to a read-only file of ours; whether the mark is in
     // place. No mark, or an empty one, answers true and touches nothing.
     static bool apply(const std::optional<QByteArray>& mark, const QString& path);
+    // The same on an item already open as `fd`, such as one just written.
+    static bool apply(const std::optional<QByteArray>& mark, int fd);
 
     // Marks a file fetched from `origin` (such as its "sftp://" address),
     // unless it is marked already: an existing mark is never replaced.

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/archive/ArchiveHandle.h"
+#include "core/archive/ExtractionTree.h"
+#include "core/archive/SpaceGuard.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace quon {
+
+class OperationControl;
+class OverwritePolicy;
+
+// One run of extracting chosen members of an archive into a local folder.
+// Stored paths are normalised, so nothing climbs out with ".." or "/"; every
+// folder is reached through descriptors without following links, so a link on
+// the way (there before, or made by an earlier entry) stops the run with
+// linkOnTheWay; items are created exclusively and never written through a
+// link; permission bits lose set-id and sticky bits and are masked with the
+// umask. Pause, stop, progress and the overwrite policy come from the running
+// operation's control. A file begun and not finished is removed; what was
+// finished stays when the run fails.
+class ArchiveExtraction {
+public:
+    ArchiveExtraction(QStringList paths, QString archive, QString destination);
+    ~ArchiveExtraction();
+    ArchiveExtraction(const ArchiveExtraction&) = delete;
+    ArchiveExtraction& operator=(const ArchiveExtraction&) = delete;
+
+    // For each requested inner path, in order, the destination joined with its
+    // last component. Fails with ArchiveError, FileOperationError, the
+    // policy's errors or quon::Cancelled.
+    QStringList run();
+
+private:
+    struct FolderMetadata {
+        QString relative;
+        unsigned permissions = 0;
+        int64_t modified = 0;
+    };
+
+    void extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested);
+    void writeLink(int parent, const QByteArray& leaf, const QString& target, bool existed);
+    void makeFolder(int parent, const QByteArray& leaf, const QString& relative, const QString& target);
+    void writeFile(const ArchiveHandle::Entry& header, const QString& inner, const QString& relative, int parent,
+        const QByteArray& leaf, bool existed);
+    void fill(int fd, const ArchiveHandle::Entry& header, const QString& inner, const QString& target);
+    void copyLinkedFile(const QString& linked, const QString& inner, int fd, const QString& target);
+    void applyFileMetadata(int fd) const;
+    void rememberFolder(const QString& relative);
+    void applyFolderMetadata();
+    bool isSkipped(const QString& inner) const;
+
+    QStringList m_paths;
+    QString m_archive;
+    std::unique_ptr<ArchiveHandle> m_handle;
+    std::unique_ptr<ExtractionTree> m_tree;
+    std::shared_ptr<OperationControl> m_control;
+    std::shared_ptr<OverwritePolicy> m_policy;
+    SpaceGuard m_space;
+    QSet<QString> m_found;
+    QStringList m_skipped;
+    std::vector<FolderMetadata> m_folders;
+    QHash<QString, QString> m_written; // inner path of each file written, to its relative path
+};
+
+} // namespace quon

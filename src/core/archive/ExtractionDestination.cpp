@@ -1,0 +1,116 @@
+#include "core/archive/ExtractionDestination.h"
+
+#include "core/archive/ArchiveError.h"
+#include "core/base/FileName.h"
+#include "core/fs/PathText.h"
+
+#include <QDir>
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace quon {
+
+namespace {
+
+thread_local std::optional<QString> boundHome;
+
+// Folders below the home that no archive may write into.
+const QStringList& guardedFolders()
+{
+    static const QStringList folders {
+        QStringLiteral(".ssh"), QStringLiteral(".gnupg"), QStringLiteral(".config/autostart")};
+    return folders;
+}
+
+std::optional<QString> realPath(const QString& path)
+{
+    char buffer[PATH_MAX];
+    if (!::realpath(FileName::encode(path).constData(), buffer))
+        return std::nullopt;
+    return FileName::decode(buffer, qsizetype(std::strlen(buffer)));
+}
+
+bool isAtOrBelow(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder == u"/" ? folder : folder + u'/');
+}
+
+// `resolved`, and whether every existing part could be resolved: a dangling
+// link on the way leaves the true place unknown.
+QString resolving(const QString& path, bool& certain)
+{
+    certain = true;
+    const QString expanded = PathText::expandingTilde(path);
+    if (expanded.isEmpty())
+        return path;
+    QString existing = expanded.startsWith(u'/') ? QStringLiteral("/") : QDir::currentPath();
+    QStringList missing;
+    for (const QStringView part : QStringView(expanded).split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u"..") {
+            if (!missing.isEmpty())
+                missing.removeLast();
+            else
+                existing = PathText::deletingLastComponent(existing);
+            continue;
+        }
+        const QString next = PathText::appendingComponent(existing, part.toString());
+        struct stat info { };
+        const bool present = missing.isEmpty() && ::lstat(FileName::encode(next).constData(), &info) == 0;
+        const auto real = present ? realPath(next) : std::nullopt;
+        if (real) {
+            existing = *real;
+            continue;
+        }
+        if (present)
+            certain = false;
+        missing.append(part.toString());
+    }
+    for (const QString& part : std::as_const(missing))
+        existing = PathText::appendingComponent(existing, part);
+    return existing;
+}
+
+} // namespace
+
+ExtractionDestination::Scope::Scope(QString home) : m_previous(std::exchange(boundHome, std::move(home))) { }
+
+ExtractionDestination::Scope::~Scope()
+{
+    boundHome = std::move(m_previous);
+}
+
+QString ExtractionDestination::home()
+{
+    return boundHome ? *boundHome : QDir::homePath();
+}
+
+bool ExtractionDestination::allows(const QString& target, const QString& home)
+{
+    bool certain = true;
+    const QString where = resolving(target, certain);
+    const QString bound = resolved(home);
+    if (!certain || !isAtOrBelow(where, bound))
+        return false;
+    for (const QString& guarded : guardedFolders()) {
+        const QString folder = PathText::appendingComponent(home, guarded);
+        if (isAtOrBelow(where, PathText::appendingComponent(bound, guarded)) || isAtOrBelow(where, resolved(folder)))
+            return false;
+    }
+    return true;
+}
+
+QString ExtractionDestination::refusal(const QString& shown)
+{
+    return ArchiveError::forbiddenDestination(shown).description();
+}
+
+QString ExtractionDestination::resolved(const QString& path)
+{
+    bool certain = true;
+    return resolving(path, certain);
+}
+
+} // namespace quon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace quon {
+
+// Keeps an extraction from filling the disk unseen: before an item and every
+// few MiB while one is written, the free space (and free inodes, where the
+// file system counts them) must stay above a reserve, else the write fails
+// with ArchiveError::writeFailed and ENOSPC. A bomb that expands without end
+// is so stopped with room left, whatever its declared sizes say.
+class SpaceGuard {
+public:
+    // Room kept free: 64 MiB, or a twentieth of a smaller file system.
+    static constexpr int64_t largestReserve = 64LL << 20;
+    // Data written between two looks at the free space.
+    static constexpr int64_t interval = 4LL << 20;
+
+    // Before a new item of `bytes` is written through `fd` (its folder or itself).
+    void beforeItem(int fd, const QString& path, int64_t bytes);
+    // While an item is written: `written` bytes of it so far.
+    void whileWriting(int fd, const QString& path, int64_t written);
+
+private:
+    void check(int fd, const QString& path, int64_t upcoming);
+
+    int64_t m_unchecked = 0; // bytes written since the last look
+    int m_items = 0; // items begun since the last look
+    int64_t m_lastWritten = 0;
+};
+
+} // namespace quon
