@@ -1,4 +1,5 @@
 // Panel layouts and the hidden file-list columns of AppSettings.
+#include "app/filelist/FileTableColumns.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 
@@ -26,24 +27,6 @@ QVariantMap variantMap(const QMap<QString, double>& widths)
     return map;
 }
 
-// The first column of the file table, in its column order, that sorts by the key.
-QString columnId(EntrySort sort)
-{
-    switch (sort.key) {
-    case EntrySort::name:
-        return QStringLiteral("name");
-    case EntrySort::size:
-        return QStringLiteral("size");
-    case EntrySort::modified:
-        return QStringLiteral("modified");
-    case EntrySort::mode:
-        return QStringLiteral("mode");
-    case EntrySort::owner:
-        break;
-    }
-    return QStringLiteral("owner");
-}
-
 } // namespace
 
 void AppSettings::loadLayouts()
@@ -67,7 +50,7 @@ void AppSettings::loadHiddenColumns()
         m_hiddenColumns = QSet<QString>(hidden->begin(), hidden->end());
         return;
     }
-    m_hiddenColumns = PanelLayout::defaultHiddenColumns();
+    m_hiddenColumns = FileTableColumns::defaultHiddenColumns();
     if (m_defaults.flag(shortSizesKey)) {
         m_hiddenColumns.remove(shortSizeColumn);
         m_hiddenColumns.insert(sizeColumn);
@@ -82,7 +65,7 @@ PanelLayout AppSettings::layout(PanelSide side) const
 void AppSettings::rememberSort(EntrySort sort, bool ascending, PanelSide side)
 {
     PanelLayout layout = this->layout(side);
-    layout.sortColumn = columnId(sort);
+    layout.sortColumn = FileTableColumns::columnID(sort, FileTableColumns::columns(), {});
     layout.sortAscending = ascending;
     m_layouts.insert(side, layout);
     emit layoutsChanged();

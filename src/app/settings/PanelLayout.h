@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMap>
-#include <QSet>
 #include <QString>
 
 namespace quon {
@@ -13,10 +12,6 @@ struct PanelLayout {
     QMap<QString, double> columnWidths; // column id to width in points
 
     bool operator==(const PanelLayout&) const = default;
-
-    // The columns the file lists hide while the user has chosen nothing: the short
-    // size column (the exact size shows).
-    static QSet<QString> defaultHiddenColumns() { return {QStringLiteral("shortSize")}; }
 };
 
 } // namespace quon

@@ -82,8 +82,10 @@ QString PendingOperation::message() const
     case Place::archive:
         break;
     }
-    //: Warning before deleting items inside an archive; %1 is the item or count.
-    return tr("%1 will be deleted from the host. This cannot be undone.").arg(subject());
+    // Inside an archive the items go from the archive file, which is what the user must know.
+    //: Warning before deleting items inside an archive; %1 is the item or count, %2 the archive's name.
+    return tr("%1 will be deleted from %2. This cannot be undone.", "from an archive")
+        .arg(subject(), PathText::lastComponent(sources.first().real));
 }
 
 QStringList PendingOperation::items() const

@@ -32,7 +32,7 @@ TEST(PendingOperationTest, TextsFollowTheActionThePermanenceAndThePlace)
         {{FileAction::trash, {remote}, std::nullopt, true}, "Delete?", "Delete",
             "a.txt will be deleted from ann@h.example:2222. This cannot be undone."},
         {{FileAction::trash, {archived}, std::nullopt, true}, "Delete?", "Delete",
-            "a.txt will be deleted from the host. This cannot be undone."},
+            "a.txt will be deleted from x.zip. This cannot be undone."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.operation.title(), QString::fromUtf8(c.title));

@@ -1,0 +1,104 @@
+#include "app/filelist/ThumbnailCache.h"
+
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QPdfDocument>
+#include <QtConcurrent>
+
+namespace quon {
+
+namespace {
+
+QImage firstPdfPage(const QString& path, QSize box)
+{
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
+        return {};
+    QSizeF page = document.pagePointSize(0);
+    if (page.isEmpty())
+        return {};
+    page.scale(box, Qt::KeepAspectRatio);
+    return document.render(0, page.toSize().expandedTo(QSize(1, 1)));
+}
+
+QImage scaledRead(const QString& path, QSize box)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid() && (size.width() > box.width() || size.height() > box.height())) {
+        size.scale(box, Qt::KeepAspectRatio);
+        reader.setScaledSize(size.expandedTo(QSize(1, 1)));
+    }
+    return reader.read();
+}
+
+} // namespace
+
+ThumbnailCache::ThumbnailCache(QObject* parent) : QObject(parent) { }
+
+void ThumbnailCache::setSize(int size)
+{
+    if (size == m_size)
+        return;
+    m_size = size;
+    m_thumbnails.clear();
+}
+
+void ThumbnailCache::setShown(const QStringList& names)
+{
+    if (names == m_shown)
+        return;
+    m_shown = names;
+    m_thumbnails.clear();
+}
+
+std::optional<QImage> ThumbnailCache::thumbnail(const QString& name) const
+{
+    const auto it = m_thumbnails.find(name);
+    if (it == m_thumbnails.end())
+        return std::nullopt;
+    return *it;
+}
+
+void ThumbnailCache::load(const QString& path, const QString& name, qreal scale)
+{
+    if (m_loading.contains(name))
+        return;
+    m_loading.insert(name);
+    const int size = m_size;
+    const int pixels = qRound(size * scale);
+    // The cache as context: a cache that has gone drops its late answers. A quick
+    // answer may be ready before the continuation is attached; it still arrives on a
+    // later turn, never inside this call.
+    QtConcurrent::run([path, pixels] {
+        return render(path, QSize(pixels, pixels));
+    }).then(this, [this, name, size](const QImage& image) {
+        QMetaObject::invokeMethod(
+            this, [this, name, size, image] { answered(name, size, image); }, Qt::QueuedConnection);
+    });
+}
+
+void ThumbnailCache::answered(const QString& name, int size, const QImage& image)
+{
+    if (image.isNull())
+        return; // stays pending: not asked for again
+    m_loading.remove(name);
+    if (size != m_size || m_shown.isEmpty())
+        return;
+    const int row = int(m_shown.indexOf(name));
+    if (row < 0)
+        return;
+    m_thumbnails.insert(name, image);
+    emit thumbnailReady(row);
+}
+
+QImage ThumbnailCache::render(const QString& path, QSize box)
+{
+    const QMimeDatabase types;
+    if (types.mimeTypeForFile(path).inherits(QStringLiteral("application/pdf")))
+        return firstPdfPage(path, box);
+    return scaledRead(path, box);
+}
+
+} // namespace quon

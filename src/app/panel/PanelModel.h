@@ -1,0 +1,267 @@
+#pragma once
+
+#include "app/panel/CursorRequest.h"
+#include "app/panel/FootBar.h"
+#include "app/panel/PanelListing.h"
+#include "app/panel/PanelSavedState.h"
+#include "app/panel/PanelStats.h"
+#include "app/window/Activity.h"
+#include "core/fs/DirectoryLister.h"
+#include "core/fs/DirectorySizeState.h"
+#include "core/fs/EntrySort.h"
+#include "core/fs/FileEntry.h"
+#include "core/fs/FileSystems.h"
+#include "core/fs/VirtualPath.h"
+#include "core/git/GitRepository.h"
+#include "core/match/NameFilter.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace QCoro {
+template<typename T> class Task;
+}
+
+namespace quon {
+
+class LocalFileSystem;
+
+// One file panel apart from its drawing: the place it lists, its sorted rows,
+// cursor, selection, marks and quick filter. Lives on the main thread;
+// listings run on the background pool and come back through `generation`,
+// so a result overtaken by a newer request is dropped.
+//
+// Writes that change a field are collected and published as one `changed`
+// signal per turn of the event loop, so a view applies new rows together with
+// the cursor request that goes with them. A write of an equal value publishes
+// nothing.
+class PanelModel final : public QObject {
+    Q_OBJECT
+
+public:
+    using SavedState = PanelSavedState;
+    using RowSet = std::set<int>;
+    using Names = QSet<QString>;
+
+    enum Change : quint32 {
+        locationChanged = 1u << 0,
+        entriesChanged = 1u << 1, // entries and allEntries
+        quickFilterChanged = 1u << 2, // quickFilter and quickFilterInvalid
+        footBarChanged = 1u << 3,
+        errorMessageChanged = 1u << 4,
+        activityChanged = 1u << 5,
+        revisionChanged = 1u << 6,
+        repositoryChanged = 1u << 7,
+        selectionChanged = 1u << 8, // selectedIndex and selectedRows
+        cursorRequestChanged = 1u << 9,
+        previewChanged = 1u << 10, // the preview and thumbnail flags, the focus request
+        markedChanged = 1u << 11,
+        sortChanged = 1u << 12,
+        directorySizesChanged = 1u << 13,
+        statsChanged = 1u << 14,
+        generationChanged = 1u << 15,
+        archiveOriginsChanged = 1u << 16,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+
+    PanelModel(const QString& path, EntrySort sort, bool ascending, std::shared_ptr<const DirectoryLister> lister,
+        QObject* parent = nullptr);
+    ~PanelModel() override;
+
+    const QUuid& id() const { return m_id; }
+    const std::shared_ptr<LocalFileSystem>& local() const { return m_local; }
+
+    // ---- The place and the listing
+    const VirtualPath& location() const { return m_location; }
+    // The text shown for the place; a local copy of a fetched archive shows where it came from.
+    QString path() const;
+    ProviderHandle fileSystem() const;
+    WritableHandle writableFileSystem() const;
+    bool isLocal() const { return m_location.isLocal(); }
+    bool isRemote() const { return m_location.isRemote(); }
+    bool isInsideArchive() const { return m_location.isInsideArchive(); }
+
+    const QList<FileEntry>& entries() const { return m_entries; } // after the quick filter
+    const QList<FileEntry>& allEntries() const { return m_allEntries; }
+    const std::optional<QString>& errorMessage() const { return m_errorMessage; }
+    const std::optional<Activity>& activity() const { return m_activity; }
+    int revision() const { return m_revision; }
+    int generation() const { return m_generation; }
+    bool isNavigating() const { return m_navigating.has_value(); }
+    const std::optional<GitRepository>& repository() const { return m_repository; }
+    const PanelStats& stats() const { return m_stats; }
+
+    // Returns at once; the rows change later, on the main thread.
+    void navigate(const VirtualPath& to, const std::optional<QString>& selecting = std::nullopt,
+        bool keepingCursor = false, bool fallingBack = false, const Names& highlighting = {});
+    void navigate(const QString& to, const std::optional<QString>& selecting = std::nullopt);
+    void reload(const std::optional<QString>& selecting = std::nullopt);
+
+    // The busy banner: `finish` ends it only while it is still the one shown.
+    QUuid begin(const QString& text, std::function<void()> stop = {});
+    void finish(const QUuid& id);
+
+    // ---- Sorting, patching and saved state
+    EntrySort sortKey() const { return m_sortKey; }
+    bool sortAscending() const { return m_sortAscending; }
+    void setSort(EntrySort key, bool ascending);
+    void resort(const std::optional<QString>& keepingCursorOn);
+    // Applies the outcome of one of the program's own operations without re-reading the folder.
+    void patch(const Names& removing, const QList<FileEntry>& adding, const std::optional<QString>& selecting);
+    std::optional<SavedState> savedState() const;
+    void restore(const SavedState& state);
+    static PanelStats summarize(const QList<FileEntry>& entries);
+
+    // Told synchronously when state worth saving changed.
+    std::function<void()> stateChanged = [] {};
+
+    const QHash<QString, DirectorySizeState>& directorySizes() const { return m_directorySizes; }
+    void setDirectorySizes(const QHash<QString, DirectorySizeState>& sizes);
+
+    // ---- Cursor, selection and activation
+    int selectedIndex() const { return m_selectedIndex; }
+    const RowSet& selectedRows() const { return m_selectedRows; }
+    const CursorRequest& cursorRequest() const { return m_cursorRequest; }
+    void reportSelection(int index, const RowSet& rows);
+    void reportSelection(const QString& cursor, const Names& names, int index, const RowSet& rows);
+    void activateSelection();
+    void goUp();
+    void enterArchiveCopy(const QString& copy, const VirtualPath& origin);
+    VirtualPath itemLocation(const QString& name) const;
+    std::optional<QString> localPath(int row) const;
+    std::optional<QString> localPath(const QString& name) const;
+    std::optional<QString> selectedPath() const;
+
+    // Set by the tab to fetch and open an archive that is not a plain local file.
+    std::function<void(const VirtualPath&)> opensArchiveCopy;
+    const QHash<QString, VirtualPath>& archiveOrigins() const { return m_archiveOrigins; }
+
+    // The preview and thumbnail flags the saved state and activation use.
+    bool previewVisible() const { return m_previewVisible; }
+    bool previewDocked() const { return m_previewDocked; }
+    bool previewRaw() const { return m_previewRaw; }
+    bool previewHex() const { return m_previewHex; }
+    bool showsThumbnails() const { return m_showsThumbnails; }
+    int previewFocusRequest() const { return m_previewFocusRequest; }
+    void setPreviewVisible(bool visible);
+    void setPreviewDocked(bool docked);
+    void setPreviewRaw(bool raw);
+    void setPreviewHex(bool hex);
+    void setShowsThumbnails(bool shows);
+
+    // ---- Marks, foot bar and quick filter
+    const Names& marked() const { return m_marked; }
+    const std::optional<FootBar>& footBar() const { return m_footBar; }
+    const std::optional<NameFilter>& quickFilter() const { return m_quickFilter; }
+    bool quickFilterInvalid() const { return m_quickFilterInvalid; }
+    void toggleMark(int row);
+    void invertMarks(bool includeFolders);
+    // False, with the marks unchanged, for a pattern that does not compile.
+    bool mark(const NameFilter& matching, bool adding, bool includeFolders);
+    void unmark(const QList<VirtualPath>& locations);
+    void startQuickFilter(const QString& typed);
+    void startSelectByMask(bool adding, bool includeFolders);
+    // The foot bar view writes each edit of the bar here, then applies it.
+    void setFootBar(const std::optional<FootBar>& bar);
+    void applyFootBar();
+    void closeFootBar();
+
+    // The rows an operation takes: the marked, else the selected, else the cursor row.
+    RowSet actionRows() const;
+    QList<FileEntry> actionableEntries() const;
+    QList<VirtualPath> actionableLocations() const;
+    QStringList actionablePaths() const;
+    std::optional<SelectionStats> selectionStats() const;
+
+signals:
+    void changed(quon::PanelModel::Changes changes);
+
+private:
+    // Where the cursor goes once a listing has been applied.
+    struct CursorPlan {
+        VirtualPath target;
+        std::optional<QString> name;
+        int row = 0;
+        Names highlighting;
+    };
+
+    QCoro::Task<void> awaitListing(PanelListingRequest request, int generation, QUuid banner, CursorPlan plan);
+    void apply(const PanelListing& listing);
+    void placeCursorAfterListing(const PanelListing& listing, const CursorPlan& plan);
+
+    void moveCursor(int row);
+    void highlight(const Names& names, int cursor, bool keepsPlace);
+    void setSelectedIndex(int index);
+    // A preview or thumbnail flag: worth saving when it changes.
+    void setSavedFlag(bool& flag, bool value);
+    void issueCursorRequest(int index, RowSet rows, bool keepsPlace);
+    std::optional<QString> cursorName() const;
+    bool isRow(int row) const { return row >= 0 && row < m_entries.size(); }
+    int clampedRow(int row) const;
+    int firstRowNamed(const QString& name) const;
+    QList<FileEntry> sortedWithSizes(QList<FileEntry> entries) const;
+
+    void seedMarks();
+    void clearQuickFilter();
+    QList<FileEntry> filtered(const QList<FileEntry>& list);
+    void setEntries(QList<FileEntry> all);
+    void setMarked(Names marked);
+
+    // Stores `value` and publishes `change` when it differs from the field.
+    template<typename T> bool assign(T& field, const T& value, Change change)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        publish(change);
+        return true;
+    }
+    void publish(Changes changes);
+    void bumpRevision();
+    void flush();
+
+    const QUuid m_id = QUuid::createUuid();
+    const std::shared_ptr<LocalFileSystem> m_local;
+
+    VirtualPath m_location;
+    QList<FileEntry> m_entries;
+    QList<FileEntry> m_allEntries;
+    std::optional<NameFilter> m_quickFilter;
+    bool m_quickFilterInvalid = false;
+    std::optional<FootBar> m_footBar;
+    std::optional<QString> m_errorMessage;
+    std::optional<Activity> m_activity;
+    int m_revision = 0;
+    std::optional<GitRepository> m_repository;
+    int m_selectedIndex = 0;
+    CursorRequest m_cursorRequest;
+    bool m_previewVisible = false;
+    bool m_previewDocked = false;
+    int m_previewFocusRequest = 0;
+    bool m_previewRaw = false;
+    bool m_previewHex = false;
+    bool m_showsThumbnails = false;
+    RowSet m_selectedRows;
+    Names m_marked;
+    EntrySort m_sortKey;
+    bool m_sortAscending;
+    QHash<QString, DirectorySizeState> m_directorySizes;
+    PanelStats m_stats;
+    QHash<QString, VirtualPath> m_archiveOrigins;
+    int m_generation = 0;
+    std::optional<int> m_navigating;
+
+    Changes m_pending;
+    bool m_flushScheduled = false;
+};
+
+} // namespace quon
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(quon::PanelModel::Changes)

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/panel/PanelModel.h"
+#include "core/fs/BulkLister.h"
+#include "support/CoreApplication.h"
+#include "support/TempDir.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace quon::test {
+
+// The real lister, held back on one folder until the test lets it go, so a
+// listing can be made to arrive after a newer one.
+class GatedLister final : public DirectoryLister {
+public:
+    explicit GatedLister(QString held) : m_held(std::move(held)) { }
+    QList<FileEntry> list(const QString& path) const override
+    {
+        if (path == m_held)
+            m_gate.acquire();
+        return BulkLister().list(path);
+    }
+    void release() const { m_gate.release(); }
+
+private:
+    QString m_held;
+    mutable QSemaphore m_gate;
+};
+
+// A panel over the real local lister, with helpers that turn the event loop
+// until listings land and changes are published.
+class PanelFixture : public ::testing::Test {
+protected:
+    PanelFixture() { coreApplication(); }
+
+    std::unique_ptr<PanelModel> makePanel(EntrySort sort = EntrySort::name, bool ascending = true)
+    {
+        auto panel = std::make_unique<PanelModel>(dir.path(), sort, ascending, std::make_shared<BulkLister>());
+        panel->stateChanged = [this] { ++stateChanges; };
+        QObject::connect(panel.get(), &PanelModel::changed, [this](PanelModel::Changes changes) {
+            published |= changes;
+            ++publications;
+        });
+        return panel;
+    }
+
+    // Turns the event loop until no listing is in flight and the last change is published.
+    static void settle(PanelModel& panel)
+    {
+        while (panel.isNavigating())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
+    }
+
+    void open(PanelModel& panel, const QString& folder, const std::optional<QString>& selecting = std::nullopt)
+    {
+        panel.navigate(folder, selecting);
+        settle(panel);
+    }
+
+    static QStringList names(const QList<FileEntry>& entries)
+    {
+        QStringList result;
+        for (const FileEntry& entry : entries)
+            result.append(entry.name);
+        return result;
+    }
+
+    static int rowOf(const PanelModel& panel, const QString& name) { return int(names(panel.entries()).indexOf(name)); }
+
+    TempDir dir;
+    int stateChanges = 0;
+    int publications = 0;
+    PanelModel::Changes published;
+};
+
+} // namespace quon::test
