@@ -31,6 +31,8 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
+    // Closes now and tells whether the close succeeded (a late write error shows here).
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
 
 private:
     int m_fd = -1;

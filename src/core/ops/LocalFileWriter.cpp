@@ -1,6 +1,7 @@
 #include "core/ops/LocalFileWriter.h"
 
 #include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
 #include "core/fs/PathText.h"
 #include "core/ops/ExtendedAttributes.h"
 #include "core/ops/FileOperationError.h"
@@ -27,22 +28,6 @@ bool isFinal(int code)
 {
     throw FileOperationError::failed(path, code);
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) { }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 QString stagingPathFor(const QString& target)
 {
@@ -124,7 +109,7 @@ void LocalFileWriter::stage(const QByteArray& contents, const QString& stagingPa
     const QByteArray targetBytes = FileName::encode(target);
     struct stat targetStat { };
     const bool examined = ::lstat(targetBytes.constData(), &targetStat) == 0;
-    const Descriptor fd(
+    const UniqueFd fd(
         ::open(FileName::encode(stagingPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.get() < 0)
         fail(target, errno);
@@ -150,7 +135,7 @@ void LocalFileWriter::stage(const QByteArray& contents, const QString& stagingPa
 void LocalFileWriter::writeInPlace(const QByteArray& contents, const QString& target)
 {
     // No O_TRUNC: the old contents stay until the new ones are sure to fit.
-    const Descriptor fd(::open(FileName::encode(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    const UniqueFd fd(::open(FileName::encode(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     if (fd.get() < 0)
         fail(target, errno);
     struct stat st { };

@@ -1,6 +1,7 @@
 #include "core/ops/TreeCopier.h"
 
 #include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
 #include "core/fs/TreeRemoval.h"
 
 #include <cerrno>
@@ -27,30 +28,6 @@ bool isDotOrDotDot(const char* name)
 }
 
 // Closes a descriptor when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : m_fd(fd) { }
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-    // Closes now and tells whether the close succeeded (a late write error shows here).
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
-
 class Walker {
 public:
     explicit Walker(const CopyListener& listener) : m_listener(listener) { }
@@ -97,11 +74,11 @@ private:
     bool copyFile(int srcParent, const char* srcName, int dstParent, const char* dstName, const QByteArray& srcPath,
         const struct stat& info, int depth)
     {
-        Fd in(::openat(srcParent, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        UniqueFd in(::openat(srcParent, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
         if (!in.valid())
             return fail(srcPath, errno);
         // Private until complete; the final mode is set at the end.
-        Fd out(::openat(dstParent, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        UniqueFd out(::openat(dstParent, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!out.valid())
             return fail(srcPath, errno);
         created(depth);
@@ -253,14 +230,14 @@ private:
     {
         if (!tell(CopyEvent::Kind::folderStart, srcPath))
             return false;
-        Fd in(::openat(srcParent, srcName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        UniqueFd in(::openat(srcParent, srcName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!in.valid())
             return fail(srcPath, errno);
         // Writable for us until its contents are in; the final mode comes last.
         if (::mkdirat(dstParent, dstName, 0700) != 0)
             return fail(srcPath, errno);
         created(depth);
-        Fd out(::openat(dstParent, dstName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        UniqueFd out(::openat(dstParent, dstName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!out.valid())
             return fail(srcPath, errno);
         DIR* dir = ::fdopendir(::dup(in.get()));
@@ -324,10 +301,10 @@ bool TreeCopier::copy(const QString& source, const QString& destination, const C
         listener(CopyEvent {CopyEvent::Kind::error, source, 0, code});
         return false;
     };
-    Fd srcParent(::open(srcFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd srcParent(::open(srcFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!srcParent.valid())
         return failWith(errno);
-    Fd dstParent(::open(dstFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd dstParent(::open(dstFolder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dstParent.valid())
         return failWith(errno);
     struct stat info { };
