@@ -14,7 +14,9 @@ inline QCoreApplication& coreApplication()
     static int argc = 1;
     static char name[] = "quondeck-test";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    // A program that made its GUI application first keeps that one.
+    static QCoreApplication* app
+        = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
     return *app;
 }
 

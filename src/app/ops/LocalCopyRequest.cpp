@@ -116,7 +116,10 @@ QList<QStringList> LocalCopyRequest::copy() const
         const QString folder = root + u'/' + QString::number(i + 1);
         if (::mkdir(FileName::encode(folder).constData(), 0700) != 0)
             throw FileOperationError::failed(folder, errno);
-        copies.append(groups[i].provider->copyOut(groups[i].items, folder).result());
+        const QStringList copied = groups[i].provider->copyOut(groups[i].items, folder).result();
+        for (const QString& copy : copied)
+            LocalCopyScratch::disarm(copy);
+        copies.append(copied);
     }
     return copies;
 }

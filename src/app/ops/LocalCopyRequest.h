@@ -55,7 +55,8 @@ struct LocalCopyRequest {
 
     // Copies every group into a new local-copy folder ("1", "2", ... inside
     // it) with the running operation's control, on the calling worker; the
-    // local paths per group. Name clashes are refused, not asked about.
+    // local paths per group. Name clashes are refused, not asked about; the
+    // copies carry no execute bits.
     QList<QStringList> copy() const;
 };
 

@@ -1,6 +1,8 @@
 #include "app/tab/FolderSizeBooks.h"
 
+#include "core/base/Outcome.h"
 #include "core/fs/DirectorySizeCache.h"
+#include "core/fs/FileSystems.h"
 #include "core/fs/PathText.h"
 #include "core/ops/OverwritePolicy.h"
 
@@ -27,14 +29,24 @@ QCoro::Task<QList<ItemFootprint>> FolderSizeBooks::footprints(QStringList paths)
 
 QCoro::Task<QList<std::optional<ItemFootprint>>> FolderSizeBooks::weigh(QList<VirtualPath> places)
 {
-    // Root: places are weighed from one attribute read over the root session,
-    // which comes with remote access; until then they weigh nothing and book nothing.
     QList<std::optional<ItemFootprint>> result;
     for (const VirtualPath& place : places) {
-        if (place.isLocal())
+        if (place.isLocal()) {
             result << co_await DirectorySizeCache::shared().footprint(place.real);
-        else
+            continue;
+        }
+        const ProviderHandle provider = place.isRoot() ? FileSystems::provider(place, nullptr) : nullptr;
+        if (!provider || place.isInsideArchive()) {
             result << std::nullopt;
+            continue;
+        }
+        const QList<VirtualPath> one {place};
+        auto reading = outcomeOf(provider->entries(one));
+        const Outcome<QList<FileEntry>> read = co_await reading;
+        if (!read.succeeded() || read.value->isEmpty())
+            result << std::nullopt;
+        else
+            result << co_await DirectorySizeCache::root().footprint(read.value->first(), place.real);
     }
     co_return result;
 }
@@ -82,11 +94,15 @@ QCoro::Task<> FolderSizeBooks::afterTrash(QList<ItemFootprint> footprints, QStri
     }
 }
 
+bool FolderSizeBooks::clean(const std::shared_ptr<OverwritePolicy>& policy)
+{
+    return !policy || (!policy->touchedExisting() && policy->skipped().isEmpty());
+}
+
 QCoro::Task<bool> FolderSizeBooks::afterLocalTransfer(bool moving, QList<ItemFootprint> footprints, QString into,
     std::optional<QStringList> naming, std::shared_ptr<OverwritePolicy> policy)
 {
-    const bool clean = !policy || (!policy->touchedExisting() && policy->skipped().isEmpty());
-    if (clean) {
+    if (clean(policy)) {
         if (moving)
             co_await afterMove(footprints, into, naming);
         else
@@ -97,6 +113,42 @@ QCoro::Task<bool> FolderSizeBooks::afterLocalTransfer(bool moving, QList<ItemFoo
     if (moving && !footprints.isEmpty())
         co_await DirectorySizeCache::shared().forget(PathText::deletingLastComponent(footprints.first().path));
     co_return true;
+}
+
+QCoro::Task<bool> FolderSizeBooks::afterTransfer(bool moving, QList<VirtualPath> sources,
+    QList<std::optional<ItemFootprint>> footprints, VirtualPath into, QList<VirtualPath> placed,
+    std::shared_ptr<OverwritePolicy> policy)
+{
+    if (!clean(policy)) {
+        if (DirectorySizeCache* target = scope(into))
+            co_await target->forget(into.real);
+        if (!sources.isEmpty()) {
+            const VirtualPath from = sources.first().parent();
+            if (DirectorySizeCache* origin = scope(from))
+                co_await origin->forget(from.real);
+        }
+        co_return true;
+    }
+    if (DirectorySizeCache* target = scope(into)) {
+        auto weighing = weigh(placed);
+        const QList<std::optional<ItemFootprint>> fresh = co_await weighing;
+        const bool paired = placed.size() == sources.size() && footprints.size() == sources.size();
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const std::optional<ItemFootprint> own = paired ? footprints[i] : std::nullopt;
+            const bool ownKnown = own && (!own->isDirectory || own->bytes);
+            const std::optional<ItemFootprint> footprint = ownKnown ? own : fresh[i];
+            if (footprint)
+                co_await target->added(*footprint, placed[i].real);
+        }
+    }
+    if (moving) {
+        for (qsizetype i = 0; i < sources.size() && i < footprints.size(); ++i) {
+            DirectorySizeCache* origin = scope(sources[i]);
+            if (footprints[i] && origin)
+                co_await origin->removed(*footprints[i]);
+        }
+    }
+    co_return false;
 }
 
 QCoro::Task<bool> FolderSizeBooks::rootStartOver(QList<VirtualPath> places)

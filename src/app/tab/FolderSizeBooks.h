@@ -28,6 +28,7 @@ public:
     // One footprint per local path, in order, from the user's cache.
     static QCoro::Task<QList<ItemFootprint>> footprints(QStringList paths);
     // One footprint per place, in order; nothing where no scope can weigh it.
+    // A root: place is weighed from one attribute read on its host.
     static QCoro::Task<QList<std::optional<ItemFootprint>>> weigh(QList<VirtualPath> places);
 
     // The footprints landed in `into`, each under naming[i] or its own name.
@@ -47,11 +48,22 @@ public:
     static QCoro::Task<bool> afterLocalTransfer(bool moving, QList<ItemFootprint> footprints, QString into,
         std::optional<QStringList> naming, std::shared_ptr<OverwritePolicy> policy);
 
+    // Any other copy or move that ended without error: when nothing was
+    // overwritten or skipped, charges what landed in `into` (each source's own
+    // footprint where it is known, else the fresh one of the placed item) and,
+    // for a move, discharges the sources; otherwise forgets the totals under
+    // `into` and under the first source's folder. True when it forgot.
+    static QCoro::Task<bool> afterTransfer(bool moving, QList<VirtualPath> sources,
+        QList<std::optional<ItemFootprint>> footprints, VirtualPath into, QList<VirtualPath> placed,
+        std::shared_ptr<OverwritePolicy> policy);
+
     // Places an operation touched with an uncertain outcome: when one of them
     // is a root: place, every remembered root total is forgotten. True then.
     static QCoro::Task<bool> rootStartOver(QList<VirtualPath> places);
 
 private:
+    // Nothing was overwritten or skipped: the footprints book exactly.
+    static bool clean(const std::shared_ptr<OverwritePolicy>& policy);
     static QStringList landings(
         const QList<ItemFootprint>& footprints, const QString& into, const std::optional<QStringList>& naming);
 };

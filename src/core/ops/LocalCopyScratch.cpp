@@ -5,6 +5,7 @@
 #include "core/ops/FileOperationError.h"
 
 #include <cerrno>
+#include <ftw.h>
 #include <sys/stat.h>
 
 namespace quon::LocalCopyScratch {
@@ -15,6 +16,22 @@ QString make()
     if (::mkdir(FileName::encode(root).constData(), 0700) != 0)
         throw FileOperationError::failed(root, errno);
     return root;
+}
+
+namespace {
+
+int disarmOne(const char* path, const struct stat* info, int type, struct FTW*)
+{
+    if (type == FTW_F && S_ISREG(info->st_mode) && (info->st_mode & 0111) != 0)
+        ::chmod(path, info->st_mode & 07666);
+    return 0;
+}
+
+} // namespace
+
+void disarm(const QString& path)
+{
+    ::nftw(FileName::encode(path).constData(), disarmOne, 32, FTW_PHYS);
 }
 
 void sweep(double age)

@@ -15,6 +15,10 @@ inline constexpr double sweepAge = 86400;
 // A new root folder; FileOperationError::failed when it cannot be made.
 QString make();
 
+// Takes the execute bits off every regular file at or below `path`, links not
+// followed: a copy of a fetched item opens as a document, never runs as a program.
+void disarm(const QString& path);
+
 // Removes the root folders older than `age` seconds; reports nothing.
 void sweep(double age);
 

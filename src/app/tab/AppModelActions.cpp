@@ -1,0 +1,118 @@
+#include "app/tab/AppModel.h"
+
+#include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace quon {
+
+namespace {
+
+constexpr qint64 thumbnailStep = 16;
+constexpr qint64 smallestThumbnail = 48;
+constexpr qint64 largestThumbnail = 320;
+constexpr qint64 smallestFont = 8;
+constexpr qint64 largestFont = 48;
+
+} // namespace
+
+void AppModel::zoomActivePanel(int steps)
+{
+    if (!activePanel().showsThumbnails()) {
+        changeFontSize(steps);
+        return;
+    }
+    const qint64 size
+        = std::clamp(m_settings.thumbnailSize() + thumbnailStep * steps, smallestThumbnail, largestThumbnail);
+    if (size != m_settings.thumbnailSize())
+        m_settings.setThumbnailSize(size);
+}
+
+void AppModel::changeFontSize(int points)
+{
+    const qint64 size = std::clamp(m_settings.fontSize() + points, smallestFont, largestFont);
+    if (size != m_settings.fontSize())
+        m_settings.setFontSize(size);
+}
+
+void AppModel::togglePreview(PanelModel& panel)
+{
+    if (panel.previewVisible() && !panel.previewRaw()) {
+        panel.setPreviewVisible(false);
+        return;
+    }
+    showPreview(panel);
+}
+
+void AppModel::toggleRawPreview(PanelModel& panel)
+{
+    if (panel.previewVisible() && panel.previewRaw()) {
+        panel.setPreviewVisible(false);
+        return;
+    }
+    panel.setPreviewRaw(true);
+    panel.setPreviewHex(false);
+    panel.setPreviewVisible(true);
+}
+
+void AppModel::showPreview(PanelModel& panel)
+{
+    panel.setPreviewRaw(false);
+    panel.setPreviewHex(false);
+    panel.setPreviewVisible(true);
+}
+
+void AppModel::showHexPreview(PanelModel& panel)
+{
+    panel.setPreviewRaw(true);
+    panel.setPreviewHex(true);
+    panel.setPreviewVisible(true);
+}
+
+void AppModel::toggleDockedPreview(PanelModel& panel)
+{
+    if (panel.previewDocked()) {
+        panel.setPreviewDocked(false);
+        return;
+    }
+    PanelModel& other = &panel == m_left ? *m_right : *m_left;
+    other.setPreviewDocked(false);
+    panel.setPreviewVisible(true);
+    panel.setPreviewDocked(true);
+    setActiveIsLeft(&panel == m_left);
+}
+
+void AppModel::toggleFullWindowPreview(PanelModel&)
+{
+    m_settings.setPreviewFullWindow(!m_settings.previewFullWindow());
+}
+
+void AppModel::syncOtherPanel()
+{
+    otherPanel().navigate(activePanel().location(), std::nullopt, false, false);
+}
+
+void AppModel::rereadActivePanel()
+{
+    PanelModel& panel = activePanel();
+    dropShownSizes(panel);
+    const int row = panel.selectedIndex();
+    const std::optional<QString> name
+        = row >= 0 && row < panel.entries().size() ? std::optional(panel.entries().at(row).name) : std::nullopt;
+    panel.navigate(panel.location(), name, !name, true);
+}
+
+void AppModel::enterArchiveCopy(const VirtualPath& archive, PanelModel& panel)
+{
+    const QPointer<PanelModel> target(&panel);
+    //: Verb: opening an archive that lies on a host or inside another archive, asked before copying it here
+    withLocalCopies(tr("Open the archive"), {copyGroup({archive}, panel)},
+        [target, archive](const QList<QStringList>& copies) {
+            if (target && !copies.isEmpty() && !copies.first().isEmpty())
+                target->enterArchiveCopy(copies.first().first(), archive);
+        });
+}
+
+} // namespace quon

@@ -1,0 +1,64 @@
+#include "app/tab/AppModel.h"
+
+#include "app/ops/OperationCenter.h"
+#include "app/panel/PanelModel.h"
+#include "app/tab/ErrorText.h"
+#include "core/base/Background.h"
+#include "core/base/Outcome.h"
+#include "core/fs/LocalFileSystem.h"
+#include "core/fs/PathText.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+
+namespace quon {
+
+LocalCopyRequest::Group AppModel::copyGroup(const QList<VirtualPath>& items, const PanelModel& panel) const
+{
+    QList<std::pair<VirtualPath, FileEntry>> listed;
+    for (const FileEntry& entry : panel.entries())
+        listed.append({panel.itemLocation(entry.name), entry});
+    const VirtualPath first = items.isEmpty() ? panel.location() : items.first();
+    QString origin = panel.path();
+    if (first.remote)
+        origin = first.remote->authority();
+    else if (first.isInsideArchive())
+        origin = PathText::lastComponent(first.real);
+    return LocalCopyRequest::group(items, listed, FileSystems::provider(first, panel.local()), origin);
+}
+
+void AppModel::withLocalCopies(
+    const QString& verb, const QList<LocalCopyRequest::Group>& groups, const LocalCopyRequest::Then& then)
+{
+    if (std::optional<LocalCopyRequest> request = LocalCopyRequest::asking(verb, groups, then))
+        setLocalCopyRequest(request);
+}
+
+void AppModel::confirmLocalCopies()
+{
+    if (!m_localCopyRequest)
+        return;
+    const LocalCopyRequest request = *m_localCopyRequest;
+    setLocalCopyRequest(std::nullopt);
+    runLocalCopies(request);
+}
+
+QCoro::Task<void> AppModel::runLocalCopies(LocalCopyRequest request)
+{
+    const Running running(*this);
+    std::shared_ptr<RunningOperation> operation = registerOperation(request.title(), QString(), {});
+    QFuture<QList<QStringList>> work;
+    {
+        const OperationControl::Scope scope(operation->control());
+        work = inBackground(OperationControl::carried([request] { return request.copy(); }));
+    }
+    auto settling = outcomeOf(work);
+    const Outcome<QList<QStringList>> outcome = co_await settling;
+    OperationCenter::shared().finish(operation);
+    if (outcome.succeeded())
+        request.then(*outcome.value);
+    else if (!isCancellation(outcome.failure))
+        setFailure(ErrorText::describe(outcome.failure));
+}
+
+} // namespace quon

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFuture>
+#include <exception>
+#include <optional>
+#include <type_traits>
+
+namespace quon {
+
+// How a piece of work ended, as a value: its result or the exception it threw.
+// A coroutine awaits this instead of the work itself, so no exception has to
+// cross a co_await.
+template<typename T> struct Outcome {
+    std::optional<T> value;
+    std::exception_ptr failure;
+    bool succeeded() const { return !failure; }
+};
+
+template<> struct Outcome<void> {
+    std::exception_ptr failure;
+    bool succeeded() const { return !failure; }
+};
+
+// The outcome of `future`, settled on whichever thread finishes the work.
+template<typename T> QFuture<Outcome<T>> outcomeOf(QFuture<T> future)
+{
+    return future.then([](QFuture<T> done) {
+        Outcome<T> outcome;
+        try {
+            if constexpr (std::is_void_v<T>)
+                done.waitForFinished();
+            else
+                outcome.value = done.result();
+        } catch (...) {
+            outcome.failure = std::current_exception();
+        }
+        return outcome;
+    });
+}
+
+// Whether `failure` is a stop by the user (quon::Cancelled).
+bool isCancellation(const std::exception_ptr& failure);
+
+} // namespace quon
