@@ -3,6 +3,9 @@ BUILD       ?= build
 BENCH_BUILD ?= build-release
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Paths below the checkout are hashed relative to it, so a fresh clone elsewhere reuses the compiler cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
 
 .PHONY: deps configure build test bench clean format
 
