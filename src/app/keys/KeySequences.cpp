@@ -34,6 +34,18 @@ QKeySequence forMenu(const KeyStroke& stroke, AppMode mode)
     return stroke.menuEquivalent() ? forStroke(stroke, mode) : QKeySequence();
 }
 
+QString keyText(const KeyStroke& stroke, AppMode mode)
+{
+    const QKeySequence sequence = forStroke(stroke, mode);
+    return sequence.isEmpty() ? stroke.display() : sequence.toString(QKeySequence::NativeText);
+}
+
+QString firstKeyText(const Keymap& keymap, const QString& id, AppMode mode)
+{
+    const QList<KeyStroke> strokes = keymap.strokes(id);
+    return strokes.isEmpty() ? QString() : keyText(strokes.first(), mode);
+}
+
 void applyMenuShortcut(QAction& action, const Keymap& keymap, const QString& id, AppMode mode)
 {
     const std::optional<KeyStroke> stroke = keymap.menuStroke(id);

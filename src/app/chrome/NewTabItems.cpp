@@ -1,0 +1,22 @@
+#include "app/chrome/NewTabItems.h"
+
+#include "app/chrome/ModeSymbol.h"
+#include "app/chrome/ShortcutFor.h"
+#include "app/chrome/TabList.h"
+
+#include <QMenu>
+
+namespace quon::NewTabItems {
+
+void addTo(QMenu& menu, TabList& tabs, Keymap& keymap)
+{
+    const AppMode current = tabs.selected() ? tabs.selected()->mode : AppMode::files;
+    QAction* like = menu.addAction(newTabTitle(current), &tabs, [&tabs] { tabs.newTab(std::nullopt); });
+    ShortcutFor::attach(*like, keymap, QStringLiteral("tab.new"), false, current);
+    menu.addSeparator();
+    const QColor ink = menu.palette().color(QPalette::WindowText);
+    for (AppMode mode : allAppModes)
+        menu.addAction(Symbols::icon(modeSymbol(mode), ink), newTabTitle(mode), &tabs, [&tabs, mode] { tabs.newTab(mode); });
+}
+
+} // namespace quon::NewTabItems

@@ -1,0 +1,82 @@
+#include "app/chrome/SymbolButton.h"
+
+#include "app/settings/ToolbarButtonStyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quon {
+
+SymbolButton::SymbolButton(Symbol symbol, QSize frame, int symbolPixels, QWidget* parent)
+    : QAbstractButton(parent), m_symbol(symbol), m_frame(frame), m_symbolPixels(symbolPixels),
+      m_margins(ToolbarButtonStyle::margins())
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SymbolButton::setSymbol(Symbol symbol)
+{
+    if (symbol == m_symbol)
+        return;
+    m_symbol = symbol;
+    update();
+}
+
+void SymbolButton::setBadge(std::optional<QColor> fill, std::optional<QColor> symbolColour)
+{
+    m_badge = std::move(fill);
+    m_symbolColour = std::move(symbolColour);
+    update();
+}
+
+void SymbolButton::setMargins(QMargins margins)
+{
+    m_margins = margins;
+    updateGeometry();
+}
+
+QSize SymbolButton::sizeHint() const
+{
+    return m_frame.grownBy(m_margins);
+}
+
+void SymbolButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool pressed = isDown() || isChecked();
+    if (const auto fill = ToolbarButtonStyle::backgroundColor(pressed, m_hovering, isEnabled())) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 5, 5);
+        painter.fillPath(shape, fill->resolve(this));
+    }
+    const QRectF frame(QRectF(rect()).center() - QPointF(m_frame.width() / 2.0, m_frame.height() / 2.0), m_frame);
+    if (m_badge) {
+        QPainterPath badge;
+        badge.addRoundedRect(frame, 5, 5);
+        painter.fillPath(badge, *m_badge);
+    }
+    const QColor colour
+        = m_symbolColour.value_or(ToolbarButtonStyle::textColor(pressed, m_hovering, isEnabled()).resolve(this));
+    const qreal side = m_symbolPixels;
+    const QRectF box(frame.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+    Symbols::paint(painter, box, m_symbol, colour);
+}
+
+void SymbolButton::enterEvent(QEnterEvent* event)
+{
+    m_hovering = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void SymbolButton::leaveEvent(QEvent* event)
+{
+    m_hovering = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace quon

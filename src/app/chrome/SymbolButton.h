@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/widgets/Symbol.h"
+
+#include <QAbstractButton>
+#include <optional>
+
+namespace quon {
+
+// A tool-bar button that shows one symbol in a fixed frame, in the toolbar
+// button style (margins, hover and pressed fills). It never takes the keyboard
+// focus, so clicking it leaves the focus where it was.
+class SymbolButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    SymbolButton(Symbol symbol, QSize frame, int symbolPixels, QWidget* parent = nullptr);
+
+    Symbol symbol() const { return m_symbol; }
+    void setSymbol(Symbol symbol);
+    // A filled rounded badge behind the symbol and the symbol's own colour;
+    // none gives the style's colours.
+    void setBadge(std::optional<QColor> fill, std::optional<QColor> symbolColour);
+    // The margins around the frame; the whole rectangle takes clicks.
+    void setMargins(QMargins margins);
+
+    bool isHovering() const { return m_hovering; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    Symbol m_symbol;
+    QSize m_frame;
+    int m_symbolPixels;
+    QMargins m_margins;
+    std::optional<QColor> m_badge;
+    std::optional<QColor> m_symbolColour;
+    bool m_hovering = false;
+};
+
+} // namespace quon

@@ -1,0 +1,72 @@
+#include "app/widgets/Symbol.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace quon::Symbols {
+
+namespace {
+
+QString resource(Symbol symbol)
+{
+    switch (symbol) {
+    case Symbol::folder:
+        return QStringLiteral(":/icons/symbol-folder.svg");
+    case Symbol::database:
+        return QStringLiteral(":/icons/symbol-database.svg");
+    case Symbol::terminal:
+        return QStringLiteral(":/icons/symbol-terminal.svg");
+    case Symbol::plus:
+        return QStringLiteral(":/icons/symbol-plus.svg");
+    case Symbol::chevronDown:
+        return QStringLiteral(":/icons/symbol-chevron-down.svg");
+    case Symbol::xmark:
+        return QStringLiteral(":/icons/symbol-xmark.svg");
+    case Symbol::lock:
+        return QStringLiteral(":/icons/symbol-lock.svg");
+    case Symbol::lockOpen:
+        return QStringLiteral(":/icons/symbol-lock-open.svg");
+    case Symbol::sun:
+        return QStringLiteral(":/icons/symbol-sun.svg");
+    case Symbol::moon:
+        return QStringLiteral(":/icons/symbol-moon.svg");
+    }
+    return {};
+}
+
+// The drawing at `pixels` square, in `colour`: drawn in black, then tinted.
+QImage tinted(Symbol symbol, int pixels, const QColor& colour)
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QSvgRenderer(resource(symbol)).render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+    return image;
+}
+
+} // namespace
+
+void paint(QPainter& painter, const QRectF& box, Symbol symbol, const QColor& colour)
+{
+    const qreal side = std::min(box.width(), box.height());
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage image = tinted(symbol, int(std::ceil(side * ratio)), colour);
+    image.setDevicePixelRatio(ratio);
+    const QRectF square(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    painter.drawImage(square, image);
+}
+
+QIcon icon(Symbol symbol, const QColor& colour)
+{
+    QIcon icon;
+    for (int pixels : {16, 24, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(tinted(symbol, pixels, colour)));
+    return icon;
+}
+
+} // namespace quon::Symbols

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+
+namespace quon {
+
+// The small line drawings of the tool bars and the tab strip, drawn in
+// whatever colour the control is in, so one drawing serves light and dark.
+enum class Symbol { folder, database, terminal, plus, chevronDown, xmark, lock, lockOpen, sun, moon };
+
+namespace Symbols {
+
+// Draws the symbol filling `box` (square drawings keep their shape, centred).
+void paint(QPainter& painter, const QRectF& box, Symbol symbol, const QColor& colour);
+// The symbol as an icon in one colour, for menus.
+QIcon icon(Symbol symbol, const QColor& colour);
+
+} // namespace Symbols
+
+} // namespace quon
