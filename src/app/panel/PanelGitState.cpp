@@ -1,5 +1,6 @@
 #include "app/panel/PanelGitState.h"
 
+#include "core/base/Deliver.h"
 #include "core/git/GitTrust.h"
 
 namespace quon {
@@ -70,7 +71,7 @@ void PanelGitState::refreshGitStatus()
         return;
     }
     const QString root = m_repository->root;
-    m_runner.status(root, m_trusted).then(this, [this, read, root](QFuture<std::optional<GitStatus>> done) {
+    deliver(m_runner.status(root, m_trusted), this, [this, read, root](QFuture<std::optional<GitStatus>> done) {
         if (read != m_reads || !m_repository || m_repository->root != root)
             return; // overtaken by a newer read, or the panel moved to another repository
         std::optional<GitStatus> status;

@@ -1,5 +1,6 @@
 #include "app/panel/PanelListing.h"
 
+#include "app/panel/PanelSizes.h"
 #include "core/base/Background.h"
 #include "core/base/Error.h"
 #include "core/base/FileName.h"
@@ -76,6 +77,7 @@ PanelListing PanelListingRequest::listing(const VirtualPath& place) const
 
     PanelListing result;
     result.location = place;
+    result.sizes = awaitOnPool(PanelSizes::cachedSizes(entries, place, sizeScope));
     result.entries
         = sort.sorted(std::move(entries), ascending, EntrySort::numericNames(), PanelListing::sizesOf(result.sizes));
     if (place.isLocal())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panel/FolderSizeSource.h"
 #include "core/fs/DirectorySizeState.h"
 #include "core/fs/EntrySort.h"
 #include "core/fs/FileEntry.h"
@@ -40,6 +41,7 @@ struct PanelListingRequest {
     EntrySort sort;
     bool ascending = true;
     bool fallingBack = false;
+    SizeScope sizeScope = CacheSizeSource::forPlace; // where the remembered folder totals come from
 
     // Lists the place, else (when falling back) its nearest existing folder;
     // throws the error of the requested place. Blocking.

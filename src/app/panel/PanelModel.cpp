@@ -6,6 +6,7 @@
 #include "core/ops/FileOperator.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
@@ -13,9 +14,20 @@ namespace quon {
 
 PanelModel::PanelModel(
     const QString& path, EntrySort sort, bool ascending, std::shared_ptr<const DirectoryLister> lister, QObject* parent)
-    : QObject(parent), m_local(std::make_shared<LocalFileSystem>(std::move(lister), std::make_shared<FileOperator>())),
-      m_location(path), m_sortKey(sort), m_sortAscending(ascending)
+    : PanelModel(path, sort, ascending, std::move(lister), PanelServices {}, parent)
 {
+}
+
+PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
+    std::shared_ptr<const DirectoryLister> lister, PanelServices services, QObject* parent)
+    : QObject(parent), m_local(std::make_shared<LocalFileSystem>(std::move(lister), std::make_shared<FileOperator>())),
+      m_gitTrust(*services.gitTrust), m_sizeScope(services.sizeScope), m_sizes(services.sizeScope),
+      m_git(*services.gitTrust, std::move(services.gitRunner)), m_location(path), m_sortKey(sort),
+      m_sortAscending(ascending)
+{
+    connect(&m_sizes, &PanelSizes::sizesChanged, this, &PanelModel::sizesChanged);
+    connect(&m_sizes, &PanelSizes::freeSpaceChanged, this, [this] { publish(freeSpaceChanged); });
+    connect(&m_git, &PanelGitState::changed, this, &PanelModel::gitChanged);
 }
 
 PanelModel::~PanelModel() = default;
@@ -62,7 +74,7 @@ void PanelModel::navigate(const VirtualPath& to, const std::optional<QString>& s
     m_navigating = m_generation;
     const int generation = m_generation;
 
-    PanelListingRequest request {plan.target, m_local, m_sortKey, m_sortAscending, fallingBack};
+    PanelListingRequest request {plan.target, m_local, m_sortKey, m_sortAscending, fallingBack, m_sizeScope};
     const QPointer<PanelModel> self(this);
     const QUuid banner = begin(Activity::reading(plan.target), [self, generation] {
         PanelModel* panel = self.data();
@@ -123,6 +135,7 @@ void PanelModel::placeCursorAfterListing(const PanelListing& listing, const Curs
 
 void PanelModel::apply(const PanelListing& listing)
 {
+    const QScopedValueRollback batching(m_batching, true);
     const bool newPlace = listing.location != m_location;
     assign(m_location, listing.location, locationChanged);
     if (newPlace)
@@ -138,10 +151,16 @@ void PanelModel::apply(const PanelListing& listing)
         setMarked(m_marked & listed);
     }
 
-    assign(m_repository, listing.repository, repositoryChanged);
+    QStringList rows;
+    rows.reserve(m_allEntries.size());
+    for (const FileEntry& entry : std::as_const(m_allEntries))
+        rows.append(entry.name);
+    // Over every listed row: the quick filter narrows what is shown, not what git reports.
+    m_git.applyListing(listing.repository, m_location.real, rows);
     m_stats = summarize(listing.entries);
     publish(statsChanged);
-    assign(m_directorySizes, listing.sizes, directorySizesChanged);
+    m_sizes.applyListing(m_location, listing.sizes);
+    m_sizes.updateFreeSpace();
     assign(m_errorMessage, std::optional<QString>(), errorMessageChanged);
     bumpRevision();
     if (newPlace)
@@ -197,11 +216,6 @@ void PanelModel::setPreviewHex(bool hex)
 void PanelModel::setShowsThumbnails(bool shows)
 {
     setSavedFlag(m_showsThumbnails, shows);
-}
-
-void PanelModel::setDirectorySizes(const QHash<QString, DirectorySizeState>& sizes)
-{
-    assign(m_directorySizes, sizes, directorySizesChanged);
 }
 
 void PanelModel::bumpRevision()

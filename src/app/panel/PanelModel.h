@@ -2,8 +2,11 @@
 
 #include "app/panel/CursorRequest.h"
 #include "app/panel/FootBar.h"
+#include "app/panel/PanelGitState.h"
 #include "app/panel/PanelListing.h"
 #include "app/panel/PanelSavedState.h"
+#include "app/panel/PanelServices.h"
+#include "app/panel/PanelSizes.h"
 #include "app/panel/PanelStats.h"
 #include "app/window/Activity.h"
 #include "core/fs/DirectoryLister.h"
@@ -58,7 +61,7 @@ public:
         errorMessageChanged = 1u << 4,
         activityChanged = 1u << 5,
         revisionChanged = 1u << 6,
-        repositoryChanged = 1u << 7,
+        repositoryChanged = 1u << 7, // repository, repositoryTrusted, gitStatus and gitMarks
         selectionChanged = 1u << 8, // selectedIndex and selectedRows
         cursorRequestChanged = 1u << 9,
         previewChanged = 1u << 10, // the preview and thumbnail flags, the focus request
@@ -68,11 +71,14 @@ public:
         statsChanged = 1u << 14,
         generationChanged = 1u << 15,
         archiveOriginsChanged = 1u << 16,
+        freeSpaceChanged = 1u << 17,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
     PanelModel(const QString& path, EntrySort sort, bool ascending, std::shared_ptr<const DirectoryLister> lister,
         QObject* parent = nullptr);
+    PanelModel(const QString& path, EntrySort sort, bool ascending, std::shared_ptr<const DirectoryLister> lister,
+        PanelServices services, QObject* parent = nullptr);
     ~PanelModel() override;
 
     const QUuid& id() const { return m_id; }
@@ -95,7 +101,6 @@ public:
     int revision() const { return m_revision; }
     int generation() const { return m_generation; }
     bool isNavigating() const { return m_navigating.has_value(); }
-    const std::optional<GitRepository>& repository() const { return m_repository; }
     const PanelStats& stats() const { return m_stats; }
 
     // Returns at once; the rows change later, on the main thread.
@@ -122,8 +127,27 @@ public:
     // Told synchronously when state worth saving changed.
     std::function<void()> stateChanged = [] {};
 
-    const QHash<QString, DirectorySizeState>& directorySizes() const { return m_directorySizes; }
+    // ---- Folder sizes and free space
+    const QHash<QString, DirectorySizeState>& directorySizes() const { return m_sizes.directorySizes(); }
     void setDirectorySizes(const QHash<QString, DirectorySizeState>& sizes);
+    const std::optional<qint64>& freeSpace() const { return m_sizes.freeSpace(); }
+    // Measures the folder under the cursor, or every folder when the cursor is
+    // on ".."; totals already measured in this run only with `force`.
+    void requestDirectorySizes(bool force);
+    // Takes the cache's states of every folder row again, keeping the rows being measured.
+    void refreshDirectorySizes();
+    // Forgets every folder total under the listed folder, here and in the cache.
+    void invalidateDirectorySizes();
+
+    // ---- Git state of the listed folder
+    const std::optional<GitRepository>& repository() const { return m_git.repository(); }
+    bool repositoryTrusted() const { return m_git.repositoryTrusted(); }
+    const std::optional<GitStatus>& gitStatus() const { return m_git.gitStatus(); }
+    const QHash<QString, GitMark>& gitMarks() const { return m_git.gitMarks(); }
+    GitTrust& gitTrust() const { return m_gitTrust; }
+    void refreshGitStatus();
+    // Asks the trust store again; a changed answer reads the status again.
+    void repositoryTrustChanged();
 
     // ---- Cursor, selection and activation
     int selectedIndex() const { return m_selectedIndex; }
@@ -225,10 +249,18 @@ private:
     }
     void publish(Changes changes);
     void bumpRevision();
+    // Sizes or git state moved on their own: rows are drawn, and sorted when sorted by size.
+    void sizesChanged();
+    void gitChanged();
     void flush();
 
     const QUuid m_id = QUuid::createUuid();
     const std::shared_ptr<LocalFileSystem> m_local;
+    GitTrust& m_gitTrust;
+    const SizeScope m_sizeScope;
+    PanelSizes m_sizes;
+    PanelGitState m_git;
+    bool m_batching = false; // the panel itself changes sizes or git state: it redraws and sorts once
 
     VirtualPath m_location;
     QList<FileEntry> m_entries;
@@ -239,7 +271,6 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<Activity> m_activity;
     int m_revision = 0;
-    std::optional<GitRepository> m_repository;
     int m_selectedIndex = 0;
     CursorRequest m_cursorRequest;
     bool m_previewVisible = false;
@@ -252,7 +283,6 @@ private:
     Names m_marked;
     EntrySort m_sortKey;
     bool m_sortAscending;
-    QHash<QString, DirectorySizeState> m_directorySizes;
     PanelStats m_stats;
     QHash<QString, VirtualPath> m_archiveOrigins;
     int m_generation = 0;

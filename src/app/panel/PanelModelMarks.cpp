@@ -261,8 +261,8 @@ std::optional<SelectionStats> PanelModel::selectionStats() const
             stats.bytes += entry.size;
             continue;
         }
-        const auto size = m_directorySizes.constFind(entry.name);
-        const std::optional<qint64> bytes = size == m_directorySizes.cend() ? std::nullopt : size->bytes();
+        const auto size = directorySizes().constFind(entry.name);
+        const std::optional<qint64> bytes = size == directorySizes().cend() ? std::nullopt : size->bytes();
         if (bytes)
             stats.bytes += *bytes;
         else

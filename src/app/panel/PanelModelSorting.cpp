@@ -1,12 +1,14 @@
 // Sorting, patching after the program's own operations, and the saved state.
 #include "app/panel/PanelModel.h"
 
+#include <QScopedValueRollback>
+
 namespace quon {
 
 QList<FileEntry> PanelModel::sortedWithSizes(QList<FileEntry> entries) const
 {
     return m_sortKey.sorted(
-        std::move(entries), m_sortAscending, EntrySort::numericNames(), PanelListing::sizesOf(m_directorySizes));
+        std::move(entries), m_sortAscending, EntrySort::numericNames(), PanelListing::sizesOf(directorySizes()));
 }
 
 void PanelModel::setSort(EntrySort key, bool ascending)
@@ -32,6 +34,7 @@ void PanelModel::patch(const Names& removing, const QList<FileEntry>& adding, co
 {
     if (m_navigating || (removing.isEmpty() && adding.isEmpty()))
         return;
+    const QScopedValueRollback batching(m_batching, true);
     const std::optional<QString> remembered = cursorName();
     const int rememberedRow = m_selectedIndex;
 
@@ -53,10 +56,7 @@ void PanelModel::patch(const Names& removing, const QList<FileEntry>& adding, co
     }
 
     setMarked(m_marked - removing);
-    QHash<QString, DirectorySizeState> sizes = m_directorySizes;
-    for (const QString& name : std::as_const(names))
-        sizes.remove(name);
-    assign(m_directorySizes, sizes, directorySizesChanged);
+    m_sizes.forget(names);
 
     QList<FileEntry> all;
     all.reserve(m_allEntries.size() + added.size());

@@ -1,5 +1,6 @@
 #include "app/panel/PanelSizes.h"
 
+#include "core/base/Deliver.h"
 #include "core/fs/FreeSpace.h"
 #include "core/fs/PathText.h"
 
@@ -140,10 +141,10 @@ void PanelSizes::arrived(const VirtualPath& base, const QString& name, const Dir
 void PanelSizes::refresh(const QList<FileEntry>& allEntries)
 {
     const VirtualPath place = m_location;
-    cachedSizes(allEntries, place, m_scope).then(this, [this, place](const Sizes& fresh) {
+    deliver(cachedSizes(allEntries, place, m_scope), this, [this, place](QFuture<Sizes> read) {
         if (m_location != place)
             return;
-        Sizes merged = fresh;
+        Sizes merged = read.result();
         for (auto state = m_sizes.cbegin(); state != m_sizes.cend(); ++state)
             if (state->kind() == DirectorySizeState::Kind::computing)
                 merged.insert(state.key(), *state);
@@ -169,9 +170,9 @@ void PanelSizes::updateFreeSpace()
         setFreeSpace(std::nullopt);
         return;
     }
-    FreeSpace::read(m_location.real).then(this, [this, read](std::optional<qint64> bytes) {
+    deliver(FreeSpace::read(m_location.real), this, [this, read](QFuture<std::optional<qint64>> answer) {
         if (read == m_freeSpaceReads)
-            setFreeSpace(bytes);
+            setFreeSpace(answer.result());
     });
 }
 

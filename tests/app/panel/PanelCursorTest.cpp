@@ -24,8 +24,9 @@ protected:
 
     std::unique_ptr<PanelModel> listed()
     {
-        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"PHOTOS.ZIP"_s})
+        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
             dir.write(name);
+        dir.write(u"PHOTOS.ZIP"_s, "a zip by its name only\n");
         dir.mkdir(u"sub"_s);
         auto panel = makePanel();
         open(*panel, dir.path()); // .., sub, a, b, c, PHOTOS.ZIP
@@ -95,8 +96,11 @@ TEST_F(PanelCursorTest, ActivationRules)
     panel->activateSelection();
     settle(*panel);
     EXPECT_FALSE(fetched) << "a local archive opens in place";
-    // No archive reader is installed here, so the listing of its root fails and names it.
-    EXPECT_EQ(panel->errorMessage(), QStringLiteral("Cannot open %1 here.").arg(dir.file(u"PHOTOS.ZIP"_s)));
+    // Not an archive after all: the message names it and the rows stay.
+    EXPECT_TRUE(panel->errorMessage().value_or(QString()).startsWith(u"Can't open PHOTOS.ZIP: "_s))
+        << panel->errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(panel->location(), VirtualPath(dir.path()));
+    EXPECT_EQ(rowOf(*panel, u"PHOTOS.ZIP"_s), 5);
 
     panel->reportSelection(rowOf(*panel, u"sub"_s), {});
     panel->activateSelection();

@@ -3,6 +3,7 @@
 #include "app/panel/PanelModel.h"
 #include "core/fs/BulkLister.h"
 #include "support/CoreApplication.h"
+#include "support/PrintQString.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,11 @@ class PanelFixture : public ::testing::Test {
 protected:
     PanelFixture() { coreApplication(); }
 
-    std::unique_ptr<PanelModel> makePanel(EntrySort sort = EntrySort::name, bool ascending = true)
+    std::unique_ptr<PanelModel> makePanel(
+        EntrySort sort = EntrySort::name, bool ascending = true, PanelServices services = {})
     {
-        auto panel = std::make_unique<PanelModel>(dir.path(), sort, ascending, std::make_shared<BulkLister>());
+        auto panel
+            = std::make_unique<PanelModel>(dir.path(), sort, ascending, std::make_shared<BulkLister>(), services);
         panel->stateChanged = [this] { ++stateChanges; };
         QObject::connect(panel.get(), &PanelModel::changed, [this](PanelModel::Changes changes) {
             published |= changes;

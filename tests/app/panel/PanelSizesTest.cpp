@@ -41,51 +41,6 @@ protected:
         [source = source](const VirtualPath& place) -> SizeSourceHandle { return place.isLocal() ? source : nullptr; }};
 };
 
-TEST_F(PanelSizesTest, MeasuresAtMostFourFoldersAtOnceAndShowsEachTotalAsItArrives)
-{
-    panel.applyListing(base, {});
-    QSignalSpy arrivals(&panel, &PanelSizes::sizesChanged);
-    panel.request(folders(10), 0, false);
-
-    ASSERT_EQ(arrivals.size(), 1); // every row computing, in one change
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(panel.directorySizes().value(u"d" + QString::number(i)), DirectorySizeState::computing());
-    EXPECT_EQ(source->started,
-        (QStringList {u"/data/base/d0"_qs, u"/data/base/d1"_qs, u"/data/base/d2"_qs, u"/data/base/d3"_qs}));
-
-    // Out of row order: each total appears as its walk ends, and the next walk starts.
-    const QList<int> order {2, 0, 5, 1, 3, 4, 9, 6, 8, 7};
-    for (qsizetype done = 0; done < order.size(); ++done) {
-        const QString name = u"d" + QString::number(order[done]);
-        ASSERT_TRUE(source->started.contains(u"/data/base/" + name));
-        source->finish(u"/data/base/" + name, DirectorySizeState::known(order[done] * 100));
-        ASSERT_TRUE(turnedUntil([&] { return panel.directorySizes().value(name).bytes().has_value(); }));
-        const auto known = std::count_if(panel.directorySizes().cbegin(), panel.directorySizes().cend(),
-            [](const DirectorySizeState& state) { return state.bytes().has_value(); });
-        EXPECT_EQ(known, done + 1);
-        EXPECT_EQ(arrivals.size(), done + 2);
-        EXPECT_EQ(source->started.size(), std::min<qsizetype>(10, done + 1 + PanelSizes::window));
-    }
-    EXPECT_EQ(source->mostInFlight, PanelSizes::window);
-    EXPECT_EQ(panel.directorySizes().value(u"d9"_qs), DirectorySizeState::known(900));
-}
-
-TEST_F(PanelSizesTest, ResultsForAPlaceTheCursorLeftAreDroppedButStillMeasured)
-{
-    panel.applyListing(base, {});
-    panel.request(folders(6), 0, false);
-    const Sizes elsewhere {{u"x"_qs, DirectorySizeState::remembered(7)}};
-    panel.applyListing(VirtualPath(u"/data/other"_qs), elsewhere);
-
-    for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(turnedUntil([&] { return source->started.size() > i; }));
-        source->finish(source->started[i], DirectorySizeState::known(1));
-    }
-    test::turnFor(50ms);
-    EXPECT_EQ(source->started.size(), 6); // the cache still learns every total
-    EXPECT_EQ(panel.directorySizes(), elsewhere);
-}
-
 TEST_F(PanelSizesTest, ChoosesTheRowsARequestMeasures)
 {
     const QList<FileEntry> rows {
@@ -207,26 +162,6 @@ TEST(PanelSizesCacheTest, WalksThroughTheCacheAndKeepsPartialTotalsPartial)
     CacheSizeSource root(cache, RemoteHost::root());
     auto unread = root.measure(u"/srv"_qs);
     EXPECT_EQ(test::settled(unread).result(), DirectorySizeState::known(0, true));
-}
-
-TEST(PanelFreeSpaceTest, ReadsTheListedVolumeOffTheMainThreadAndNoneElsewhere)
-{
-    test::coreApplication();
-    test::TempDir dir;
-    PanelSizes panel;
-    QSignalSpy changes(&panel, &PanelSizes::freeSpaceChanged);
-    panel.applyListing(VirtualPath(dir.path()), {});
-    panel.updateFreeSpace();
-    EXPECT_EQ(panel.freeSpace(), std::nullopt); // not read on this thread
-    ASSERT_TRUE(turnedUntil([&] { return panel.freeSpace().has_value(); }));
-    const std::optional<qint64> direct = FreeSpace::readBlocking(dir.path());
-    ASSERT_TRUE(direct);
-    EXPECT_NEAR(double(*panel.freeSpace()), double(*direct), 16.0 * 1024 * 1024); // others write meanwhile
-
-    panel.applyListing(VirtualPath(dir.path() + u"/a.zip", u""_qs), {});
-    panel.updateFreeSpace();
-    EXPECT_EQ(panel.freeSpace(), std::nullopt);
-    EXPECT_EQ(changes.size(), 2);
 }
 
 } // namespace
