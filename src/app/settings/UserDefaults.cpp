@@ -96,6 +96,11 @@ bool UserDefaults::contains(const QString& key) const
     return m_settings->contains(key);
 }
 
+QStringList UserDefaults::keys() const
+{
+    return m_settings->allKeys();
+}
+
 QVariant UserDefaults::object(const QString& key) const
 {
     return m_settings->value(key);

@@ -30,6 +30,8 @@ public:
     QString filePath() const { return m_path; }
 
     bool contains(const QString& key) const;
+    // Every stored key.
+    QStringList keys() const;
     // The stored value as it is, invalid when absent.
     QVariant object(const QString& key) const;
     // Stores a value and writes the file at once.

@@ -24,6 +24,8 @@ struct Activity {
 
     // The banner text for listing `place`.
     static QString reading(const VirtualPath& place);
+    // The banner text for fetching the item at `item` for the preview.
+    static QString fetching(const VirtualPath& item);
 };
 
 } // namespace quon
