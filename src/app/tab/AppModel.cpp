@@ -211,6 +211,11 @@ void AppModel::closeTab()
     m_overwriteQueue.close();
 }
 
+void AppModel::answerOverwrite(const OverwriteQuestion& question, OverwriteAnswer answer)
+{
+    m_overwriteQueue.answer(question, answer);
+}
+
 void AppModel::release()
 {
     m_releasing = true;

@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -27,17 +28,22 @@ protected:
 
     TabFixture() : m_defaults(m_settingsDir.file(QStringLiteral("Quondeck.json"))), settings(m_defaults) { }
 
-    ~TabFixture() override
+    ~TabFixture() override { dispose(); }
+
+    // Closes the tab and deletes it once its operations have ended.
+    void dispose()
     {
         if (!m_tab)
             return;
         m_tab->closeTab();
         turnedUntil([this] { return m_tab->runningOperations() == 0; });
         delete m_tab;
+        m_tab = nullptr;
     }
 
     AppModel& makeTab(const std::optional<TabState>& state)
     {
+        dispose();
         m_tab = new AppModel(state, &settings);
         m_tab->opener = [this](const QStringList& paths, const QString& editor) {
             opened.append(paths);
@@ -83,6 +89,28 @@ protected:
     }
 
     static int rowOf(const PanelModel& panel, const QString& name) { return int(names(panel).indexOf(name)); }
+
+    // Puts the cursor of `panel` on the row `name`.
+    static void pick(PanelModel& panel, const QString& name)
+    {
+        const int row = rowOf(panel, name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        panel.reportSelection(row, {row});
+    }
+
+    static void mark(PanelModel& panel, const QStringList& marked)
+    {
+        for (const QString& name : marked)
+            panel.toggleMark(rowOf(panel, name));
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    AppModel& tab() { return *m_tab; }
 
     TempDir dir;
     ScopedEnv home {"HOME", dir.path().toUtf8()};
