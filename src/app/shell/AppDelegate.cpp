@@ -1,0 +1,70 @@
+#include "app/shell/AppDelegate.h"
+
+#include "app/shell/TabsModel.h"
+#include "app/window/MainWindowState.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace quon {
+
+namespace {
+
+QPointer<TabsModel> adopted;
+QStringList waiting;
+
+void bringToFront()
+{
+    if (QWidget* window = MainWindowState::window()) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+} // namespace
+
+void AppDelegate::adopt(TabsModel* tabs)
+{
+    adopted = tabs;
+    QTimer::singleShot(0, tabs, [] {
+        const QStringList paths = std::exchange(waiting, {});
+        if (!paths.isEmpty())
+            open(paths);
+    });
+}
+
+TabsModel* AppDelegate::tabs()
+{
+    return adopted;
+}
+
+const QStringList& AppDelegate::pendingOpens()
+{
+    return waiting;
+}
+
+void AppDelegate::open(const QStringList& paths)
+{
+    if (!adopted) {
+        waiting.append(paths);
+        return;
+    }
+    if (!paths.isEmpty())
+        adopted->openInLeftPanel(paths.last());
+    bringToFront();
+}
+
+bool AppDelegate::shouldTerminate()
+{
+    return !adopted || adopted->mayClose();
+}
+
+void AppDelegate::quit()
+{
+    if (shouldTerminate())
+        QApplication::quit();
+}
+
+} // namespace quon
