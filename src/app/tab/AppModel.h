@@ -233,7 +233,6 @@ private:
     // Panels whose place `where` takes forget the folder sizes they show, so
     // they are measured again.
     void dropShownSizes(const std::function<bool(const VirtualPath&)>& where);
-    void dropShownSizes(PanelModel& panel);
     // An uncertain outcome: root: totals start over when a root: place was touched.
     QCoro::Task<void> rootSizesStartOver(QList<VirtualPath> touched);
 

@@ -97,7 +97,7 @@ void AppModel::syncOtherPanel()
 void AppModel::rereadActivePanel()
 {
     PanelModel& panel = activePanel();
-    dropShownSizes(panel);
+    panel.invalidateDirectorySizes();
     const int row = panel.selectedIndex();
     const std::optional<QString> name
         = row >= 0 && row < panel.entries().size() ? std::optional(panel.entries().at(row).name) : std::nullopt;

@@ -3,7 +3,6 @@
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
 #include "app/tab/FolderSizeBooks.h"
-#include "core/fs/DirectorySizeCache.h"
 
 #include <QCoro/QCoroTask>
 
@@ -33,15 +32,8 @@ void AppModel::dropShownSizes(const std::function<bool(const VirtualPath&)>& whe
 {
     for (PanelModel* panel : {m_left, m_right}) {
         if (where(panel->location()))
-            dropShownSizes(*panel);
+            panel->invalidateDirectorySizes();
     }
-}
-
-void AppModel::dropShownSizes(PanelModel& panel)
-{
-    panel.setDirectorySizes({});
-    if (DirectorySizeCache* scope = FolderSizeBooks::scope(panel.location()))
-        (void)scope->forget(panel.location().real);
 }
 
 QCoro::Task<void> AppModel::rootSizesStartOver(QList<VirtualPath> touched)

@@ -34,6 +34,11 @@ QCoro::Task<void> AppModel::refreshPanels(
         auto refreshing = refreshPanel(panel, removed, added, unsure, selecting);
         co_await refreshing;
     }
+    // Root totals are not booked exactly, so root: panels measure what they show again.
+    for (PanelModel* panel : {m_left, m_right}) {
+        if (panel->location().isRoot())
+            panel->refreshDirectorySizes();
+    }
 }
 
 QCoro::Task<void> AppModel::refreshPanels(std::shared_ptr<TransferLog> log, bool deleting, bool moving)

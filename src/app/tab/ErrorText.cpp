@@ -1,9 +1,11 @@
 #include "app/tab/ErrorText.h"
 
+#include "core/archive/RarError.h"
 #include "core/base/Error.h"
 #include "core/fs/ListingFailure.h"
 #include "core/fs/PathText.h"
 #include "core/ops/FileOperationError.h"
+#include "core/sftp/SFTPError.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -13,9 +15,89 @@ namespace quon::ErrorText {
 
 namespace {
 
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ErrorText", text);
+}
+
 QString systemMessage(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// A count with the locale's group separators, also where the locale leaves them
+// out by default (the C locale): 1,048,576.
+QString grouped(qint64 number)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale.toString(number);
+}
+
+// The first line, then the detail on a line of its own when there is one.
+QString withDetail(const QString& first, const QString& detail)
+{
+    return detail.isEmpty() ? first : first + u'\n' + detail;
+}
+
+// The last six non-empty lines of a tool's output.
+QString tail(const QString& output)
+{
+    const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    return lines.mid(std::max<qsizetype>(0, lines.size() - 6)).join(u'\n');
+}
+
+QString rar(const RarError& error)
+{
+    switch (error.kind()) {
+    case RarError::Kind::binaryMissing:
+        //: %1 is the configured path of the rar tool.
+        return tr("No rar tool at %1. Set its path in Preferences.").arg(error.path());
+    case RarError::Kind::archiveExists:
+        //: %1 is the name of the archive already there.
+        return tr("Already exists: %1").arg(PathText::lastComponent(error.path()));
+    case RarError::Kind::pattern:
+        //: %1 is an item name with * or ?, %2 another item rar would take along.
+        return tr("“%1” has * or ? in its name, which rar reads as a pattern, and it would also take “%2” "
+                          "into the archive. Nothing was archived.")
+            .arg(error.path(), error.other());
+    case RarError::Kind::failed:
+        //: %1 is the rar tool's exit status; its last output lines follow.
+        return tr("rar exited with %1.").arg(error.status()) + u'\n' + tail(error.output());
+    case RarError::Kind::mixedDirectories:
+        //: Items for one RAR archive came from several folders.
+        return tr("The items to compress must be in one directory.");
+    }
+    return error.description();
+}
+
+QString sftp(const SFTPError& error)
+{
+    const QString name = PathText::lastComponent(error.path());
+    switch (error.kind()) {
+    case SFTPError::Kind::connectionFailed:
+        //: A host could not be reached; ssh's own words may follow.
+        return withDetail(tr("Could not connect."), error.text());
+    case SFTPError::Kind::connectionLost:
+        //: The connection to a host broke; details may follow.
+        return withDetail(tr("The connection was lost."), error.text());
+    case SFTPError::Kind::status:
+        break;
+    case SFTPError::Kind::protocolError:
+        //: %1 describes the reply that made no sense.
+        return tr("The SFTP server said something unexpected. %1").arg(error.text());
+    }
+    switch (error.code()) {
+    case SFTPError::noSuchFile:
+        //: %1 is the name of the missing item.
+        return tr("No such file on the host: %1").arg(name);
+    case SFTPError::permissionDenied:
+        //: %1 is the name of the item.
+        return tr("Permission denied on the host: %1").arg(name);
+    default:
+        //: %1 is the name of the item the host refused to act on.
+        return error.text().isEmpty() ? tr("The host refused: %1").arg(name) : name + u": " + error.text();
+    }
 }
 
 QString fileOperation(const FileOperationError& error)
@@ -24,33 +106,29 @@ QString fileOperation(const FileOperationError& error)
     switch (error.kind()) {
     case FileOperationError::Kind::sourceMissing:
         //: A file operation's source went away; %1 is its name.
-        return QCoreApplication::translate("ErrorText", "No longer there: %1").arg(name);
+        return tr("No longer there: %1").arg(name);
     case FileOperationError::Kind::destinationExists:
         //: %1 is the name of the item in the way.
-        return QCoreApplication::translate("ErrorText", "Already exists at the destination: %1").arg(name);
+        return tr("Already exists at the destination: %1").arg(name);
     case FileOperationError::Kind::sameLocation:
         //: %1 is the item's name.
-        return QCoreApplication::translate("ErrorText", "Source and destination are the same: %1").arg(name);
+        return tr("Source and destination are the same: %1").arg(name);
     case FileOperationError::Kind::intoItself:
         //: %1 is the name of the folder being copied or moved.
-        return QCoreApplication::translate("ErrorText", "“%1” can't go into itself: the destination is inside it.")
-            .arg(name);
+        return tr("“%1” can't go into itself: the destination is inside it.").arg(name);
     case FileOperationError::Kind::invalidName:
         //: %1 is the name as the user typed it.
-        return QCoreApplication::translate("ErrorText", "Not a usable name: %1").arg(error.path());
+        return tr("Not a usable name: %1").arg(error.path());
     case FileOperationError::Kind::failed:
         return name + u": " + systemMessage(error.code());
     case FileOperationError::Kind::notVerified:
         if (!error.found()) {
             //: %1 is the name of the moved item.
-            return QCoreApplication::translate(
-                "ErrorText", "Not moved: %1 is missing at the destination, so the original was kept.")
-                .arg(name);
+            return tr("Not moved: %1 is missing at the destination, so the original was kept.").arg(name);
         }
         //: %1 is the item's name, %2 the size found, %3 the size expected.
-        return QCoreApplication::translate(
-            "ErrorText", "Not moved: %1 has %2 bytes at the destination instead of %3, so the original was kept.")
-            .arg(name, QLocale().toString(*error.found()), QLocale().toString(error.expected()));
+        return tr("Not moved: %1 has %2 bytes at the destination instead of %3, so the original was kept.")
+            .arg(name, grouped(*error.found()), grouped(error.expected()));
     }
     return error.description();
 }
@@ -67,6 +145,10 @@ QString listing(const ListingFailure& error)
 
 QString describe(const std::exception& error)
 {
+    if (const auto* tool = dynamic_cast<const RarError*>(&error))
+        return rar(*tool);
+    if (const auto* remote = dynamic_cast<const SFTPError*>(&error))
+        return sftp(*remote);
     if (const auto* operation = dynamic_cast<const FileOperationError*>(&error))
         return fileOperation(*operation);
     if (const auto* failure = dynamic_cast<const ListingFailure*>(&error))
@@ -84,7 +166,7 @@ QString describe(const std::exception_ptr& error)
         return describe(thrown);
     } catch (...) {
         //: An error of unknown kind.
-        return QCoreApplication::translate("ErrorText", "An unknown error occurred.");
+        return tr("An unknown error occurred.");
     }
 }
 
