@@ -1,0 +1,308 @@
+#include "app/filelist/FileListTableView.h"
+
+#include "app/filelist/FileTableDelegate.h"
+#include "app/filelist/FileTableHeader.h"
+#include "app/filelist/FileTableModel.h"
+#include "app/filelist/ListDrop.h"
+#include "app/filelist/ListPane.h"
+#include "app/keys/Keymap.h"
+#include "app/preview/WheelZoom.h"
+#include "app/settings/PaneEnvironment.h"
+#include "app/settings/Theme.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace quon {
+
+FileListTableView::FileListTableView(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new FileTableModel(this))
+    , m_delegate(new FileTableDelegate(this))
+    , m_header(new FileTableHeader(this))
+{
+    setHorizontalHeader(m_header);
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(ExtendedSelection);
+    setEditTriggers(NoEditTriggers);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabKeyNavigation(false);
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setDragEnabled(true);
+    setDragDropMode(DragDrop);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setDropIndicatorShown(false);
+    setAutoScroll(true);
+    m_delegate->committed = [this](int row, const QString& name) { renameCommitted(row, name); };
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { m_actions.activate(); });
+}
+
+const Keymap& FileListTableView::keymap() const
+{
+    return m_keymap ? *m_keymap : Keymap::shared();
+}
+
+bool FileListTableView::panelActive() const
+{
+    return m_delegate->panelActive();
+}
+
+void FileListTableView::setPanelActive(bool active)
+{
+    if (active == m_delegate->panelActive())
+        return;
+    m_delegate->setPanelActive(active);
+    viewport()->update();
+}
+
+int FileListTableView::cursorRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isRowSelected(current.row(), {}) ? current.row() : -1;
+}
+
+int FileListTableView::pageRows() const
+{
+    const int height = std::max(verticalHeader()->defaultSectionSize(), 1);
+    return std::max(viewport()->height() / height - 1, 1);
+}
+
+void FileListTableView::moveCursor(int row, bool extending)
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    const int target = std::clamp(row, 0, rows - 1);
+    const int current = std::max(cursorRow(), 0);
+    const QModelIndex index = m_model->index(target, 0);
+    if (extending) {
+        const QItemSelection range(
+            m_model->index(std::min(target, current), 0), m_model->index(std::max(target, current), 0));
+        selectionModel()->select(range, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    } else {
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    scrollTo(index);
+}
+
+void FileListTableView::markAndAdvance()
+{
+    const int row = std::max(cursorRow(), 0);
+    m_actions.toggleMark(row);
+    moveCursor(row + 1, false);
+}
+
+bool FileListTableView::event(QEvent* event)
+{
+    // Tab is a command of the key map, not a move between widgets.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
+void FileListTableView::keyPressEvent(QKeyEvent* event)
+{
+    if (ListPane::dispatchCommand(
+            *event, m_actions, keymap(), [this] { markAndAdvance(); }, [this] { beginRename(); }))
+        return;
+    const bool extending = event->modifiers() & Qt::ShiftModifier;
+    const int current = std::max(cursorRow(), 0);
+    switch (event->key()) {
+    case Qt::Key_Home:
+        moveCursor(0, extending);
+        return;
+    case Qt::Key_End:
+        moveCursor(m_model->rowCount() - 1, extending);
+        return;
+    case Qt::Key_PageUp:
+        moveCursor(current - pageRows(), extending);
+        return;
+    case Qt::Key_PageDown:
+        moveCursor(current + pageRows(), extending);
+        return;
+    case Qt::Key_Escape:
+        if (m_actions.escape())
+            return;
+        break;
+    default:
+        break;
+    }
+    if (ListPane::handleTyping(*event, m_actions))
+        return;
+    QTableView::keyPressEvent(event);
+}
+
+void FileListTableView::layoutNow()
+{
+    executeDelayedItemsLayout();
+    updateGeometries();
+}
+
+void FileListTableView::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(),
+            PaneEnvironment::paneBackground(this).value_or(Theme::listBackground().resolve(this)));
+    }
+    QTableView::paintEvent(event);
+}
+
+void FileListTableView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    m_actions.focusGained();
+}
+
+void FileListTableView::wheelEvent(QWheelEvent* event)
+{
+    if (ListPane::wheelZoom(*event, m_zoomTravel, m_actions.changeFontSize))
+        return;
+    if (event->modifiers() & Qt::AltModifier && event->angleDelta().y() != 0) {
+        if (const int steps = WheelZoom::steps(*event, m_previewZoomTravel))
+            m_actions.zoomPreview(PreviewZoom::step(steps));
+        return;
+    }
+    QTableView::wheelEvent(event);
+}
+
+void FileListTableView::beginRename()
+{
+    const int row = cursorRow();
+    const int column = m_model->column(QStringLiteral("name"));
+    const FileEntry* entry = m_model->entry(row);
+    if (!entry || column < 0 || entry->name == u".." || !window()->isVisible())
+        return;
+    const QModelIndex index = m_model->index(row, column);
+    m_renaming = true;
+    edit(index, AllEditTriggers, nullptr);
+    m_renameEditor = m_delegate->editor();
+    if (!m_renameEditor || state() != EditingState) {
+        m_renaming = false;
+        m_renameEditor = nullptr;
+        return;
+    }
+    // The name without its extension: notes.tar of notes.tar.gz; a dot-file or a folder whole.
+    const qsizetype dot = entry->name.lastIndexOf(u'.');
+    const bool stem = !entry->isDirectory() && dot > 0;
+    m_renameEditor->setSelection(0, int(stem ? dot : entry->name.size()));
+}
+
+void FileListTableView::cancelRename()
+{
+    if (!m_renaming)
+        return;
+    m_renaming = false;
+    if (m_renameEditor)
+        closeEditor(m_renameEditor, QAbstractItemDelegate::RevertModelCache);
+    m_renameEditor = nullptr;
+}
+
+bool FileListTableView::renameIsLive() const
+{
+    return m_renaming && m_renameEditor && state() == EditingState && m_renameEditor->hasFocus();
+}
+
+void FileListTableView::renameCommitted(int row, const QString& name)
+{
+    const FileEntry* entry = m_model->entry(row);
+    if (m_renaming && entry && name != entry->name)
+        m_actions.rename(row, name);
+}
+
+void FileListTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool wasRenaming = m_renaming;
+    m_renaming = false;
+    m_renameEditor = nullptr;
+    QTableView::closeEditor(editor, hint);
+    if (wasRenaming) {
+        setFocus(Qt::OtherFocusReason);
+        emit renameEnded();
+    }
+}
+
+QMenu* FileListTableView::contextMenu(int row)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (m_model->isRow(row) && !selectionModel()->isRowSelected(row, {}))
+        moveCursor(row, false);
+    QPointer<FileListTableView> self(this);
+    return ListPane::contextMenu(this, m_actions, row, [self] {
+        if (self)
+            self->beginRename();
+    });
+}
+
+void FileListTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const int row = rowAt(event->pos().y());
+    if (QMenu* menu = contextMenu(m_model->isRow(row) ? row : -1))
+        menu->popup(event->globalPos());
+}
+
+int FileListTableView::dropRowAt(const QPoint& pos) const
+{
+    const int row = rowAt(pos.y());
+    if (!m_model->isRow(row))
+        return -1;
+    // Near a row's edge the drop falls between rows: the list's folder.
+    const int top = rowViewportPosition(row);
+    const int bottom = top + rowHeight(row);
+    return pos.y() - top < 2 || bottom - pos.y() <= 2 ? -1 : row;
+}
+
+void FileListTableView::startDrag(Qt::DropActions)
+{
+    ListDrop::start(this, *m_model, selectedIndexes());
+}
+
+void FileListTableView::showDropRow(int row)
+{
+    if (row == m_delegate->dropRow())
+        return;
+    m_delegate->setDropRow(row);
+    viewport()->update();
+}
+
+void FileListTableView::dragEnterEvent(QDragEnterEvent* event)
+{
+    dragMoveEvent(event);
+}
+
+void FileListTableView::dragMoveEvent(QDragMoveEvent* event)
+{
+    showDropRow(ListDrop::move(*event, dropRowAt(event->position().toPoint()), *m_model));
+}
+
+void FileListTableView::dragLeaveEvent(QDragLeaveEvent*)
+{
+    showDropRow(-1);
+}
+
+void FileListTableView::dropEvent(QDropEvent* event)
+{
+    showDropRow(-1);
+    ListDrop::drop(*event, dropRowAt(event->position().toPoint()), *m_model);
+}
+
+} // namespace quon

@@ -1,0 +1,105 @@
+#include "app/filelist/FileTableHeader.h"
+
+#include "app/settings/Theme.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace quon {
+
+namespace {
+
+constexpr int inset = 6, indicatorWidth = 9;
+
+} // namespace
+
+FileTableHeader::FileTableHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setSortIndicatorShown(true);
+    setHighlightSections(false);
+    setStretchLastSection(true);
+    setFixedHeight(fixedHeight);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QSize FileTableHeader::sizeHint() const
+{
+    return {QHeaderView::sizeHint().width(), fixedHeight};
+}
+
+void FileTableHeader::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), Theme::headerBackground().resolve(this));
+        painter.fillRect(0, viewport()->height() - 1, viewport()->width(), 1, Theme::headerBorder().resolve(this));
+    }
+    QHeaderView::paintEvent(event);
+}
+
+void FileTableHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    painter->save();
+    painter->fillRect(rect, Theme::headerBackground().resolve(this));
+    const QColor border = Theme::headerBorder().resolve(this);
+    painter->fillRect(rect.right(), rect.top(), 1, rect.height(), border);
+    painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, border);
+
+    QRect text = rect.adjusted(inset, 0, -inset, 0);
+    const QColor ink = Theme::headerText().resolve(this);
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex) {
+        const QRectF arrow(text.right() - indicatorWidth + 1, rect.center().y() - 2.5, indicatorWidth, 5);
+        QPainterPath path;
+        if (sortIndicatorOrder() == Qt::AscendingOrder) {
+            path.moveTo(arrow.left(), arrow.bottom());
+            path.lineTo(arrow.center().x(), arrow.top());
+            path.lineTo(arrow.right(), arrow.bottom());
+        } else {
+            path.moveTo(arrow.left(), arrow.top());
+            path.lineTo(arrow.center().x(), arrow.bottom());
+            path.lineTo(arrow.right(), arrow.top());
+        }
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(ink, 1.5));
+        painter->drawPath(path);
+        text.setRight(std::max(text.left(), int(arrow.left()) - 2));
+    }
+    QFont font = this->font();
+    font.setPointSizeF(11);
+    painter->setFont(font);
+    painter->setPen(ink);
+    const QString title = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    painter->drawText(
+        text, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font).elidedText(title, Qt::ElideRight, text.width()));
+    painter->restore();
+}
+
+void FileTableHeader::mousePressEvent(QMouseEvent* event)
+{
+    // A press near a section's edge starts a resize.
+    const int x = event->position().toPoint().x();
+    const int here = logicalIndexAt(x);
+    m_userResizing = here >= 0 && (logicalIndexAt(x - 4) != here || logicalIndexAt(x + 4) != here);
+    QHeaderView::mousePressEvent(event);
+}
+
+void FileTableHeader::mouseReleaseEvent(QMouseEvent* event)
+{
+    QHeaderView::mouseReleaseEvent(event);
+    m_userResizing = false;
+}
+
+void FileTableHeader::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!columnMenu)
+        return;
+    QMenu menu(this);
+    columnMenu(menu);
+    menu.exec(event->globalPos());
+}
+
+} // namespace quon

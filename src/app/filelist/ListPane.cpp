@@ -1,0 +1,109 @@
+#include "app/filelist/ListPane.h"
+
+#include "app/filelist/PaneColourMenu.h"
+#include "app/keys/KeyEvents.h"
+#include "app/keys/Keymap.h"
+#include "app/preview/PreviewZoomGesture.h"
+#include "app/preview/WheelZoom.h"
+#include "app/settings/PaneEnvironment.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+namespace quon {
+
+bool ListPane::dispatchCommand(const QKeyEvent& event, const FileTableActions& actions, const Keymap& keymap,
+    const std::function<void()>& markAndAdvance, const std::function<void()>& beginRename)
+{
+    const QList<KeyPress> presses = KeyEvents::presses(event, actions.keyMode);
+    if (presses.isEmpty())
+        return false;
+    const KeyPress& press = presses.first();
+    if (const auto zoom = PreviewZoomGesture::action(press.base, press.keyCode, press.modifiers)) {
+        actions.zoomPreview(*zoom);
+        return true;
+    }
+    const std::optional<QString> command = KeyEvents::action(event, actions.keyMode, keymap);
+    return command && actions.perform(*command, markAndAdvance, beginRename);
+}
+
+bool ListPane::handleTyping(const QKeyEvent& event, const FileTableActions& actions)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    if ((event.modifiers() & Qt::KeypadModifier)
+        && (event.key() == Qt::Key_Plus || event.key() == Qt::Key_Minus || event.key() == Qt::Key_Asterisk))
+        return false;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    if (graphemes.toNextBoundary() != text.size())
+        return false;
+    const char32_t first = text.at(0).isHighSurrogate() && text.size() > 1
+        ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+        : text.at(0).unicode();
+    if (QChar::category(first) == QChar::Other_Control || (first >= 0xF700 && first <= 0xF8FF))
+        return false;
+    actions.typed(text);
+    return true;
+}
+
+bool ListPane::isTyping(const QWidget* list)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != list->window() || !focus->isVisible())
+        return false;
+    const bool text = qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QTextEdit*>(focus)
+        || qobject_cast<const QPlainTextEdit*>(focus);
+    if (!text)
+        return false;
+    // An inline rename is an editor inside a list.
+    for (const QWidget* up = focus->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(up))
+            return false;
+    return true;
+}
+
+void ListPane::takeFocus(QWidget* list, bool isActive, bool previewFocused, bool hidden)
+{
+    if (!isActive || previewFocused || hidden || !list->isVisible() || !list->window()->isVisible())
+        return;
+    if (list->hasFocus() || isTyping(list))
+        return;
+    list->setFocus(Qt::OtherFocusReason);
+}
+
+QMenu* ListPane::contextMenu(
+    QWidget* list, const FileTableActions& actions, int row, const std::function<void()>& rename)
+{
+    auto* menu = new QMenu(list);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    actions.contextMenu(*menu, row, rename);
+    const std::optional<AppSettings::PaneKind> kind = PaneEnvironment::paneKind(list);
+    if (menu->isEmpty() && !kind) {
+        delete menu;
+        return nullptr;
+    }
+    if (kind)
+        PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *kind, menu), menu);
+    return menu;
+}
+
+bool ListPane::wheelZoom(const QWheelEvent& event, double& travel, const std::function<void(int steps)>& zoom)
+{
+    if (!(event.modifiers() & Qt::ControlModifier) || (event.angleDelta().y() == 0 && event.pixelDelta().y() == 0))
+        return false;
+    if (const int steps = WheelZoom::steps(event, travel))
+        zoom(steps);
+    return true;
+}
+
+} // namespace quon

@@ -1,0 +1,25 @@
+#include "app/preview/PreviewZoomGesture.h"
+
+namespace quon {
+
+namespace {
+
+constexpr quint16 keypadPlus = 69, keypadMinus = 78, keypadZero = 82;
+
+} // namespace
+
+std::optional<PreviewZoom> PreviewZoomGesture::action(
+    const QString& characters, quint16 keyCode, KeyStroke::Modifiers modifiers)
+{
+    if (!modifiers.testFlag(KeyStroke::Modifier::control) || modifiers.testFlag(KeyStroke::Modifier::command))
+        return std::nullopt;
+    if (characters == u"+" || characters == u"=" || keyCode == keypadPlus)
+        return PreviewZoom::step(1);
+    if (characters == u"-" || keyCode == keypadMinus)
+        return PreviewZoom::step(-1);
+    if (characters == u"0" || keyCode == keypadZero)
+        return PreviewZoom::reset();
+    return std::nullopt;
+}
+
+} // namespace quon
