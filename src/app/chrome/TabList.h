@@ -40,6 +40,12 @@ public:
     // nothing (the only tab, or no such tab).
     virtual bool close(const QUuid& id, bool confirmed) = 0;
     virtual void closeOthers(const QUuid& id) = 0;
+    // The close command: the selected tab, or with one tab left the window.
+    virtual void closeSelected() = 0;
+    // The tab `offset` places away from the selected one, wrapping around.
+    virtual void selectNeighbour(int offset) = 0;
+    // The next tab of that mode after the selected one, or a new one.
+    virtual void showTab(AppMode mode) = 0;
     // Puts a tab at another tab's place; nothing for equal or unknown ids.
     virtual void move(const QUuid& id, const QUuid& target) = 0;
     // Files dropped on a tab: selected, then handed to it.

@@ -58,6 +58,13 @@ public:
         return true;
     }
     void closeOthers(const QUuid& id) override { othersClosed.append(id); }
+    void closeSelected() override { ++closedSelected; }
+    void selectNeighbour(int offset) override
+    {
+        const qsizetype count = list.size();
+        select(list[(indexOf(selection) + offset + count) % count].id);
+    }
+    void showTab(AppMode mode) override { shown.append(mode); }
     void move(const QUuid& id, const QUuid& target) override
     {
         const qsizetype from = indexOf(id), to = indexOf(target);
@@ -101,6 +108,8 @@ public:
     QList<std::pair<QUuid, bool>> closeRequests;
     QList<QUuid> othersClosed;
     QList<Drop> drops;
+    QList<AppMode> shown;
+    int closedSelected = 0;
     int rootToggles = 0;
     int quits = 0;
 };

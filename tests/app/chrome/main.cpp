@@ -1,5 +1,6 @@
 #include "support/GuiApplication.h"
 
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 // Views need a GUI application before any test makes a widget.
@@ -7,5 +8,8 @@ int main(int argc, char** argv)
 {
     quon::test::guiApplication();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Work still on the pool must not outlive the globals it reads.
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }

@@ -1,0 +1,154 @@
+#include "app/chrome/AppMenus.h"
+
+#include "app/chrome/ShortcutFor.h"
+#include "app/chrome/TabList.h"
+#include "app/language/AppLanguage.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quon {
+
+AppMenus::AppMenus(QMenuBar& bar, TabList& tabs, Keymap& keymap, Hooks hooks)
+    : QObject(&bar), m_tabs(tabs), m_keymap(keymap), m_hooks(std::move(hooks))
+{
+    if (!m_hooks.openUrl)
+        m_hooks.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+    //: Menu title
+    m_file = bar.addMenu(tr("&File"));
+    //: Menu item
+    add(*m_file, tr("New Tab"), QStringLiteral("tab.new"), [this] { m_tabs.newTab(std::nullopt); });
+    for (AppMode mode : allAppModes)
+        add(*m_file, newTabTitle(mode), {}, [this, mode] { m_tabs.newTab(mode); });
+    m_file->addSeparator();
+    //: Menu item
+    add(*m_file, tr("Close Tab"), QStringLiteral("tab.close"), [this] { m_tabs.closeSelected(); });
+    m_file->addSeparator();
+    //: Menu item that ends the program
+    QAction* quit = add(*m_file, tr("Quit Quondeck"), {}, [this] { m_tabs.quit(); });
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q)); // kept free of every binding
+    quit->setMenuRole(QAction::QuitRole);
+
+    //: Menu title
+    m_edit = bar.addMenu(tr("&Edit"));
+    //: Menu item
+    QAction* find = add(*m_edit, tr("Find…"), QStringLiteral("files.find"), [this] { m_hooks.find(); });
+    find->setVisible(bool(m_hooks.find));
+    if (m_hooks.findNext && m_hooks.findPrevious) {
+        //: Menu item
+        m_findNext = add(*m_edit, tr("Find Next"), QStringLiteral("preview.findNext"), [this] { m_hooks.findNext(); });
+        //: Menu item
+        m_findPrevious
+            = add(*m_edit, tr("Find Previous"), QStringLiteral("preview.findPrevious"), [this] { m_hooks.findPrevious(); });
+    }
+    if (m_hooks.settings) {
+        m_edit->addSeparator();
+        //: Menu item that opens the settings window
+        add(*m_edit, tr("Settings…"), QStringLiteral("settings.open"), [this] { m_hooks.settings(); });
+    }
+
+    //: Menu title
+    m_window = bar.addMenu(tr("&Window"));
+    //: Menu item
+    m_nextTab = add(*m_window, tr("Show Next Tab"), QStringLiteral("tab.next"), [this] { m_tabs.selectNeighbour(1); });
+    //: Menu item
+    m_previousTab
+        = add(*m_window, tr("Show Previous Tab"), QStringLiteral("tab.previous"), [this] { m_tabs.selectNeighbour(-1); });
+    //: Menu item
+    add(*m_window, tr("Go to a Files tab"), QStringLiteral("tab.files"), [this] { m_tabs.showTab(AppMode::files); });
+    //: Menu item
+    add(*m_window, tr("Go to a SQL tab"), QStringLiteral("tab.sql"), [this] { m_tabs.showTab(AppMode::sql); });
+    //: Menu item
+    add(*m_window, tr("Go to a Terminal tab"), QStringLiteral("tab.terminal"), [this] { m_tabs.showTab(AppMode::terminal); });
+
+    //: Menu title: the commands of the selected tab
+    m_commands = bar.addMenu(tr("&Commands"));
+    m_commands->menuAction()->setVisible(bool(m_hooks.commands));
+
+    //: Menu title
+    m_help = bar.addMenu(tr("&Help"));
+    //: Help menu item: the program's documentation on its website
+    add(*m_help, tr("Quondeck Help"), {}, [this] { openPage(Website::Page::doc); });
+    //: Help menu item
+    add(*m_help, tr("Frequently Asked Questions"), {}, [this] { openPage(Website::Page::faq); });
+    m_help->addSeparator();
+    //: Help menu item
+    add(*m_help, tr("Privacy and Warranty"), {}, [this] { openPage(Website::Page::privacy); });
+    //: Help menu item
+    add(*m_help, tr("Quondeck Website"), {}, [this] { openPage(Website::Page::home); });
+    if (m_hooks.checkForUpdates || m_hooks.about)
+        m_help->addSeparator();
+    if (m_hooks.checkForUpdates)
+        //: Help menu item
+        add(*m_help, tr("Check for Updates…"), {}, [this] { m_hooks.checkForUpdates(); });
+    if (m_hooks.about)
+        //: Help menu item
+        add(*m_help, tr("About Quondeck"), {}, [this] { m_hooks.about(); })->setMenuRole(QAction::AboutRole);
+
+    for (QMenu* menu : {m_file, m_edit, m_window, m_commands, m_help})
+        connect(menu, &QMenu::aboutToShow, this, &AppMenus::refresh);
+    connect(&tabs, &TabList::changed, this, &AppMenus::refresh);
+    refresh();
+}
+
+QAction* AppMenus::add(QMenu& menu, const QString& title, const QString& command, std::function<void()> run)
+{
+    QAction* action = menu.addAction(title);
+    connect(action, &QAction::triggered, this, std::move(run));
+    if (!command.isEmpty())
+        m_shortcuts.append(ShortcutFor::attach(*action, m_keymap, command, false, m_mode));
+    return action;
+}
+
+void AppMenus::openPage(Website::Page page)
+{
+    m_hooks.openUrl(Website::url(page, AppLanguage::current()));
+}
+
+void AppMenus::refresh()
+{
+    const std::optional<TabList::Tab> selected = m_tabs.selected();
+    const AppMode mode = selected ? selected->mode : AppMode::files;
+    m_mode = mode;
+    for (ShortcutFor* shortcut : std::as_const(m_shortcuts))
+        shortcut->setMode(mode);
+    const bool several = m_tabs.count() > 1;
+    m_nextTab->setEnabled(several);
+    m_previousTab->setEnabled(several);
+    if (m_findNext) {
+        const bool searching = m_hooks.canFindNext && m_hooks.canFindNext();
+        m_findNext->setEnabled(searching);
+        m_findPrevious->setEnabled(searching);
+    }
+    rebuildCommands();
+}
+
+void AppMenus::rebuildCommands()
+{
+    if (!m_hooks.commands)
+        return;
+    m_commands->clear();
+    for (const AppCommand& command : m_hooks.commands()) {
+        QAction* action = m_commands->addAction(command.title);
+        action->setEnabled(command.isEnabled);
+        // The list may have moved on since: run what the tab offers now.
+        const QString id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            for (const AppCommand& current : m_hooks.commands()) {
+                if (current.id != id)
+                    continue;
+                if (current.isEnabled && current.run)
+                    current.run();
+                else
+                    QApplication::beep();
+                return;
+            }
+        });
+        ShortcutFor::attach(*action, m_keymap, command.id, true, m_mode);
+    }
+}
+
+} // namespace quon

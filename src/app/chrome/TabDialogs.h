@@ -1,0 +1,18 @@
+#pragma once
+
+namespace quon {
+
+class AppModel;
+class TabModals;
+
+// The dialogs of a tab's own slots, in the order they are offered: the failure
+// alert, the trash confirmation, the permanent-delete sheet, the local-copy
+// and launch questions, the destination sheet, then the overwrite questions.
+namespace TabDialogs {
+
+// Adds them to the tab's presenter and has it look again at every change.
+void install(TabModals& modals, AppModel& tab);
+
+} // namespace TabDialogs
+
+} // namespace quon
