@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,14 @@ protected:
     }
 
     AppModel& tab() { return *m_tab; }
+    // Hands the tab to its own release(): the fixture no longer deletes it.
+    QPointer<AppModel> releaseTab()
+    {
+        QPointer<AppModel> released(m_tab);
+        m_tab = nullptr;
+        released->release();
+        return released;
+    }
 
     TempDir dir;
     ScopedEnv home {"HOME", dir.path().toUtf8()};

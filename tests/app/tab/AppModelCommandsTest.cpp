@@ -1,0 +1,184 @@
+#include "TabFixture.h"
+
+#include "core/fs/ArchiveFileSystem.h"
+#include "support/ArchiveFixtures.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace quon::test {
+namespace {
+
+class AppModelCommandsTest : public TabFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        TabFixture::SetUpTestSuite();
+        ArchiveFileSystem::install();
+    }
+
+    AppModelCommandsTest() { settings.setConfirmOperations(false); }
+
+    // A tar in the home folder with a plain file and a program.
+    QString archive()
+    {
+        const QString path = dir.file(u"pack.tar"_s);
+        tarWith(path,
+            QJsonArray {fileEntry(u"notes.txt"_s, "notes"), fileEntry(u"tool.sh"_s, "#!/bin/sh\necho hi\n", 0755)});
+        return path;
+    }
+
+    AppModel& archiveOnTheLeft(const QString& right)
+    {
+        AppModel& tab = tabOn(dir.path(), right);
+        tab.left().navigate(VirtualPath(archive(), QString()));
+        settle();
+        return tab;
+    }
+};
+
+TEST_F(AppModelCommandsTest, ArchivesAreReadFromButNeverWrittenTo)
+{
+    dir.mkdir(u"out"_s);
+    AppModel& tab = archiveOnTheLeft(dir.file(u"out"_s));
+    pick(tab.left(), u"notes.txt"_s);
+
+    tab.perform(AppModel::Action::move);
+    EXPECT_EQ(tab.failure(), u"Move operations on archives are not supported yet."_s);
+    EXPECT_EQ(tab.runningOperations(), 0);
+
+    tab.setFailure(std::nullopt);
+    tab.perform(AppModel::Action::copy);
+    settle();
+    EXPECT_EQ(tab.failure(), std::nullopt);
+    EXPECT_EQ(contents(dir.file(u"out/notes.txt"_s)), "notes");
+    EXPECT_EQ(cursorName(tab.right()), u"notes.txt"_s);
+}
+
+TEST_F(AppModelCommandsTest, NothingIsExtractedOutsideTheHomeFolder)
+{
+    TempDir outside;
+    AppModel& tab = archiveOnTheLeft(outside.path());
+    pick(tab.left(), u"notes.txt"_s);
+
+    tab.perform(AppModel::Action::copy);
+
+    ASSERT_TRUE(tab.failure());
+    EXPECT_TRUE(tab.failure()->startsWith(u"Files from an archive aren’t extracted to “"_s + outside.path()));
+    EXPECT_EQ(tab.runningOperations(), 0);
+    EXPECT_FALSE(QFileInfo::exists(outside.file(u"notes.txt"_s)));
+}
+
+TEST_F(AppModelCommandsTest, OpeningAsksBeforeAnythingWouldRun)
+{
+    dir.write(u"a/doc.txt"_s);
+    const QString program = dir.write(u"a/run.sh"_s, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    dir.write(u"a/app.desktop"_s, "[Desktop Entry]\n");
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"a"_s));
+    mark(tab.left(), {u"doc.txt"_s, u"run.sh"_s, u"app.desktop"_s});
+
+    tab.openSelection();
+    EXPECT_EQ(opened, QStringList {dir.file(u"a/doc.txt"_s)});
+    ASSERT_TRUE(tab.launchRequest());
+    EXPECT_EQ(tab.launchRequest()->paths, (QStringList {dir.file(u"a/app.desktop"_s), dir.file(u"a/run.sh"_s)}));
+    EXPECT_TRUE(tab.needsAttention());
+
+    opened.clear();
+    tab.confirmLaunch();
+    EXPECT_FALSE(tab.launchRequest());
+    EXPECT_EQ(opened, (QStringList {dir.file(u"a/app.desktop"_s), dir.file(u"a/run.sh"_s)}));
+
+    // A chosen editor only shows text: nothing to ask.
+    const QString editor = dir.write(u"bin/editor"_s);
+    settings.setEditorApp(editor);
+    opened.clear();
+    tab.openSelection();
+    EXPECT_FALSE(tab.launchRequest());
+    EXPECT_EQ(openedWith, editor);
+    EXPECT_EQ(opened.size(), 3);
+}
+
+TEST_F(AppModelCommandsTest, ArchivedItemsOpenFromACopyThatCannotRun)
+{
+    dir.write(u"local.txt"_s);
+    AppModel& tab = archiveOnTheLeft(dir.path());
+    mark(tab.left(), {u"notes.txt"_s, u"tool.sh"_s});
+
+    tab.openSelection();
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_TRUE(tab.localCopyRequest());
+    EXPECT_EQ(tab.localCopyRequest()->verb, u"Open"_s);
+
+    tab.confirmLocalCopies();
+    EXPECT_FALSE(tab.localCopyRequest());
+    ASSERT_TRUE(turnedUntil([&] { return opened.size() == 2; }));
+    settle();
+    EXPECT_FALSE(tab.launchRequest()) << "the copies lost their execute bits";
+    for (const QString& copy : opened) {
+        SCOPED_TRACE(copy.toStdString());
+        EXPECT_FALSE(copy.startsWith(dir.path()));
+        EXPECT_FALSE(QFileInfo(copy).permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    }
+    EXPECT_EQ(contents(opened.last()), "#!/bin/sh\necho hi\n");
+}
+
+TEST_F(AppModelCommandsTest, CopyPathsPutsOnePathPerLine)
+{
+    dir.write(u"a/one"_s);
+    dir.write(u"a/two"_s);
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"a"_s));
+    mark(tab.left(), {u"one"_s, u"two"_s});
+
+    tab.copyPaths();
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), dir.file(u"a/one"_s) + u'\n' + dir.file(u"a/two"_s));
+}
+
+TEST_F(AppModelCommandsTest, DropsMoveIntoTheFolderOrRowButNotOntoThemselves)
+{
+    const QString file = dir.write(u"a/f.txt"_s, "f");
+    dir.mkdir(u"a/inner"_s);
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.path());
+
+    tab.drop({file}, tab.left(), false);
+    EXPECT_EQ(tab.runningOperations(), 0) << "dropped where it already is";
+
+    tab.drop({file}, rowOf(tab.left(), u"inner"_s), tab.left(), false);
+    settle();
+    EXPECT_EQ(contents(dir.file(u"a/inner/f.txt"_s)), "f");
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    tab.drop({dir.file(u"a/inner/f.txt"_s)}, tab.right(), true);
+    settle();
+    EXPECT_EQ(contents(dir.file(u"f.txt"_s)), "f");
+    EXPECT_EQ(contents(dir.file(u"a/inner/f.txt"_s)), "f");
+
+    tab.drop({dir.file(u"f.txt"_s)}, 9999, tab.left(), true);
+    EXPECT_EQ(tab.failure(), u"Cannot drop into an archive."_s);
+}
+
+TEST_F(AppModelCommandsTest, ReleaseWaitsForTheBookkeepingOfRunningOperations)
+{
+    dir.write(u"a/x"_s, "new");
+    dir.write(u"b/x"_s, "old");
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"b"_s));
+    pick(tab.left(), u"x"_s);
+    tab.perform(AppModel::Action::copy);
+    ASSERT_TRUE(turnedUntil([&] { return !tab.overwriteQueue().questions().isEmpty(); }));
+
+    const QPointer<AppModel> released = releaseTab();
+    turnFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(released) << "an operation still runs";
+    released->answerOverwrite(released->overwriteQueue().questions().first(), OverwriteAnswer::overwrite());
+
+    EXPECT_TRUE(turnedUntil([&] { return released.isNull(); }));
+    EXPECT_EQ(contents(dir.file(u"b/x"_s)), "new");
+}
+
+} // namespace
+} // namespace quon::test
