@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <thread>
 #include <utime.h>
 
@@ -160,6 +161,41 @@ TEST(OverwriteQueueTest, QuestionsWaitInOrderAndEachIsAnsweredOnce)
     queue.answer(queue.questions().first(), OverwriteAnswer::overwrite());
     second.join();
     EXPECT_EQ(secondDecision, OverwriteDecision::skip); // a folder never replaces a file
+}
+
+TEST(OverwriteQueueTest, AStoppedOperationsQuestionIsAbortedQueuedOrArriving)
+{
+    OverwriteQueue queue;
+    const auto running = std::make_shared<OperationControl>();
+    const auto policy = queue.policy(running);
+    std::atomic<bool> cancelled = false;
+    std::thread asking([&] {
+        try {
+            policy->decide(twoFiles());
+        } catch (const Cancelled&) {
+            cancelled = true;
+        }
+    });
+    QTRY_COMPARE(queue.questions().size(), 1);
+    running->cancel();
+    queue.abortStopped();
+    asking.join();
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(queue.questions().isEmpty());
+
+    // A question that reaches the queue after the stop is never shown.
+    cancelled = false;
+    std::thread late([&] {
+        try {
+            policy->decide(folderOnFile());
+        } catch (const Cancelled&) {
+            cancelled = true;
+        }
+    });
+    QTRY_VERIFY(cancelled || !queue.questions().isEmpty());
+    late.join();
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(queue.questions().isEmpty());
 }
 
 } // namespace

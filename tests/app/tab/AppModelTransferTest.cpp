@@ -2,6 +2,7 @@
 
 #include "app/ops/OperationCenter.h"
 #include "core/fs/ArchiveFileSystem.h"
+#include "core/fs/DirectorySizeCache.h"
 #include "support/ArchiveFixtures.h"
 
 #include <QDateTime>
@@ -71,6 +72,24 @@ TEST_F(AppModelTransferTest, ACopyWithoutQuestionLandsAndTheOtherPanelSelectsIt)
     EXPECT_EQ(cursorName(tab.right()), u"report.txt"_s);
     EXPECT_EQ(tab.failure(), std::nullopt);
     EXPECT_TRUE(OperationCenter::shared().running().isEmpty());
+}
+
+TEST_F(AppModelTransferTest, ACleanCopyChargesFolderSizesAndAnOverwriteForgetsThem)
+{
+    dir.write(u"a/f.bin"_s, QByteArray(1000, 'f'));
+    dir.write(u"b/keep"_s, QByteArray(24, 'k'));
+    DirectorySizeCache& cache = DirectorySizeCache::shared();
+    ASSERT_EQ(cache.size(dir.file(u"b"_s)).result(), 24);
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"b"_s));
+    pick(tab.left(), u"f.bin"_s);
+
+    tab.perform(AppModel::Action::copy);
+    settle();
+    EXPECT_EQ(cache.known(dir.file(u"b"_s)).result(), DirectoryTotal {1024});
+
+    tab.perform(AppModel::Action::copy);
+    EXPECT_EQ(answerEach(OverwriteAnswer::overwrite()), 1);
+    EXPECT_EQ(cache.known(dir.file(u"b"_s)).result(), std::nullopt) << "an overwrite is not booked but forgotten";
 }
 
 TEST_F(AppModelTransferTest, WithConfirmationOnTheDestinationSheetIsAskedFor)
