@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/panel/PanelStats.h"
+#include "core/fs/VirtualPath.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+
+namespace quon {
+
+class PanelModel;
+
+// The one-line bar at the foot of a file panel: the listing's counts (or its
+// listing error, in red), then the size of the selection and a word on the
+// place: its host, "archive, read-only", or the free space of the volume.
+class StatusLine final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StatusLine(PanelModel& model, QWidget* parent = nullptr);
+
+    // The texts of the three parts, in the locale in force.
+    static QString countsText(const PanelStats& stats);
+    static QString selectionText(const SelectionStats& selection);
+    static QString placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace);
+
+    QString leftText() const;
+    QString selectionShown() const;
+    QString placeShown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+
+    QPointer<PanelModel> m_model;
+    QLabel* m_counts;
+    QLabel* m_selection;
+    QLabel* m_place;
+};
+
+} // namespace quon
