@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: deps configure build test bench clean format
+.PHONY: deps configure build test run bench clean format
 
 deps:
 	@scripts/install-deps
@@ -20,6 +20,9 @@ build: configure
 
 test: build
 	@scripts/run-tests $(BUILD)
+
+run: build
+	@$(BUILD)/src/app/quondeck
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_TESTS=OFF -DQUON_BUILD_BENCH=ON >/dev/null

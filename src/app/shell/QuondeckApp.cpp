@@ -1,0 +1,63 @@
+#include "app/shell/QuondeckApp.h"
+
+#include "app/ops/OperationCenter.h"
+#include "app/ops/OperationsWindow.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserDefaults.h"
+#include "app/shell/IdentifierMigration.h"
+#include "app/shell/PreviewScratch.h"
+#include "app/shell/TabsModel.h"
+#include "app/window/MainWindow.h"
+#include "app/window/MainWindowState.h"
+#include "core/fs/ArchiveFileSystem.h"
+#include "core/fs/DirectorySizeStore.h"
+#include "core/fs/StateFolder.h"
+#include "core/ops/LocalCopyScratch.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <cstring>
+
+namespace quon {
+
+namespace {
+
+// The program still runs without its state folder; sizes and previews are then forgotten.
+void warnAboutStateFolder(QWidget* window)
+{
+    const auto problem = StateFolder::problem();
+    if (!problem)
+        return;
+    auto* box = new QMessageBox(QMessageBox::Warning,
+        //: Title of the warning shown at start when the program's own folder cannot be made.
+        QCoreApplication::translate("QuondeckApp", "Quondeck can't keep its state"),
+        //: %1 is the folder, %2 the system's reason.
+        QCoreApplication::translate("QuondeckApp", "The folder %1 could not be made: %2. Folder sizes and other state are not kept.")
+            .arg(problem->path(), QString::fromLocal8Bit(::strerror(problem->code()))),
+        QMessageBox::Ok, window);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+QuondeckApp::QuondeckApp()
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    IdentifierMigration::run(defaults, IdentifierMigration::formerDomains());
+    DirectorySizeStore::useAppDatabase(true);
+    ArchiveFileSystem::install();
+    AppSettings& settings = AppSettings::shared();
+    settings.applyTheme();
+    m_tabs = new TabsModel(defaults, settings, this);
+    PreviewScratch::sweepOrphans();
+    LocalCopyScratch::sweep(LocalCopyScratch::sweepAge);
+    m_window = std::make_unique<MainWindow>(*m_tabs, settings);
+    OperationsWindow::follow(OperationCenter::shared(), MainWindowState::window);
+    warnAboutStateFolder(m_window.get());
+}
+
+QuondeckApp::~QuondeckApp() = default;
+
+} // namespace quon

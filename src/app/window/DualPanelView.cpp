@@ -1,0 +1,104 @@
+#include "app/window/DualPanelView.h"
+
+#include "app/filelist/PaneSplit.h"
+#include "app/filelist/PanelActions.h"
+#include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/PaneEnvironment.h"
+#include "app/settings/Theme.h"
+#include "app/shell/TabsModel.h"
+#include "app/tab/AppModel.h"
+#include "app/window/PanelView.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace quon {
+
+DualPanelView::DualPanelView(AppModel& model, TabsModel* tabs, bool isActive, AppSettings& settings, QWidget* parent)
+    : QWidget(parent), m_model(model), m_tabs(tabs), m_settings(settings), m_isActive(isActive)
+{
+    m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings);
+    m_right = new PanelView(model.right(), PanelSide::right, actions(model.right(), false), settings);
+    for (const auto& [view, isLeft] : {std::pair {m_left, true}, std::pair {m_right, false}}) {
+        const AppSettings::PaneKind kind = isLeft ? AppSettings::PaneKind::filesLeft : AppSettings::PaneKind::filesRight;
+        PaneEnvironment::setPaneKind(view, kind);
+        PaneEnvironment::setPaneBackground(view, settings.paneBackground(kind));
+        connect(view, &PanelView::tapped, this, [this, isLeft] { m_model.setActiveIsLeft(isLeft); });
+    }
+    const auto paneColours = [this, &settings] {
+        PaneEnvironment::setPaneBackground(m_left, settings.paneBackground(AppSettings::PaneKind::filesLeft));
+        PaneEnvironment::setPaneBackground(m_right, settings.paneBackground(AppSettings::PaneKind::filesRight));
+    };
+    connect(&settings, &AppSettings::paneBackgroundsChanged, this, paneColours);
+    connect(&settings, &AppSettings::appearanceIsDarkChanged, this, paneColours);
+    const auto activeSide = [this] {
+        m_left->setActive(m_model.activeIsLeft());
+        m_right->setActive(!m_model.activeIsLeft());
+    };
+    connect(&model, &AppModel::activeIsLeftChanged, this, activeSide);
+    activeSide();
+    for (PanelModel* panel : {&model.left(), &model.right()})
+        connect(panel, &PanelModel::changed, this, [this, panel](PanelModel::Changes changes) {
+            if (changes & PanelModel::locationChanged)
+                followLocation(*panel);
+        });
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new PaneSplit(Qt::Horizontal, 0.5, 200, QStringLiteral("split.panels"), m_left, m_right,
+        settings.defaults()));
+}
+
+void DualPanelView::setActive(bool active)
+{
+    m_isActive = active;
+}
+
+void DualPanelView::followLocation(PanelModel& panel)
+{
+    if (panel.location().isLocal())
+        m_model.noteLocalPlace(panel.location().real, panel);
+}
+
+void DualPanelView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    m_settings.applyTheme();
+    m_model.start();
+}
+
+void DualPanelView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Theme::window().resolve(this));
+}
+
+FileTableActions DualPanelView::actions(PanelModel& panel, bool isLeft)
+{
+    FileTableActions actions = PanelActions::make(panel, m_settings, isLeft ? PanelSide::left : PanelSide::right);
+    AppModel* tab = &m_model;
+    PanelModel* p = &panel;
+    actions.togglePreview = [tab, p] { tab->togglePreview(*p); };
+    actions.toggleRawPreview = [tab, p] { tab->toggleRawPreview(*p); };
+    actions.toggleDockedPreview = [tab, p] { tab->toggleDockedPreview(*p); };
+    actions.switchPanel = [tab, isLeft] { tab->setActiveIsLeft(!isLeft); };
+    actions.copy = [tab] { tab->perform(FileAction::copy); };
+    actions.move = [tab] { tab->perform(FileAction::move); };
+    actions.deleteItems = [tab] { tab->perform(FileAction::trash); };
+    actions.deletePermanently = [tab] { tab->deletePermanently(); };
+    actions.newFolder = [tab] { tab->requestNewFolder(); };
+    actions.openExternally = [tab] { tab->openSelection(); };
+    actions.copyPaths = [tab] { tab->copyPaths(); };
+    actions.focusGained = [tab, isLeft] { tab->setActiveIsLeft(isLeft); };
+    actions.rename = [tab, p](int row, const QString& name) { tab->rename(row, name, *p); };
+    actions.changeFontSize = [tab](int step) { tab->changeFontSize(step); };
+    actions.showPalette = [tab] { tab->setPaletteVisible(true); };
+    actions.drop = [tab, p](const QStringList& paths, bool copy) { tab->drop(paths, *p, copy); };
+    actions.dropIntoRow = [tab, p](const QStringList& paths, int row, bool copy) { tab->drop(paths, row, *p, copy); };
+    return actions;
+}
+
+} // namespace quon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace quon {
+
+class AppSettings;
+class MainWindowState;
+class TabContainer;
+class TabsModel;
+
+// The program's one window: the selected tab's content, its frame kept across
+// runs. Closing it is quitting, with every check quitting makes.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent = nullptr);
+
+    TabContainer& container() const { return *m_container; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    TabContainer* m_container;
+    MainWindowState* m_state;
+};
+
+} // namespace quon

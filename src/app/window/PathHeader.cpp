@@ -1,0 +1,127 @@
+#include "app/window/PathHeader.h"
+
+#include "app/settings/Theme.h"
+#include "app/widgets/ElidedLabel.h"
+#include "app/widgets/ViewStyle.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace quon {
+
+namespace {
+
+// White on a red capsule.
+class RootBadge final : public QLabel {
+public:
+    RootBadge() : QLabel(QStringLiteral("ROOT"))
+    {
+        setFont(ViewStyle::font(10, QFont::Black));
+        setContentsMargins(6, 1, 6, 1);
+        //: Hover text of the badge of a panel that works as the superuser.
+        setToolTip(PathHeader::tr("This panel works as root, through sudo"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xD7, 0x00, 0x15));
+        painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
+        painter.setPen(Qt::white);
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+} // namespace
+
+PathHeader::PathHeader(QWidget* parent)
+    : QWidget(parent), m_root(new RootBadge), m_title(new ElidedLabel(Qt::ElideLeft)),
+      //: Shown for a moment after the panel's path went to the clipboard.
+      m_copied(new QLabel(tr("Copied")))
+{
+    setFont(ViewStyle::font(13));
+    m_title->setFont(font());
+    m_copied->setFont(ViewStyle::font(11));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 5, 8, 5);
+    row->setSpacing(6);
+    row->addWidget(m_root);
+    row->addWidget(m_title, 1);
+    row->addWidget(m_copied);
+    m_root->hide();
+    m_copied->hide();
+    //: Hover text of a panel's path bar.
+    setToolTip(tr("Double-click to copy the path"));
+    m_copiedTimer.setSingleShot(true);
+    m_copiedTimer.setInterval(copiedMs);
+    connect(&m_copiedTimer, &QTimer::timeout, m_copied, &QWidget::hide);
+    colour();
+}
+
+void PathHeader::setPath(const QString& path)
+{
+    m_title->setText(path);
+}
+
+QString PathHeader::path() const
+{
+    return m_title->text();
+}
+
+void PathHeader::setRoot(bool root)
+{
+    m_root->setVisible(root);
+}
+
+void PathHeader::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    colour();
+    update();
+}
+
+bool PathHeader::showsCopied() const
+{
+    return !m_copied->isHidden();
+}
+
+void PathHeader::mouseDoubleClickEvent(QMouseEvent*)
+{
+    QGuiApplication::clipboard()->setText(path());
+    m_copied->show();
+    m_copiedTimer.start();
+}
+
+void PathHeader::colour()
+{
+    const QColor text = (m_active ? Theme::pathActiveText() : Theme::pathInactiveText()).resolve(this);
+    for (QWidget* label : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_copied)}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, text);
+        label->setPalette(palette);
+    }
+}
+
+void PathHeader::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colour();
+}
+
+void PathHeader::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), (m_active ? Theme::pathActive() : Theme::pathInactive()).resolve(this));
+}
+
+} // namespace quon

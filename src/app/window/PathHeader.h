@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace quon {
+
+class ElidedLabel;
+
+// The path bar above a panel's list: the place's text (its start gives way
+// first), a red ROOT badge for the local disk as root, and the active side's
+// colours. A double click copies the path and says so for a moment.
+class PathHeader final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int copiedMs = 1200;
+
+    explicit PathHeader(QWidget* parent = nullptr);
+
+    void setPath(const QString& path);
+    void setRoot(bool root);
+    void setActive(bool active);
+    QString path() const;
+    bool showsCopied() const;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void colour();
+
+    bool m_active = false;
+    QLabel* m_root;
+    ElidedLabel* m_title;
+    QLabel* m_copied;
+    QTimer m_copiedTimer;
+};
+
+} // namespace quon

@@ -1,0 +1,27 @@
+#include "support/GuiApplication.h"
+
+#include <QByteArray>
+#include <QThreadPool>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+// The program's own start-up reads the standard places: make each of them
+// private to this test program before anything reads one.
+int main(int argc, char** argv)
+{
+    char root[] = "/tmp/quon-program-test-XXXXXX";
+    if (!::mkdtemp(root))
+        return 2;
+    const QByteArray base(root);
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QUON_STATE_DIR", "TMPDIR"}) {
+        const QByteArray folder = base + '/' + QByteArray(variable).toLower();
+        ::mkdir(folder.constData(), 0700);
+        ::setenv(variable, folder.constData(), 1);
+    }
+    quon::test::guiApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
+}
