@@ -1,6 +1,6 @@
 #include "app/filelist/FileCellText.h"
 
-#include "app/window/ByteSize.h"
+#include "core/base/ByteSize.h"
 
 #include <QDateTime>
 #include <grp.h>

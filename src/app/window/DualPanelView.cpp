@@ -1,13 +1,17 @@
 #include "app/window/DualPanelView.h"
 
+#include "app/chrome/TabDialogs.h"
+#include "app/chrome/TabModals.h"
+#include "app/chrome/TabStrip.h"
 #include "app/filelist/PaneSplit.h"
+#include "app/keys/Keymap.h"
 #include "app/filelist/PanelActions.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
-#include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/window/NewFolderSheet.h"
 #include "app/window/PanelView.h"
 
 #include <QPainter>
@@ -15,9 +19,33 @@
 
 namespace quon {
 
-DualPanelView::DualPanelView(AppModel& model, TabsModel* tabs, bool isActive, AppSettings& settings, QWidget* parent)
-    : QWidget(parent), m_model(model), m_tabs(tabs), m_settings(settings), m_isActive(isActive)
+namespace {
+
+// The new-folder sheet for the tab's request; closing it in any way ends the request.
+TabModals::Kind newFolderDialog(AppModel& tab)
 {
+    return {
+        [&tab]() -> std::optional<QString> {
+            return tab.newFolder() ? std::optional<QString>(tab.newFolder()->id.toString()) : std::nullopt;
+        },
+        [&tab](QWidget* parent) -> QDialog* {
+            const NewFolderRequest request = *tab.newFolder();
+            auto* sheet = new NewFolderSheet(request.parent, request.taken,
+                [&tab, parent = request.parent](const QString& name) { tab.createFolder(name, parent); }, parent);
+            QObject::connect(sheet, &QDialog::finished, &tab, [&tab] { tab.setNewFolder(std::nullopt); });
+            return sheet;
+        },
+    };
+}
+
+} // namespace
+
+DualPanelView::DualPanelView(AppModel& model, TabList* tabs, bool isActive, AppSettings& settings, QWidget* parent)
+    : QWidget(parent), m_model(model), m_settings(settings), m_isActive(isActive), m_modals(new TabModals(*this, this))
+{
+    TabDialogs::install(*m_modals, model);
+    m_modals->add(newFolderDialog(model));
+    m_modals->setActive(isActive);
     m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings);
     m_right = new PanelView(model.right(), PanelSide::right, actions(model.right(), false), settings);
     for (const auto& [view, isLeft] : {std::pair {m_left, true}, std::pair {m_right, false}}) {
@@ -46,6 +74,8 @@ DualPanelView::DualPanelView(AppModel& model, TabsModel* tabs, bool isActive, Ap
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    if (tabs)
+        column->addWidget(new TabStrip(*tabs, Keymap::shared(), settings));
     column->addWidget(new PaneSplit(Qt::Horizontal, 0.5, 200, QStringLiteral("split.panels"), m_left, m_right,
         settings.defaults()));
 }
@@ -53,6 +83,7 @@ DualPanelView::DualPanelView(AppModel& model, TabsModel* tabs, bool isActive, Ap
 void DualPanelView::setActive(bool active)
 {
     m_isActive = active;
+    m_modals->setActive(active);
 }
 
 void DualPanelView::followLocation(PanelModel& panel)

@@ -11,21 +11,25 @@ class AppModel;
 class AppSettings;
 class PanelModel;
 class PanelView;
-class TabsModel;
+class TabList;
+class TabModals;
 
 // The content of one window tab: its two file panels side by side, and the
 // one place where a file list's keys and clicks are bound to the tab. Starts
-// the tab the first time it is shown and keeps each side's last local folder.
+// the tab the first time it is shown, keeps each side's last local folder and,
+// while it is the selected tab's, shows the tab's sheets and alerts.
 class DualPanelView final : public QWidget {
     Q_OBJECT
 
 public:
-    DualPanelView(AppModel& model, TabsModel* tabs, bool isActive, AppSettings& settings, QWidget* parent = nullptr);
+    // With `tabs` the tab strip shows above the panels.
+    DualPanelView(AppModel& model, TabList* tabs, bool isActive, AppSettings& settings, QWidget* parent = nullptr);
 
     AppModel& model() const { return m_model; }
     bool isActive() const { return m_isActive; }
-    // Whether this is the selected tab's content.
+    // Whether this is the selected tab's content; only that one shows its tab's sheets.
     void setActive(bool active);
+    TabModals& modals() const { return *m_modals; }
     PanelView& panel(bool left) const { return left ? *m_left : *m_right; }
 
     // The file list's action record of one panel.
@@ -39,12 +43,12 @@ private:
     void followLocation(PanelModel& panel);
 
     AppModel& m_model;
-    QPointer<TabsModel> m_tabs;
     AppSettings& m_settings;
     bool m_isActive;
     bool m_appeared = false;
     PanelView* m_left;
     PanelView* m_right;
+    TabModals* m_modals;
 };
 
 } // namespace quon

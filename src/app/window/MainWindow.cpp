@@ -1,18 +1,26 @@
 #include "app/window/MainWindow.h"
 
+#include "app/chrome/AppMenus.h"
+#include "app/keys/Keymap.h"
 #include "app/settings/AppSettings.h"
 #include "app/shell/AppDelegate.h"
+#include "app/shell/TabsModel.h"
+#include "app/shell/TabsModelList.h"
 #include "app/window/MainWindowState.h"
 #include "app/window/TabContainer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
 
 namespace quon {
 
 MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
-    : QMainWindow(parent), m_container(new TabContainer(tabs, settings))
+    : QMainWindow(parent), m_list(new TabsModelList(tabs, this)), m_container(new TabContainer(tabs, m_list, settings))
 {
+    AppMenus::Hooks hooks;
+    hooks.commands = [&tabs] { return tabs.commands(); };
+    new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     //: The main window's title.
     setWindowTitle(tr("Quondeck"));
     setMinimumSize(900, 560);

@@ -8,9 +8,10 @@ class AppSettings;
 class MainWindowState;
 class TabContainer;
 class TabsModel;
+class TabsModelList;
 
-// The program's one window: the selected tab's content, its frame kept across
-// runs. Closing it is quitting, with every check quitting makes.
+// The program's one window: its menus, the selected tab's content, its frame
+// kept across runs. Closing it is quitting, with every check quitting makes.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TabsModelList* m_list;
     TabContainer* m_container;
     MainWindowState* m_state;
 };

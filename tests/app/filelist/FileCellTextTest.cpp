@@ -1,5 +1,5 @@
 #include "app/filelist/FileCellText.h"
-#include "app/window/ByteSize.h"
+#include "core/base/ByteSize.h"
 
 #include "support/PrintQString.h"
 

@@ -75,6 +75,7 @@ TEST(EndToEnd, CopyTrashAndNewFolderFromTheKeyboard)
     ASSERT_TRUE(test::turnedUntil([&] { return shows(tab.left(), QStringLiteral("report.txt")) && !tab.right().isNavigating(); }));
     DualPanelView* content = window.container().host(tab.id());
     ASSERT_TRUE(content);
+    window.resize(1200, 720);
     EXPECT_TRUE(test::saveScreenshots(&window, QStringLiteral("main-window")));
     QWidget* leftList = content->panel(true).table().view();
     QWidget* rightList = content->panel(false).table().view();

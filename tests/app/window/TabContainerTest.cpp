@@ -19,7 +19,7 @@ TEST_F(TabContainerTest, ContentIsMadeOnFirstSelectionAndKeptHiddenUntilTheTabCl
     store({a, b, c}, b.id);
     TabsModel& model = open();
     QWidget window;
-    auto* container = new TabContainer(model, settings);
+    auto* container = new TabContainer(model, nullptr, settings);
     (new QVBoxLayout(&window))->addWidget(container);
     window.resize(1000, 600);
     window.show();
@@ -54,7 +54,7 @@ TEST_F(TabContainerTest, EachTabGetsItsKeyboardFocusBack)
     store({a, b}, a.id);
     TabsModel& model = open();
     QWidget window;
-    auto* container = new TabContainer(model, settings);
+    auto* container = new TabContainer(model, nullptr, settings);
     (new QVBoxLayout(&window))->addWidget(container);
     window.resize(1000, 600);
     window.show();
