@@ -39,7 +39,10 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
     connect(&m_overwriteQueue, &OverwriteQueue::questionsChanged, this, &AppModel::needsAttentionChanged);
 }
 
-AppModel::~AppModel() = default;
+AppModel::~AppModel()
+{
+    Q_ASSERT_X(m_running == 0, "AppModel", "a tab with running operations goes through release()");
+}
 
 PanelModel* AppModel::makePanel(PanelSide side, const QString& path)
 {
@@ -218,6 +221,8 @@ void AppModel::answerOverwrite(const OverwriteQuestion& question, OverwriteAnswe
 
 void AppModel::release()
 {
+    // A question nobody will see again must not keep a worker waiting.
+    closeTab();
     m_releasing = true;
     if (m_running == 0)
         deleteLater();

@@ -122,7 +122,8 @@ public:
     // Shuts the tab down: every queued question is aborted, now and later.
     void closeTab();
     bool closed() const { return m_closed; }
-    // Deletes the tab once its running operations have finished their bookkeeping.
+    // Closes the tab and deletes it once its running operations have finished
+    // their bookkeeping. The only way to delete a tab whose operations run.
     void release();
     // Operations of this tab still running, bookkeeping included.
     int runningOperations() const { return m_running; }

@@ -1,5 +1,6 @@
 #include "TabFixture.h"
 
+#include "app/ops/OperationCenter.h"
 #include "core/fs/ArchiveFileSystem.h"
 #include "support/ArchiveFixtures.h"
 
@@ -165,16 +166,19 @@ TEST_F(AppModelCommandsTest, DropsMoveIntoTheFolderOrRowButNotOntoThemselves)
 TEST_F(AppModelCommandsTest, ReleaseWaitsForTheBookkeepingOfRunningOperations)
 {
     dir.write(u"a/x"_s, "new");
-    dir.write(u"b/x"_s, "old");
+    dir.mkdir(u"b"_s);
     AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"b"_s));
     pick(tab.left(), u"x"_s);
     tab.perform(AppModel::Action::copy);
-    ASSERT_TRUE(turnedUntil([&] { return !tab.overwriteQueue().questions().isEmpty(); }));
+    ASSERT_EQ(OperationCenter::shared().running().size(), 1);
+    const std::shared_ptr<OperationControl> control = OperationCenter::shared().running().first()->control();
+    control->pause();
 
     const QPointer<AppModel> released = releaseTab();
     turnFor(std::chrono::milliseconds(100));
-    ASSERT_TRUE(released) << "an operation still runs";
-    released->answerOverwrite(released->overwriteQueue().questions().first(), OverwriteAnswer::overwrite());
+    ASSERT_TRUE(released) << "the paused copy still runs";
+    EXPECT_TRUE(released->closed());
+    control->resume();
 
     EXPECT_TRUE(turnedUntil([&] { return released.isNull(); }));
     EXPECT_EQ(contents(dir.file(u"b/x"_s)), "new");
