@@ -17,7 +17,7 @@ constexpr int runs = 7;
 const QString typed = QStringLiteral("report-99");
 
 // Turns the event loop until the listing landed and its change was published.
-void publishRows(quon::PanelModel& panel, bool& published)
+void publishRows(bool& published)
 {
     published = false;
     while (!published)
@@ -33,7 +33,11 @@ int main(int argc, char** argv)
     const QString path = QString::fromLocal8Bit(scratch ? scratch : "/tmp") + QStringLiteral("/panel");
     quon::bench::makeBigFolder(path, entries);
 
-    quon::PanelModel panel(QStringLiteral("/"), quon::EntrySort::name, true, std::make_shared<quon::BulkLister>());
+    // The trust store of this run's scratch folder, not the user's.
+    quon::GitTrust trust(path + QStringLiteral(".state.sqlite"));
+    const quon::PanelServices services {.gitTrust = &trust};
+    quon::PanelModel panel(
+        QStringLiteral("/"), quon::EntrySort::name, true, std::make_shared<quon::BulkLister>(), services);
     bool published = false;
     QObject::connect(&panel, &quon::PanelModel::changed, [&](quon::PanelModel::Changes changes) {
         if (changes.testFlag(quon::PanelModel::entriesChanged) && !panel.isNavigating())
@@ -41,7 +45,7 @@ int main(int argc, char** argv)
     });
     auto navigate = [&] {
         panel.navigate(path);
-        publishRows(panel, published);
+        publishRows(published);
     };
     navigate(); // warms the caches for everyone
     if (panel.allEntries().size() != entries + 1) {
@@ -54,7 +58,7 @@ int main(int argc, char** argv)
     // Each run leaves the folder first, so the rows really change and are published.
     const double ours = quon::bench::medianMs(runs, navigate, [&] {
         panel.navigate(QStringLiteral("/"));
-        publishRows(panel, published);
+        publishRows(published);
     });
     quon::bench::report(
         QStringLiteral("panel: navigate to 100,000 entries, rows published"), ours, QStringLiteral("ls -l -U"), ls);

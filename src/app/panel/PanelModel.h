@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace QCoro {
 template<typename T> class Task;
@@ -234,7 +235,12 @@ private:
 
     void seedMarks();
     void clearQuickFilter();
-    QList<FileEntry> filtered(const QList<FileEntry>& list);
+    // The rows of `list` the quick filter lets through, by index: all of them
+    // without a filter or with a pattern that does not compile.
+    std::vector<int> passingRows(const QList<FileEntry>& list);
+    static QList<FileEntry> rowsOf(const QList<FileEntry>& all, const std::vector<int>& rows);
+    // The listing stays; the rows shown change only when others pass.
+    void refilter();
     void setEntries(QList<FileEntry> all);
     void setMarked(Names marked);
 
@@ -265,6 +271,7 @@ private:
     VirtualPath m_location;
     QList<FileEntry> m_entries;
     QList<FileEntry> m_allEntries;
+    std::vector<int> m_shownRows; // the rows of m_allEntries that m_entries holds
     std::optional<NameFilter> m_quickFilter;
     bool m_quickFilterInvalid = false;
     std::optional<FootBar> m_footBar;

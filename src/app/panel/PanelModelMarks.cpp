@@ -1,6 +1,8 @@
 // Marks, the foot bar with its quick filter, and the rows an operation takes.
 #include "app/panel/PanelModel.h"
 
+#include <numeric>
+
 namespace quon {
 
 namespace {
@@ -12,10 +14,33 @@ bool isParentRow(const FileEntry& entry)
 
 } // namespace
 
+QList<FileEntry> PanelModel::rowsOf(const QList<FileEntry>& all, const std::vector<int>& rows)
+{
+    if (qsizetype(rows.size()) == all.size())
+        return all; // every row passes: shared, not copied
+    QList<FileEntry> shown;
+    shown.reserve(qsizetype(rows.size()));
+    for (const int row : rows)
+        shown.append(all.at(row));
+    return shown;
+}
+
 void PanelModel::setEntries(QList<FileEntry> all)
 {
-    assign(m_entries, filtered(all), entriesChanged);
+    std::vector<int> rows = passingRows(all);
+    assign(m_entries, rowsOf(all, rows), entriesChanged);
+    m_shownRows = std::move(rows);
     assign(m_allEntries, all, entriesChanged);
+}
+
+void PanelModel::refilter()
+{
+    std::vector<int> rows = passingRows(m_allEntries);
+    if (rows == m_shownRows)
+        return;
+    m_entries = rowsOf(m_allEntries, rows);
+    m_shownRows = std::move(rows);
+    publish(entriesChanged);
 }
 
 void PanelModel::setMarked(Names marked)
@@ -145,7 +170,7 @@ void PanelModel::applyFootBar()
         return;
     const std::optional<QString> name = cursorName();
     assign(m_quickFilter, filter.text.isEmpty() ? std::nullopt : std::optional(filter), quickFilterChanged);
-    assign(m_entries, filtered(m_allEntries), entriesChanged);
+    refilter();
     bumpRevision();
 
     const int kept = name && *name != u".." ? firstRowNamed(*name) : -1;
@@ -157,26 +182,36 @@ void PanelModel::applyFootBar()
     moveCursor(first == m_entries.cend() ? 0 : int(first - m_entries.cbegin()));
 }
 
-QList<FileEntry> PanelModel::filtered(const QList<FileEntry>& list)
+std::vector<int> PanelModel::passingRows(const QList<FileEntry>& list)
 {
-    if (!m_quickFilter || m_quickFilter->text.isEmpty()) {
-        assign(m_quickFilterInvalid, false, quickFilterChanged);
-        return list;
-    }
     NameFilter::Predicate matches;
-    try {
-        matches = m_quickFilter->matcher();
-    } catch (const NameFilter::Failure&) {
-        assign(m_quickFilterInvalid, true, quickFilterChanged);
-        return list;
+    bool invalid = false;
+    if (m_quickFilter && !m_quickFilter->text.isEmpty()) {
+        try {
+            matches = m_quickFilter->matcher();
+        } catch (const NameFilter::Failure&) {
+            invalid = true;
+        }
     }
-    assign(m_quickFilterInvalid, false, quickFilterChanged);
-    QList<FileEntry> shown;
-    for (const FileEntry& entry : list) {
-        if (isParentRow(entry) || matches(entry.name))
-            shown.append(entry);
+    assign(m_quickFilterInvalid, invalid, quickFilterChanged);
+    std::vector<int> rows;
+    if (!matches) {
+        rows.resize(size_t(list.size()));
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
     }
-    return shown;
+    // The names lie scattered over the heap: ask for the next ones while testing this one.
+    constexpr qsizetype ahead = 8;
+    const qsizetype count = list.size();
+    const FileEntry* entries = list.constData();
+    rows.reserve(size_t(count));
+    for (qsizetype row = 0; row < count; ++row) {
+        if (row + ahead < count)
+            __builtin_prefetch(entries[row + ahead].name.constData());
+        if (isParentRow(entries[row]) || matches(entries[row].name))
+            rows.push_back(int(row));
+    }
+    return rows;
 }
 
 void PanelModel::closeFootBar()
@@ -189,8 +224,7 @@ void PanelModel::closeFootBar()
         return;
     const std::optional<QString> name = cursorName();
     assign(m_quickFilter, std::optional<NameFilter>(), quickFilterChanged);
-    assign(m_quickFilterInvalid, false, quickFilterChanged);
-    assign(m_entries, m_allEntries, entriesChanged);
+    refilter();
     bumpRevision();
     const int row = name ? firstRowNamed(*name) : -1;
     moveCursor(std::max(row, 0));

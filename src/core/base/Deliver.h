@@ -8,7 +8,8 @@
 namespace quon {
 
 // Hands the settled `future` to `handler` on the main thread while `receiver`
-// still exists, and drops it once the receiver is gone. The continuation runs
+// still exists, and drops it once the receiver is gone; called at once when
+// the future has settled already. The continuation runs
 // in the application's context: Qt 6.4 asserts when a continuation's own
 // context object dies before the future ends.
 template<typename T, typename Receiver, typename Handler>

@@ -6,9 +6,11 @@
 
 #include <QList>
 #include <QRegularExpression>
+#include <algorithm>
 #include <fnmatch.h>
 #include <locale.h>
 #include <memory>
+#include <string>
 
 namespace quon {
 
@@ -18,12 +20,71 @@ namespace {
 // runaway one from stalling a pass over a large folder.
 constexpr int nameStepLimit = 100'000;
 
+char16_t highestUnit(QStringView text)
+{
+    char16_t highest = 0;
+    for (const QChar c : text)
+        highest = std::max(highest, c.unicode());
+    return highest;
+}
+
+// Below the combining marks, which begin at U+0300, every text is in NFC already.
+constexpr char16_t firstCombining = 0x300;
+
 // Names and typed texts match by canonical equivalence: an "é" typed as one
 // letter finds a name spelled with a combining accent, and the other way.
 QString comparable(const QString& text)
 {
-    return text.normalized(QString::NormalizationForm_C);
+    return highestUnit(text) < firstCombining ? text : text.normalized(QString::NormalizationForm_C);
 }
+
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// A piece of the name, ignoring case or not. Between an ASCII name and an
+// ASCII piece, folding case is folding the 26 letters, so that pass goes
+// without the Unicode case tables; every other name takes the general one.
+class ContainsTest {
+public:
+    ContainsTest(const QString& piece, Qt::CaseSensitivity sensitivity)
+        : m_piece(comparable(piece)), m_sensitivity(sensitivity)
+    {
+        if (sensitivity == Qt::CaseInsensitive && highestUnit(m_piece) < 0x80)
+            for (const QChar c : std::as_const(m_piece))
+                m_folded.push_back(asciiLower(c.unicode()));
+    }
+
+    bool operator()(const QString& name) const
+    {
+        const char16_t highest = highestUnit(name);
+        if (highest < 0x80 && !m_folded.empty())
+            return containsFolded(name);
+        if (highest < firstCombining)
+            return QStringView(name).contains(m_piece, m_sensitivity);
+        return name.normalized(QString::NormalizationForm_C).contains(m_piece, m_sensitivity);
+    }
+
+private:
+    bool containsFolded(QStringView name) const
+    {
+        const qsizetype length = qsizetype(m_folded.size());
+        const char16_t* units = name.utf16();
+        for (qsizetype start = 0; start + length <= name.size(); ++start) {
+            qsizetype i = 0;
+            while (i < length && asciiLower(units[start + i]) == m_folded[i])
+                ++i;
+            if (i == length)
+                return true;
+        }
+        return false;
+    }
+
+    QString m_piece;
+    Qt::CaseSensitivity m_sensitivity;
+    std::u16string m_folded; // the piece in lower case, when it is ASCII and case is ignored
+};
 
 // fnmatch reads the thread's locale: under UTF-8 "?" is one character and
 // case folding covers every script, whatever locale the program runs in.
@@ -110,8 +171,7 @@ NameFilter::Predicate NameFilter::matcher() const
     }
     if (wholeWord)
         return regexMatcher(BoundedRegex::escaped(comparable(text)), caseSensitive, true);
-    return [needle = comparable(text), sensitivity](
-               const QString& name) { return comparable(name).contains(needle, sensitivity); };
+    return ContainsTest(text, sensitivity);
 }
 
 QString NameFilter::suggestedMask(const QString& name)

@@ -8,7 +8,6 @@
 #include "support/TmpfsMount.h"
 
 #include <QFile>
-#include <QThreadPool>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -125,11 +124,11 @@ TEST_F(PanelFolderSizesTest, AListingBringsRememberedTotals)
         auto panel = makePanel(EntrySort::name, true, services(*earlier));
         open(*panel, dir.path());
         panel->requestDirectorySizes(false);
-        ASSERT_TRUE(turnedUntil([&] { return panel->directorySizes().value(u"small"_s).bytes().has_value(); }));
-        ASSERT_TRUE(turnedUntil([&] { return panel->directorySizes().value(u"big"_s).bytes().has_value(); }));
+        // Every walk ends before its cache goes.
+        for (const QString& name : {u"big"_s, u"small"_s, u"empty"_s})
+            ASSERT_TRUE(turnedUntil([&] { return panel->directorySizes().value(name).bytes().has_value(); }));
         EXPECT_EQ(panel->directorySizes().value(u"big"_s), DirectorySizeState::known(5000));
     }
-    QThreadPool::globalInstance()->waitForDone();
     earlier.reset();
 
     auto later = openCache();
@@ -157,22 +156,18 @@ TEST_F(PanelFolderSizesTest, FreeSpaceIsWhatDfShowsAsAvailable)
     const qint64 empty = df();
     ASSERT_TRUE(turnedUntil([&] { return panel->freeSpace() == empty; })) << panel->freeSpace().value_or(-1);
 
-    // Read off the main thread: the rows of the next listing come with the last figure still shown.
+    // Read off the main thread: the figure shown never goes blank while the new one is read.
     QFile file(volume.file(u"half"_s));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(1024 * 1024, 'h'));
     file.close();
-    std::optional<qint64> shownWithRows;
-    QObject::connect(panel.get(), &PanelModel::changed, [&](PanelModel::Changes changes) {
-        if (changes.testFlag(PanelModel::entriesChanged))
-            shownWithRows = panel->freeSpace();
-    });
+    QList<std::optional<qint64>> shown;
+    QObject::connect(panel.get(), &PanelModel::changed, [&](PanelModel::Changes) { shown.append(panel->freeSpace()); });
     panel->reload();
-    ASSERT_TRUE(turnedUntil([&] { return shownWithRows.has_value(); }));
-    EXPECT_EQ(shownWithRows, empty);
     const qint64 filled = df();
     EXPECT_LT(filled, empty);
     ASSERT_TRUE(turnedUntil([&] { return panel->freeSpace() == filled; }));
+    EXPECT_FALSE(shown.contains(std::nullopt));
 
     // Inside an archive there is no volume figure.
     sampleArchive(volume.path(), writtenFormats().front());

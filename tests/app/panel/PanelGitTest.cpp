@@ -63,10 +63,7 @@ protected:
 
     std::unique_ptr<PanelModel> gitPanel(const GitRunner& git)
     {
-        PanelServices services;
-        services.gitTrust = &trust;
-        services.gitRunner = git;
-        return makePanel(EntrySort::name, true, services);
+        return makePanel(EntrySort::name, true, PanelServices {.gitTrust = &trust, .gitRunner = git});
     }
 
     bool exists(const QString& name) const { return QFile::exists(dir.file(u"bin/"_s + name)); }

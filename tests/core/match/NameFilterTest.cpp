@@ -66,6 +66,13 @@ TEST(NameFilter, MatchesNames)
         {"CAF\xC3\x89", Kind::contains, false, true, false, "cafe\xCC\x81 au lait", true},
         {"cafe\xCC\x81", Kind::mask, false, false, false, "caf\xC3\xA9", true},
         {"caf\xC3\xA9*", Kind::mask, false, false, false, "cafe\xCC\x81", true},
+        // Case folding across scripts: a Kelvin sign is a "K", a long s folds to "s".
+        {"k", Kind::contains, false, false, false, "\xE2\x84\xAA", true},
+        {"s", Kind::contains, false, false, false, "\xC5\xBF.txt", true},
+        {"\xC5\xBF", Kind::contains, false, false, false, "S.txt", true},
+        {"img_9", Kind::contains, false, false, false, "IMG_99.JPG", true},
+        {"img_9", Kind::contains, true, false, false, "IMG_99.JPG", false},
+        {"img_99.jpgx", Kind::contains, false, false, false, "IMG_99.JPG", false},
         // Regular expressions; `kind` is not consulted.
         {"^a", Kind::mask, false, false, true, "Abc", true},
         {"^a", Kind::contains, true, false, true, "Abc", false},
