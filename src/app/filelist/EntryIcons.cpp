@@ -1,7 +1,11 @@
 #include "app/filelist/EntryIcons.h"
 
+#include "app/widgets/Symbol.h"
+
 #include <QHash>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace quon {
 
@@ -45,13 +49,31 @@ QIcon EntryIcons::icon(const FileEntry& entry)
     return icon;
 }
 
-QString EntryIcons::sign(const FileEntry& entry)
+void EntryIcons::paintStandIn(QPainter& painter, const QRectF& box, const FileEntry& entry, const QColor& colour)
 {
-    if (entry.isDirectory())
-        return QStringLiteral("▸");
-    if (entry.isSymlink)
-        return QStringLiteral("↪");
-    return QStringLiteral("·");
+    if (entry.isDirectory()) {
+        Symbols::paint(painter, box, Symbol::folder, colour);
+        return;
+    }
+    // A page with a folded corner, three quarters as wide as it is high.
+    const qreal height = box.height() * 0.9, width = height * 0.75, fold = width * 0.3;
+    const QRectF page(box.center().x() - width / 2, box.center().y() - height / 2, width, height);
+    QPainterPath outline;
+    outline.moveTo(page.topLeft());
+    outline.lineTo(page.right() - fold, page.top());
+    outline.lineTo(page.right(), page.top() + fold);
+    outline.lineTo(page.bottomRight());
+    outline.lineTo(page.bottomLeft());
+    outline.closeSubpath();
+    outline.moveTo(page.right() - fold, page.top());
+    outline.lineTo(page.right() - fold, page.top() + fold);
+    outline.lineTo(page.right(), page.top() + fold);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, std::max(1.0, box.height() / 16), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+    painter.restore();
 }
 
 } // namespace quon

@@ -3,7 +3,10 @@
 #include "core/fs/FileEntry.h"
 
 #include <QIcon>
+#include <QRectF>
 #include <QString>
+
+class QPainter;
 
 namespace quon {
 
@@ -12,11 +15,11 @@ namespace quon {
 // Never touches the disk, so painting never waits on it. Main thread only.
 class EntryIcons {
 public:
-    // Null where the theme has none; `sign` then stands in.
+    // Null where the theme has none; `paintStandIn` then draws one.
     static QIcon icon(const FileEntry& entry);
     static QIcon folder();
-    // A one-character stand-in for a missing icon.
-    static QString sign(const FileEntry& entry);
+    // A plain drawing in place of a missing icon: a folder or a page.
+    static void paintStandIn(QPainter& painter, const QRectF& box, const FileEntry& entry, const QColor& colour);
 };
 
 } // namespace quon

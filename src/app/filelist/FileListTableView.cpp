@@ -7,14 +7,11 @@
 #include "app/filelist/ListPane.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/WheelZoom.h"
-#include "app/settings/PaneEnvironment.h"
-#include "app/settings/Theme.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace quon {
@@ -108,13 +105,9 @@ void FileListTableView::markAndAdvance()
 
 bool FileListTableView::event(QEvent* event)
 {
-    // Tab is a command of the key map, not a move between widgets.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            keyPressEvent(key);
-            return true;
-        }
+    if (QKeyEvent* tab = ListPane::tabPress(event)) {
+        keyPressEvent(tab);
+        return true;
     }
     return QTableView::event(event);
 }
@@ -159,11 +152,7 @@ void FileListTableView::layoutNow()
 
 void FileListTableView::paintEvent(QPaintEvent* event)
 {
-    {
-        QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(),
-            PaneEnvironment::paneBackground(this).value_or(Theme::listBackground().resolve(this)));
-    }
+    ListPane::paintBackground(this);
     QTableView::paintEvent(event);
 }
 

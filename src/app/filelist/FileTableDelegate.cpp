@@ -91,8 +91,7 @@ void FileTableDelegate::paintName(QPainter* painter, const QRect& rect, FileTabl
         if (!icon.isNull()) {
             icon.paint(painter, box);
         } else {
-            painter->setPen(text);
-            painter->drawText(box, Qt::AlignCenter, EntryIcons::sign(entry));
+            EntryIcons::paintStandIn(*painter, box, entry, text);
         }
         x = rect.left() + textWithIcon;
     }

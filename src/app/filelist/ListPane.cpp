@@ -1,17 +1,21 @@
 #include "app/filelist/ListPane.h"
 
+#include "app/filelist/FileListTableView.h"
 #include "app/filelist/PaneColourMenu.h"
+#include "app/filelist/ThumbnailGridView.h"
 #include "app/keys/KeyEvents.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/PreviewZoomGesture.h"
 #include "app/preview/WheelZoom.h"
 #include "app/settings/PaneEnvironment.h"
+#include "app/settings/Theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
@@ -32,6 +36,14 @@ bool ListPane::dispatchCommand(const QKeyEvent& event, const FileTableActions& a
     }
     const std::optional<QString> command = KeyEvents::action(event, actions.keyMode, keymap);
     return command && actions.perform(*command, markAndAdvance, beginRename);
+}
+
+QKeyEvent* ListPane::tabPress(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return nullptr;
+    auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? key : nullptr;
 }
 
 bool ListPane::handleTyping(const QKeyEvent& event, const FileTableActions& actions)
@@ -81,6 +93,25 @@ void ListPane::takeFocus(QWidget* list, bool isActive, bool previewFocused, bool
     list->setFocus(Qt::OtherFocusReason);
 }
 
+void ListPane::focusActiveList()
+{
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        return;
+    for (FileListTableView* list : window->findChildren<FileListTableView*>()) {
+        if (list->panelActive() && list->isVisible()) {
+            list->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    for (ThumbnailGridView* grid : window->findChildren<ThumbnailGridView*>()) {
+        if (grid->panelActive() && grid->isVisible()) {
+            grid->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 QMenu* ListPane::contextMenu(
     QWidget* list, const FileTableActions& actions, int row, const std::function<void()>& rename)
 {
@@ -95,6 +126,13 @@ QMenu* ListPane::contextMenu(
     if (kind)
         PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *kind, menu), menu);
     return menu;
+}
+
+void ListPane::paintBackground(QAbstractScrollArea* list)
+{
+    QPainter painter(list->viewport());
+    painter.fillRect(list->viewport()->rect(),
+        PaneEnvironment::paneBackground(list).value_or(Theme::listBackground().resolve(list)));
 }
 
 bool ListPane::wheelZoom(const QWheelEvent& event, double& travel, const std::function<void(int steps)>& zoom)

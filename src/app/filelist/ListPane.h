@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QAbstractScrollArea;
+class QEvent;
 class QKeyEvent;
 class QMenu;
 class QWheelEvent;
@@ -20,6 +22,9 @@ public:
     // The preview's zoom keys, then the key map's commands; whether the key was used.
     static bool dispatchCommand(const QKeyEvent& event, const FileTableActions& actions, const Keymap& keymap,
         const std::function<void()>& markAndAdvance, const std::function<void()>& beginRename);
+    // A Tab or Shift+Tab press: in a list a command of the key map, not a move
+    // between widgets. Null for any other event.
+    static QKeyEvent* tabPress(QEvent* event);
     // Type-ahead: a printable key without Ctrl or Meta (and not +, - or * of the
     // keypad) goes to `typed`; whether it was taken.
     static bool handleTyping(const QKeyEvent& event, const FileTableActions& actions);
@@ -29,10 +34,14 @@ public:
     // Gives `list` the keyboard when its panel is active, shown and the preview
     // does not hold the keyboard, unless the user types elsewhere in the window.
     static void takeFocus(QWidget* list, bool isActive, bool previewFocused, bool hidden);
+    // Gives the keyboard to the active panel's list in the active window, if one shows.
+    static void focusActiveList();
     // The context menu over `row` (-1: empty space): the owner's entries and the
     // pane's background colour; none when there is nothing to show.
     static QMenu* contextMenu(
         QWidget* list, const FileTableActions& actions, int row, const std::function<void()>& rename);
+    // Fills a list's viewport with the pane's background colour, else the theme's.
+    static void paintBackground(QAbstractScrollArea* list);
     // Ctrl + wheel zooms by `zoom` (never scrolls); true when the event was taken.
     static bool wheelZoom(const QWheelEvent& event, double& travel, const std::function<void(int steps)>& zoom);
 };

@@ -20,6 +20,10 @@ FileTableActions PanelActions::make(PanelModel& model, AppSettings& settings, Pa
         if (panel)
             panel->goUp();
     };
+    actions.computeSize = [panel](bool force) {
+        if (panel)
+            panel->requestDirectorySizes(force);
+    };
     actions.toggleMark = [panel](int row) {
         if (panel)
             panel->toggleMark(row);

@@ -1,21 +1,14 @@
 #pragma once
 
-#include "app/filelist/FileTable.h"
-#include "app/settings/PanelSide.h"
-
-#include <QObject>
-#include <QPointer>
+#include "app/filelist/PanelListFeed.h"
 
 namespace quon {
 
-class AppSettings;
 class FileTableBridge;
 class FileListTableView;
-class PanelModel;
 
-// Feeds one panel's file table: makes the table's value from the panel and the
-// settings and hands it over whenever either changes.
-class PanelFileTable final : public QObject {
+// Feeds one panel's file table from the panel and the settings.
+class PanelFileTable final : public PanelListFeed {
     Q_OBJECT
 
 public:
@@ -23,26 +16,11 @@ public:
         QWidget* parent = nullptr);
 
     FileListTableView* view() const;
-    void setActions(const FileTableActions& actions);
-    void setActive(bool active);
-    void setPreviewFocused(bool focused);
-    void setHidden(bool hidden);
 
-    // The table's value as the panel and the settings have it now.
-    FileTable value() const;
-    // The value of a panel, shared with the thumbnail grid's feed.
-    static FileTable value(const PanelModel& panel, const AppSettings& settings, PanelSide side);
+protected:
+    void refresh() override;
 
 private:
-    void refresh();
-
-    QPointer<PanelModel> m_panel;
-    AppSettings& m_settings;
-    PanelSide m_side;
-    FileTableActions m_actions;
-    bool m_active = false;
-    bool m_previewFocused = false;
-    bool m_hidden = false;
     FileTableBridge* m_bridge;
 };
 

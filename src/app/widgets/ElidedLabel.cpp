@@ -1,6 +1,7 @@
 #include "app/widgets/ElidedLabel.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace quon {
 
@@ -26,7 +27,9 @@ QString ElidedLabel::shownText() const
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    return {fontMetrics().horizontalAdvance(m_text) + margins.left() + margins.right(),
+    // Rounded up: a width rounded down would shorten the text it was measured for.
+    const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
+    return {text + margins.left() + margins.right(),
         fontMetrics().height() + margins.top() + margins.bottom()};
 }
 

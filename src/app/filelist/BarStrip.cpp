@@ -1,0 +1,39 @@
+#include "app/filelist/BarStrip.h"
+
+#include "app/settings/Theme.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace quon {
+
+BarStrip::BarStrip(int height, int inset, int spacing, QWidget* parent) : QWidget(parent), m_row(new QHBoxLayout(this))
+{
+    setFixedHeight(height);
+    m_row->setContentsMargins(inset, 1, inset, 0);
+    m_row->setSpacing(spacing);
+}
+
+void BarStrip::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::Polish)
+        restyle();
+}
+
+void BarStrip::colour(QWidget* label, const std::optional<QColor>& colour)
+{
+    QPalette own;
+    own.setColor(QPalette::WindowText, colour.value_or(Theme::toolbarText().resolve(this)));
+    label->setPalette(own);
+}
+
+void BarStrip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::toolbarBackground().resolve(this));
+    painter.fillRect(0, 0, width(), 1, Theme::toolbarBorder().resolve(this));
+}
+
+} // namespace quon

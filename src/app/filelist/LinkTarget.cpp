@@ -1,0 +1,46 @@
+#include "app/filelist/LinkTarget.h"
+
+#include "app/panel/PanelModel.h"
+#include "core/base/FileName.h"
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quon {
+
+std::optional<LinkTarget> LinkTarget::of(const PanelModel& panel)
+{
+    const int row = panel.selectedIndex();
+    if (row < 0 || row >= panel.entries().size())
+        return std::nullopt;
+    const FileEntry& entry = panel.entries().at(row);
+    if (entry.name == u".." || !entry.isSymlink)
+        return std::nullopt;
+    const VirtualPath place = panel.itemLocation(entry.name);
+    if (!place.isLocal())
+        return std::nullopt;
+    return read(place.real);
+}
+
+std::optional<LinkTarget> LinkTarget::read(const QString& path)
+{
+    const QByteArray bytes = FileName::encode(path);
+    struct stat info { };
+    if (::lstat(bytes.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return std::nullopt;
+    QByteArray stored(qsizetype(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, Qt::Uninitialized);
+    const ssize_t length = ::readlink(bytes.constData(), stored.data(), size_t(stored.size()));
+    if (length < 0 || length >= stored.size())
+        return std::nullopt;
+    stored.truncate(length);
+    LinkTarget target {FileName::decode(stored), std::nullopt};
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(bytes.constData(), nullptr), &std::free);
+    if (resolved && ::stat(bytes.constData(), &info) == 0)
+        target.destination = FileName::decode(QByteArray(resolved.get()));
+    return target;
+}
+
+} // namespace quon
