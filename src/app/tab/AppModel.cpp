@@ -41,7 +41,8 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
 
 AppModel::~AppModel()
 {
-    Q_ASSERT_X(m_running == 0, "AppModel", "a tab with running operations goes through release()");
+    // Deleted with its owner (at quit): no worker may stay blocked on a question.
+    m_overwriteQueue.close();
 }
 
 PanelModel* AppModel::makePanel(PanelSide side, const QString& path)
