@@ -130,7 +130,10 @@ void AppMenus::rebuildCommands()
 {
     if (!m_hooks.commands)
         return;
-    m_commands->clear();
+    for (QAction* old : m_commands->actions()) {
+        m_commands->removeAction(old);
+        old->deleteLater();
+    }
     for (const AppCommand& command : m_hooks.commands()) {
         QAction* action = m_commands->addAction(command.title);
         action->setEnabled(command.isEnabled);

@@ -1,5 +1,7 @@
 #include "app/chrome/MenuShortcutGuard.h"
 
+#include "app/filelist/FileListTableView.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -25,7 +27,7 @@ void MenuShortcutGuard::ownKeys(QWidget& widget)
 bool MenuShortcutGuard::ownsKeys(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
-        if (widget->property(ownsKeysProperty).toBool())
+        if (qobject_cast<const FileListTableView*>(widget) || widget->property(ownsKeysProperty).toBool())
             return true;
         if (widget->isWindow())
             break;

@@ -2,6 +2,7 @@
 
 #include "app/tab/PendingOperation.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,6 +14,15 @@ QMessageBox* alert(QMessageBox::Icon icon, const QString& title, const QString& 
 {
     auto* box = new QMessageBox(icon, title, title, QMessageBox::NoButton, parent);
     box->setInformativeText(message);
+    return box;
+}
+
+// Wide enough that a one-line failure reads as a line, not a column.
+QMessageBox* widened(QMessageBox* box)
+{
+    for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->wordWrap())
+            label->setMinimumWidth(340);
     return box;
 }
 
@@ -36,7 +46,7 @@ QMessageBox* TabAlerts::failure(const QString& text, QWidget* parent)
     QPushButton* ok = box->addButton(tr("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
-    return box;
+    return widened(box);
 }
 
 QMessageBox* TabAlerts::question(
@@ -44,7 +54,7 @@ QMessageBox* TabAlerts::question(
 {
     QMessageBox* box = alert(QMessageBox::Question, title, message, parent);
     addAnswers(*box, verb, destroys ? QMessageBox::DestructiveRole : QMessageBox::AcceptRole);
-    return box;
+    return widened(box);
 }
 
 QMessageBox* TabAlerts::confirmation(const PendingOperation& operation, QWidget* parent)

@@ -12,6 +12,11 @@ TabModals::~TabModals()
     withdraw();
 }
 
+QDialog* TabModals::shown() const
+{
+    return m_dialog;
+}
+
 void TabModals::add(Kind kind)
 {
     m_kinds.append(std::move(kind));

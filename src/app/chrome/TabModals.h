@@ -43,7 +43,7 @@ public:
     bool isActive() const { return m_active; }
     // Only the selected tab presents; leaving it withdraws its dialog at once.
     void setActive(bool active);
-    QDialog* shown() const { return m_dialog; }
+    QDialog* shown() const;
 
 public slots:
     // A slot of the model changed: looked at on the next turn of the event loop,

@@ -1,6 +1,7 @@
 #include "app/window/MainWindow.h"
 
 #include "app/chrome/AppMenus.h"
+#include "app/chrome/MenuShortcutGuard.h"
 #include "app/keys/Keymap.h"
 #include "app/settings/AppSettings.h"
 #include "app/shell/AppDelegate.h"
@@ -21,6 +22,8 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     AppMenus::Hooks hooks;
     hooks.commands = [&tabs] { return tabs.commands(); };
     new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
+    // The file tables keep their function keys and typing from the menus.
+    new MenuShortcutGuard(this);
     //: The main window's title.
     setWindowTitle(tr("Quondeck"));
     setMinimumSize(900, 560);
