@@ -32,6 +32,8 @@ public:
     // A listing of `folder` was applied, inside `repository` or in none, with
     // `rows` shown (".." included, in row order). Reads the status again.
     void applyListing(const std::optional<GitRepository>& repository, const QString& folder, const QStringList& rows);
+    // The rows changed without a listing (a patch): a status read later marks these.
+    void setRows(const QStringList& rows) { m_rows = rows; }
     // Search results belong to no repository.
     void enterSearch();
 

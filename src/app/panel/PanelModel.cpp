@@ -151,12 +151,7 @@ void PanelModel::apply(const PanelListing& listing)
         setMarked(m_marked & listed);
     }
 
-    QStringList rows;
-    rows.reserve(m_allEntries.size());
-    for (const FileEntry& entry : std::as_const(m_allEntries))
-        rows.append(entry.name);
-    // Over every listed row: the quick filter narrows what is shown, not what git reports.
-    m_git.applyListing(listing.repository, m_location.real, rows);
+    m_git.applyListing(listing.repository, m_location.real, listedNames());
     m_stats = summarize(listing.entries);
     publish(statsChanged);
     m_sizes.applyListing(m_location, listing.sizes);

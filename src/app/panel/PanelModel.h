@@ -258,6 +258,8 @@ private:
     // Sizes or git state moved on their own: rows are drawn, and sorted when sorted by size.
     void sizesChanged();
     void gitChanged();
+    // Every listed row's name: git marks cover them all, whatever the quick filter shows.
+    QStringList listedNames() const;
     void flush();
 
     const QUuid m_id = QUuid::createUuid();

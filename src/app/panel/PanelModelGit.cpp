@@ -13,6 +13,15 @@ void PanelModel::repositoryTrustChanged()
     m_git.repositoryTrustChanged();
 }
 
+QStringList PanelModel::listedNames() const
+{
+    QStringList names;
+    names.reserve(m_allEntries.size());
+    for (const FileEntry& entry : m_allEntries)
+        names.append(entry.name);
+    return names;
+}
+
 void PanelModel::gitChanged()
 {
     publish(repositoryChanged);

@@ -66,6 +66,7 @@ void PanelModel::patch(const Names& removing, const QList<FileEntry>& adding, co
     }
     all.append(added);
     setEntries(sortedWithSizes(std::move(all)));
+    m_git.setRows(listedNames());
     m_stats = summarize(m_allEntries);
     publish(statsChanged);
     bumpRevision();

@@ -119,6 +119,26 @@ TEST_F(PanelGitTest, ATrustedRepositoryMarksEveryListedRow)
     EXPECT_EQ(panel->revision(), revision);
 }
 
+// Patching reads no status, but the next read marks the rows as they are then.
+TEST_F(PanelGitTest, ARowAddedByPatchingIsMarkedByTheNextRead)
+{
+    trust.trust(repository);
+    auto panel = gitPanel(runner);
+    open(*panel, root);
+    ASSERT_TRUE(turnedUntil([&] { return panel->gitMarks() == rootMarks; }));
+
+    dir.write(u"repo/late.txt"_s, "late\n");
+    const int runs = statusRuns();
+    panel->patch({}, {FileEntry(u"late.txt"_s, 5, 0, FileEntry::Kind::file, 0100644, 0, 0, false, false)}, {});
+    EXPECT_EQ(panel->gitMarks(), rootMarks);
+    EXPECT_EQ(statusRuns(), runs);
+
+    panel->refreshGitStatus();
+    Marks withLate = rootMarks;
+    withLate.insert(u"late.txt"_s, GitMark::change(u'?'));
+    ASSERT_TRUE(turnedUntil([&] { return panel->gitMarks() == withLate; }));
+}
+
 TEST_F(PanelGitTest, AChangeOfTrustReadsTheStatusAgain)
 {
     auto panel = gitPanel(runner);
