@@ -6,6 +6,7 @@
 #include "core/base/Outcome.h"
 #include "core/fs/DirectorySizeCache.h"
 #include "core/fs/LocalFileSystem.h"
+#include "core/fs/PathText.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
@@ -32,7 +33,8 @@ QCoro::Task<void> AppModel::runCreateFolder(QString name, VirtualPath parent, Wr
         panel->finish(activity);
         co_return;
     }
-    const VirtualPath made = *outcome.value;
+    // The new folder lies on the parent's host, whatever form the provider gives it.
+    const VirtualPath made = parent.entering(PathText::lastComponent(outcome.value->real), false);
     if (DirectorySizeCache* scope = FolderSizeBooks::scope(made))
         co_await scope->created(made.real);
     const Selection selecting = [parent, leaf = made.leaf()](const PanelModel& shown) {
@@ -74,7 +76,7 @@ QCoro::Task<void> AppModel::runRename(VirtualPath item, QString newName, Writabl
         panel->finish(activity);
         co_return;
     }
-    const VirtualPath renamed = *outcome.value;
+    const VirtualPath renamed = item.parent().entering(PathText::lastComponent(outcome.value->real), false);
     DirectorySizeCache* scope = FolderSizeBooks::scope(item);
     if (footprint.first() && scope)
         co_await scope->moved(*footprint.first(), renamed.real);

@@ -1,10 +1,13 @@
 #include "TabFixture.h"
 
 #include "core/fs/BulkLister.h"
+#include "core/fs/DirectorySizeCache.h"
 #include "core/fs/LocalFileSystem.h"
 #include "core/ops/FileOperator.h"
 
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -102,6 +105,37 @@ TEST_F(AppModelRemoteTest, ADeletionOnAHostNamesTheHostAndGoesItemByItem)
     EXPECT_TRUE(names(tab.left()).contains(u"z"_s));
     EXPECT_FALSE(names(tab.right()).contains(u"x"_s)) << "both panels showing the folder drop the rows";
     EXPECT_FALSE(QFileInfo::exists(dir.file(u".local/share/Trash/files/x"_s)));
+}
+
+TEST_F(AppModelRemoteTest, RootModeBooksIntoItsOwnSizesAndStartsOverAfterAFailure)
+{
+    dir.write(u"r/sub/inner"_s, QByteArray(50, 'i'));
+    dir.write(u"r/x"_s, QByteArray(7, 'x'));
+    dir.write(u"r/y"_s);
+    DirectorySizeCache& rootSizes = DirectorySizeCache::root();
+    ASSERT_EQ(rootSizes.size(dir.file(u"r"_s)).result(), 57);
+    ASSERT_EQ(rootSizes.size(dir.file(u"r/sub"_s)).result(), 50);
+    AppModel& tab = tabOn(dir.path(), dir.path());
+    const VirtualPath folder(RemoteHost::root(), dir.file(u"r"_s));
+    tab.left().navigate(folder);
+    settle();
+
+    tab.rename(rowOf(tab.left(), u"sub"_s), u"renamed"_s, tab.left());
+    settle();
+    EXPECT_EQ(rootSizes.known(dir.file(u"r/renamed"_s)).result(), DirectoryTotal {50});
+    EXPECT_EQ(cursorName(tab.left()), u"renamed"_s);
+    EXPECT_EQ(DirectorySizeCache::shared().known(dir.file(u"r/renamed"_s)).result(), std::nullopt);
+
+    mark(tab.left(), {u"x"_s, u"y"_s});
+    QFile::remove(dir.file(u"r/y"_s));
+    tab.deletePermanently();
+    tab.confirmPendingOperation();
+    settle();
+    EXPECT_EQ(tab.failure(), u"y: "_s + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"r/x"_s)));
+    EXPECT_EQ(rootSizes.known(dir.file(u"r"_s)).result(), std::nullopt) << "an uncertain outcome forgets root totals";
+    EXPECT_FALSE(names(tab.left()).contains(u"x"_s));
+    EXPECT_FALSE(names(tab.left()).contains(u"y"_s)) << "the item under way is read again: it is gone";
 }
 
 } // namespace

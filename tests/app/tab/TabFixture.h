@@ -5,6 +5,7 @@
 #include "app/settings/UserDefaults.h"
 #include "app/tab/AppModel.h"
 #include "support/CoreApplication.h"
+#include "support/PrintQString.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
