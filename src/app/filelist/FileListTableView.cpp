@@ -3,6 +3,7 @@
 #include "app/filelist/FileTableDelegate.h"
 #include "app/filelist/FileTableHeader.h"
 #include "app/filelist/FileTableModel.h"
+#include "app/filelist/HeaderCorner.h"
 #include "app/filelist/ListDrop.h"
 #include "app/filelist/ListPane.h"
 #include "app/keys/Keymap.h"
@@ -43,6 +44,7 @@ FileListTableView::FileListTableView(QWidget* parent)
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
     setAutoScroll(true);
+    addScrollBarWidget(new HeaderCorner(this), Qt::AlignTop);
     m_delegate->committed = [this](int row, const QString& name) { renameCommitted(row, name); };
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { m_actions.activate(); });
 }

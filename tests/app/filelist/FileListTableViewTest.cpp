@@ -3,6 +3,9 @@
 #include "app/filelist/FileTableDelegate.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace quon;
@@ -16,8 +19,10 @@ TEST(FileListTableView, HomeEndAndPageKeysClampOverTenThousandRows)
     const int page = table->pageRows();
     ASSERT_GE(page, 1);
 
+    const qsizetype reported = w.recorder.reports.size();
     w.key(Qt::Key_End);
     EXPECT_EQ(w.cursor(), last);
+    EXPECT_EQ(w.recorder.reports.size(), reported + 1); // one report for the move, not one per signal
     w.key(Qt::Key_PageDown);
     EXPECT_EQ(w.cursor(), last); // stops on the last row
     w.key(Qt::Key_PageUp);
@@ -153,4 +158,49 @@ TEST(FileListTableView, ANewRevisionEndsALiveRename)
     w.update();
     EXPECT_FALSE(w.table()->isRenaming());
     EXPECT_FALSE(w.table()->isVisible());
+}
+
+TEST(FileListTableView, CtrlWheelZoomsTheFontWithoutScrolling)
+{
+    TableWindow w(test::numberedEntries(500));
+    QList<int> steps;
+    w.value.actions.changeFontSize = [&](int by) { steps << by; };
+    w.update();
+    QScrollBar* bar = w.table()->verticalScrollBar();
+    const QPointF at(30, 30);
+    auto wheel = [&](Qt::KeyboardModifiers modifiers, QPoint pixels, QPoint angle) {
+        QWheelEvent event(at, w.table()->viewport()->mapToGlobal(at), pixels, angle, Qt::NoButton, modifiers,
+            Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.table()->viewport(), &event);
+    };
+    wheel(Qt::ControlModifier, {}, {0, -120});
+    wheel(Qt::ControlModifier, {0, 2}, {0, 2}); // too small for a step: still no scrolling
+    EXPECT_EQ(steps, QList<int> {-1});
+    EXPECT_EQ(bar->value(), 0);
+    wheel({}, {}, {0, -120});
+    EXPECT_GT(bar->value(), 0);
+}
+
+TEST(FileListTableView, AContextMenuOverEmptySpaceKeepsTheSelection)
+{
+    TableWindow w(test::numberedEntries(3));
+    QList<int> rows;
+    w.value.actions.contextMenu = [&](QMenu& menu, int row, const std::function<void()>&) {
+        rows << row;
+        menu.addAction(QStringLiteral("Open"));
+    };
+    w.update();
+    w.table()->moveCursor(2, false);
+    QMenu* menu = w.table()->contextMenu(-1);
+    ASSERT_TRUE(menu);
+    delete menu;
+    EXPECT_EQ(w.cursor(), 2);
+    menu = w.table()->contextMenu(1); // a row outside the selection becomes the selection
+    delete menu;
+    EXPECT_EQ(w.cursor(), 1);
+    EXPECT_EQ(rows, (QList<int> {-1, 1}));
+
+    w.value.actions.contextMenu = [](QMenu&, int, const std::function<void()>&) {};
+    w.update();
+    EXPECT_EQ(w.table()->contextMenu(-1), nullptr); // nothing to show outside a pane
 }

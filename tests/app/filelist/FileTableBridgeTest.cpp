@@ -3,6 +3,7 @@
 #include "app/filelist/FileTableHeader.h"
 
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QUrl>
@@ -213,4 +214,30 @@ TEST(FileTableBridge, SyntheticDropsChooseCopyOrMove)
     Qt::DropAction offered = Qt::CopyAction;
     dropAt(w, {inside}, -1, {}, &offered);
     EXPECT_EQ(offered, Qt::IgnoreAction);
+}
+
+TEST(FileTableBridge, ReportsOnlyTheUsersColumnResizes)
+{
+    TableWindow w(test::numberedEntries(3));
+    QList<QMap<QString, double>> reports;
+    w.value.actions.columnsResized = [&](const QMap<QString, double>& widths) { reports << widths; };
+    w.update();
+    w.window.resize(800, 400); // the last column follows the window: not the user's
+    w.settle();
+    EXPECT_TRUE(reports.isEmpty());
+
+    FileTableHeader* header = w.table()->header();
+    const int name = w.table()->fileModel()->column(QStringLiteral("name"));
+    const int before = header->sectionSize(name);
+    const int edge = header->sectionViewportPosition(name) + before - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, y));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge + 40, y), header->viewport()->mapToGlobal(QPointF(edge + 40, y)),
+        Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 40, y));
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last().value(QStringLiteral("name")), before + 40);
+    EXPECT_EQ(reports.last().size(), 9);
+    EXPECT_TRUE(w.recorder.calls.filter(QStringLiteral("sort")).isEmpty()); // a resize is no click
 }

@@ -42,6 +42,9 @@ TEST(FileTableScreenshot, TableInLightAndDark)
             return DirectorySizeState::computing();
         return std::nullopt;
     };
+    for (int i = 0; i < 12; ++i) // enough rows for a scroll bar
+        w.value.entries.append(test::fileEntry(QStringLiteral("log-%1.txt").arg(i), Kind::file, 100 * i));
+    w.value.revision = 2;
     w.value.cursor = {7, {5, 7}, 1, false};
     w.window.resize(900, 300);
     w.update();

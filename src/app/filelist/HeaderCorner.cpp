@@ -1,0 +1,22 @@
+#include "app/filelist/HeaderCorner.h"
+
+#include "app/filelist/FileTableHeader.h"
+#include "app/settings/Theme.h"
+
+#include <QPainter>
+
+namespace quon {
+
+HeaderCorner::HeaderCorner(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(FileTableHeader::fixedHeight);
+}
+
+void HeaderCorner::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::headerBackground().resolve(this));
+    painter.fillRect(0, height() - 1, width(), 1, Theme::headerBorder().resolve(this));
+}
+
+} // namespace quon
