@@ -1,6 +1,7 @@
 #include "app/chrome/MenuShortcutGuard.h"
 
 #include "app/filelist/FileListTableView.h"
+#include "app/filelist/ThumbnailGridView.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,26 +9,15 @@
 
 namespace quon {
 
-namespace {
-
-const char* const ownsKeysProperty = "quonOwnsListKeys";
-
-} // namespace
-
 MenuShortcutGuard::MenuShortcutGuard(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
 }
 
-void MenuShortcutGuard::ownKeys(QWidget& widget)
-{
-    widget.setProperty(ownsKeysProperty, true);
-}
-
 bool MenuShortcutGuard::ownsKeys(const QWidget* widget)
 {
     for (; widget; widget = widget->parentWidget()) {
-        if (qobject_cast<const FileListTableView*>(widget) || widget->property(ownsKeysProperty).toBool())
+        if (qobject_cast<const FileListTableView*>(widget) || qobject_cast<const ThumbnailGridView*>(widget))
             return true;
         if (widget->isWindow())
             break;

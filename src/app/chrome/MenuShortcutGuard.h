@@ -17,9 +17,8 @@ class MenuShortcutGuard final : public QObject {
 public:
     explicit MenuShortcutGuard(QObject* parent = nullptr);
 
-    // Marks a widget (and what it holds) as handling those keys itself, as
-    // every file table does.
-    static void ownKeys(QWidget& widget);
+    // Whether the widget, or the widget holding it, is a file table or a
+    // thumbnail grid.
     static bool ownsKeys(const QWidget* widget);
     // The keys such a widget keeps: F1 to F35 with any modifiers, and keys that
     // type text with no modifier but Shift.

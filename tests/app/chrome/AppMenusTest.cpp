@@ -2,15 +2,20 @@
 #include "FakeTabs.h"
 #include "app/chrome/AppMenus.h"
 #include "app/chrome/MenuShortcutGuard.h"
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/ThumbnailGrid.h"
+#include "app/filelist/ThumbnailGridView.h"
 #include "app/keys/KeyStroke.h"
 #include "app/language/AppLanguage.h"
 #include "app/update/Website.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <memory>
 
 using namespace quon;
@@ -165,48 +170,52 @@ TEST_F(AppMenusTest, HelpOpensTheWebsiteAndMissingPartsStayOutOfTheMenus)
     full.fileMenu()->hide();
 }
 
-TEST_F(AppMenusTest, AFileListKeepsItsFunctionKeysAndTyping)
+TEST_F(AppMenusTest, FileListsKeepTheirFunctionKeysAndTyping)
 {
     QList<AppCommand> commands {
-        {QStringLiteral("ui.copy"), QStringLiteral("Copy"), {}, true, [this] { ran << QStringLiteral("copy"); }},
+        {QStringLiteral("ui.copy"), QStringLiteral("Copy"), {}, true, [this] { ran << QStringLiteral("menu copy"); }},
     };
     AppMenus::Hooks hooks;
     hooks.commands = [&commands] { return commands; };
     menus({AppMode::files}, hooks);
     MenuShortcutGuard guard;
 
-    struct KeyLog : QWidget {
-        QStringList keys;
-        void keyPressEvent(QKeyEvent* event) override
-        {
-            if (event->key() != Qt::Key_Control)
-                keys << QKeySequence(event->keyCombination()).toString();
-        }
-    };
+    // A table and a grid whose actions say what reached them.
+    FileTableActions actions;
+    actions.copy = [this] { ran << QStringLiteral("list copy"); };
+    actions.typed = [this](const QString& text) { ran << u"typed " + text; };
     auto* central = new QWidget;
-    auto* list = new KeyLog;
-    auto* other = new KeyLog;
-    list->setParent(central);
-    other->setParent(central);
-    list->setFocusPolicy(Qt::StrongFocus);
-    other->setFocusPolicy(Qt::StrongFocus);
-    MenuShortcutGuard::ownKeys(*list);
+    auto* layout = new QVBoxLayout(central);
+    auto* table = new FileListTableView;
+    auto* grid = new ThumbnailGridView;
+    auto* field = new QLineEdit;
+    for (QWidget* list : {static_cast<QWidget*>(table), static_cast<QWidget*>(grid), static_cast<QWidget*>(field)})
+        layout->addWidget(list);
+    table->setKeymap(&keymap);
+    table->setActions(actions);
+    grid->setKeymap(&keymap);
+    ThumbnailGrid shown;
+    shown.rows.actions = actions;
+    grid->apply(shown);
     window->setCentralWidget(central);
     window->show();
     QApplication::setActiveWindow(window.get());
 
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_F5);
-    QTest::keyClick(list, Qt::Key_A);
-    QTest::keyClick(list, Qt::Key_T, Qt::ControlModifier); // a menu key: the menu has it
-    EXPECT_EQ(list->keys, QStringList({QStringLiteral("F5"), QStringLiteral("A")}));
-    EXPECT_TRUE(ran.isEmpty());
+    for (QWidget* list : {static_cast<QWidget*>(table), static_cast<QWidget*>(grid)}) {
+        ran.clear();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F5);
+        QTest::keyClick(list, Qt::Key_A);
+        EXPECT_EQ(ran, QStringList({QStringLiteral("list copy"), QStringLiteral("typed a")}));
+    }
+    // Keys the menus own still reach them.
+    QTest::keyClick(table, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(tabs->opened.size(), 1);
 
-    other->setFocus();
-    QTest::keyClick(other, Qt::Key_F5);
-    EXPECT_EQ(ran, QStringList {QStringLiteral("copy")});
-    EXPECT_TRUE(other->keys.isEmpty());
+    ran.clear();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F5);
+    EXPECT_EQ(ran, QStringList {QStringLiteral("menu copy")});
 }
 
 TEST(AppLanguageTest, ThePreferredLanguageTheProgramHas)
