@@ -128,6 +128,23 @@ TEST_F(AppModelCommandsTest, ArchivedItemsOpenFromACopyThatCannotRun)
     EXPECT_EQ(contents(opened.last()), "#!/bin/sh\necho hi\n");
 }
 
+TEST_F(AppModelCommandsTest, TheDestinationProbeSaysWhatIsThere)
+{
+    dir.write(u"a/f"_s);
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"a"_s));
+    const std::pair<VirtualPath, std::optional<FileEntry::Kind>> cases[] = {
+        {VirtualPath(dir.file(u"a"_s)), FileEntry::Kind::directory},
+        {VirtualPath(dir.file(u"a/f"_s)), FileEntry::Kind::file},
+        {VirtualPath(dir.file(u"a/none"_s)), std::nullopt},
+        {VirtualPath(archive(), u"notes.txt"_s), std::nullopt},
+    };
+    for (const auto& [place, kind] : cases) {
+        SCOPED_TRACE(place.display().toStdString());
+        QFuture<std::optional<FileEntry::Kind>> probe = tab.kind(place);
+        EXPECT_EQ(settled(probe).result(), kind);
+    }
+}
+
 TEST_F(AppModelCommandsTest, CopyPathsPutsOnePathPerLine)
 {
     dir.write(u"a/one"_s);

@@ -1,9 +1,12 @@
 #include "TabFixture.h"
 
+#include "core/fs/ArchiveFileSystem.h"
 #include "core/fs/BulkLister.h"
 #include "core/fs/DirectorySizeCache.h"
 #include "core/fs/LocalFileSystem.h"
+#include "core/fs/PathText.h"
 #include "core/ops/FileOperator.h"
+#include "support/ArchiveFixtures.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -105,6 +108,29 @@ TEST_F(AppModelRemoteTest, ADeletionOnAHostNamesTheHostAndGoesItemByItem)
     EXPECT_TRUE(names(tab.left()).contains(u"z"_s));
     EXPECT_FALSE(names(tab.right()).contains(u"x"_s)) << "both panels showing the folder drop the rows";
     EXPECT_FALSE(QFileInfo::exists(dir.file(u".local/share/Trash/files/x"_s)));
+}
+
+TEST_F(AppModelRemoteTest, AnArchiveOnAHostOpensFromALocalCopy)
+{
+    ArchiveFileSystem::install();
+    const QString archive = sampleArchive(dir.file(u"r"_s), writtenFormats().front());
+    AppModel& tab = remoteTab(u"r"_s, u"r"_s);
+    const VirtualPath origin = remote(u"r/"_s + PathText::lastComponent(archive));
+
+    tab.enterArchiveCopy(origin, tab.left());
+    ASSERT_TRUE(tab.localCopyRequest());
+    EXPECT_EQ(tab.localCopyRequest()->verb, u"Open the archive"_s);
+    tab.setLocalCopyRequest(std::nullopt);
+    settle();
+    EXPECT_EQ(tab.left().location(), remote(u"r"_s)) << "declined: the panel stays";
+
+    tab.enterArchiveCopy(origin, tab.left());
+    tab.confirmLocalCopies();
+    ASSERT_TRUE(turnedUntil([&] { return tab.left().location().isInsideArchive(); }));
+    settle();
+    EXPECT_NE(tab.left().location().real, archive) << "a copy is entered, not the host's file";
+    EXPECT_EQ(tab.left().path(), origin.display());
+    EXPECT_TRUE(names(tab.left()).contains(u"readme.txt"_s));
 }
 
 TEST_F(AppModelRemoteTest, RootModeBooksIntoItsOwnSizesAndStartsOverAfterAFailure)
