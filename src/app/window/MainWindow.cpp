@@ -28,7 +28,7 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     setWindowTitle(tr("Quondeck"));
     setMinimumSize(900, 560);
     setCentralWidget(m_container);
-    m_state = new MainWindowState(this, settings.defaults());
+    new MainWindowState(this, settings.defaults());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -37,7 +37,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    m_state->save();
     event->accept();
     QApplication::quit();
 }

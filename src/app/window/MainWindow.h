@@ -5,7 +5,6 @@
 namespace quon {
 
 class AppSettings;
-class MainWindowState;
 class TabContainer;
 class TabsModel;
 class TabsModelList;
@@ -26,7 +25,6 @@ protected:
 private:
     TabsModelList* m_list;
     TabContainer* m_container;
-    MainWindowState* m_state;
 };
 
 } // namespace quon

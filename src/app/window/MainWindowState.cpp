@@ -64,6 +64,8 @@ MainWindowState::MainWindowState(QWidget* window, UserDefaults& defaults)
     connect(&m_saveSoon, &QTimer::timeout, this, &MainWindowState::save);
     restore();
     window->installEventFilter(this);
+    // A move that has not settled yet is still written when the program ends.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindowState::save);
     save();
 }
 

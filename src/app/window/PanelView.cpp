@@ -1,7 +1,13 @@
 #include "app/window/PanelView.h"
 
 #include "app/filelist/FileListTableView.h"
+#include "app/filelist/FilteredListNotice.h"
+#include "app/filelist/FootBarView.h"
+#include "app/filelist/LinkTargetBar.h"
 #include "app/filelist/PanelFileTable.h"
+#include "app/filelist/PanelThumbnailGrid.h"
+#include "app/filelist/ThumbnailGridView.h"
+#include "app/filelist/ThumbnailSizeBar.h"
 #include "app/panel/PanelModel.h"
 #include "app/window/ActivityBanner.h"
 #include "app/window/ListBorder.h"
@@ -9,6 +15,7 @@
 #include "app/window/StatusLine.h"
 
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace quon {
@@ -17,20 +24,30 @@ PanelView::PanelView(
     PanelModel& model, PanelSide side, const FileTableActions& actions, AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_model(&model), m_header(new PathHeader),
       m_table(new PanelFileTable(model, settings, side, actions, this)),
-      m_border(new ListBorder(m_table->view())), m_banner(new ActivityBanner(m_border, Qt::AlignBottom)),
-      m_status(new StatusLine(model))
+      m_grid(new PanelThumbnailGrid(model, settings, side, actions, this)), m_lists(new QStackedWidget),
+      m_border(new ListBorder(m_lists)), m_banner(new ActivityBanner(m_border, Qt::AlignBottom)),
+      m_sizeBar(new ThumbnailSizeBar(settings)), m_status(new StatusLine(model))
 {
+    m_lists->addWidget(m_table->view());
+    m_lists->addWidget(m_grid->view());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_header);
+    column->addWidget(new FilteredListNotice(model));
     column->addWidget(m_border, 1);
+    column->addWidget(new FootBarView(model));
+    column->addWidget(new LinkTargetBar(model));
+    column->addWidget(m_sizeBar);
     column->addWidget(m_status);
     connect(&model, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
         if (changes & (PanelModel::locationChanged | PanelModel::activityChanged | PanelModel::archiveOriginsChanged))
             refresh();
+        if (changes & PanelModel::previewChanged)
+            showList();
     });
     refresh();
+    showList();
 }
 
 void PanelView::setActive(bool active)
@@ -38,6 +55,23 @@ void PanelView::setActive(bool active)
     m_active = active;
     m_header->setActive(active);
     m_table->setActive(active);
+    m_grid->setActive(active);
+}
+
+QWidget* PanelView::list() const
+{
+    return m_lists->currentWidget();
+}
+
+void PanelView::showList()
+{
+    if (!m_model)
+        return;
+    const bool thumbnails = m_model->showsThumbnails();
+    m_lists->setCurrentWidget(thumbnails ? static_cast<QWidget*>(m_grid->view()) : m_table->view());
+    m_table->setHidden(thumbnails);
+    m_grid->setHidden(!thumbnails);
+    m_sizeBar->setVisible(thumbnails);
 }
 
 void PanelView::refresh()

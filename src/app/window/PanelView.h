@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QStackedWidget;
+
 namespace quon {
 
 class ActivityBanner;
@@ -13,12 +15,16 @@ class AppSettings;
 class ListBorder;
 class PanelFileTable;
 class PanelModel;
+class PanelThumbnailGrid;
 class PathHeader;
 class StatusLine;
+class ThumbnailSizeBar;
 
-// One file panel's column: the path bar, the file list with its busy banner,
-// and the status line. It changes nothing itself: the list reports every key
-// and click through its actions, and a click anywhere else says `tapped`.
+// One file panel's column: the path bar, the notice of a filtered list, the
+// file table or the thumbnail grid with its busy banner, the foot bar, the
+// link target, the thumbnail size and the status line. It changes nothing
+// itself: the list reports every key and click through its actions, and a
+// click anywhere else says `tapped`.
 class PanelView final : public QWidget {
     Q_OBJECT
 
@@ -33,6 +39,9 @@ public:
     StatusLine& statusLine() const { return *m_status; }
     ActivityBanner& banner() const { return *m_banner; }
     PanelFileTable& table() const { return *m_table; }
+    PanelThumbnailGrid& grid() const { return *m_grid; }
+    // The list in use: the thumbnail grid while the panel shows thumbnails, else the table.
+    QWidget* list() const;
 
 signals:
     void tapped();
@@ -42,13 +51,17 @@ protected:
 
 private:
     void refresh();
+    void showList();
 
     QPointer<PanelModel> m_model;
     bool m_active = false;
     PathHeader* m_header;
     PanelFileTable* m_table;
+    PanelThumbnailGrid* m_grid;
+    QStackedWidget* m_lists;
     ListBorder* m_border;
     ActivityBanner* m_banner;
+    ThumbnailSizeBar* m_sizeBar;
     StatusLine* m_status;
 };
 

@@ -1,0 +1,69 @@
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/PanelFileTable.h"
+#include "app/filelist/PanelThumbnailGrid.h"
+#include "app/filelist/ThumbnailGridView.h"
+#include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserDefaults.h"
+#include "app/window/ActivityBanner.h"
+#include "app/window/ListBorder.h"
+#include "app/window/PanelView.h"
+#include "app/window/PathHeader.h"
+#include "core/fs/BulkLister.h"
+#include "support/CoreApplication.h"
+#include "support/TempDir.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace quon {
+namespace {
+
+struct Column {
+    test::TempDir dir;
+    test::TempDir settingsDir;
+    UserDefaults defaults {settingsDir.file(QStringLiteral("Quondeck.json"))};
+    AppSettings settings {defaults};
+    PanelModel panel {dir.path(), EntrySort::name, true, std::make_shared<BulkLister>()};
+    PanelView view {panel, PanelSide::left, FileTableActions(), settings};
+
+    Column()
+    {
+        dir.write(QStringLiteral("a.txt"), "a");
+        view.resize(500, 400);
+        view.show();
+        panel.navigate(dir.path());
+        test::turnedUntil([this] { return !panel.isNavigating() && panel.entries().size() == 2; });
+    }
+};
+
+TEST(PanelView, TheHeaderShowsThePathAndCopiesItOnADoubleClick)
+{
+    Column c;
+    EXPECT_EQ(c.view.header().path(), c.dir.path());
+    EXPECT_FALSE(c.view.header().showsCopied());
+    QTest::mouseDClick(&c.view.header(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.dir.path());
+    EXPECT_TRUE(c.view.header().showsCopied());
+    EXPECT_TRUE(test::turnedUntil([&] { return !c.view.header().showsCopied(); }));
+}
+
+TEST(PanelView, ThumbnailsReplaceTheTableAndTheBannerFollowsTheActivity)
+{
+    Column c;
+    EXPECT_EQ(c.view.list(), c.view.table().view());
+    c.panel.setShowsThumbnails(true);
+    EXPECT_TRUE(test::turnedUntil([&] { return c.view.list() == c.view.grid().view(); }));
+    c.panel.setShowsThumbnails(false);
+    EXPECT_TRUE(test::turnedUntil([&] { return c.view.list() == c.view.table().view(); }));
+
+    const QUuid work = c.panel.begin(QStringLiteral("Creating Reports…"));
+    EXPECT_TRUE(test::turnedUntil([&] { return c.view.banner().isVisible(); }));
+    c.panel.finish(work);
+    EXPECT_TRUE(test::turnedUntil([&] { return !c.view.banner().isVisible(); }));
+}
+
+} // namespace
+} // namespace quon
