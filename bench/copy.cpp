@@ -1,6 +1,9 @@
 // Copy, move and delete by the local engine, each beside the coreutils tool
 // doing the same work: cp -a, mv and rm -rf, on the disk and across devices.
+// Ours runs as the application runs it, under an operation control of its own;
+// the rounds alternate between the two sides, each going first in turn.
 #include "core/ops/FileOperator.h"
+#include "core/ops/OperationControl.h"
 #include "support/Peer.h"
 
 #include <QDir>
@@ -15,7 +18,8 @@ using namespace quon::bench;
 namespace {
 
 constexpr int runs = 5;
-constexpr int treeRuns = 3; // each run of a move or delete first lays out a fresh tree
+constexpr int moveRuns = 3; // each run of a move or delete first lays out a fresh tree
+constexpr int deleteRuns = 5; // the delete waits on the disk, whose speed swings most
 
 QString quoted(const QString& path)
 {
@@ -34,13 +38,20 @@ int64_t freeBytes(const char* path)
     return ::statvfs(path, &info) == 0 ? int64_t(info.f_bavail) * int64_t(info.f_frsize) : 0;
 }
 
+// Runs one operation of ours to its end the way the application does: under a
+// fresh operation control bound to the calling thread, which the engine takes along.
+template<typename Start> void underControl(Start start)
+{
+    OperationControl::Scope scope(std::make_shared<OperationControl>());
+    start().waitForFinished();
+}
+
 void compareCopy(FileOperator& engine, const QString& what, const QString& source, const QString& into)
 {
-    const double ours = medianMs(
-        runs, [&] { engine.copy({source}, into).waitForFinished(); }, [&] { emptyFolder(into); });
-    const double peer = medianShellMs(runs, QStringLiteral("cp -a %1 %2").arg(quoted(source), quoted(into)),
-        QStringLiteral("rm -rf %1 && mkdir -p %1 && sync").arg(quoted(into)));
-    report(what, ours, QStringLiteral("cp -a"), peer);
+    const Paired times = alternate(
+        runs, [&] { underControl([&] { return engine.copy({source}, into); }); },
+        QStringLiteral("cp -a %1 %2").arg(quoted(source), quoted(into)), [&] { emptyFolder(into); });
+    report(what, times, QStringLiteral("cp -a"));
 }
 
 } // namespace
@@ -66,7 +77,10 @@ int main()
         "python3 -c \"import os,sys\nfor d in range(200):\n p=os.path.join(sys.argv[1],'d%03d'%d); "
         "os.makedirs(p)\n for f in range(100):\n  open(os.path.join(p,'f%03d'%f),'wb').write(os.urandom(700+f))\" %1")
               .arg(quoted(tree)));
-    std::printf("big file: %lld MiB; tree: 20000 files in 200 folders\n", (long long)(bigSize >> 20));
+    std::printf("big file: %lld MiB; tree: 20000 files in 200 folders; load average %s\n", (long long)(bigSize >> 20),
+        qPrintable(loadAverage()));
+    std::printf("medians of wall time; ratio of the medians; paired: median of each round's ratio; cpu: median\n"
+                "processor time, ours/the tool's (ratio)\n");
 
     FileOperator engine;
     const QString onDisk = disk + QStringLiteral("/out");
@@ -81,19 +95,19 @@ int main()
     const QString moving = disk + QStringLiteral("/moving");
     const QString prepareMove = QStringLiteral("rm -rf %1 %2 && mkdir -p %2 && cp -a %3 %1 && sync")
                                     .arg(quoted(moving), quoted(onShm), quoted(tree));
-    const double oursMove = medianMs(
-        treeRuns, [&] { engine.move({moving}, onShm).waitForFinished(); }, [&] { shell(prepareMove); });
-    const double peerMove
-        = medianShellMs(treeRuns, QStringLiteral("mv %1 %2").arg(quoted(moving), quoted(onShm)), prepareMove);
-    report(QStringLiteral("move tree, disk to /dev/shm"), oursMove, QStringLiteral("mv"), peerMove);
+    const Paired move = alternate(
+        moveRuns, [&] { underControl([&] { return engine.move({moving}, onShm); }); },
+        QStringLiteral("mv %1 %2").arg(quoted(moving), quoted(onShm)), [&] { shell(prepareMove); });
+    report(QStringLiteral("move tree, disk to /dev/shm"), move, QStringLiteral("mv"));
 
     const QString doomed = disk + QStringLiteral("/doomed");
     const QString prepareDelete = QStringLiteral("rm -rf %1 && cp -a %2 %1 && sync").arg(quoted(doomed), quoted(tree));
-    const double oursDelete = medianMs(
-        treeRuns, [&] { engine.remove({doomed}).waitForFinished(); }, [&] { shell(prepareDelete); });
-    const double peerDelete = medianShellMs(treeRuns, QStringLiteral("rm -rf %1").arg(quoted(doomed)), prepareDelete);
-    report(QStringLiteral("delete tree"), oursDelete, QStringLiteral("rm -rf"), peerDelete);
+    const Paired removal = alternate(
+        deleteRuns, [&] { underControl([&] { return engine.remove({doomed}); }); },
+        QStringLiteral("rm -rf %1").arg(quoted(doomed)), [&] { shell(prepareDelete); });
+    report(QStringLiteral("delete tree"), removal, QStringLiteral("rm -rf"));
 
     shell(QStringLiteral("rm -rf %1").arg(quoted(disk)));
+    std::printf("load average at the end %s\n", qPrintable(loadAverage()));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/resource.h>
 
 namespace quon::bench {
 
@@ -47,6 +48,85 @@ void report(const QString& what, double oursMs, const QString& peer, double peer
     std::printf("%-44s ours %9.1f ms   %-22s %9.1f ms   ratio %.2f\n", qPrintable(what), oursMs, qPrintable(peer),
         peerMs, peerMs > 0 ? oursMs / peerMs : 0.0);
     std::fflush(stdout);
+}
+
+namespace {
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double cpuMs(int who)
+{
+    struct rusage usage { };
+    ::getrusage(who, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+} // namespace
+
+Paired alternate(
+    int rounds, const std::function<void()>& work, const QString& command, const std::function<void()>& prepare)
+{
+    Paired times;
+    const auto ours = [&] {
+        if (prepare)
+            prepare();
+        const double cpu = cpuMs(RUSAGE_SELF);
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.oursMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        times.oursCpuMs.push_back(cpuMs(RUSAGE_SELF) - cpu);
+    };
+    const auto peer = [&] {
+        if (prepare)
+            prepare();
+        const double cpu = cpuMs(RUSAGE_CHILDREN);
+        QElapsedTimer timer;
+        timer.start();
+        shell(command);
+        times.peerMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        times.peerCpuMs.push_back(cpuMs(RUSAGE_CHILDREN) - cpu);
+    };
+    for (int i = 0; i < rounds; ++i) {
+        if (i % 2 == 0) {
+            ours();
+            peer();
+        } else {
+            peer();
+            ours();
+        }
+    }
+    return times;
+}
+
+void report(const QString& what, const Paired& times, const QString& peer)
+{
+    const double ours = median(times.oursMs);
+    const double theirs = median(times.peerMs);
+    std::vector<double> ratios;
+    for (size_t i = 0; i < times.oursMs.size() && i < times.peerMs.size(); ++i)
+        if (times.peerMs[i] > 0)
+            ratios.push_back(times.oursMs[i] / times.peerMs[i]);
+    const double oursCpu = median(times.oursCpuMs);
+    const double peerCpu = median(times.peerCpuMs);
+    std::printf("%-44s ours %9.1f ms   %-22s %9.1f ms   ratio %.2f   paired %.2f   cpu %.0f/%.0f ms (%.2f)\n",
+        qPrintable(what), ours, qPrintable(peer), theirs, theirs > 0 ? ours / theirs : 0.0, median(ratios), oursCpu,
+        peerCpu, peerCpu > 0 ? oursCpu / peerCpu : 0.0);
+    std::fflush(stdout);
+}
+
+QString loadAverage()
+{
+    double load[3] = {0, 0, 0};
+    if (::getloadavg(load, 3) != 3)
+        return QStringLiteral("unknown");
+    return QStringLiteral("%1 %2 %3").arg(load[0], 0, 'f', 2).arg(load[1], 0, 'f', 2).arg(load[2], 0, 'f', 2);
 }
 
 } // namespace quon::bench

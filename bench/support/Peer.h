@@ -16,6 +16,26 @@ double medianShellMs(int runs, const QString& command, const QString& prepare = 
 // Prints one comparison line: ours against the peer, with the ratio.
 void report(const QString& what, double oursMs, const QString& peer, double peerMs);
 
+// Both sides of one comparison, measured in alternation.
+struct Paired {
+    std::vector<double> oursMs, peerMs; // wall time of each round
+    std::vector<double> oursCpuMs, peerCpuMs; // processor time (user and system) of each round
+};
+
+// `rounds` rounds of our `work` and the peer's shell `command`, each after its
+// own `prepare`; even rounds run ours first, odd rounds the peer first, so that a
+// change of load on a shared machine hits both sides alike. Our processor time
+// is this process's, the peer's that of its child processes.
+Paired alternate(
+    int rounds, const std::function<void()>& work, const QString& command, const std::function<void()>& prepare = {});
+
+// Prints the medians of both sides with their ratio, the median of the ratios
+// of the rounds (each pair ran back to back) and the processor times.
+void report(const QString& what, const Paired& times, const QString& peer);
+
+// The one-, five- and fifteen-minute load averages, as text.
+QString loadAverage();
+
 // Runs a shell command and fails the benchmark loudly when it fails.
 void shell(const QString& command);
 

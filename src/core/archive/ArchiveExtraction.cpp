@@ -101,10 +101,8 @@ QStringList ArchiveExtraction::run()
         if (m_control)
             m_control->checkpoint();
         const QString inner = ArchiveIndex::normalizedComponents(header->path).join(u'/');
-        const auto requested = std::find_if(m_paths.cbegin(), m_paths.cend(), [&inner](const QString& path) {
-            return inner == path
-                || (inner.startsWith(path) && inner.size() > path.size() && inner[path.size()] == u'/');
-        });
+        const auto requested = std::find_if(m_paths.cbegin(), m_paths.cend(),
+            [&inner](const QString& path) { return PathText::isAtOrBelow(inner, path); });
         if (inner.isEmpty() || requested == m_paths.cend()) {
             m_handle->skipData();
             continue;
@@ -129,7 +127,7 @@ QStringList ArchiveExtraction::run()
 bool ArchiveExtraction::isSkipped(const QString& inner) const
 {
     return std::any_of(m_skipped.cbegin(), m_skipped.cend(),
-        [&inner](const QString& skipped) { return inner == skipped || inner.startsWith(skipped + u'/'); });
+        [&inner](const QString& skipped) { return PathText::isAtOrBelow(inner, skipped); });
 }
 
 void ArchiveExtraction::extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested)

@@ -31,11 +31,6 @@ std::optional<QString> realPath(const QString& path)
     return FileName::decode(buffer, qsizetype(std::strlen(buffer)));
 }
 
-bool isAtOrBelow(const QString& path, const QString& folder)
-{
-    return path == folder || path.startsWith(folder == u"/" ? folder : folder + u'/');
-}
-
 // `resolved`, and whether every existing part could be resolved: a dangling
 // link on the way leaves the true place unknown.
 QString resolving(const QString& path, bool& certain)
@@ -92,11 +87,12 @@ bool ExtractionDestination::allows(const QString& target, const QString& home)
     bool certain = true;
     const QString where = resolving(target, certain);
     const QString bound = resolved(home);
-    if (!certain || !isAtOrBelow(where, bound))
+    if (!certain || !PathText::isAtOrBelow(where, bound))
         return false;
     for (const QString& guarded : guardedFolders()) {
         const QString folder = PathText::appendingComponent(home, guarded);
-        if (isAtOrBelow(where, PathText::appendingComponent(bound, guarded)) || isAtOrBelow(where, resolved(folder)))
+        if (PathText::isAtOrBelow(where, PathText::appendingComponent(bound, guarded))
+            || PathText::isAtOrBelow(where, resolved(folder)))
             return false;
     }
     return true;

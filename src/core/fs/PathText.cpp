@@ -89,6 +89,13 @@ QString lastComponent(const QString& path)
     return trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
 }
 
+bool isAtOrBelow(QStringView path, QStringView folder)
+{
+    if (!path.startsWith(folder))
+        return false;
+    return path.size() == folder.size() || folder == u"/" || path[folder.size()] == u'/';
+}
+
 QString expandingTilde(const QString& path)
 {
     if (!path.startsWith(u'~'))

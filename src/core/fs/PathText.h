@@ -18,6 +18,11 @@ QString deletingLastComponent(const QString& path);
 // The last component; a trailing "/" is ignored and "/" alone stays "/".
 QString lastComponent(const QString& path);
 
+// Whether `path` is `folder` or lies below it: it is `folder` followed by "/"
+// and more ("/a" lies below "/"; "a/bc" does not lie below "a/b"). Text only:
+// no link is resolved, and "a/" and "a" are different texts.
+bool isAtOrBelow(QStringView path, QStringView folder);
+
 // "~" and "~/x" in the user's home folder, "~name/x" in that user's; other
 // text, and "~name" of an unknown user, comes back unchanged. Reads $HOME and
 // the user database.

@@ -76,6 +76,7 @@ void OperationControl::cancel()
         std::lock_guard lock(m_mutex);
         m_state.isPaused = false;
         m_state.isCancelled = true;
+        m_stopped.store(true, std::memory_order_release);
     }
     m_condition.notify_all();
 }
@@ -95,8 +96,7 @@ void OperationControl::checkpoint()
 
 bool OperationControl::isCancelled() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_state.isCancelled;
+    return m_stopped.load(std::memory_order_acquire);
 }
 
 OperationControl::Snapshot OperationControl::snapshot() const

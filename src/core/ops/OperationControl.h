@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -14,7 +15,8 @@ class OverwritePolicy;
 
 // The one object a running file operation and the user share: pause, resume and
 // stop travel one way, progress and the overwrite policy the other. Every field
-// is guarded by one lock; paused workers wait on its condition.
+// is guarded by one lock; paused workers wait on its condition. The stop is
+// also mirrored in an atomic flag so that asking for it costs no lock.
 class OperationControl final {
 public:
     struct Snapshot {
@@ -79,6 +81,7 @@ public:
     // The pause-and-stop step without the throw: waits while paused, then
     // answers whether the operation may go on.
     bool waitUnlessStopped();
+    // Lock-free, for walks that ask once per entry.
     bool isCancelled() const;
     Snapshot snapshot() const;
 
@@ -107,6 +110,7 @@ private:
     void closeFile(); // lock held
 
     mutable std::mutex m_mutex;
+    std::atomic<bool> m_stopped {false}; // m_state.isCancelled, readable without the lock
     std::condition_variable m_condition;
     Snapshot m_state;
     int64_t m_completedBytes = 0;

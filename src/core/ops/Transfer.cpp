@@ -2,6 +2,7 @@
 
 #include "core/base/Background.h"
 #include "core/base/FileName.h"
+#include "core/fs/PathText.h"
 #include "core/fs/Scratch.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/MoveVerification.h"
@@ -53,7 +54,7 @@ void relateSkipsToOriginals(const QList<VirtualPath>& items, const QStringList& 
     for (qsizetype i = 0; i < items.size() && i < scratchCopies.size(); ++i) {
         const QString& copy = scratchCopies[i];
         for (const QString& path : skipped) {
-            if (path == copy || (path.startsWith(copy) && path[copy.size()] == u'/'))
+            if (PathText::isAtOrBelow(path, copy))
                 policy->noteSkipped(items[i].display() + path.mid(copy.size()));
         }
     }

@@ -4,6 +4,7 @@
 #include "core/base/UniqueFd.h"
 #include "core/fs/TreeRemoval.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -20,7 +21,22 @@ namespace quon {
 namespace {
 
 constexpr size_t rangeChunk = 16 << 20; // between two pause and stop checks
-constexpr size_t bufferSize = 1 << 20;
+// A read/write copy goes through a buffer of cp's size: 128 KiB, or the file's
+// block size when that is larger; a buffer that stays in the processor's cache
+// beats a larger one that does not.
+constexpr size_t smallestBuffer = 128 << 10;
+constexpr size_t largestBuffer = 4 << 20;
+// A read/write copy reports progress, and so checks pause and stop, once per
+// this many bytes rather than after every buffer.
+constexpr int64_t progressStep = 1 << 20;
+
+size_t bufferSizeFor(const struct stat& info)
+{
+    const auto block = size_t(info.st_blksize > 0 ? info.st_blksize : 0);
+    if (block <= smallestBuffer || (block & (block - 1)) != 0)
+        return smallestBuffer;
+    return std::min(block, largestBuffer);
+}
 
 bool isDotOrDotDot(const char* name)
 {
@@ -82,7 +98,7 @@ private:
         if (!out.valid())
             return fail(srcPath, errno);
         created(depth);
-        if (!copyData(in.get(), out.get(), srcPath, info.st_size))
+        if (!copyData(in.get(), out.get(), srcPath, info))
             return false;
         copyAttributes(in.get(), out.get(), srcPath);
         if (!finishMetadata(out.get(), srcPath, info))
@@ -92,10 +108,15 @@ private:
         return true;
     }
 
-    bool copyData(int in, int out, const QByteArray& srcPath, int64_t expected)
+    bool copyData(int in, int out, const QByteArray& srcPath, const struct stat& info)
     {
+        const int64_t expected = info.st_size;
         if (expected > 0 && ::ioctl(out, FICLONE, in) == 0)
             return tell(CopyEvent::Kind::progress, srcPath, expected);
+        // Like cp: the source is read front to back, so the kernel may read
+        // further ahead. Only advice; a file system without it is no failure.
+        if (expected > 0)
+            ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
         int64_t done = 0;
         bool inKernel = true;
         while (inKernel && (expected == 0 || done < expected)) {
@@ -123,8 +144,12 @@ private:
         }
         if (inKernel)
             return true;
-        if (!m_buffer)
+        const size_t bufferSize = bufferSizeFor(info);
+        if (m_bufferSize < bufferSize) {
             m_buffer = std::make_unique<char[]>(bufferSize);
+            m_bufferSize = bufferSize;
+        }
+        int64_t reported = done;
         for (;;) {
             const ssize_t got = ::read(in, m_buffer.get(), bufferSize);
             if (got < 0) {
@@ -133,7 +158,7 @@ private:
                 return fail(srcPath, errno);
             }
             if (got == 0)
-                return true;
+                return done == reported || tell(CopyEvent::Kind::progress, srcPath, done);
             for (ssize_t written = 0; written < got;) {
                 const ssize_t n = ::write(out, m_buffer.get() + written, size_t(got - written));
                 if (n < 0) {
@@ -146,8 +171,11 @@ private:
                 written += n;
             }
             done += got;
-            if (!tell(CopyEvent::Kind::progress, srcPath, done))
-                return false;
+            if (done - reported >= progressStep) {
+                reported = done;
+                if (!tell(CopyEvent::Kind::progress, srcPath, done))
+                    return false;
+            }
         }
     }
 
@@ -274,6 +302,7 @@ private:
 
     const CopyListener& m_listener;
     std::unique_ptr<char[]> m_buffer;
+    size_t m_bufferSize = 0;
     bool m_rootCreated = false;
 };
 

@@ -74,6 +74,24 @@ TEST(PathText, DeletesAndReadsTheLastComponent)
         PathText::lastComponent);
 }
 
+TEST(PathText, TellsWhetherAPathIsAtOrBelowAFolder)
+{
+    EXPECT_TRUE(PathText::isAtOrBelow(u"/tmp/a", u"/tmp/a"));
+    EXPECT_TRUE(PathText::isAtOrBelow(u"/tmp/a/b", u"/tmp/a"));
+    EXPECT_TRUE(PathText::isAtOrBelow(u"/tmp/a/b/c", u"/tmp/a"));
+    EXPECT_FALSE(PathText::isAtOrBelow(u"/tmp/ab", u"/tmp/a"));
+    EXPECT_FALSE(PathText::isAtOrBelow(u"/tmp", u"/tmp/a"));
+    EXPECT_TRUE(PathText::isAtOrBelow(u"/", u"/"));
+    EXPECT_TRUE(PathText::isAtOrBelow(u"/tmp", u"/"));
+    // Relative inner paths, as in an archive.
+    EXPECT_TRUE(PathText::isAtOrBelow(u"dir/file", u"dir"));
+    EXPECT_FALSE(PathText::isAtOrBelow(u"dir2/file", u"dir"));
+    EXPECT_FALSE(PathText::isAtOrBelow(u"dir", u"dir/file"));
+    // Text only: a trailing "/" is part of the folder's text.
+    EXPECT_FALSE(PathText::isAtOrBelow(u"dir/file", u"dir/"));
+    EXPECT_TRUE(PathText::isAtOrBelow(u"dir//file", u"dir/"));
+}
+
 TEST(PathText, ExpandsALeadingTilde)
 {
     test::ScopedEnv home("HOME", "/home/t\xC3\xA9st");
