@@ -19,7 +19,10 @@ namespace {
 
 constexpr int runs = 5;
 constexpr int moveRuns = 3; // each run of a move or delete first lays out a fresh tree
-constexpr int deleteRuns = 5; // the delete waits on the disk, whose speed swings most
+// A delete on the disk waits for the disk: ext4 mounted with `discard` trims the
+// blocks of each file as it goes, so the time swings with the host's disk. The
+// same delete on /dev/shm shows the cost of the walk alone.
+constexpr int deleteRuns = 5;
 
 QString quoted(const QString& path)
 {
@@ -81,6 +84,8 @@ int main()
         qPrintable(loadAverage()));
     std::printf("medians of wall time; ratio of the medians; paired: median of each round's ratio; cpu: median\n"
                 "processor time, ours/the tool's (ratio)\n");
+    std::printf("a tool's times include starting it through /bin/sh: %.1f ms for `true`\n",
+        medianShellMs(9, QStringLiteral("true")));
 
     FileOperator engine;
     const QString onDisk = disk + QStringLiteral("/out");
@@ -106,6 +111,18 @@ int main()
         deleteRuns, [&] { underControl([&] { return engine.remove({doomed}); }); },
         QStringLiteral("rm -rf %1").arg(quoted(doomed)), [&] { shell(prepareDelete); });
     report(QStringLiteral("delete tree"), removal, QStringLiteral("rm -rf"));
+
+    // The same tree laid out on /dev/shm for each run (cp -a is slow there: it
+    // maps and unmaps a buffer per file), then deleted.
+    const QString doomedShm = shm + QStringLiteral("/doomed");
+    const Paired removalShm = alternate(
+        deleteRuns, [&] { underControl([&] { return engine.remove({doomedShm}); }); },
+        QStringLiteral("rm -rf %1").arg(quoted(doomedShm)),
+        [&] {
+            shell(QStringLiteral("rm -rf %1").arg(quoted(doomedShm)));
+            engine.copy({tree}, shm, QStringList {QStringLiteral("doomed")}).waitForFinished();
+        });
+    report(QStringLiteral("delete tree on /dev/shm"), removalShm, QStringLiteral("rm -rf"));
 
     shell(QStringLiteral("rm -rf %1").arg(quoted(disk)));
     std::printf("load average at the end %s\n", qPrintable(loadAverage()));

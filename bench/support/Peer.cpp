@@ -118,6 +118,14 @@ void report(const QString& what, const Paired& times, const QString& peer)
     std::printf("%-44s ours %9.1f ms   %-22s %9.1f ms   ratio %.2f   paired %.2f   cpu %.0f/%.0f ms (%.2f)\n",
         qPrintable(what), ours, qPrintable(peer), theirs, theirs > 0 ? ours / theirs : 0.0, median(ratios), oursCpu,
         peerCpu, peerCpu > 0 ? oursCpu / peerCpu : 0.0);
+    const auto list = [](const std::vector<double>& values) {
+        QString text;
+        for (const double value : values)
+            text += QString::number(value, 'f', 0) + u' ';
+        return text.trimmed();
+    };
+    std::printf("    rounds in ms, ours: %s;  %s: %s\n", qPrintable(list(times.oursMs)), qPrintable(peer),
+        qPrintable(list(times.peerMs)));
     std::fflush(stdout);
 }
 

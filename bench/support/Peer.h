@@ -30,7 +30,8 @@ Paired alternate(
     int rounds, const std::function<void()>& work, const QString& command, const std::function<void()>& prepare = {});
 
 // Prints the medians of both sides with their ratio, the median of the ratios
-// of the rounds (each pair ran back to back) and the processor times.
+// of the rounds (each pair ran back to back) and the processor times, then the
+// wall time of every round.
 void report(const QString& what, const Paired& times, const QString& peer);
 
 // The one-, five- and fifteen-minute load averages, as text.

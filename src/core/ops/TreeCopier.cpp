@@ -21,9 +21,8 @@ namespace quon {
 namespace {
 
 constexpr size_t rangeChunk = 16 << 20; // between two pause and stop checks
-// A read/write copy goes through a buffer of cp's size: 128 KiB, or the file's
-// block size when that is larger; a buffer that stays in the processor's cache
-// beats a larger one that does not.
+// A read/write copy goes through a buffer of cp's size (coreutils 9.1): 128 KiB,
+// or the source's block size when that is a larger power of two.
 constexpr size_t smallestBuffer = 128 << 10;
 constexpr size_t largestBuffer = 4 << 20;
 // A read/write copy reports progress, and so checks pause and stop, once per
