@@ -33,10 +33,11 @@ int main(int argc, char** argv)
     quon::SingleInstance instance;
     if (instance.handOver(paths))
         return 0;
+    // SIGTERM ends the program cleanly from the moment its socket shows that it runs.
+    quon::QuitSignals quitSignals;
     instance.listen();
 
     quon::AppDelegate::open(paths);
-    quon::QuitSignals quitSignals;
     quon::QuondeckApp quondeck;
     QObject::connect(&instance, &quon::SingleInstance::opened, &quondeck, &quon::AppDelegate::open);
     return application.exec();
