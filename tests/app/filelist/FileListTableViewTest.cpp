@@ -177,6 +177,12 @@ TEST(FileListTableView, CtrlWheelZoomsTheFontWithoutScrolling)
     wheel(Qt::ControlModifier, {0, 2}, {0, 2}); // too small for a step: still no scrolling
     EXPECT_EQ(steps, QList<int> {-1});
     EXPECT_EQ(bar->value(), 0);
+    QList<PreviewZoom> zooms;
+    w.value.actions.zoomPreview = [&](const PreviewZoom& zoom) { zooms << zoom; };
+    w.update();
+    wheel(Qt::AltModifier, {}, {120, 0}); // Alt zooms the preview, also when the platform turned the wheel sideways
+    EXPECT_EQ(zooms, QList<PreviewZoom> {PreviewZoom::step(1)});
+    EXPECT_EQ(bar->value(), 0);
     wheel({}, {}, {0, -120});
     EXPECT_GT(bar->value(), 0);
 }
