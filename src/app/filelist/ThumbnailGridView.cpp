@@ -282,12 +282,26 @@ void ThumbnailGridView::dragEnterEvent(QDragEnterEvent* event)
 
 void ThumbnailGridView::dragMoveEvent(QDragMoveEvent* event)
 {
-    ListDrop::move(*event, dropRowAt(event->position().toPoint()), *m_model);
+    showDropRow(ListDrop::move(*event, dropRowAt(event->position().toPoint()), *m_model));
+}
+
+void ThumbnailGridView::dragLeaveEvent(QDragLeaveEvent*)
+{
+    showDropRow(-1);
 }
 
 void ThumbnailGridView::dropEvent(QDropEvent* event)
 {
+    showDropRow(-1);
     ListDrop::drop(*event, dropRowAt(event->position().toPoint()), *m_model);
+}
+
+void ThumbnailGridView::showDropRow(int row)
+{
+    if (row == m_delegate->dropRow())
+        return;
+    m_delegate->setDropRow(row);
+    viewport()->update();
 }
 
 } // namespace quon

@@ -51,8 +51,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 private:
+    void showDropRow(int row);
     const FileTableActions& actions() const;
     void reloadKeepingSelection();
     void userSelected();

@@ -86,11 +86,12 @@ void ThumbnailItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         fill = Theme::marked().resolve(widget);
         fill.setAlphaF(0.16f);
     }
-    if (fill.isValid()) {
-        QPainterPath shape;
-        shape.addRoundedRect(box, radius, radius);
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    if (fill.isValid())
         painter->fillPath(shape, fill);
-    }
+    if (index.row() == m_dropRow)
+        painter->strokePath(shape, QPen(Theme::selection().resolve(widget), 2));
 
     const QRect picture(box.left() + (box.width() - m_size) / 2, box.top() + padding, m_size, m_size);
     QColor ink;

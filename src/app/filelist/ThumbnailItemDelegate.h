@@ -20,6 +20,9 @@ public:
     void setPanelActive(bool active) { m_panelActive = active; }
     bool panelActive() const { return m_panelActive; }
     void setPictureSize(int size) { m_size = size; }
+    // The folder item a drag would drop into, outlined; -1 for none.
+    void setDropRow(int row) { m_dropRow = row; }
+    int dropRow() const { return m_dropRow; }
     // Drops the pixmaps made of thumbnails, as when the cache empties.
     void forgetPixmaps() { m_pixmaps.clear(); }
 
@@ -39,6 +42,7 @@ private:
     mutable QHash<QString, QPixmap> m_pixmaps;
     bool m_panelActive = false;
     int m_size = 128;
+    int m_dropRow = -1;
 };
 
 } // namespace quon

@@ -121,7 +121,16 @@ TEST(ThumbnailGridView, DropsFollowTheListRule)
         w.grid->dropEvent(&drop);
         return drop.isAccepted();
     };
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(outside)});
+        QDragMoveEvent over(w.grid->visualRect(w.grid->model()->index(1, 0)).center(), Qt::CopyAction | Qt::MoveAction,
+            &data, Qt::LeftButton, {});
+        w.grid->dragMoveEvent(&over);
+        EXPECT_EQ(w.grid->delegate()->dropRow(), 1); // the folder it would land in is outlined
+    }
     EXPECT_TRUE(dropOn(1, {}));
+    EXPECT_EQ(w.grid->delegate()->dropRow(), -1);
     EXPECT_TRUE(dropOn(0, Qt::ControlModifier)); // ".." is no target: the panel's folder
     EXPECT_TRUE(dropOn(-1, Qt::ShiftModifier));
     EXPECT_EQ(w.recorder.calls.filter(QStringLiteral("drop")),
