@@ -51,7 +51,7 @@ QList<int> shrunk(const QList<int>& natural, int room, int floor)
 } // namespace
 
 TabStrip::TabStrip(TabList& tabs, Keymap& keymap, AppSettings& settings, QWidget* parent)
-    : QWidget(parent), m_tabs(tabs), m_keymap(keymap), m_more(new SymbolButton(Symbol::chevronDown, QSize(10, 24), 9, this)),
+    : QWidget(parent), m_tabs(tabs), m_keymap(keymap), m_more(new SymbolButton(Symbol::chevronsRight, QSize(12, 24), 11, this)),
       m_newTab(new NewTabControl(tabs, keymap, this)), m_root(new RootToggle(keymap, this)),
       m_theme(new ThemeToggle(settings, this))
 {
