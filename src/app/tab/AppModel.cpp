@@ -20,8 +20,8 @@ constexpr int stateSaveDelay = 500;
 
 AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, QObject* parent)
     : QObject(parent), opener(&FileOpener::open), m_settings(settings ? *settings : AppSettings::shared()),
-      m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())),
-      m_id(m_initialState.id), m_operations(std::make_shared<FileOperator>())
+      m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
+      m_operations(std::make_shared<FileOperator>())
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);
@@ -100,8 +100,8 @@ void AppModel::setNewFolder(const std::optional<NewFolderRequest>& request)
 
 void AppModel::setTransferRequest(const std::optional<TransferRequest>& request)
 {
-    const bool same = m_transferRequest.has_value() == request.has_value()
-        && (!request || m_transferRequest->id == request->id);
+    const bool same
+        = m_transferRequest.has_value() == request.has_value() && (!request || m_transferRequest->id == request->id);
     if (same)
         return;
     m_transferRequest = request;
@@ -119,8 +119,8 @@ void AppModel::setPendingOperation(const std::optional<PendingOperation>& operat
 
 void AppModel::setLocalCopyRequest(const std::optional<LocalCopyRequest>& request)
 {
-    const bool same = m_localCopyRequest.has_value() == request.has_value()
-        && (!request || m_localCopyRequest->id == request->id);
+    const bool same
+        = m_localCopyRequest.has_value() == request.has_value() && (!request || m_localCopyRequest->id == request->id);
     if (same)
         return;
     m_localCopyRequest = request;

@@ -10,12 +10,12 @@
 #include "app/tab/NewFolderRequest.h"
 #include "app/tab/PendingOperation.h"
 #include "app/tab/TabState.h"
+#include "core/base/Outcome.h"
 #include "core/fs/FileEntry.h"
 #include "core/fs/FileSystems.h"
 #include "core/fs/ItemFootprint.h"
 #include "core/fs/VirtualPath.h"
 #include "core/ops/TransferDestination.h"
-#include "core/base/Outcome.h"
 #include "core/ops/TransferLog.h"
 
 #include <QFuture>
@@ -149,8 +149,8 @@ public:
 
     // ---- Local copies of remote and archived items
     LocalCopyRequest::Group copyGroup(const QList<VirtualPath>& items, const PanelModel& panel) const;
-    void withLocalCopies(const QString& verb, const QList<LocalCopyRequest::Group>& groups,
-        const LocalCopyRequest::Then& then);
+    void withLocalCopies(
+        const QString& verb, const QList<LocalCopyRequest::Group>& groups, const LocalCopyRequest::Then& then);
     // The local-copy question's confirming button: copies, then goes on.
     void confirmLocalCopies();
 
@@ -207,18 +207,18 @@ private:
     std::shared_ptr<RunningOperation> registerOperation(
         const QString& title, const QString& destination, const QStringList& measuring);
 
-    QCoro::Task<void> runTransfer(std::shared_ptr<TransferPlan> plan, WritableHandle local,
-        WritableHandle destination, std::shared_ptr<RunningOperation> operation);
-    // The work and the size bookkeeping of a transfer; its failure, if any.
-    QCoro::Task<Outcome<void>> transferLocally(std::shared_ptr<TransferPlan> plan,
+    QCoro::Task<void> runTransfer(std::shared_ptr<TransferPlan> plan, WritableHandle local, WritableHandle destination,
         std::shared_ptr<RunningOperation> operation);
+    // The work and the size bookkeeping of a transfer; its failure, if any.
+    QCoro::Task<Outcome<void>> transferLocally(
+        std::shared_ptr<TransferPlan> plan, std::shared_ptr<RunningOperation> operation);
     QCoro::Task<Outcome<void>> transferBetweenPlaces(std::shared_ptr<TransferPlan> plan, WritableHandle local,
         WritableHandle destination, std::shared_ptr<RunningOperation> operation, std::shared_ptr<TransferLog> log);
     QCoro::Task<void> runDeletion(QList<VirtualPath> sources, bool permanently, WritableHandle provider,
         std::shared_ptr<RunningOperation> operation);
     // The work and the size bookkeeping of a deletion; its failure, if any.
-    QCoro::Task<Outcome<void>> deleteLocally(
-        QList<VirtualPath> sources, bool permanently, WritableHandle provider, std::shared_ptr<OperationControl> control);
+    QCoro::Task<Outcome<void>> deleteLocally(QList<VirtualPath> sources, bool permanently, WritableHandle provider,
+        std::shared_ptr<OperationControl> control);
     QCoro::Task<Outcome<void>> deleteOneByOne(QList<VirtualPath> sources, WritableHandle provider,
         std::shared_ptr<OperationControl> control, std::shared_ptr<TransferLog> log);
     QCoro::Task<void> runCreateFolder(QString name, VirtualPath parent, WritableHandle provider, PanelModel* panel);
@@ -226,8 +226,8 @@ private:
     QCoro::Task<void> runLocalCopies(LocalCopyRequest request);
 
     // Brings both panels up to date after an operation.
-    QCoro::Task<void> refreshPanels(QList<VirtualPath> removed, QList<VirtualPath> added,
-        QList<VirtualPath> unsure, Selection selecting);
+    QCoro::Task<void> refreshPanels(
+        QList<VirtualPath> removed, QList<VirtualPath> added, QList<VirtualPath> unsure, Selection selecting);
     QCoro::Task<void> refreshPanels(std::shared_ptr<TransferLog> log, bool deleting, bool moving);
     QCoro::Task<void> refreshPanel(PanelModel* panel, QList<VirtualPath> removed, QList<VirtualPath> added,
         QList<VirtualPath> unsure, Selection selecting);

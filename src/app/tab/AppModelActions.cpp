@@ -108,8 +108,8 @@ void AppModel::enterArchiveCopy(const VirtualPath& archive, PanelModel& panel)
 {
     const QPointer<PanelModel> target(&panel);
     //: Verb: opening an archive that lies on a host or inside another archive, asked before copying it here
-    withLocalCopies(tr("Open the archive"), {copyGroup({archive}, panel)},
-        [target, archive](const QList<QStringList>& copies) {
+    withLocalCopies(
+        tr("Open the archive"), {copyGroup({archive}, panel)}, [target, archive](const QList<QStringList>& copies) {
             if (target && !copies.isEmpty() && !copies.first().isEmpty())
                 target->enterArchiveCopy(copies.first().first(), archive);
         });

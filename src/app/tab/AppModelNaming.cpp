@@ -21,7 +21,8 @@ void AppModel::createFolder(const QString& name, const VirtualPath& parent)
     runCreateFolder(name, parent, provider, &activePanel());
 }
 
-QCoro::Task<void> AppModel::runCreateFolder(QString name, VirtualPath parent, WritableHandle provider, PanelModel* panel)
+QCoro::Task<void> AppModel::runCreateFolder(
+    QString name, VirtualPath parent, WritableHandle provider, PanelModel* panel)
 {
     const Running running(*this);
     //: Busy banner of a panel; %1 is the new folder's name as typed.

@@ -45,8 +45,8 @@ void AppModel::deleteItems(const QList<VirtualPath>& sources, bool permanently)
     runDeletion(sources, permanently, provider, std::move(operation));
 }
 
-QCoro::Task<void> AppModel::runDeletion(QList<VirtualPath> sources, bool permanently, WritableHandle provider,
-    std::shared_ptr<RunningOperation> operation)
+QCoro::Task<void> AppModel::runDeletion(
+    QList<VirtualPath> sources, bool permanently, WritableHandle provider, std::shared_ptr<RunningOperation> operation)
 {
     const Running running(*this);
     auto log = std::make_shared<TransferLog>();

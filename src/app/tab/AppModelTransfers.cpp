@@ -46,8 +46,8 @@ void AppModel::transfer(Action action, const QList<VirtualPath>& sources, const 
     }
     const VirtualPath& into = resolution.directory;
     if (!sources.isEmpty() && sources.first().isInsideArchive()) {
-        const bool refused
-            = into.isRoot() || (into.isLocal() && !ExtractionDestination::allows(into.real, ExtractionDestination::home()));
+        const bool refused = into.isRoot()
+            || (into.isLocal() && !ExtractionDestination::allows(into.real, ExtractionDestination::home()));
         if (refused) {
             setFailure(ExtractionDestination::refusal(into.display()));
             return;
@@ -86,9 +86,8 @@ QCoro::Task<void> AppModel::runTransfer(std::shared_ptr<TransferPlan> plan, Writ
             = plan->moving() ? movedAway(plan->sources(), policy->skipped()) : QList<VirtualPath>();
         const VirtualPath into = plan->directory();
         const std::optional<QString> name = plan->landingName();
-        const Selection selecting = [into, name](const PanelModel& panel) {
-            return panel.location() == into ? name : std::nullopt;
-        };
+        const Selection selecting
+            = [into, name](const PanelModel& panel) { return panel.location() == into ? name : std::nullopt; };
         auto refreshing = refreshPanels(removed, plan->landings(), {}, selecting);
         co_await refreshing;
     } else {
@@ -132,9 +131,8 @@ QCoro::Task<Outcome<void>> AppModel::transferLocally(
     co_return Outcome<void> {};
 }
 
-QCoro::Task<Outcome<void>> AppModel::transferBetweenPlaces(std::shared_ptr<TransferPlan> plan,
-    WritableHandle local, WritableHandle destination, std::shared_ptr<RunningOperation> operation,
-    std::shared_ptr<TransferLog> log)
+QCoro::Task<Outcome<void>> AppModel::transferBetweenPlaces(std::shared_ptr<TransferPlan> plan, WritableHandle local,
+    WritableHandle destination, std::shared_ptr<RunningOperation> operation, std::shared_ptr<TransferLog> log)
 {
     auto weighing = FolderSizeBooks::weigh(plan->sources());
     const QList<std::optional<ItemFootprint>> footprints = co_await weighing;

@@ -59,7 +59,7 @@ QString rar(const RarError& error)
     case RarError::Kind::pattern:
         //: %1 is an item name with * or ?, %2 another item rar would take along.
         return tr("“%1” has * or ? in its name, which rar reads as a pattern, and it would also take “%2” "
-                          "into the archive. Nothing was archived.")
+                  "into the archive. Nothing was archived.")
             .arg(error.path(), error.other());
     case RarError::Kind::failed:
         //: %1 is the rar tool's exit status; its last output lines follow.

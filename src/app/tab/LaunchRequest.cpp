@@ -9,7 +9,7 @@ namespace quon {
 
 bool LaunchRequest::launches(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(FileName::encode(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     return (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0 || path.endsWith(u".desktop");

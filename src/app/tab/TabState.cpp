@@ -25,8 +25,8 @@ QString TabState::homeFolder()
 TabState TabState::legacy(const AppSettings& settings, const UserDefaults& defaults)
 {
     TabState state;
-    state.mode = appModeFromRawValue(defaults.text(QStringLiteral("appMode")).value_or(QString()))
-                     .value_or(AppMode::files);
+    state.mode
+        = appModeFromRawValue(defaults.text(QStringLiteral("appMode")).value_or(QString())).value_or(AppMode::files);
     state.activeIsLeft = settings.activeIsLeft();
     state.left = panelOf(settings.panelState(PanelSide::left));
     state.right = panelOf(settings.panelState(PanelSide::right));

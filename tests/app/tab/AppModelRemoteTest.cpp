@@ -97,7 +97,8 @@ TEST_F(AppModelRemoteTest, ADeletionOnAHostNamesTheHostAndGoesItemByItem)
 
     tab.deletePermanently();
     ASSERT_TRUE(tab.pendingOperation());
-    EXPECT_EQ(tab.pendingOperation()->message(), u"2 items will be deleted from ann@example.org. This cannot be undone."_s);
+    EXPECT_EQ(
+        tab.pendingOperation()->message(), u"2 items will be deleted from ann@example.org. This cannot be undone."_s);
     tab.confirmPendingOperation();
     settle();
 

@@ -22,7 +22,9 @@ protected:
     static void age(const QString& path, qint64 seconds)
     {
         const qint64 when = QDateTime::currentSecsSinceEpoch() + seconds;
-        const struct utimbuf times {when, when};
+        const struct utimbuf times {
+            when, when
+        };
         ::utime(path.toUtf8().constData(), &times);
     }
 

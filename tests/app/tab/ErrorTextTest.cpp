@@ -86,7 +86,8 @@ TEST(ErrorTextTest, ByteCountsAreGroupedAsTheLocaleGroupsThem)
     for (const auto& [locale, expected] : cases) {
         SCOPED_TRACE(locale.name().toStdString());
         QLocale::setDefault(locale);
-        EXPECT_TRUE(ErrorText::describe(error).contains(QString::fromUtf8(expected))) << ErrorText::describe(error).toStdString();
+        EXPECT_TRUE(ErrorText::describe(error).contains(QString::fromUtf8(expected)))
+            << ErrorText::describe(error).toStdString();
     }
     QLocale::setDefault(before);
 }

@@ -1,6 +1,6 @@
+#include "app/tab/TabState.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
-#include "app/tab/TabState.h"
 #include "support/TempDir.h"
 
 #include <QJsonDocument>
