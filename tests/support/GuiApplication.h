@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QThreadPool>
+#include <gtest/gtest.h>
 
 namespace quon::test {
 
@@ -17,6 +19,18 @@ inline QApplication& guiApplication()
         return new QApplication(argc, argv);
     }();
     return *app;
+}
+
+// The body of a GUI test program's main: views need the application before any
+// test makes a widget, and work still on the pool must end before the globals it
+// reads are torn down.
+inline int runGuiTests(int& argc, char** argv)
+{
+    guiApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
 }
 
 } // namespace quon::test

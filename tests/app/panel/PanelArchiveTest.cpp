@@ -1,8 +1,7 @@
 // Moving into, through and out of archives with the real archive reader.
 #include "PanelFixture.h"
-#include "core/fs/LocalFileSystem.h"
-#include "core/ops/FileOperator.h"
 #include "support/ArchiveFixtures.h"
+#include "support/HostsOnLocalDisk.h"
 
 #include <QFile>
 
@@ -15,15 +14,8 @@ const RemoteHost host(std::nullopt, QStringLiteral("example"), std::nullopt);
 
 class PanelArchiveTest : public PanelFixture {
 protected:
-    // A host's places are read by the local provider from the same paths, so an
-    // archive fetched from a host can be followed without a server.
-    static void SetUpTestSuite()
-    {
-        auto local
-            = std::make_shared<LocalFileSystem>(std::make_shared<BulkLister>(), std::make_shared<FileOperator>());
-        FileSystems::installRemote([local](const RemoteHost&) { return local; });
-    }
-    static void TearDownTestSuite() { FileSystems::installRemote({}); }
+    static void SetUpTestSuite() { serveHostsFromLocalDisk(); }
+    static void TearDownTestSuite() { stopServingHosts(); }
 
     // Puts the cursor on `name` and presses Enter.
     void enter(PanelModel& panel, const QString& name)

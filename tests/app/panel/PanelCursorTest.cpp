@@ -1,7 +1,6 @@
 #include "PanelFixture.h"
 
-#include "core/fs/LocalFileSystem.h"
-#include "core/ops/FileOperator.h"
+#include "support/HostsOnLocalDisk.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,15 +11,8 @@ const RemoteHost host(std::nullopt, QStringLiteral("example"), std::nullopt);
 
 class PanelCursorTest : public PanelFixture {
 protected:
-    // Places on a host are read by the local provider from the same paths, so
-    // host-only rules can be seen without a server.
-    static void SetUpTestSuite()
-    {
-        auto local
-            = std::make_shared<LocalFileSystem>(std::make_shared<BulkLister>(), std::make_shared<FileOperator>());
-        FileSystems::installRemote([local](const RemoteHost&) { return local; });
-    }
-    static void TearDownTestSuite() { FileSystems::installRemote({}); }
+    static void SetUpTestSuite() { serveHostsFromLocalDisk(); }
+    static void TearDownTestSuite() { stopServingHosts(); }
 
     std::unique_ptr<PanelModel> listed()
     {

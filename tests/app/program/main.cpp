@@ -1,9 +1,7 @@
 #include "support/GuiApplication.h"
 
 #include <QByteArray>
-#include <QThreadPool>
 #include <cstdlib>
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 // The program's own start-up reads the standard places: make each of them
@@ -19,9 +17,5 @@ int main(int argc, char** argv)
         ::mkdir(folder.constData(), 0700);
         ::setenv(variable, folder.constData(), 1);
     }
-    quon::test::guiApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    QThreadPool::globalInstance()->waitForDone();
-    return result;
+    return quon::test::runGuiTests(argc, argv);
 }

@@ -1,8 +1,6 @@
 #include "support/GuiApplication.h"
 
-#include <QThreadPool>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 // Start-up sweeps the temporary folder: give this program one of its own, so it
 // never sweeps what other programs running beside it made.
@@ -12,9 +10,5 @@ int main(int argc, char** argv)
     if (!::mkdtemp(folder))
         return 2;
     ::setenv("TMPDIR", folder, 1);
-    quon::test::guiApplication();
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    QThreadPool::globalInstance()->waitForDone();
-    return result;
+    return quon::test::runGuiTests(argc, argv);
 }

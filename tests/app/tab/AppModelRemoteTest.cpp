@@ -3,10 +3,9 @@
 #include "core/fs/ArchiveFileSystem.h"
 #include "core/fs/BulkLister.h"
 #include "core/fs/DirectorySizeCache.h"
-#include "core/fs/LocalFileSystem.h"
 #include "core/fs/PathText.h"
-#include "core/ops/FileOperator.h"
 #include "support/ArchiveFixtures.h"
+#include "support/HostsOnLocalDisk.h"
 
 #include <QFileInfo>
 #include <cerrno>
@@ -24,11 +23,9 @@ protected:
     static void SetUpTestSuite()
     {
         TabFixture::SetUpTestSuite();
-        auto local
-            = std::make_shared<LocalFileSystem>(std::make_shared<BulkLister>(), std::make_shared<FileOperator>());
-        FileSystems::installRemote([local](const RemoteHost&) { return local; });
+        serveHostsFromLocalDisk();
     }
-    static void TearDownTestSuite() { FileSystems::installRemote({}); }
+    static void TearDownTestSuite() { stopServingHosts(); }
 
     AppModelRemoteTest() { settings.setConfirmOperations(false); }
 
