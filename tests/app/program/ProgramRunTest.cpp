@@ -3,6 +3,7 @@
 #include "app/tab/TabState.h"
 #include "support/Eventually.h"
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,8 @@ protected:
         environment.insert(QStringLiteral("QUON_STATE_DIR"), root.file(QStringLiteral("state")));
         environment.insert(QStringLiteral("TMPDIR"), root.file(QStringLiteral("tmp")));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("XAUTHORITY"));
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
     }
 
     ~ProgramRun() override
@@ -44,32 +47,25 @@ protected:
     QString settingsFile() const { return root.file(QStringLiteral("config/Quondeck/Quondeck.json")); }
     QString socket() const { return root.file(QStringLiteral("runtime/quondeck.socket")); }
 
-    // Starts the program under Xvfb with `arguments`; true once it listens for later launches.
+    // Starts the program on the test's own X server; true once it listens for later launches.
     bool start(const QStringList& arguments = {})
     {
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        const QString pidFile = root.file(QStringLiteral("pid"));
-        program.start(QStringLiteral("xvfb-run"),
-            QStringList {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"),
-                QStringLiteral("echo $$ > '%1'; exec \"$0\" \"$@\"").arg(pidFile), QStringLiteral(QUON_PROGRAM)}
-                + arguments);
+        program.start(QStringLiteral(QUON_PROGRAM), arguments);
         if (!program.waitForStarted(10000))
             return false;
-        return test::eventually([&] { return QFileInfo::exists(socket()) && QFileInfo::exists(pidFile); },
-            std::chrono::seconds(30));
+        return test::eventually([&] { return QFileInfo::exists(socket()); }, std::chrono::seconds(30));
     }
 
     // Ends the program as a session ending would; true when it ended cleanly.
     bool terminate()
     {
-        QFile pidFile(root.file(QStringLiteral("pid")));
-        if (!pidFile.open(QIODevice::ReadOnly))
+        const qint64 pid = program.processId();
+        if (pid <= 0 || ::kill(pid_t(pid), SIGTERM) != 0)
             return false;
-        const pid_t pid = pid_t(pidFile.readAll().trimmed().toLongLong());
-        if (pid <= 0 || ::kill(pid, SIGTERM) != 0)
-            return false;
-        return program.waitForFinished(30000) && program.exitCode() == 0;
+        return program.waitForFinished(30000) && program.exitStatus() == QProcess::NormalExit
+            && program.exitCode() == 0;
     }
 
     // A later launch of the program with `arguments`; its exit code.
@@ -104,6 +100,7 @@ protected:
     }
 
     test::TempDir root;
+    test::VirtualDisplay display;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QProcess program;
 };
