@@ -6,6 +6,7 @@
 #include "app/widgets/ViewStyle.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QHelpEvent>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <cmath>
 
 namespace quon {
 
@@ -82,12 +84,14 @@ QRect TabButton::titleRect() const
 
 QString TabButton::shownTitle() const
 {
-    return QFontMetrics(titleFont()).elidedText(m_tab.title, Qt::ElideMiddle, titleRect().width());
+    // Fractional widths on both sides: a rounded-down advance would elide a title that fits.
+    return QFontMetricsF(titleFont()).elidedText(m_tab.title, Qt::ElideMiddle, titleRect().width());
 }
 
 QSize TabButton::sizeHint() const
 {
-    int width = leftMargin + symbolFrame + gap + QFontMetrics(titleFont()).horizontalAdvance(m_tab.title) + gap
+    const int title = int(std::ceil(QFontMetricsF(titleFont()).horizontalAdvance(m_tab.title)));
+    int width = leftMargin + symbolFrame + gap + title + gap
         + closeSize + rightMargin;
     if (m_tab.needsAttention)
         width += dotSize + gap;

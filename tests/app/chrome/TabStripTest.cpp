@@ -190,6 +190,51 @@ TEST_F(TabStripTest, ButtonsShrinkToTheirLeastWidthThenTheRestGoBehindTheChevron
     EXPECT_EQ(button(1).width(), TabButton::minimumWidth); // "two" is short
 }
 
+// A title shows whole whenever its button has room for it, selected (semibold)
+// or not, with or without the waiting dot; only a title past the widest button
+// loses its middle, keeping its start and its end.
+TEST_F(TabStripTest, TitlesShowWholeWhenTheyFitAndLoseTheirMiddleWhenNot)
+{
+    struct Case {
+        QString title;
+        bool selected;
+        bool waiting;
+        bool whole;
+    };
+    const QString longPath = QStringLiteral("/srv/www/htdocs/releases/2026/winter/archive/photos/originals/raw/left");
+    const QList<Case> cases {
+        {QStringLiteral("~/right"), false, false, true},
+        {QStringLiteral("~/right"), true, false, true},
+        {QStringLiteral("~/right"), true, true, true},
+        {QStringLiteral("~"), true, false, true},
+        {QStringLiteral("~/Documents/projects"), true, true, true},
+        {QStringLiteral("Shop — sales — orders"), false, false, true},
+        {QStringLiteral("ann@build: ~/src/quondeck/tests"), true, false, true},
+        {longPath, false, false, false},
+        {longPath, true, true, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.title.toStdString() + (row.selected ? " selected" : "") + (row.waiting ? " waiting" : ""));
+        strip({AppMode::files, AppMode::files}, 1400);
+        tabs->update(0, [&](TabList::Tab& tab) {
+            tab.title = row.title;
+            tab.needsAttention = row.waiting;
+        });
+        tabs->select(tabs->list[row.selected ? 0 : 1].id);
+        const QString shown = button(0).shownTitle();
+        if (row.whole) {
+            EXPECT_EQ(shown, row.title);
+            continue;
+        }
+        EXPECT_EQ(button(0).width(), TabButton::maximumWidth);
+        const qsizetype dots = shown.indexOf(QChar(0x2026));
+        ASSERT_GT(dots, 0) << shown.toStdString();
+        EXPECT_TRUE(row.title.startsWith(shown.left(dots))) << shown.toStdString();
+        EXPECT_TRUE(row.title.endsWith(shown.mid(dots + 1))) << shown.toStdString();
+        EXPECT_GT(shown.size() - dots - 1, 1) << shown.toStdString(); // the end stays readable
+    }
+}
+
 TEST_F(TabStripTest, TheDotShowsWhileTheTabWaitsAndTheRootToggleOnlyInFilesTabs)
 {
     strip({AppMode::files, AppMode::sql});
@@ -236,11 +281,13 @@ TEST_F(TabStripTest, DraggingATabOverOthersReordersAndFilesDropOnATab)
 
 TEST_F(TabStripTest, Screenshots)
 {
-    strip({AppMode::files, AppMode::sql, AppMode::terminal, AppMode::files}, 1100);
+    strip({AppMode::files, AppMode::sql, AppMode::terminal, AppMode::files, AppMode::files}, 1300);
     tabs->update(0, [](TabList::Tab& tab) { tab.title = QStringLiteral("~/Documents/projects"); });
     tabs->update(1, [](TabList::Tab& tab) { tab.title = QStringLiteral("Shop — sales — orders"); tab.needsAttention = true; });
     tabs->update(2, [](TabList::Tab& tab) { tab.title = QStringLiteral("ann@build: ~/src"); });
-    tabs->update(3, [](TabList::Tab& tab) { tab.title = QStringLiteral("/srv/www/htdocs/releases/2026/winter/archive"); });
+    tabs->update(3, [](TabList::Tab& tab) { tab.title = QStringLiteral("/srv/www/htdocs/releases/2026/winter/archive/photos/originals"); });
+    tabs->update(4, [](TabList::Tab& tab) { tab.title = QStringLiteral("~/right"); });
+    tabs->select(tabs->list[4].id);
     hover(button(2), QPoint(30, 16));
     EXPECT_TRUE(quon::test::saveScreenshots(m_strip.get(), QStringLiteral("tab-strip")));
 
