@@ -9,7 +9,20 @@
 namespace quon {
 namespace {
 
-using TabContainerTest = test::TabsFixture;
+class TabContainerTest : public test::TabsFixture {
+protected:
+    // The container over `model`, shown in a window of its own.
+    TabContainer& showContainer(TabsModel& model)
+    {
+        auto* container = new TabContainer(model, nullptr, settings);
+        (new QVBoxLayout(&window))->addWidget(container);
+        window.resize(1000, 600);
+        window.show();
+        return *container;
+    }
+
+    QWidget window;
+};
 
 TEST_F(TabContainerTest, ContentIsMadeOnFirstSelectionAndKeptHiddenUntilTheTabCloses)
 {
@@ -18,11 +31,7 @@ TEST_F(TabContainerTest, ContentIsMadeOnFirstSelectionAndKeptHiddenUntilTheTabCl
     const TabState c = savedTab(dir.path(), dir.path());
     store({a, b, c}, b.id);
     TabsModel& model = open();
-    QWidget window;
-    auto* container = new TabContainer(model, nullptr, settings);
-    (new QVBoxLayout(&window))->addWidget(container);
-    window.resize(1000, 600);
-    window.show();
+    TabContainer* container = &showContainer(model);
     EXPECT_EQ(container->hostCount(), 1);
     DualPanelView* second = container->host(b.id);
     ASSERT_TRUE(second);
@@ -53,11 +62,7 @@ TEST_F(TabContainerTest, EachTabGetsItsKeyboardFocusBack)
     const TabState b = savedTab(dir.path(), dir.path());
     store({a, b}, a.id);
     TabsModel& model = open();
-    QWidget window;
-    auto* container = new TabContainer(model, nullptr, settings);
-    (new QVBoxLayout(&window))->addWidget(container);
-    window.resize(1000, 600);
-    window.show();
+    TabContainer* container = &showContainer(model);
     window.activateWindow();
     // The active list takes the keyboard first; then a field inside tab A
     // holds the focus when A is left.
