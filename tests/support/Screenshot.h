@@ -42,9 +42,12 @@ inline QPalette darkPalette()
 }
 
 // Saves `widget` as drawn in a light and in a dark palette: <name>-light.png
-// and <name>-dark.png. Returns whether both were written.
+// and <name>-dark.png. Returns whether both were written. Views apply model
+// changes on the next turn of the event loop: that turn runs first, so the
+// picture shows what a person would see.
 inline bool saveScreenshots(QWidget* widget, const QString& name)
 {
+    QApplication::processEvents();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     widget->setPalette(QApplication::style()->standardPalette());
     const bool light = widget->grab().save(screenshotPath(name + u"-light"));
