@@ -8,6 +8,7 @@
 #include "core/archive/ExtractionDestination.h"
 #include "core/base/Outcome.h"
 #include "core/fs/LocalFileSystem.h"
+#include "core/fs/PathText.h"
 #include "core/ops/FileOperator.h"
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/Transfer.h"
@@ -25,9 +26,8 @@ QList<VirtualPath> movedAway(const QList<VirtualPath>& sources, const QSet<QStri
 {
     QList<VirtualPath> moved;
     for (const VirtualPath& source : sources) {
-        const QString below = source.real + u'/';
         const bool stayed = std::any_of(skipped.begin(), skipped.end(),
-            [&](const QString& path) { return path == source.real || path.startsWith(below); });
+            [&](const QString& path) { return PathText::isAtOrBelow(path, source.real); });
         if (!stayed)
             moved.append(source);
     }
