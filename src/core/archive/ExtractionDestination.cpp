@@ -5,8 +5,6 @@
 #include "core/fs/PathText.h"
 
 #include <QDir>
-#include <climits>
-#include <cstdlib>
 #include <sys/stat.h>
 
 namespace quon {
@@ -21,14 +19,6 @@ const QStringList& guardedFolders()
     static const QStringList folders {
         QStringLiteral(".ssh"), QStringLiteral(".gnupg"), QStringLiteral(".config/autostart")};
     return folders;
-}
-
-std::optional<QString> realPath(const QString& path)
-{
-    char buffer[PATH_MAX];
-    if (!::realpath(FileName::encode(path).constData(), buffer))
-        return std::nullopt;
-    return FileName::decode(buffer, qsizetype(std::strlen(buffer)));
 }
 
 // `resolved`, and whether every existing part could be resolved: a dangling
@@ -54,7 +44,7 @@ QString resolving(const QString& path, bool& certain)
         const QString next = PathText::appendingComponent(existing, part.toString());
         struct stat info { };
         const bool present = missing.isEmpty() && ::lstat(FileName::encode(next).constData(), &info) == 0;
-        const auto real = present ? realPath(next) : std::nullopt;
+        const auto real = present ? PathText::realPath(next) : std::nullopt;
         if (real) {
             existing = *real;
             continue;
