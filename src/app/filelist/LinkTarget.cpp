@@ -2,10 +2,9 @@
 
 #include "app/panel/PanelModel.h"
 #include "core/base/FileName.h"
+#include "core/fs/PathText.h"
 
 #include <climits>
-#include <cstdlib>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,11 +35,8 @@ std::optional<LinkTarget> LinkTarget::read(const QString& path)
     if (length < 0 || length >= stored.size())
         return std::nullopt;
     stored.truncate(length);
-    LinkTarget target {FileName::decode(stored), std::nullopt};
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(bytes.constData(), nullptr), &std::free);
-    if (resolved && ::stat(bytes.constData(), &info) == 0)
-        target.destination = FileName::decode(QByteArray(resolved.get()));
-    return target;
+    // Resolving fails when the target is missing, so no second stat is needed.
+    return LinkTarget {FileName::decode(stored), PathText::realPath(path)};
 }
 
 } // namespace quon
