@@ -98,7 +98,6 @@ void DualPanelView::showEvent(QShowEvent* event)
     if (m_appeared)
         return;
     m_appeared = true;
-    m_settings.applyTheme();
     m_model.start();
 }
 
