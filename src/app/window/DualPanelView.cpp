@@ -2,9 +2,7 @@
 
 #include "app/chrome/TabDialogs.h"
 #include "app/chrome/TabModals.h"
-#include "app/chrome/TabStrip.h"
 #include "app/filelist/PaneSplit.h"
-#include "app/keys/Keymap.h"
 #include "app/filelist/PanelActions.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
@@ -40,7 +38,7 @@ TabModals::Kind newFolderDialog(AppModel& tab)
 
 } // namespace
 
-DualPanelView::DualPanelView(AppModel& model, TabList* tabs, bool isActive, AppSettings& settings, QWidget* parent)
+DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_model(model), m_settings(settings), m_isActive(isActive), m_modals(new TabModals(*this, this))
 {
     TabDialogs::install(*m_modals, model);
@@ -74,8 +72,6 @@ DualPanelView::DualPanelView(AppModel& model, TabList* tabs, bool isActive, AppS
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    if (tabs)
-        column->addWidget(new TabStrip(*tabs, Keymap::shared(), settings));
     column->addWidget(new PaneSplit(Qt::Horizontal, 0.5, 200, QStringLiteral("split.panels"), m_left, m_right,
         settings.defaults()));
 }

@@ -11,7 +11,6 @@ class AppModel;
 class AppSettings;
 class PanelModel;
 class PanelView;
-class TabList;
 class TabModals;
 
 // The content of one window tab: its two file panels side by side, and the
@@ -22,8 +21,7 @@ class DualPanelView final : public QWidget {
     Q_OBJECT
 
 public:
-    // With `tabs` the tab strip shows above the panels.
-    DualPanelView(AppModel& model, TabList* tabs, bool isActive, AppSettings& settings, QWidget* parent = nullptr);
+    DualPanelView(AppModel& model, bool isActive, AppSettings& settings, QWidget* parent = nullptr);
 
     AppModel& model() const { return m_model; }
     bool isActive() const { return m_isActive; }

@@ -2,6 +2,7 @@
 
 #include "app/chrome/AppMenus.h"
 #include "app/chrome/MenuShortcutGuard.h"
+#include "app/chrome/TabStrip.h"
 #include "app/keys/Keymap.h"
 #include "app/settings/AppSettings.h"
 #include "app/shell/AppDelegate.h"
@@ -13,11 +14,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace quon {
 
 MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
-    : QMainWindow(parent), m_list(new TabsModelList(tabs, this)), m_container(new TabContainer(tabs, m_list, settings))
+    : QMainWindow(parent), m_list(new TabsModelList(tabs, this)), m_container(new TabContainer(tabs, settings))
 {
     AppMenus::Hooks hooks;
     hooks.commands = [&tabs] { return tabs.commands(); };
@@ -27,7 +29,14 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     //: The main window's title.
     setWindowTitle(tr("Quondeck"));
     setMinimumSize(900, 560);
-    setCentralWidget(m_container);
+    // One strip for every tab, above the selected tab's content.
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new TabStrip(*m_list, Keymap::shared(), settings));
+    column->addWidget(m_container);
+    setCentralWidget(central);
     new MainWindowState(this, settings.defaults());
 }
 

@@ -18,8 +18,8 @@ bool visibleWithin(const QWidget* widget, const QWidget* host)
 
 } // namespace
 
-TabContainer::TabContainer(TabsModel& tabs, TabList* list, AppSettings& settings, QWidget* parent)
-    : QWidget(parent), m_tabs(tabs), m_list(list), m_settings(settings)
+TabContainer::TabContainer(TabsModel& tabs, AppSettings& settings, QWidget* parent)
+    : QWidget(parent), m_tabs(tabs), m_settings(settings)
 {
     connect(&tabs, &TabsModel::tabsChanged, this, &TabContainer::showSelected);
     connect(&tabs, &TabsModel::selectedIDChanged, this, &TabContainer::showSelected);
@@ -55,7 +55,7 @@ void TabContainer::showSelected()
         const bool isSelected = tab->id() == selected;
         DualPanelView* host = m_hosts.value(tab->id());
         if (!host && isSelected) {
-            host = new DualPanelView(*tab, m_list, true, m_settings, this);
+            host = new DualPanelView(*tab, true, m_settings, this);
             host->setGeometry(rect());
             m_hosts.insert(tab->id(), host);
         }

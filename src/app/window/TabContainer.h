@@ -10,7 +10,6 @@ namespace quon {
 
 class AppSettings;
 class DualPanelView;
-class TabList;
 class TabsModel;
 
 // Shows the selected tab's content and keeps every tab's content that was
@@ -21,8 +20,7 @@ class TabContainer final : public QWidget {
     Q_OBJECT
 
 public:
-    // `list`: the tabs as each tab's strip shows them; none shows no strip.
-    TabContainer(TabsModel& tabs, TabList* list, AppSettings& settings, QWidget* parent = nullptr);
+    TabContainer(TabsModel& tabs, AppSettings& settings, QWidget* parent = nullptr);
 
     // The content made for a tab so far, or none.
     DualPanelView* host(const QUuid& id) const;
@@ -36,7 +34,6 @@ private:
     void restoreFocus(const QUuid& id);
 
     TabsModel& m_tabs;
-    TabList* m_list;
     AppSettings& m_settings;
     QHash<QUuid, QPointer<DualPanelView>> m_hosts;
     std::optional<QUuid> m_shown;

@@ -14,7 +14,7 @@ protected:
     // The container over `model`, shown in a window of its own.
     TabContainer& showContainer(TabsModel& model)
     {
-        auto* container = new TabContainer(model, nullptr, settings);
+        auto* container = new TabContainer(model, settings);
         (new QVBoxLayout(&window))->addWidget(container);
         window.resize(1000, 600);
         window.show();
