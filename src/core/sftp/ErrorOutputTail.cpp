@@ -1,0 +1,41 @@
+#include "core/sftp/ErrorOutputTail.h"
+
+#include <QStringList>
+
+namespace quon {
+
+namespace {
+
+constexpr qsizetype limit = 8192;
+constexpr qsizetype kept = 4096;
+constexpr qsizetype tailLines = 3;
+
+} // namespace
+
+void ErrorOutputTail::append(QByteArrayView bytes)
+{
+    std::lock_guard guard(m_lock);
+    m_text += m_decoder.decode(bytes);
+    if (m_text.size() > limit)
+        m_text = m_text.right(kept);
+}
+
+QString ErrorOutputTail::lastLines() const
+{
+    std::lock_guard guard(m_lock);
+    QStringList lines;
+    for (const QString& line : m_text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines.append(trimmed);
+    }
+    return lines.mid(std::max(qsizetype(0), lines.size() - tailLines)).join(u'\n');
+}
+
+QString ErrorOutputTail::text() const
+{
+    std::lock_guard guard(m_lock);
+    return m_text;
+}
+
+} // namespace quon

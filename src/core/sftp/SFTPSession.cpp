@@ -1,0 +1,389 @@
+#include "core/sftp/SFTPSession.h"
+
+#include "core/sftp/ChildWatcher.h"
+#include "core/sftp/SFTPError.h"
+#include "core/tools/SpawnError.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace quon {
+
+using namespace sftp;
+
+namespace {
+
+// A child that breaks off before VERSION has usually said why on its error
+// output: wait this long for it to end and that output to arrive.
+constexpr std::chrono::seconds startFailureWait {5};
+constexpr qsizetype inboxChunk = 256 * 1024;
+
+QString typeText(PacketType type)
+{
+    return QString::number(int(type));
+}
+
+SFTPError unexpected(const char* expected, PacketType type)
+{
+    return SFTPError::protocolError(
+        QStringLiteral("Expected %1, got %2.").arg(QLatin1String(expected), typeText(type)));
+}
+
+SFTPError statusError(Reader& reader, const QString& path)
+{
+    Status status = reader.status();
+    return SFTPError::status(status.code, status.message, path);
+}
+
+bool isNameOfOneEntry(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+} // namespace
+
+SFTPSession::SFTPSession(
+    const QString& executable, const QStringList& arguments, const std::optional<Environment>& environment)
+{
+    Subprocess::Options options;
+    options.program = executable;
+    options.arguments = arguments;
+    options.environment = environment;
+    options.input = Subprocess::Input::Pipe;
+    options.output = Subprocess::Output::Pipe;
+    options.errors = Subprocess::Errors::Pipe;
+    try {
+        m_process = std::make_unique<Subprocess>(options);
+        m_watcher = std::make_unique<ChildWatcher>(*m_process, m_errors);
+    } catch (const SpawnError&) {
+        //: %1 is the path of the program that should have carried the connection.
+        throw SFTPError::connectionFailed(
+            QCoreApplication::translate("SFTPSession", "Could not start %1.").arg(executable));
+    }
+    try {
+        Packet init = Packet::init();
+        send(init);
+        const auto [type, payload] = receive();
+        Q_UNUSED(payload);
+        if (type != uint8_t(PacketType::version))
+            throw unexpected("VERSION", PacketType(type));
+    } catch (const SFTPError& error) {
+        close();
+        if (error.kind() != SFTPError::Kind::connectionLost)
+            throw;
+        m_watcher->waitUntilFinished(startFailureWait);
+        throw SFTPError::connectionFailed(stderrTail());
+    }
+}
+
+SFTPSession::~SFTPSession()
+{
+    close();
+}
+
+bool SFTPSession::isAlive() const
+{
+    return !isDead() && m_watcher->isRunning();
+}
+
+bool SFTPSession::isDead() const
+{
+    std::lock_guard guard(m_stateLock);
+    return m_dead;
+}
+
+void SFTPSession::markDead()
+{
+    std::lock_guard guard(m_stateLock);
+    m_dead = true;
+}
+
+void SFTPSession::close()
+{
+    {
+        std::lock_guard guard(m_stateLock);
+        if (std::exchange(m_dead, true))
+            return;
+    }
+    m_watcher->terminate();
+}
+
+QString SFTPSession::stderrTail() const
+{
+    return m_errors.lastLines();
+}
+
+void SFTPSession::send(Packet& packet)
+{
+    const QByteArray& frame = packet.frame();
+    const char* next = frame.constData();
+    qsizetype left = frame.size();
+    while (left > 0) {
+        const ssize_t written = ::write(m_process->input(), next, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw SFTPError::connectionLost(stderrTail());
+        next += written;
+        left -= written;
+    }
+}
+
+// Makes at least `count` unread bytes lie together in the inbox.
+void SFTPSession::fill(qsizetype count)
+{
+    if (m_inboxEnd - m_inboxStart >= count)
+        return;
+    if (m_inbox.size() - m_inboxStart < count + inboxChunk / 4) {
+        const qsizetype unread = m_inboxEnd - m_inboxStart;
+        if (m_inbox.size() < count + inboxChunk)
+            m_inbox.resize(count + inboxChunk);
+        std::memmove(m_inbox.data(), m_inbox.constData() + m_inboxStart, size_t(unread));
+        m_inboxStart = 0;
+        m_inboxEnd = unread;
+    }
+    while (m_inboxEnd - m_inboxStart < count) {
+        const ssize_t got
+            = ::read(m_process->output(), m_inbox.data() + m_inboxEnd, size_t(m_inbox.size() - m_inboxEnd));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw SFTPError::connectionLost(stderrTail());
+        m_inboxEnd += got;
+    }
+}
+
+std::pair<uint8_t, QByteArrayView> SFTPSession::receive()
+{
+    fill(4);
+    const uint32_t length = frameLength(m_inbox.constData() + m_inboxStart);
+    m_inboxStart += 4;
+    fill(qsizetype(length));
+    const QByteArrayView frame(m_inbox.constData() + m_inboxStart, qsizetype(length));
+    m_inboxStart += length;
+    return {uint8_t(frame[0]), frame.sliced(1)};
+}
+
+SFTPSession::Reply SFTPSession::receiveAny()
+{
+    const auto [type, payload] = receive();
+    Reply reply {0, PacketType(type), Reader(payload)};
+    reply.id = reply.reader.uint32();
+    return reply;
+}
+
+SFTPSession::Reply SFTPSession::response(uint32_t id)
+{
+    Reply reply = receiveAny();
+    if (reply.id != id)
+        throw SFTPError::protocolError(QStringLiteral("Reply %1 for request %2.").arg(reply.id).arg(id));
+    return reply;
+}
+
+void SFTPSession::expectOK(uint32_t id, const QString& path)
+{
+    Reply reply = response(id);
+    if (reply.type != PacketType::status)
+        throw unexpected("STATUS", reply.type);
+    Status status = reply.reader.status();
+    if (status.code != StatusCode::ok)
+        throw SFTPError::status(status.code, status.message, path);
+}
+
+QList<SFTPName> SFTPSession::expectNames(uint32_t id, const QString& path)
+{
+    Reply reply = response(id);
+    if (reply.type == PacketType::name)
+        return reply.reader.names();
+    if (reply.type == PacketType::status)
+        throw statusError(reply.reader, path);
+    throw unexpected("NAME", reply.type);
+}
+
+SFTPAttributes SFTPSession::attributes(const QString& path, PacketType type)
+{
+    const uint32_t id = takeID();
+    Packet packet(type, id);
+    packet.string(path);
+    send(packet);
+    Reply reply = response(id);
+    if (reply.type == PacketType::attrs)
+        return reply.reader.attributes();
+    if (reply.type == PacketType::status)
+        throw statusError(reply.reader, path);
+    throw unexpected("ATTRS", reply.type);
+}
+
+QByteArray SFTPSession::openHandle(PacketType type, const QString& path, const std::function<void(Packet&)>& fields)
+{
+    const uint32_t id = takeID();
+    Packet packet(type, id);
+    packet.string(path);
+    if (fields)
+        fields(packet);
+    send(packet);
+    Reply reply = response(id);
+    if (reply.type == PacketType::handle)
+        return reply.reader.data().toByteArray();
+    if (reply.type == PacketType::status)
+        throw statusError(reply.reader, path);
+    throw unexpected("HANDLE", reply.type);
+}
+
+void SFTPSession::closeHandle(const QByteArray& handle, const QString& path)
+{
+    const uint32_t id = takeID();
+    Packet packet(PacketType::close, id);
+    packet.data(handle);
+    send(packet);
+    expectOK(id, path);
+}
+
+void SFTPSession::closeQuietly(const QByteArray& handle, const QString& path)
+{
+    const uint32_t id = takeID();
+    Packet packet(PacketType::close, id);
+    packet.data(handle);
+    sendIgnoringRefusal(packet, id, path);
+}
+
+void SFTPSession::sendIgnoringRefusal(Packet& packet, uint32_t id, const QString& path)
+{
+    send(packet);
+    try {
+        expectOK(id, path);
+    } catch (const SFTPError& error) {
+        if (error.kind() != SFTPError::Kind::status)
+            throw;
+    }
+}
+
+SFTPAttributes SFTPSession::stat(const QString& path)
+{
+    return locked([&] { return attributes(path, PacketType::stat); });
+}
+
+SFTPAttributes SFTPSession::lstat(const QString& path)
+{
+    return locked([&] { return attributes(path, PacketType::lstat); });
+}
+
+QString SFTPSession::firstName(PacketType type, const QString& path, const char* emptyText)
+{
+    return locked([&] {
+        const uint32_t id = takeID();
+        Packet packet(type, id);
+        packet.string(path);
+        send(packet);
+        const QList<SFTPName> names = expectNames(id, path);
+        if (names.isEmpty())
+            throw SFTPError::protocolError(QLatin1String(emptyText));
+        return names.first().name;
+    });
+}
+
+QString SFTPSession::realPath(const QString& path)
+{
+    return firstName(PacketType::realpath, path, "Empty REALPATH.");
+}
+
+QString SFTPSession::readLink(const QString& path)
+{
+    return firstName(PacketType::readlink, path, "Empty READLINK.");
+}
+
+QList<SFTPName> SFTPSession::listDirectory(const QString& path)
+{
+    return locked([&] {
+        const QByteArray handle = openHandle(PacketType::opendir, path);
+        QList<SFTPName> entries;
+        for (;;) {
+            const uint32_t id = takeID();
+            Packet packet(PacketType::readdir, id);
+            packet.data(handle);
+            send(packet);
+            Reply reply = response(id);
+            if (reply.type == PacketType::status) {
+                const Status status = reply.reader.status();
+                closeQuietly(handle, path);
+                if (status.code == StatusCode::endOfFile)
+                    return entries;
+                throw SFTPError::status(status.code, status.message, path);
+            }
+            if (reply.type != PacketType::name)
+                throw unexpected("NAME", reply.type);
+            for (SFTPName& entry : reply.reader.names()) {
+                if (entry.name == u"." || entry.name == u"..")
+                    continue;
+                if (!isNameOfOneEntry(entry.name))
+                    throw SFTPError::protocolError(
+                        QStringLiteral("The host listed \"%1\" in %2, which is not the name of one entry.")
+                            .arg(entry.name, path));
+                if (entries.size() >= maxListingEntries)
+                    throw SFTPError::protocolError(
+                        QStringLiteral("The host listed more than %1 entries in %2.").arg(maxListingEntries).arg(path));
+                entries.append(std::move(entry));
+            }
+        }
+    });
+}
+
+void SFTPSession::simple(PacketType type, const QString& path, const QString& second)
+{
+    locked([&] {
+        const uint32_t id = takeID();
+        Packet packet(type, id);
+        packet.string(path);
+        if (type == PacketType::rename || type == PacketType::symlink)
+            packet.string(second);
+        send(packet);
+        expectOK(id, type == PacketType::symlink ? second : path);
+    });
+}
+
+void SFTPSession::makeDirectory(const QString& path, uint32_t permissions)
+{
+    locked([&] {
+        const uint32_t id = takeID();
+        Packet packet(PacketType::mkdir, id);
+        packet.string(path).attributes(SFTPAttributes {.permissions = permissions});
+        send(packet);
+        expectOK(id, path);
+    });
+}
+
+void SFTPSession::removeFile(const QString& path)
+{
+    simple(PacketType::remove, path);
+}
+
+void SFTPSession::removeDirectory(const QString& path)
+{
+    simple(PacketType::rmdir, path);
+}
+
+void SFTPSession::rename(const QString& path, const QString& to)
+{
+    simple(PacketType::rename, path, to);
+}
+
+void SFTPSession::makeSymlink(const QString& path, const QString& target)
+{
+    // The target goes first on the wire; a failure names the link.
+    simple(PacketType::symlink, target, path);
+}
+
+void SFTPSession::setAttributes(const QString& path, const SFTPAttributes& attributes)
+{
+    locked([&] {
+        const uint32_t id = takeID();
+        Packet packet(PacketType::setstat, id);
+        packet.string(path).attributes(attributes);
+        send(packet);
+        expectOK(id, path);
+    });
+}
+
+} // namespace quon

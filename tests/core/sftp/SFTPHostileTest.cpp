@@ -1,0 +1,287 @@
+// Broken and hostile hosts, played by the fake peer: every case ends with its
+// error, the session closed or usable as the case demands, no partial local
+// file, nothing hung.
+#include "SftpPeers.h"
+
+#include "core/base/FileName.h"
+#include "core/ops/OperationControl.h"
+#include "core/sftp/SFTPError.h"
+#include "core/sftp/SFTPSession.h"
+#include "support/PrintQString.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace quon;
+using namespace quon::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fake peer's file: byte i is (7i + 3) mod 256.
+QByteArray peerBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + 3) & 0xff);
+    return bytes;
+}
+
+SFTPError sftpError(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const SFTPError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "no SFTPError";
+    return SFTPError::protocolError(QStringLiteral("(none)"));
+}
+
+using Step = std::function<void(SFTPSession&, const QString& local)>;
+
+struct Broken {
+    const char* what;
+    QStringList options;
+    Step step;
+    QString text; // of the protocol error
+};
+
+void expectClosedAfter(const Broken& c)
+{
+    FakePeer peer;
+    TempDir local;
+    const QString target = local.file(QStringLiteral("target"));
+    auto session = peer.connect(c.options);
+    const SFTPError error = sftpError([&] { c.step(*session, target); });
+    EXPECT_EQ(error.kind(), SFTPError::Kind::protocolError) << c.what;
+    EXPECT_EQ(error.text(), c.text) << c.what;
+    EXPECT_FALSE(session->isAlive()) << c.what;
+    EXPECT_FALSE(exists(target)) << c.what << ": no partial local file";
+}
+
+const Step download = [](SFTPSession& s, const QString& local) { s.download(QStringLiteral("/f"), local); };
+const Step upload = [](SFTPSession& s, const QString& local) {
+    TempDir source;
+    s.upload(source.write(QStringLiteral("up"), QByteArray(100000, 'u')), QStringLiteral("/up"));
+    Q_UNUSED(local);
+};
+Step call(std::function<void(SFTPSession&)> step)
+{
+    return [step](SFTPSession& s, const QString&) { step(s); };
+}
+
+TEST(SFTPHostile, WrongReplyTypesCloseTheSession)
+{
+    const QString got103 = QStringLiteral(", got 103.");
+    const Broken cases[] = {
+        {"STAT", {u"wrongtype=17"_s}, call([](SFTPSession& s) { s.stat(u"/f"_s); }), u"Expected ATTRS"_s + got103},
+        {"LSTAT", {u"wrongtype=7"_s}, call([](SFTPSession& s) { s.lstat(u"/f"_s); }), u"Expected ATTRS"_s + got103},
+        {"REALPATH", {u"wrongtype=16"_s}, call([](SFTPSession& s) { s.realPath(u"."_s); }),
+            u"Expected NAME"_s + got103},
+        {"READLINK", {u"wrongtype=19"_s}, call([](SFTPSession& s) { s.readLink(u"/l"_s); }),
+            u"Expected NAME"_s + got103},
+        {"OPENDIR", {u"wrongtype=11"_s}, call([](SFTPSession& s) { s.listDirectory(u"/d"_s); }),
+            u"Expected HANDLE"_s + got103},
+        {"READDIR", {u"wrongtype=12"_s}, call([](SFTPSession& s) { s.listDirectory(u"/d"_s); }),
+            u"Expected NAME"_s + got103},
+        {"REMOVE", {u"wrongtype=13"_s}, call([](SFTPSession& s) { s.removeFile(u"/f"_s); }),
+            u"Expected STATUS"_s + got103},
+        {"MKDIR", {u"wrongtype=14"_s}, call([](SFTPSession& s) { s.makeDirectory(u"/n"_s, 0755); }),
+            u"Expected STATUS"_s + got103},
+        {"RMDIR", {u"wrongtype=15"_s}, call([](SFTPSession& s) { s.removeDirectory(u"/d"_s); }),
+            u"Expected STATUS"_s + got103},
+        {"RENAME", {u"wrongtype=18"_s}, call([](SFTPSession& s) { s.rename(u"/a"_s, u"/b"_s); }),
+            u"Expected STATUS"_s + got103},
+        {"SYMLINK", {u"wrongtype=20"_s}, call([](SFTPSession& s) { s.makeSymlink(u"/l"_s, u"t"_s); }),
+            u"Expected STATUS"_s + got103},
+        {"SETSTAT", {u"wrongtype=9"_s}, call([](SFTPSession& s) { s.setAttributes(u"/f"_s, {.permissions = 0600}); }),
+            u"Expected STATUS"_s + got103},
+        {"CLOSE", {u"wrongtype=4"_s}, call([](SFTPSession& s) { s.writeFile("data", u"/f"_s); }),
+            u"Expected STATUS"_s + got103},
+        {"OPEN", {u"wrongtype=3"_s}, download, u"Expected HANDLE"_s + got103},
+        {"READ", {u"wrongtype=5"_s}, download, QStringLiteral("Expected DATA, got 105.")},
+        {"WRITE", {u"wrongtype=6"_s}, upload, QStringLiteral("Unexpected reply to WRITE.")},
+    };
+    for (const Broken& c : cases)
+        expectClosedAfter(c);
+}
+
+TEST(SFTPHostile, BrokenFramesAndPayloadsCloseTheSession)
+{
+    const QString truncated = QStringLiteral("Truncated packet.");
+    const Broken cases[] = {
+        {"reply for another request", {u"wrongid"_s}, call([](SFTPSession& s) { s.stat(u"/f"_s); }),
+            QStringLiteral("Reply 1001 for request 1.")},
+        {"download reply for another request", {u"wrongid=5"_s}, download, QStringLiteral("Unexpected reply 1003.")},
+        {"frame of 0 bytes", {u"frame=0"_s}, call([](SFTPSession& s) { s.stat(u"/f"_s); }),
+            QStringLiteral("Packet of 0 bytes.")},
+        {"frame of 16 MiB", {u"frame=16777216"_s}, call([](SFTPSession& s) { s.stat(u"/f"_s); }),
+            QStringLiteral("Packet of 16777216 bytes.")},
+        {"STATUS without code", {u"truncate=status"_s}, call([](SFTPSession& s) { s.removeFile(u"/f"_s); }), truncated},
+        {"ATTRS cut", {u"truncate=attrs"_s}, call([](SFTPSession& s) { s.stat(u"/f"_s); }), truncated},
+        {"NAME with fewer entries", {u"truncate=name"_s}, call([](SFTPSession& s) { s.realPath(u"."_s); }), truncated},
+        {"a million names announced", {u"million"_s}, call([](SFTPSession& s) { s.listDirectory(u"/d"_s); }),
+            truncated},
+        {"DATA longer than asked", {u"longdata"_s}, download, QStringLiteral("DATA longer than requested.")},
+    };
+    for (const Broken& c : cases)
+        expectClosedAfter(c);
+
+    FakePeer peer;
+    auto session = peer.connect({QStringLiteral("frame=16777215")});
+    session->removeFile(QStringLiteral("/f"));
+    EXPECT_TRUE(session->isAlive()) << "16,777,215 bytes is the largest frame taken";
+}
+
+TEST(SFTPHostile, NamesThatAreNotOneEntryEndTheListing)
+{
+    for (const QByteArray& name : {QByteArray(""), QByteArray("a/b"), QByteArray("a\0b", 3), QByteArray("/")}) {
+        FakePeer peer;
+        auto session = peer.connect({QStringLiteral("name=") + QString::fromLatin1(name.toHex())});
+        const SFTPError error = sftpError([&] { session->listDirectory(QStringLiteral("/d")); });
+        EXPECT_EQ(error.kind(), SFTPError::Kind::protocolError);
+        EXPECT_EQ(error.text(),
+            QStringLiteral("The host listed \"%1\" in /d, which is not the name of one entry.")
+                .arg(FileName::decode(name)));
+        EXPECT_FALSE(session->isAlive());
+    }
+    for (const char* name : {".", "..", "\xff-x\n"}) {
+        FakePeer peer;
+        auto session = peer.connect({QStringLiteral("name=") + QString::fromLatin1(QByteArray(name).toHex())});
+        QStringList names;
+        for (const SFTPName& entry : session->listDirectory(QStringLiteral("/d")))
+            names.append(entry.name);
+        const QStringList expected = QByteArray(name).startsWith('.')
+            ? QStringList {QStringLiteral("plain")}
+            : QStringList {QStringLiteral("plain"), FileName::decode(QByteArray(name))};
+        EXPECT_EQ(names, expected) << name;
+    }
+}
+
+TEST(SFTPHostile, OddButValidRepliesAreServed)
+{
+    FakePeer peer;
+    auto session = peer.connect({QStringLiteral("extended")});
+    const SFTPAttributes attributes = session->stat(QStringLiteral("/f"));
+    EXPECT_EQ(
+        attributes, (SFTPAttributes {.size = 100000, .permissions = 0100640, .accessTime = 1000, .modifyTime = 2000}));
+    EXPECT_EQ(session->realPath(QStringLiteral(".")), QStringLiteral("/first")) << "of three names, the first";
+
+    FakePeer cut;
+    auto other = cut.connect({QStringLiteral("cutmessage")});
+    const SFTPError error = sftpError([&] { other->removeFile(QStringLiteral("/f")); });
+    EXPECT_EQ(error.kind(), SFTPError::Kind::status);
+    EXPECT_EQ(error.code(), 2u) << "a cut message still gives its code";
+    EXPECT_EQ(error.text(), QString());
+    EXPECT_TRUE(other->isAlive());
+    EXPECT_EQ(cut.requests().first(), QStringLiteral("REMOVE 1 /f")) << "the first request after INIT has id 1";
+}
+
+TEST(SFTPHostile, DownloadsFollowTheRequestSequenceAndAnyReplyOrder)
+{
+    const QByteArray whole = peerBytes(100000);
+    struct Case {
+        const char* what;
+        QStringList options;
+        QStringList requests; // empty: not looked at
+        QString oneRequest; // one request that must be among them
+    };
+    const Case cases[] = {
+        {"size known", {},
+            {u"STAT 1 /f"_s, u"OPEN 2 /f"_s, u"READ 3 0 32768"_s, u"READ 4 32768 32768"_s, u"READ 5 65536 32768"_s,
+                u"READ 6 98304 32768"_s, u"READ 7 100000 31072"_s, u"CLOSE 8"_s}},
+        // The rest of the first block follows its short answer.
+        {"short answers", {u"shortdata=10000"_s}, {}, u"READ 7 10000 22768"_s},
+        {"replies in reverse", {u"reverse"_s}, {}},
+        {"size unknown", {u"nosize"_s}, {}},
+    };
+    for (const Case& c : cases) {
+        FakePeer peer;
+        TempDir local;
+        const QString target = local.file(QStringLiteral("f"));
+        auto session = peer.connect(c.options);
+        session->download(QStringLiteral("/f"), target);
+        struct stat status { };
+        ASSERT_EQ(::stat(FileName::encode(target).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0640u) << c.what;
+        EXPECT_EQ(status.st_mtime, 2000) << c.what;
+        EXPECT_EQ(status.st_atime, 1000) << c.what;
+        EXPECT_EQ(contents(target), whole) << c.what;
+        if (!c.requests.isEmpty()) {
+            EXPECT_EQ(peer.requests(), c.requests) << c.what;
+        }
+        if (!c.oneRequest.isEmpty()) {
+            EXPECT_TRUE(peer.requests().contains(c.oneRequest)) << c.what;
+        }
+    }
+
+    FakePeer empty;
+    TempDir local;
+    auto session = empty.connect({QStringLiteral("size=0")});
+    session->download(QStringLiteral("/f"), local.file(QStringLiteral("e")));
+    EXPECT_TRUE(exists(local.file(QStringLiteral("e"))));
+    EXPECT_EQ(empty.requests(), (QStringList {u"STAT 1 /f"_s, u"OPEN 2 /f"_s, u"READ 3 0 32768"_s, u"CLOSE 4"_s}));
+}
+
+TEST(SFTPHostile, AHoleLeftByAnEarlyEndFailsTheDownload)
+{
+    FakePeer peer;
+    TempDir local;
+    auto session = peer.connect({QStringLiteral("hole")});
+    const SFTPError error
+        = sftpError([&] { session->download(QStringLiteral("/f"), local.file(QStringLiteral("f"))); });
+    EXPECT_EQ(error.kind(), SFTPError::Kind::status);
+    EXPECT_EQ(error.text(), QStringLiteral("The file changed while it was read."));
+    EXPECT_FALSE(exists(local.file(QStringLiteral("f"))));
+    EXPECT_EQ(session->stat(QStringLiteral("/f")).size, 100000u) << "still usable";
+}
+
+TEST(SFTPHostile, ARefusedUploadBlockDrainsAndRemovesTheRemoteFile)
+{
+    FakePeer peer;
+    TempDir local;
+    auto session = peer.connect({QStringLiteral("refusewrite=40")});
+    const QString source = local.write(QStringLiteral("four-mib"), peerBytes(4 << 20));
+    const SFTPError error = sftpError([&] { session->upload(source, QStringLiteral("/up")); });
+    EXPECT_EQ(error.kind(), SFTPError::Kind::status);
+    EXPECT_EQ(error.code(), 3u);
+    EXPECT_EQ(error.path(), QStringLiteral("/up"));
+    const QStringList requests = peer.requests();
+    const qsizetype writes = requests.filter(QStringLiteral("WRITE ")).size();
+    EXPECT_GE(writes, 40);
+    EXPECT_LE(writes, 40 + 31) << "reading stopped at the refusal; only the window was in flight";
+    EXPECT_TRUE(requests.last().startsWith(QStringLiteral("REMOVE "))) << requests.last().toStdString();
+    EXPECT_TRUE(session->isAlive());
+}
+
+TEST(SFTPHostile, WritesAndProgressGoBlockByBlock)
+{
+    FakePeer peer;
+    auto session = peer.connect();
+    session->writeFile(peerBytes(70000), QStringLiteral("/w"));
+    EXPECT_EQ(peer.requests(),
+        (QStringList {
+            u"OPEN 1 /w"_s, u"WRITE 2 0 32768"_s, u"WRITE 3 32768 32768"_s, u"WRITE 4 65536 4464"_s, u"CLOSE 5"_s}));
+
+    TempDir local;
+    const auto control = std::make_shared<OperationControl>();
+    OperationControl::Scope scope(control);
+    session->upload(local.write(QStringLiteral("small"), QByteArray(10000, 's')), QStringLiteral("/small"));
+    EXPECT_EQ(control->snapshot().bytesDone, 10000);
+}
+
+TEST(SFTPHostile, DeathBetweenBlocksLosesTheConnectionAndThePartialFile)
+{
+    FakePeer peer;
+    TempDir local;
+    auto session = peer.connect({QStringLiteral("dieafter=2"), QStringLiteral("size=1000000")});
+    const SFTPError error
+        = sftpError([&] { session->download(QStringLiteral("/f"), local.file(QStringLiteral("f"))); });
+    EXPECT_EQ(error.kind(), SFTPError::Kind::connectionLost);
+    EXPECT_FALSE(exists(local.file(QStringLiteral("f"))));
+    EXPECT_FALSE(session->isAlive());
+    EXPECT_EQ(sftpError([&] { session->stat(QStringLiteral("/f")); }).kind(), SFTPError::Kind::connectionLost);
+}
+
+} // namespace
