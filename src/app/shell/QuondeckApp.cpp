@@ -13,6 +13,7 @@
 #include "core/fs/DirectorySizeStore.h"
 #include "core/fs/StateFolder.h"
 #include "core/ops/LocalCopyScratch.h"
+#include "core/ops/StagingJournal.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -53,6 +54,7 @@ QuondeckApp::QuondeckApp()
     m_tabs = new TabsModel(defaults, settings, this);
     PreviewScratch::sweepOrphans();
     LocalCopyScratch::sweep(LocalCopyScratch::sweepAge);
+    StagingJournal::shared().sweep();
     m_window = std::make_unique<MainWindow>(*m_tabs, settings);
     OperationsWindow::follow(OperationCenter::shared(), MainWindowState::window);
     warnAboutStateFolder(m_window.get());

@@ -11,6 +11,7 @@
 #include "core/ops/FileOperationError.h"
 #include "core/ops/FileOperator.h"
 #include "core/ops/OverwritePolicy.h"
+#include "core/ops/StagingJournal.h"
 
 #include <QMap>
 #include <QSet>
@@ -47,6 +48,7 @@ public:
         if (!needed)
             return;
         m_path = Scratch::path(ArchiveFileSystem::stagingPrefix.toString(), into);
+        m_record = StagingJournal::shared().record(m_path);
         if (::mkdir(FileName::encode(m_path).constData(), 0777) != 0)
             throw FileOperationError::failed(m_path, errno);
         m_into = into;
@@ -65,6 +67,7 @@ public:
 private:
     QString m_path;
     QString m_into;
+    StagingRecord m_record; // forgets after the destructor removed the folder
 };
 
 } // namespace

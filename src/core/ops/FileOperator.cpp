@@ -13,6 +13,7 @@
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/PlainTextOrder.h"
+#include "core/ops/StagingJournal.h"
 #include "core/ops/Trash.h"
 #include "core/ops/TreeCopier.h"
 #include "core/ops/TreeRemover.h"
@@ -77,6 +78,7 @@ void settle(const QString& staged, const QString& target, bool replacing)
 void copyItem(const QString& source, const QString& target, bool replacing, OperationControl* control)
 {
     const QString staged = FileOperator::stagingName(target);
+    const StagingRecord recorded = StagingJournal::shared().record(staged);
     FileOperator::copyfileReporting(source, staged, control);
     settle(staged, target, replacing);
 }
@@ -104,6 +106,7 @@ void moveItem(const QString& source, const QString& target, bool replacing, Oper
     // Another device: copy, check the copy against the original, and only then
     // remove the original.
     const QString staged = FileOperator::stagingName(target);
+    const StagingRecord recorded = StagingJournal::shared().record(staged);
     FileOperator::copyfileReporting(source, staged, control);
     if (control)
         control->working(target);

@@ -1,6 +1,7 @@
 #include "core/ops/LocalFileWriter.h"
 
 #include "core/base/FileName.h"
+#include "core/base/WriteAll.h"
 #include "core/base/UniqueFd.h"
 #include "core/fs/PathText.h"
 #include "core/ops/ExtendedAttributes.h"
@@ -155,18 +156,8 @@ void LocalFileWriter::writeInPlace(const QByteArray& contents, const QString& ta
 
 void LocalFileWriter::writeAll(const QByteArray& contents, int fd, const QString& path)
 {
-    const char* data = contents.constData();
-    qsizetype left = contents.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            fail(path, errno);
-        }
-        data += written;
-        left -= written;
-    }
+    if (!quon::writeAll(fd, contents))
+        fail(path, errno);
 }
 
 } // namespace quon

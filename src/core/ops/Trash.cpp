@@ -1,6 +1,7 @@
 #include "core/ops/Trash.h"
 
 #include "core/base/FileName.h"
+#include "core/base/WriteAll.h"
 #include "core/ops/FileOperationError.h"
 
 #include <QDateTime>
@@ -111,19 +112,6 @@ QByteArray trashInfo(const QByteArray& original)
 {
     return "[Trash Info]\nPath=" + original.toPercentEncoding("/") + "\nDeletionDate="
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + "\n";
-}
-
-bool writeAll(int fd, const QByteArray& data)
-{
-    for (qsizetype done = 0; done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 
 QString trashItem(const QByteArray& item)

@@ -156,5 +156,20 @@ TEST_F(ProgramRun, ACorruptTabsValueFallsBackToOneTab)
     EXPECT_EQ(tabs->first().leftHome, left);
 }
 
+TEST_F(ProgramRun, AStartRemovesTheStagingItemsACrashLeftBehind)
+{
+    const QString left = root.write(QStringLiteral("dest/.quondeck-0C4D3E43-9F0B-4D55-8A34-1E5A9E2D7B10"), "half");
+    // Not journalled: someone else's, or a name made by hand.
+    const QString unknown = root.write(QStringLiteral("dest/.quondeck-5B8C0B0E-2A43-4C4B-9C61-6F3B0F4A8D22"), "x");
+    root.write(QStringLiteral("state/staging.journal"), "+" + QFile::encodeName(left).toPercentEncoding("/") + "\n");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(test::eventually([&] { return !QFileInfo::exists(left); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(terminate());
+    EXPECT_TRUE(QFileInfo::exists(unknown));
+    QFile journal(root.file(QStringLiteral("state/staging.journal")));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(journal.readAll(), QByteArray());
+}
+
 } // namespace
 } // namespace quon

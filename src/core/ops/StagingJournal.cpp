@@ -1,0 +1,254 @@
+#include "core/ops/StagingJournal.h"
+
+#include "core/base/FileName.h"
+#include "core/base/WriteAll.h"
+#include "core/fs/PathText.h"
+#include "core/fs/StateFolder.h"
+#include "core/fs/TreeRemoval.h"
+
+#include <QList>
+#include <QUuid>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <variant>
+
+namespace quon {
+
+namespace {
+
+// Past this many bytes the journal is written anew with only the live records.
+constexpr qint64 rewriteSize = 64 * 1024;
+
+constexpr QStringView stagingPrefix = u".quondeck-";
+
+// "+" or "-", the path's bytes percent-encoded (so no newline inside), "\n".
+QByteArray line(char kind, const QByteArray& path)
+{
+    return kind + path.toPercentEncoding("/") + '\n';
+}
+
+bool isEncodedPath(QByteArrayView text)
+{
+    if (text.isEmpty() || text.front() != '/')
+        return false;
+    for (const char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!plain && c != '-' && c != '.' && c != '_' && c != '~' && c != '/' && c != '%')
+            return false;
+    }
+    return true;
+}
+
+struct Contents {
+    QList<QByteArray> named; // added and not removed, in the order added
+    bool damaged = false;
+};
+
+// A last line without its newline was cut short by a crash while it was written,
+// before its item could have been made: it is left out.
+Contents parse(const QByteArray& bytes)
+{
+    Contents contents;
+    qsizetype start = 0;
+    for (qsizetype end = bytes.indexOf('\n'); end >= 0; start = end + 1, end = bytes.indexOf('\n', start)) {
+        const QByteArrayView text = QByteArrayView(bytes).sliced(start, end - start);
+        const QByteArrayView encoded = text.isEmpty() ? QByteArrayView() : text.sliced(1);
+        if (text.isEmpty() || (text.front() != '+' && text.front() != '-') || !isEncodedPath(encoded)) {
+            contents.damaged = true;
+            continue;
+        }
+        const QByteArray path = QByteArray::fromPercentEncoding(encoded.toByteArray());
+        if (text.front() == '+')
+            contents.named.append(path);
+        else
+            contents.named.removeOne(path);
+    }
+    return contents;
+}
+
+// The whole file; nothing when it does not exist, an error number when it cannot be read.
+std::variant<QByteArray, int> readAll(const QString& file)
+{
+    const UniqueFd fd(::open(FileName::encode(file).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid())
+        return errno == ENOENT ? std::variant<QByteArray, int>(QByteArray()) : errno;
+    QByteArray bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return bytes;
+        bytes.append(chunk, got);
+    }
+}
+
+// Removes the item when it still is a staging item of ours; whether it went.
+bool removeOurs(const QByteArray& path)
+{
+    if (!StagingJournal::isStagingName(FileName::decode(path)))
+        return false;
+    struct stat info { };
+    if (::lstat(path.constData(), &info) != 0 || info.st_uid != ::geteuid())
+        return false;
+    if (S_ISDIR(info.st_mode))
+        return removeTree(FileName::decode(path));
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) || S_ISFIFO(info.st_mode))
+        return ::unlink(path.constData()) == 0;
+    return false;
+}
+
+} // namespace
+
+StagingRecord::StagingRecord(StagingRecord&& other) noexcept
+    : m_journal(std::exchange(other.m_journal, nullptr)), m_path(std::move(other.m_path))
+{
+}
+
+StagingRecord& StagingRecord::operator=(StagingRecord&& other) noexcept
+{
+    if (this != &other) {
+        done();
+        m_journal = std::exchange(other.m_journal, nullptr);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+void StagingRecord::done()
+{
+    if (StagingJournal* journal = std::exchange(m_journal, nullptr))
+        journal->forget(m_path);
+}
+
+StagingJournal& StagingJournal::shared()
+{
+    static StagingJournal journal(StateFolder::path() + QStringLiteral("/staging.journal"));
+    return journal;
+}
+
+StagingJournal::StagingJournal(QString file) : m_file(std::move(file)) { }
+
+StagingRecord StagingJournal::record(const QString& stagingPath)
+{
+    const QByteArray path = FileName::encode(stagingPath);
+    if (!path.startsWith('/'))
+        return {};
+    const std::lock_guard guard(m_mutex);
+    if (!append('+', path))
+        return {};
+    m_held.insert(path);
+    return {this, path};
+}
+
+void StagingJournal::forget(const QByteArray& path)
+{
+    // An item that is still there (its removal failed) stays in the journal
+    // for the next sweep.
+    struct stat info { };
+    const bool left = ::lstat(path.constData(), &info) == 0;
+    const std::lock_guard guard(m_mutex);
+    m_held.remove(path);
+    if (left)
+        m_stranded.insert(path);
+    else
+        append('-', path);
+    if (m_size > rewriteSize)
+        rewrite();
+}
+
+int StagingJournal::sweep()
+{
+    const std::lock_guard guard(m_mutex);
+    const auto read = readAll(m_file);
+    const int* failure = std::get_if<int>(&read);
+    const Contents contents = failure ? Contents {{}, true} : parse(std::get<QByteArray>(read));
+    int removed = 0;
+    for (const QByteArray& path : contents.named) {
+        if (!m_held.contains(path) && removeOurs(path))
+            ++removed;
+    }
+    m_stranded.clear();
+    if (contents.damaged) {
+        const QByteArray file = FileName::encode(m_file);
+        std::rename(file.constData(), QByteArray(file + ".bad").constData());
+        if (failure)
+            qWarning("The staging journal %s could not be read (%s); it was set aside.", file.constData(),
+                ::strerrorname_np(*failure));
+    }
+    rewrite();
+    return removed;
+}
+
+bool StagingJournal::isStagingName(const QString& path)
+{
+    if (!path.startsWith(u'/') || path.split(u'/').contains(u".."))
+        return false;
+    const QString name = PathText::lastComponent(path);
+    if (!name.startsWith(stagingPrefix))
+        return false;
+    const QString uuid = name.mid(stagingPrefix.size());
+    const QUuid parsed = QUuid::fromString(uuid);
+    return !parsed.isNull() && parsed.toString(QUuid::WithoutBraces).toUpper() == uuid;
+}
+
+bool StagingJournal::append(char kind, const QByteArray& path)
+{
+    if (!openForAppending())
+        return false;
+    const QByteArray text = line(kind, path);
+    // One write: with O_APPEND the line lands whole, whatever the other threads do.
+    if (!writeAll(m_fd.get(), text))
+        return false;
+    m_size += text.size();
+    return true;
+}
+
+// Written beside and renamed over, so a crash meanwhile leaves one whole journal.
+void StagingJournal::rewrite()
+{
+    const QByteArray file = FileName::encode(m_file);
+    const QByteArray fresh = file + ".new";
+    UniqueFd fd(::open(fresh.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600));
+    QByteArray text;
+    for (const QByteArray& path : m_held)
+        text += line('+', path);
+    for (const QByteArray& path : m_stranded)
+        text += line('+', path);
+    if (!fd.valid() || !writeAll(fd.get(), text) || std::rename(fresh.constData(), file.constData()) != 0) {
+        ::unlink(fresh.constData());
+        return;
+    }
+    m_fd = std::move(fd);
+    m_size = text.size();
+    m_unwritable = false;
+}
+
+bool StagingJournal::openForAppending()
+{
+    if (m_fd.valid())
+        return true;
+    if (m_unwritable)
+        return false;
+    m_fd = UniqueFd(
+        ::open(FileName::encode(m_file).constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600));
+    struct stat info { };
+    if (!m_fd.valid() || ::fstat(m_fd.get(), &info) != 0) {
+        qWarning("The staging journal %s cannot be written (%s); copies go on without it.",
+            FileName::encode(m_file).constData(), ::strerrorname_np(errno));
+        m_fd.reset();
+        m_unwritable = true;
+        return false;
+    }
+    m_size = info.st_size;
+    return true;
+}
+
+} // namespace quon

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/base/UniqueFd.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <mutex>
+
+namespace quon {
+
+class StagingJournal;
+
+// One staging item in the journal; forgets it when it goes or on done().
+class [[nodiscard]] StagingRecord {
+public:
+    StagingRecord() = default;
+    ~StagingRecord() { done(); }
+    StagingRecord(StagingRecord&& other) noexcept;
+    StagingRecord& operator=(StagingRecord&& other) noexcept;
+    StagingRecord(const StagingRecord&) = delete;
+    StagingRecord& operator=(const StagingRecord&) = delete;
+
+    // The item was renamed into place or removed.
+    void done();
+
+private:
+    friend class StagingJournal;
+    StagingRecord(StagingJournal* journal, QByteArray path) : m_journal(journal), m_path(std::move(path)) { }
+
+    StagingJournal* m_journal = nullptr;
+    QByteArray m_path;
+};
+
+// Remembers the hidden ".quondeck-<UUID>" items the engines make beside their
+// targets, so that those a crash leaves behind are removed at the next start.
+// A record is written before its item is made and reaches the file with one
+// write(2), which outlives a kill of the process. The journal never fails a
+// copy: when it cannot be written, the copy goes on unrecorded. Thread-safe.
+class StagingJournal {
+public:
+    // The program's journal, "staging.journal" in the state folder.
+    static StagingJournal& shared();
+    explicit StagingJournal(QString file);
+    StagingJournal(const StagingJournal&) = delete;
+    StagingJournal& operator=(const StagingJournal&) = delete;
+
+    // Call before the staging item at `stagingPath` is made.
+    StagingRecord record(const QString& stagingPath);
+
+    // Removes the items the journal names that no record of this process holds,
+    // each only while it still is a staging item of ours (the name, our owner,
+    // a file, folder, link or FIFO; links are never followed), then empties the
+    // journal down to the records held. A journal that does not read is set
+    // aside as "<file>.bad". The number of items removed.
+    int sweep();
+
+    // Whether `path` is the path of a staging name: absolute, no ".."
+    // component, a last component of ".quondeck-" and an upper-case UUID.
+    static bool isStagingName(const QString& path);
+
+private:
+    friend class StagingRecord;
+    void forget(const QByteArray& path);
+    bool append(char kind, const QByteArray& path); // lock held
+    void rewrite(); // lock held
+    bool openForAppending(); // lock held
+
+    const QString m_file;
+    std::mutex m_mutex;
+    UniqueFd m_fd;
+    bool m_unwritable = false;
+    qint64 m_size = 0; // bytes written since the file was last rewritten
+    QSet<QByteArray> m_held; // records of this process in use
+    QSet<QByteArray> m_stranded; // forgotten, but their items could not be removed
+};
+
+} // namespace quon
