@@ -47,7 +47,8 @@ void compare(const QString& what, const std::function<void()>& ours, const QStri
     const std::function<void()>& prepare)
 {
     const QString peer = QStringLiteral("sftp -q -D %1 %2 -b %3").arg(server);
-    const Paired window = alternate(rounds, ours, peer.arg(QStringLiteral("-R 32 -B 32768"), quoted(batchFile)), prepare);
+    const Paired window
+        = alternate(rounds, ours, peer.arg(QStringLiteral("-R 32 -B 32768"), quoted(batchFile)), prepare);
     report(what, window, QStringLiteral("sftp -R 32 -B 32768"));
     const Paired standard = alternate(rounds, ours, peer.arg(QString(), quoted(batchFile)), prepare);
     report(what, standard, QStringLiteral("sftp (default -R 64)"));
@@ -71,25 +72,22 @@ int main()
     const QString folder = shm + QStringLiteral("/folder");
     shell(QStringLiteral("head -c %1 /dev/urandom > %2").arg(bigSize).arg(quoted(big)));
     makeBigFolder(folder, 100000);
-    std::printf("big file: %lld MiB on /dev/shm; folder: 100000 entries; load average %s\n",
-        (long long)(bigSize >> 20), qPrintable(loadAverage()));
+    std::printf("big file: %lld MiB on /dev/shm; folder: 100000 entries; load average %s\n", (long long)(bigSize >> 20),
+        qPrintable(loadAverage()));
     std::printf("medians of wall time, each round starting its own sftp-server; cpu: ours is this process,\n"
                 "sftp's is sftp with its server\n");
 
     const auto removeTargets = [&] { shell(QStringLiteral("rm -f %1 %2").arg(quoted(got), quoted(put))); };
     compare(
-        QStringLiteral("get 1 file"),
-        [&] { SFTPSession(server, {}).download(big, got); },
+        QStringLiteral("get 1 file"), [&] { SFTPSession(server, {}).download(big, got); },
         batch(shm, QStringLiteral("get.batch"), QStringLiteral("get %1 %2").arg(quoted(big), quoted(got))),
         removeTargets);
     compare(
-        QStringLiteral("put 1 file"),
-        [&] { SFTPSession(server, {}).upload(big, put); },
+        QStringLiteral("put 1 file"), [&] { SFTPSession(server, {}).upload(big, put); },
         batch(shm, QStringLiteral("put.batch"), QStringLiteral("put %1 %2").arg(quoted(big), quoted(put))),
         removeTargets);
     qsizetype listed = 0;
-    compare(
-        QStringLiteral("ls -l of 100000 entries"),
+    compare(QStringLiteral("ls -l of 100000 entries"),
         [&] { listed = SFTPSession(server, {}).listDirectory(folder).size(); },
         batch(shm, QStringLiteral("ls.batch"), QStringLiteral("ls -l %1").arg(quoted(folder))), {});
     std::printf("entries listed: %lld; load average at the end %s\n", (long long)listed, qPrintable(loadAverage()));

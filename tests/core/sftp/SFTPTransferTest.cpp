@@ -9,6 +9,7 @@
 #include "support/PrintQString.h"
 #include "support/Shell.h"
 #include "support/TmpfsMount.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -291,6 +292,37 @@ TEST(SFTPTransfer, AKilledServerLosesTheConnectionAndLeavesNoZombie)
     timer.start();
     EXPECT_EQ(thrown<SFTPError>([&] { session.stat(QStringLiteral("big")); }).kind(), SFTPError::Kind::connectionLost);
     EXPECT_LT(timer.elapsed(), 200);
+}
+
+// Local rights hold for a user who lacks them: nothing is created on either side.
+TEST(SFTPTransfer, LocalFilesOutOfReachFailWithTheirErrorUnprivileged)
+{
+    ServedFolder folder;
+    TempDir local; // 0700 and the test's own: out of reach for nobody
+    makePatterned(folder.file(QStringLiteral("remote")), 1000, 0644, 1000);
+    folder.handOver();
+    const QString secret = local.write(QStringLiteral("secret"), "s");
+    ::chmod(FileName::encode(secret).constData(), 0600);
+    const int status = runUnprivileged([&] {
+        auto session = folder.connect();
+        int failures = 0;
+        try {
+            session->download(QStringLiteral("remote"), local.file(QStringLiteral("copy")));
+            ++failures;
+        } catch (const FileOperationError& error) {
+            failures += error.code() != EACCES;
+        }
+        try {
+            session->upload(secret, QStringLiteral("up"));
+            ++failures;
+        } catch (const FileOperationError& error) {
+            failures += error.code() != EACCES;
+        }
+        return failures;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(exists(local.file(QStringLiteral("copy"))));
+    EXPECT_FALSE(exists(folder.file(QStringLiteral("up"))));
 }
 
 } // namespace
