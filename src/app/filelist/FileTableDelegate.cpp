@@ -67,8 +67,8 @@ void FileTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     } else {
         painter->setPen(text);
         const QRect area = rect.adjusted(3, 0, -3, 0);
-        const QString shown = option.fontMetrics.elidedText(model->text(row, column), Qt::ElideMiddle, area.width());
-        painter->drawText(area, int(FileCellText::alignment(column)), shown);
+        painter->drawText(area, int(FileCellText::alignment(column)),
+            model->fittedText(row, column, option.fontMetrics, area.width()));
     }
     if (row == m_dropRow) {
         painter->setPen(QPen(Theme::selection().resolve(widget), 2));
@@ -110,7 +110,7 @@ void FileTableDelegate::paintName(QPainter* painter, const QRect& rect, FileTabl
     painter->setPen(text);
     const QRect area(x, rect.top(), std::max(width, 0), rect.height());
     painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-        metrics.elidedText(model.text(row, QStringLiteral("name")), Qt::ElideMiddle, area.width()));
+        metrics.elidedText(model.shownText(row, QStringLiteral("name")), Qt::ElideMiddle, area.width()));
 }
 
 QSize FileTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

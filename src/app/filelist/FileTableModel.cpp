@@ -1,5 +1,6 @@
 #include "app/filelist/FileTableModel.h"
 
+#include "core/base/ControlPictures.h"
 #include "core/base/FileName.h"
 
 #include <QMimeData>
@@ -63,6 +64,23 @@ QString FileTableModel::text(int row, const QString& column)
     return m_texts.text(*e, column, m_value.shortSizes, m_value.directorySize, m_ownerAlone);
 }
 
+QString FileTableModel::shownText(int row, const QString& column)
+{
+    return ControlPictures::shown(text(row, column));
+}
+
+QString FileTableModel::fittedText(int row, const QString& column, const QFontMetrics& metrics, int width)
+{
+    const QString full = shownText(row, column);
+    if (metrics.horizontalAdvance(full) <= width)
+        return full;
+    if (column != u"size")
+        return metrics.elidedText(full, Qt::ElideMiddle, width);
+    const QString brief = shownText(row, QStringLiteral("shortSize"));
+    // Digits are never cut: a size that does not fit even short shows as "…".
+    return metrics.horizontalAdvance(brief) <= width ? brief : QStringLiteral("…");
+}
+
 QIcon FileTableModel::icon(int row) const
 {
     if (m_value.rowIcon)
@@ -102,10 +120,11 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        return const_cast<FileTableModel*>(this)->shownText(index.row(), columnID(index.column()));
     case Qt::EditRole:
         return const_cast<FileTableModel*>(this)->text(index.row(), columnID(index.column()));
     case Qt::ToolTipRole:
-        return e->name;
+        return ControlPictures::shown(e->name);
     case Qt::TextAlignmentRole:
         return int(FileCellText::alignment(columnID(index.column())));
     default:

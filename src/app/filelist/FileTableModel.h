@@ -4,6 +4,7 @@
 #include "app/filelist/FileTable.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 
 namespace quon {
 
@@ -31,6 +32,11 @@ public:
 
     FileCellText& texts() { return m_texts; }
     QString text(int row, const QString& column);
+    // The text as drawn: control characters in names show as their pictures.
+    QString shownText(int row, const QString& column);
+    // The cell text that fits `width` in `metrics`: a size too wide for its
+    // column falls back to its short form rather than losing digits.
+    QString fittedText(int row, const QString& column, const QFontMetrics& metrics, int width);
     QIcon icon(int row) const;
     bool isMarked(int row) const;
     std::optional<GitMark> gitMark(int row) const;

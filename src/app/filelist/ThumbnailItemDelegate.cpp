@@ -4,6 +4,7 @@
 #include "app/filelist/FileTableModel.h"
 #include "app/filelist/ThumbnailCache.h"
 #include "app/settings/Theme.h"
+#include "core/base/ControlPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -133,7 +134,7 @@ void ThumbnailItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const int lineHeight = int(std::ceil(QFontMetricsF(option.font).height()));
     const int width = box.width() - 2 * labelInset;
     int y = picture.bottom() + 1 + labelGap;
-    for (const QString& line : labelLines(entry->name, option.font, width)) {
+    for (const QString& line : labelLines(ControlPictures::shown(entry->name), option.font, width)) {
         painter->drawText(QRect(box.left() + labelInset, y, width, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
         y += lineHeight;
     }

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -118,24 +119,28 @@ QString OperationRow::statusText(
     if (snapshot.isCancelled)
         //: Status of an operation that was stopped and is winding down.
         return tr("Stopping…");
+    const QLocale locale;
     QStringList parts;
     parts << (snapshot.totalFiles
-            //: Files done of the total; %1 and %2 are plain numbers.
-            ? tr("%1 of %2 files").arg(snapshot.filesDone).arg(*snapshot.totalFiles)
+            //: Files done of the total; %1 and %2 are numbers with digit grouping.
+            ? tr("%1 of %2 files").arg(locale.toString(snapshot.filesDone), locale.toString(*snapshot.totalFiles))
             //: Files done while the total is not known yet.
-            : tr("%1 files").arg(snapshot.filesDone));
-    parts << (snapshot.totalBytes
-            //: Bytes done of the total; %1 and %2 are plain numbers.
-            ? tr("%1 of %2 bytes").arg(snapshot.bytesDone).arg(*snapshot.totalBytes)
-            //: Bytes done while the total is not known yet.
-            : tr("%1 bytes").arg(snapshot.bytesDone));
+            : tr("%1 files").arg(locale.toString(snapshot.filesDone)));
+    // Folders and links alone move no bytes: no byte count and no rate then.
+    const bool movesBytes = snapshot.totalBytes != 0;
+    if (movesBytes)
+        parts << (snapshot.totalBytes
+                //: Bytes done of the total; %1 and %2 are numbers with digit grouping.
+                ? tr("%1 of %2 bytes").arg(locale.toString(snapshot.bytesDone), locale.toString(*snapshot.totalBytes))
+                //: Bytes done while the total is not known yet.
+                : tr("%1 bytes").arg(locale.toString(snapshot.bytesDone)));
     if (snapshot.isPaused) {
         //: Status of a paused operation.
         parts << tr("Paused");
     } else {
-        if (rate)
-            //: Transfer rate; %1 is a plain number.
-            parts << tr("%1 bytes/s").arg(qint64(std::trunc(*rate)));
+        if (rate && movesBytes)
+            //: Transfer rate; %1 is a number with digit grouping.
+            parts << tr("%1 bytes/s").arg(locale.toString(qint64(std::trunc(*rate))));
         if (remaining)
             parts << timeLeft(*remaining);
     }

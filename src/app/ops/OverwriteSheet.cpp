@@ -2,6 +2,7 @@
 
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/ViewStyle.h"
+#include "core/base/ControlPictures.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ OverwriteSheet::OverwriteSheet(OverwriteQuestion question, QWidget* parent)
         auto* path = new ElidedLabel(Qt::ElideMiddle);
         path->setFont(ViewStyle::monospace(13));
         path->setText(sides.first->path);
-        path->setToolTip(sides.first->path);
+        path->setToolTip(ControlPictures::shown(sides.first->path));
         grid->addWidget(path, row, 1);
         grid->addWidget(ViewStyle::label(describe(*sides.first, *sides.second), ViewStyle::font(13), true), row, 2);
     }
@@ -188,7 +189,8 @@ QPushButton* OverwriteSheet::button(OverwriteAnswer answer) const
 
 QPushButton* OverwriteSheet::addButton(const QString& text, OverwriteAnswer answer, QChar key)
 {
-    auto* button = new QPushButton(text);
+    //: Overwrite sheet button with the letter that presses it; %1 the button's text, %2 the letter.
+    auto* button = new QPushButton(key.isNull() ? text : tr("%1 (%2)").arg(text, key.toUpper()));
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, answer] { give(answer); });
     m_buttons.append({answer, button});

@@ -33,17 +33,37 @@ SystemAppearance& SystemAppearance::shared()
     return *appearance;
 }
 
-SystemAppearance::SystemAppearance()
+SystemAppearance::SystemAppearance(const QDBusConnection& bus) : m_bus(bus)
 {
     // Made before the program sets a palette of its own, so this is the platform's.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         m_paletteDark = Appearance::isDark(QGuiApplication::palette());
     readPortal();
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-            SLOT(settingChanged(QString, QString, QDBusVariant)));
-    }
+    connectChanges(true);
+}
+
+void SystemAppearance::follow(const QDBusConnection& bus)
+{
+    connectChanges(false);
+    m_bus = bus;
+    const std::optional<bool> before = m_portalDark;
+    m_portalDark.reset();
+    readPortal();
+    connectChanges(true);
+    if (m_portalDark != before)
+        emit changed();
+}
+
+void SystemAppearance::connectChanges(bool connecting)
+{
+    if (!m_bus.isConnected())
+        return;
+    const QString signal = QStringLiteral("SettingChanged");
+    const char* slot = SLOT(settingChanged(QString, QString, QDBusVariant));
+    if (connecting)
+        m_bus.connect(portalService, portalPath, settingsInterface, signal, this, slot);
+    else
+        m_bus.disconnect(portalService, portalPath, settingsInterface, signal, this, slot);
 }
 
 bool SystemAppearance::isDark() const
@@ -62,13 +82,12 @@ std::optional<bool> SystemAppearance::darkFromColorScheme(uint value)
 
 void SystemAppearance::readPortal()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!m_bus.isConnected())
         return;
     for (const QString& method : {QStringLiteral("ReadOne"), QStringLiteral("Read")}) {
         QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, method);
         call << appearanceSpace << colorSchemeKey;
-        const QDBusMessage reply = bus.call(call, QDBus::Block, portalTimeoutMs);
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, portalTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
             bool ok = false;
             const uint scheme = unwrapped(reply.arguments().constFirst()).toUInt(&ok);

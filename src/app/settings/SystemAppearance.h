@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QDBusVariant>
 #include <QObject>
 #include <optional>
@@ -13,9 +14,12 @@ class SystemAppearance : public QObject {
     Q_OBJECT
 
 public:
-    // Reads the portal now and follows it from then on; the program uses `shared()`.
-    SystemAppearance();
+    // Reads the portal on `bus` now and follows it from then on; the program uses `shared()`.
+    explicit SystemAppearance(const QDBusConnection& bus = QDBusConnection::sessionBus());
     static SystemAppearance& shared();
+
+    // Reads the portal on `bus` and follows it instead of the bus followed so far.
+    void follow(const QDBusConnection& bus);
 
     bool isDark() const;
     // The portal's values: 1 prefers dark, 2 prefers light, anything else states no preference.
@@ -29,7 +33,9 @@ private slots:
 
 private:
     void readPortal();
+    void connectChanges(bool connecting);
 
+    QDBusConnection m_bus;
     std::optional<bool> m_portalDark;
     bool m_paletteDark = false;
 };

@@ -7,6 +7,7 @@
 #include "app/shell/CloseAlert.h"
 #include "app/shell/TabTitle.h"
 #include "app/tab/AppModel.h"
+#include "core/base/ControlPictures.h"
 #include "core/base/FileName.h"
 
 #include <QCoreApplication>
@@ -224,9 +225,10 @@ void TabsModel::openInLeftPanel(const QString& path)
 QString TabsModel::title(const AppModel& tab)
 {
     const PanelModel& panel = tab.activePanel();
-    if (panel.location().isRemote())
-        return panel.path();
-    return TabTitle::abbreviatingHome(panel.path(), TabState::homeFolder());
+    const QString path = panel.location().isRemote()
+        ? panel.path()
+        : TabTitle::abbreviatingHome(panel.path(), TabState::homeFolder());
+    return ControlPictures::shown(path);
 }
 
 } // namespace quon

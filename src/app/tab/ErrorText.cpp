@@ -1,6 +1,7 @@
 #include "app/tab/ErrorText.h"
 
 #include "core/archive/RarError.h"
+#include "core/base/ControlPictures.h"
 #include "core/base/Error.h"
 #include "core/fs/ListingFailure.h"
 #include "core/fs/PathText.h"
@@ -34,6 +35,12 @@ QString grouped(qint64 number)
     return locale.toString(number);
 }
 
+// The last component of a path as shown to the user.
+QString nameOf(const QString& path)
+{
+    return ControlPictures::shown(PathText::lastComponent(path));
+}
+
 // The first line, then the detail on a line of its own when there is one.
 QString withDetail(const QString& first, const QString& detail)
 {
@@ -55,7 +62,7 @@ QString rar(const RarError& error)
         return tr("No rar tool at %1. Set its path in Preferences.").arg(error.path());
     case RarError::Kind::archiveExists:
         //: %1 is the name of the archive already there.
-        return tr("Already exists: %1").arg(PathText::lastComponent(error.path()));
+        return tr("Already exists: %1").arg(nameOf(error.path()));
     case RarError::Kind::pattern:
         //: %1 is an item name with * or ?, %2 another item rar would take along.
         return tr("“%1” has * or ? in its name, which rar reads as a pattern, and it would also take “%2” "
@@ -73,7 +80,7 @@ QString rar(const RarError& error)
 
 QString sftp(const SFTPError& error)
 {
-    const QString name = PathText::lastComponent(error.path());
+    const QString name = nameOf(error.path());
     switch (error.kind()) {
     case SFTPError::Kind::connectionFailed:
         //: A host could not be reached; ssh's own words may follow.
@@ -102,7 +109,7 @@ QString sftp(const SFTPError& error)
 
 QString fileOperation(const FileOperationError& error)
 {
-    const QString name = PathText::lastComponent(error.path());
+    const QString name = nameOf(error.path());
     switch (error.kind()) {
     case FileOperationError::Kind::sourceMissing:
         //: A file operation's source went away; %1 is its name.
@@ -118,7 +125,7 @@ QString fileOperation(const FileOperationError& error)
         return tr("“%1” can't go into itself: the destination is inside it.").arg(name);
     case FileOperationError::Kind::invalidName:
         //: %1 is the name as the user typed it.
-        return tr("Not a usable name: %1").arg(error.path());
+        return tr("Not a usable name: %1").arg(ControlPictures::shown(error.path()));
     case FileOperationError::Kind::failed:
         return name + u": " + systemMessage(error.code());
     case FileOperationError::Kind::notVerified:
@@ -137,7 +144,7 @@ QString fileOperation(const FileOperationError& error)
 QString listing(const ListingFailure& error)
 {
     if (error.kind == ListingFailure::Kind::cannotOpen)
-        return PathText::lastComponent(error.path) + u": " + systemMessage(error.errorNumber);
+        return nameOf(error.path) + u": " + systemMessage(error.errorNumber);
     return systemMessage(error.errorNumber);
 }
 

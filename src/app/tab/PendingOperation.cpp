@@ -1,5 +1,6 @@
 #include "app/tab/PendingOperation.h"
 
+#include "core/base/ControlPictures.h"
 #include "core/fs/PathText.h"
 
 namespace quon {
@@ -92,14 +93,14 @@ QStringList PendingOperation::items() const
 {
     QStringList texts;
     for (const VirtualPath& source : sources)
-        texts << source.display();
+        texts << ControlPictures::shown(source.display());
     return texts;
 }
 
 QString PendingOperation::subject() const
 {
     if (sources.size() == 1)
-        return PathText::lastComponent(sources.first().display());
+        return ControlPictures::shown(PathText::lastComponent(sources.first().display()));
     //: Number of items a question is about.
     return tr("%1 items").arg(sources.size());
 }

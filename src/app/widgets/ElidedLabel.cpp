@@ -1,5 +1,7 @@
 #include "app/widgets/ElidedLabel.h"
 
+#include "core/base/ControlPictures.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -21,14 +23,14 @@ void ElidedLabel::setText(const QString& text)
 
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(m_text, m_mode, contentsRect().width());
+    return fontMetrics().elidedText(ControlPictures::shown(m_text), m_mode, contentsRect().width());
 }
 
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
     // Rounded up: a width rounded down would shorten the text it was measured for.
-    const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text)));
+    const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(ControlPictures::shown(m_text))));
     return {text + margins.left() + margins.right(),
         fontMetrics().height() + margins.top() + margins.bottom()};
 }

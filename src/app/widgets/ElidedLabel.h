@@ -6,7 +6,8 @@
 namespace quon {
 
 // One line of text that shortens itself to the width it gets, at the end the
-// caller chooses, so a path keeps the part that matters visible.
+// caller chooses, so a path keeps the part that matters visible. Control
+// characters show as their pictures, so a name with a newline stays one line.
 class ElidedLabel final : public QFrame {
     Q_OBJECT
 public:

@@ -221,6 +221,7 @@ TEST_F(OperationsWindowTest, PauseContinueAndStopReachTheControl)
 
 TEST(OperationTextsTest, StatusLine)
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     using Snapshot = OperationControl::Snapshot;
     struct Case {
         Snapshot snapshot;
@@ -229,16 +230,19 @@ TEST(OperationTextsTest, StatusLine)
         const char* expected;
     };
     const Case cases[] = {
-        {{{}, 3, 1048576}, std::nullopt, std::nullopt, "3 files · 1048576 bytes"},
-        {{{}, 3, 1048576}, 524288.9, std::nullopt, "3 files · 1048576 bytes · 524288 bytes/s"},
+        {{{}, 3, 1048576}, std::nullopt, std::nullopt, "3 files · 1,048,576 bytes"},
+        {{{}, 3, 1048576}, 524288.9, std::nullopt, "3 files · 1,048,576 bytes · 524,288 bytes/s"},
         {{{}, 3, 1048576, 10, 5242880}, 524288, 8,
-            "3 of 10 files · 1048576 of 5242880 bytes · 524288 bytes/s · a few seconds left"},
+            "3 of 10 files · 1,048,576 of 5,242,880 bytes · 524,288 bytes/s · a few seconds left"},
         {{{}, 3, 1048576, 10, 5242880, true}, std::nullopt, std::nullopt,
-            "3 of 10 files · 1048576 of 5242880 bytes · Paused"},
+            "3 of 10 files · 1,048,576 of 5,242,880 bytes · Paused"},
         {{{}, 3, 1048576, 10, 5242880, false, true}, 5, 5, "Stopping…"},
+        // Only folders and links: no bytes to move, so neither bytes nor a rate.
+        {{{}, 55422, 0, 100000, 0}, 0, 30, "55,422 of 100,000 files · about 30 s left"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OperationRow::statusText(c.snapshot, c.rate, c.remaining), QString::fromUtf8(c.expected));
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST(OperationTextsTest, TimeLeft)

@@ -80,13 +80,21 @@ TEST(OverwriteSheetTest, OffersOnlySkippingWhenTheKindsDiffer)
 {
     OverwriteSheet sheet(question(folderOnFile()));
     EXPECT_EQ(OverwriteSheet::heading(folderOnFile()), QStringLiteral("photos is in the way"));
-    EXPECT_EQ(buttonTexts(sheet), (QStringList {u"Skip"_s, u"Skip all"_s, u"Abort"_s}));
+    EXPECT_EQ(buttonTexts(sheet), (QStringList {u"Skip"_s, u"Skip all (N)"_s, u"Abort"_s}));
     QStringList labels;
     for (QLabel* label : sheet.findChildren<QLabel*>())
         labels << label->text();
     EXPECT_TRUE(labels.contains(QStringLiteral("A directory cannot take the place of a file.")));
     EXPECT_TRUE(sheet.button(OverwriteAnswer::skip())->isDefault());
     EXPECT_EQ(OverwriteSheet::heading(twoFiles()), QStringLiteral("report.txt already exists"));
+}
+
+TEST(OverwriteSheetTest, EachLetterKeyIsNamedOnItsButton)
+{
+    OverwriteSheet sheet(question(twoFiles()));
+    EXPECT_EQ(buttonTexts(sheet),
+        (QStringList {u"Overwrite"_s, u"Skip (S)"_s, u"Overwrite all (A)"_s, u"Overwrite older (U)"_s,
+            u"If size differs (D)"_s, u"Skip all (N)"_s, u"Abort"_s}));
 }
 
 TEST(OverwriteSheetTest, KeysGiveTheirAnswersOnce)

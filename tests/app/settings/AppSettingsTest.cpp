@@ -311,15 +311,25 @@ TEST(AppSettings, OnlyTheSharedStorePublishesGrammars)
 
 TEST(AppSettings, TheSharedStorePublishesNameOrderAndGrammars)
 {
-    quon::test::TempDir config;
-    config.write(
-        QStringLiteral("Quondeck/Quondeck.json"), R"({"numericNameSort": false, "textGrammars": {"c": "cpp"}})");
-    quon::test::ScopedEnv env("XDG_CONFIG_HOME", config.bytes());
-    quon::EntrySort::setNumericNames(true);
+    // The program's one store is made once per run, so its file lasts the run and
+    // what it published as it loaded is taken then: the test holds in any order
+    // and when it runs again.
+    static const quon::test::TempDir config;
+    static const std::pair<bool, QString> publishedAtLoad = [] {
+        config.write(
+            QStringLiteral("Quondeck/Quondeck.json"), R"({"numericNameSort": false, "textGrammars": {"c": "cpp"}})");
+        quon::test::ScopedEnv env("XDG_CONFIG_HOME", config.bytes());
+        quon::EntrySort::setNumericNames(true);
+        AppSettings::shared();
+        return std::pair(quon::EntrySort::numericNames(),
+            quon::PreviewChoice::Grammars::current().table().value(QStringLiteral("c")));
+    }();
+    EXPECT_EQ(publishedAtLoad, std::pair(false, QStringLiteral("cpp")));
+
     AppSettings& shared = AppSettings::shared();
     EXPECT_EQ(shared.defaults().filePath(), config.file(QStringLiteral("Quondeck/Quondeck.json")));
+    shared.setNumericNameSort(false);
     EXPECT_FALSE(quon::EntrySort::numericNames());
-    EXPECT_EQ(quon::PreviewChoice::Grammars::current().table().value(QStringLiteral("c")), QStringLiteral("cpp"));
     shared.setNumericNameSort(true);
     EXPECT_TRUE(quon::EntrySort::numericNames());
     shared.setGrammar(QStringLiteral("xml"), QStringLiteral("svg"));

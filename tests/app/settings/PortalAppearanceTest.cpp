@@ -46,11 +46,14 @@ public slots:
 };
 
 // Serves `portal` as the desktop portal on a private session bus, from a thread
-// and a connection of its own.
+// and a connection of its own. The program side talks to it over `client`: the
+// process's session bus connection is made once, on whatever bus an earlier test
+// had, so it cannot be the one to reach this portal.
 class PortalHost {
 public:
     explicit PortalHost(QObject* portal)
-        : m_connection(QDBusConnection::connectToBus(QString::fromUtf8(m_bus.address()), connectionName))
+        : m_connection(QDBusConnection::connectToBus(QString::fromUtf8(m_bus.address()), connectionName)),
+          client(QDBusConnection::connectToBus(QString::fromUtf8(m_bus.address()), clientName))
     {
         portal->moveToThread(&m_thread);
         m_thread.start();
@@ -62,6 +65,7 @@ public:
         m_connection.unregisterObject(portalPath);
         m_thread.quit();
         m_thread.wait();
+        QDBusConnection::disconnectFromBus(clientName);
         QDBusConnection::disconnectFromBus(connectionName);
     }
 
@@ -75,12 +79,17 @@ public:
         return m_connection.send(signal);
     }
 
+private:
+    static inline const QString connectionName = QStringLiteral("portal");
+    static inline const QString clientName = QStringLiteral("portal-client");
+    quon::test::SessionBus m_bus;
+    QDBusConnection m_connection;
+
+public:
+    QDBusConnection client;
     bool served = false;
 
 private:
-    static inline const QString connectionName = QStringLiteral("portal");
-    quon::test::SessionBus m_bus;
-    QDBusConnection m_connection;
     QThread m_thread;
 };
 
@@ -92,7 +101,7 @@ TEST(PortalAppearance, AnOlderPortalIsReadThroughRead)
     OlderPortal portal;
     PortalHost host(&portal);
     ASSERT_TRUE(host.served);
-    EXPECT_TRUE(quon::SystemAppearance().isDark());
+    EXPECT_TRUE(quon::SystemAppearance(host.client).isDark());
 }
 
 TEST(PortalAppearance, FollowsTheDesktopsColourSchemeAndItsChanges)
@@ -102,6 +111,8 @@ TEST(PortalAppearance, FollowsTheDesktopsColourSchemeAndItsChanges)
     PortalHost host(&portal);
     ASSERT_TRUE(host.served);
 
+    // The program's one appearance may have been made by an earlier test, on another bus.
+    quon::SystemAppearance::shared().follow(host.client);
     EXPECT_TRUE(quon::SystemAppearance::shared().isDark());
     quon::test::SettingsStore store(R"({"theme": "system"})");
     quon::AppSettings& settings = store.settings();
