@@ -15,13 +15,6 @@ const QString dataTag = QStringLiteral("$data");
 
 } // namespace
 
-QSettings::Format JsonSettingsFormat::format()
-{
-    static const QSettings::Format registered = QSettings::registerFormat(
-        QStringLiteral("json"), &JsonSettingsFormat::read, &JsonSettingsFormat::write, Qt::CaseSensitive);
-    return registered;
-}
-
 QJsonValue JsonSettingsFormat::encode(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -152,35 +145,29 @@ QString JsonSettingsFormat::asidePath(const QString& path)
     return aside;
 }
 
-bool JsonSettingsFormat::read(QIODevice& device, QSettings::SettingsMap& map)
+JsonSettingsFormat::Contents JsonSettingsFormat::parse(const QByteArray& bytes)
 {
-    const QByteArray bytes = device.readAll();
+    Contents contents;
     if (bytes.trimmed().isEmpty())
-        return true;
+        return contents;
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        // Keep the user's file aside, whole, and go on with what can still be read;
-        // the defaults apply to the rest. When it cannot be kept, report the failure
-        // so that nothing overwrites it.
-        auto* file = qobject_cast<QFile*>(&device);
-        if (!file || !QFile::copy(file->fileName(), asidePath(file->fileName())))
-            return false;
+        contents.whole = false;
         document = QJsonDocument(readablePart(bytes, error.error == QJsonParseError::NoError ? 0 : error.offset));
     }
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it)
-        map.insert(it.key(), decode(it.value()));
-    return true;
+        contents.values.insert(it.key(), decode(it.value()));
+    return contents;
 }
 
-bool JsonSettingsFormat::write(QIODevice& device, const QSettings::SettingsMap& map)
+QByteArray JsonSettingsFormat::serialize(const QVariantMap& values)
 {
     QJsonObject object;
-    for (auto it = map.begin(); it != map.end(); ++it)
+    for (auto it = values.begin(); it != values.end(); ++it)
         object.insert(it.key(), encode(it.value()));
-    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    return device.write(bytes) == bytes.size();
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 } // namespace quon

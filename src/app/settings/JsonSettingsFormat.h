@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QSettings>
+#include <QVariantMap>
 
 namespace quon {
 
-// A QSettings format that keeps the user defaults as one typed JSON object, so
-// integers, flags, texts, lists, maps and data read back with their own types.
-// A file that does not decode is copied aside (".bad") before anything new is
-// written, and only its complete members before the fault are read.
+// The file form of the user defaults: one typed JSON object, so integers, flags,
+// texts, lists, maps and data read back with their own types.
 class JsonSettingsFormat {
 public:
-    // The registered format, registered on first use.
-    static QSettings::Format format();
+    struct Contents {
+        QVariantMap values;
+        // False when the bytes do not decode whole; `values` then holds the
+        // complete members before the fault.
+        bool whole = true;
+    };
+    static Contents parse(const QByteArray& bytes);
+    static QByteArray serialize(const QVariantMap& values);
 
     // The JSON form of one stored value, and back.
     static QJsonValue encode(const QVariant& value);
@@ -25,10 +29,6 @@ public:
     // The complete top-level members before `errorOffset` of a file that does not
     // decode (a truncated file keeps everything before the cut).
     static QJsonObject readablePart(const QByteArray& bytes, qsizetype errorOffset);
-
-private:
-    static bool read(QIODevice& device, QSettings::SettingsMap& map);
-    static bool write(QIODevice& device, const QSettings::SettingsMap& map);
 };
 
 } // namespace quon

@@ -3,10 +3,12 @@
 #include "app/settings/JsonSettingsFormat.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
+#include <QSaveFile>
 #include <cmath>
 
 namespace quon {
@@ -68,11 +70,22 @@ std::optional<QMap<QString, V>> mapOf(
     return result;
 }
 
+// Keeps a copy of the file at `path`, whose contents are `bytes`, beside it under
+// a name of its own; the system's reason when it cannot.
+std::optional<QString> setAside(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile copy(JsonSettingsFormat::asidePath(path));
+    if (copy.open(QIODevice::WriteOnly) && copy.setPermissions(QFile::permissions(path))
+        && copy.write(bytes) == bytes.size() && copy.commit())
+        return std::nullopt;
+    return copy.errorString();
+}
+
 } // namespace
 
-UserDefaults::UserDefaults(const QString& filePath, QObject* parent)
-    : QObject(parent), m_path(filePath), m_settings(std::make_unique<QSettings>(filePath, JsonSettingsFormat::format()))
+UserDefaults::UserDefaults(const QString& filePath, QObject* parent) : QObject(parent), m_path(filePath)
 {
+    load();
 }
 
 UserDefaults::~UserDefaults() = default;
@@ -93,36 +106,64 @@ UserDefaults& UserDefaults::standard()
 
 bool UserDefaults::contains(const QString& key) const
 {
-    return m_settings->contains(key);
+    return m_values.contains(key);
 }
 
 QStringList UserDefaults::keys() const
 {
-    return m_settings->allKeys();
+    return m_values.keys();
 }
 
 QVariant UserDefaults::object(const QString& key) const
 {
-    return m_settings->value(key);
+    return m_values.value(key);
 }
 
 void UserDefaults::set(const QString& key, const QVariant& value)
 {
-    m_settings->setValue(key, value);
+    m_values.insert(key, value);
     store();
     emit written(key);
 }
 
 void UserDefaults::remove(const QString& key)
 {
-    m_settings->remove(key);
+    m_values.remove(key);
     store();
     emit written(key);
 }
 
+void UserDefaults::load()
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // A missing file is an empty domain; one that is there but cannot be read
+        // must not be replaced by one written from nothing.
+        if (QFileInfo::exists(m_path))
+            m_problem = file.errorString();
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError) {
+        m_problem = file.errorString();
+        return;
+    }
+    JsonSettingsFormat::Contents contents = JsonSettingsFormat::parse(bytes);
+    m_values = std::move(contents.values);
+    if (!contents.whole)
+        m_problem = setAside(m_path, bytes);
+}
+
 void UserDefaults::store()
 {
-    m_settings->sync();
+    if (m_problem)
+        return;
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(JsonSettingsFormat::serialize(m_values));
+        file.commit();
+    }
 }
 
 std::optional<QString> UserDefaults::text(const QString& key) const

@@ -3,16 +3,20 @@
 #include <QJsonValue>
 #include <QMap>
 #include <QObject>
-#include <QSettings>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
+#include <QVariantMap>
 #include <optional>
 
 namespace quon {
 
-// The user's key-value domain: one typed JSON file, written atomically after
-// every change. The program uses `standard()`; tests open a private file.
+// The user's key-value domain: one typed JSON file, read once when the domain is
+// made and written whole, atomically, after every change; one domain per file.
+// The program uses `standard()`; tests open a private file.
+// A file that does not decode is kept aside whole (".bad") before anything new is
+// written, and its complete members before the fault still read. When it cannot
+// be kept aside (or cannot be read at all), the file is left exactly as it is for
+// the run: what did read lives in memory only and `problem()` says why.
 // Each typed read follows one rule for values of the wrong kind, so a broken
 // stored value falls back instead of leaking a wrong type into the program.
 class UserDefaults : public QObject {
@@ -28,6 +32,9 @@ public:
     static UserDefaults& standard();
 
     QString filePath() const { return m_path; }
+    // The system's reason why the file is left alone for this run; none while
+    // changes are written as usual.
+    const std::optional<QString>& problem() const { return m_problem; }
 
     bool contains(const QString& key) const;
     // Every stored key.
@@ -64,10 +71,12 @@ signals:
     void written(const QString& key);
 
 private:
+    void load();
     void store();
 
     QString m_path;
-    std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_values;
+    std::optional<QString> m_problem;
 };
 
 } // namespace quon

@@ -23,22 +23,41 @@ namespace quon {
 
 namespace {
 
+void warn(QWidget* window, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 // The program still runs without its state folder; sizes and previews are then forgotten.
 void warnAboutStateFolder(QWidget* window)
 {
     const auto problem = StateFolder::problem();
     if (!problem)
         return;
-    auto* box = new QMessageBox(QMessageBox::Warning,
+    warn(window,
         //: Title of the warning shown at start when the program's own folder cannot be made.
         QCoreApplication::translate("QuondeckApp", "Quondeck can't keep its state"),
         //: %1 is the folder, %2 the system's reason.
         QCoreApplication::translate("QuondeckApp", "The folder %1 could not be made: %2. Folder sizes and other state are not kept.")
-            .arg(problem->path(), QString::fromLocal8Bit(::strerror(problem->code()))),
-        QMessageBox::Ok, window);
-    box->setWindowModality(Qt::WindowModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+            .arg(problem->path(), QString::fromLocal8Bit(::strerror(problem->code()))));
+}
+
+// The program runs on what its settings file still gave, and leaves the file as it is.
+void warnAboutSettings(QWidget* window, const UserDefaults& defaults)
+{
+    if (!defaults.problem())
+        return;
+    warn(window,
+        //: Title of the warning shown at start when the settings file is damaged and cannot be kept aside.
+        QCoreApplication::translate("QuondeckApp", "Quondeck can't save its settings"),
+        //: %1 is the settings file, %2 the system's reason.
+        QCoreApplication::translate("QuondeckApp",
+            "The settings file %1 could not be read in full, and it could not be kept aside: %2. The settings "
+            "that could be read are used; the file is left as it is, and changes are not saved until the next start.")
+            .arg(defaults.filePath(), *defaults.problem()));
 }
 
 } // namespace
@@ -58,6 +77,7 @@ QuondeckApp::QuondeckApp()
     m_window = std::make_unique<MainWindow>(*m_tabs, settings);
     OperationsWindow::follow(OperationCenter::shared(), MainWindowState::window);
     warnAboutStateFolder(m_window.get());
+    warnAboutSettings(m_window.get(), defaults);
 }
 
 QuondeckApp::~QuondeckApp() = default;

@@ -1,6 +1,9 @@
+#include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
-#include "app/settings/JsonSettingsFormat.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
+#include "support/TmpfsMount.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using quon::UserDefaults;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -125,7 +129,7 @@ TEST(UserDefaults, AFileThatDoesNotDecodeIsKeptAsideAndNeverEmptied)
         quon::test::TempDir dir;
         const QString path = dir.write(QStringLiteral("Quondeck.json"), c.bytes);
         UserDefaults defaults(path);
-        QStringList readable = QSettings(path, quon::JsonSettingsFormat::format()).allKeys();
+        QStringList readable = defaults.keys();
         readable.sort();
         EXPECT_EQ(readable, c.readable);
         EXPECT_FALSE(defaults.contains(QStringLiteral("theme")));
@@ -161,4 +165,73 @@ TEST(UserDefaults, StandardPathFollowsXdgConfigHome)
     qputenv("XDG_CONFIG_HOME", "relative");
     EXPECT_TRUE(UserDefaults::standardPath().endsWith(QStringLiteral("/.config/Quondeck/Quondeck.json")));
     qputenv("XDG_CONFIG_HOME", saved);
+}
+
+namespace {
+
+// A settings file cut off at 700 KB: a few members that still read, then padding
+// members, the last one cut in its middle.
+QByteArray truncatedSettings()
+{
+    QByteArray json = R"({"listFontSize": 14, "leftPath": "/srv/left", )";
+    for (int n = 0; json.size() < 800 * 1024; ++n)
+        json += "\"padding" + QByteArray::number(n) + "\": \"" + QByteArray(1000, 'p') + "\", ";
+    return json.left(700 * 1024);
+}
+
+} // namespace
+
+namespace {
+
+// Builds the store over a bad file that cannot be kept aside and uses it: 0 when
+// the members that read are there, the problem is told and the file never changes.
+int runsOnWhatReadsAndLeavesTheFileAlone(const QString& path, const QByteArray& bad)
+{
+    {
+        UserDefaults defaults(path);
+        const quon::AppSettings settings(defaults);
+        if (!defaults.problem())
+            return 1;
+        if (settings.fontSize() != 14 || settings.leftPath() != QStringLiteral("/srv/left"))
+            return 2;
+        defaults.set(QStringLiteral("theme"), QStringLiteral("light"));
+        if (defaults.text(QStringLiteral("theme")) != QStringLiteral("light"))
+            return 3;
+    }
+    if (contents(path) != bad)
+        return 4;
+    return QFile::exists(path + QStringLiteral(".bad")) ? 5 : 0;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+} // namespace
+
+TEST(UserDefaults, ABadFileThatCannotBeKeptAsideIsNeverWritten)
+{
+    const QByteArray bad = truncatedSettings();
+    {
+        SCOPED_TRACE("no room for a copy");
+        const quon::test::TmpfsMount disk("tmpfs", "size=1m");
+        ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+        const QString path = disk.file(QStringLiteral("Quondeck.json"));
+        writeFile(path, bad);
+        EXPECT_EQ(runsOnWhatReadsAndLeavesTheFileAlone(path, bad), 0);
+    }
+    {
+        SCOPED_TRACE("read-only folder, normal user");
+        const quon::test::TempDir dir;
+        const QString path = dir.write(QStringLiteral("config/Quondeck.json"), bad);
+        ASSERT_EQ(quon::test::shell(QStringLiteral("chmod 0755 %1 && %2 && chmod 0555 %3")
+                                        .arg(quon::test::shellQuote(dir.path()),
+                                            quon::test::isRoot() ? u"chown 65534 "_s + quon::test::shellQuote(path) : u"true"_s,
+                                            quon::test::shellQuote(dir.file(QStringLiteral("config")))))
+                      .status,
+            0);
+        EXPECT_EQ(quon::test::runUnprivileged([&] { return runsOnWhatReadsAndLeavesTheFileAlone(path, bad); }), 0);
+    }
 }
