@@ -88,7 +88,7 @@ QString FileCellText::sizeText(qint64 bytes, bool shortText) const
 QString FileCellText::sizeText(const FileEntry& entry, bool shortText, const DirectorySize& directorySize) const
 {
     if (!entry.isDirectory())
-        return sizeText(entry.size, shortText);
+        return entry.statusUnknown ? QStringLiteral("?") : sizeText(entry.size, shortText);
     const std::optional<DirectorySizeState> state
         = entry.name == parentName || !directorySize ? std::nullopt : directorySize(entry.name);
     if (!state)

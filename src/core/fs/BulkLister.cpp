@@ -31,8 +31,9 @@ public:
 
     int fd() const { return m_fd; }
 
-    // Calls `visit(name, length)` for each entry of the next batch but "." and
-    // "..", after `start(records)`; false at the end of the folder.
+    // Calls `visit(name, length, type)` (type is the record's d_type) for each
+    // entry of the next batch but "." and "..", after `start(records)`; false at
+    // the end of the folder.
     template<typename Start, typename Visit> bool nextBatch(Start start, Visit visit)
     {
         const ssize_t filled = ::getdents64(m_fd, m_buffer.get(), size_t(m_bufferSize));
@@ -45,12 +46,13 @@ public:
             ++records;
         start(records);
         for (ssize_t at = 0; at < filled; at += record(at)->d_reclen) {
-            const char* name = record(at)->d_name;
+            const dirent64* entry = record(at);
+            const char* name = entry->d_name;
             if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
                 continue;
             const size_t length = std::strlen(name);
             if (length > 0)
-                visit(name, length);
+                visit(name, length, entry->d_type);
         }
         return true;
     }
@@ -62,6 +64,20 @@ private:
     int m_bufferSize;
     std::unique_ptr<char[]> m_buffer;
 };
+
+FileEntry::Kind kindOfType(unsigned char type)
+{
+    switch (type) {
+    case DT_REG:
+        return FileEntry::Kind::file;
+    case DT_DIR:
+        return FileEntry::Kind::directory;
+    case DT_LNK:
+        return FileEntry::Kind::symlink;
+    default:
+        return FileEntry::Kind::other;
+    }
+}
 
 FileEntry rowOf(const char* name, size_t length, const struct stat& status)
 {
@@ -80,10 +96,15 @@ QList<FileEntry> BulkLister::list(const QString& path) const
         if (rows.isEmpty())
             rows.reserve(4 * records);
     };
-    const auto add = [&](const char* name, size_t length) {
+    const auto add = [&](const char* name, size_t length, unsigned char type) {
         struct stat status;
-        if (::fstatat(folder.fd(), name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return; // gone since the batch was read
+        if (::fstatat(folder.fd(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Gone since the batch was read; any other failure (a folder that may be
+            // read but not searched) still lists the entry with what the batch told.
+            if (errno != ENOENT)
+                rows.push_back(FileEntry::withoutStatus(FileName::decode(name, qsizetype(length)), kindOfType(type)));
+            return;
+        }
         FileEntry row = rowOf(name, length, status);
         if (row.kind == FileEntry::Kind::symlink) {
             struct stat target;
@@ -100,7 +121,7 @@ qsizetype BulkLister::countEntries(const QString& path) const
 {
     FolderReader folder(path, bufferSize);
     qsizetype count = 0;
-    while (folder.nextBatch([](qsizetype) {}, [&count](const char*, size_t) { ++count; })) { }
+    while (folder.nextBatch([](qsizetype) {}, [&count](const char*, size_t, unsigned char) { ++count; })) { }
     return count;
 }
 

@@ -16,7 +16,8 @@ public:
     explicit BulkLister(int bufferSize = defaultBufferSize) : bufferSize(bufferSize) { }
 
     // Rows without "." and ".."; an entry that vanishes while being read is
-    // left out, and links are resolved against the listed folder.
+    // left out, one whose status cannot be read comes without it, and links are
+    // resolved against the listed folder.
     QList<FileEntry> list(const QString& path) const override;
 
     // How many entries the folder holds ("." and ".." not counted), without building rows.

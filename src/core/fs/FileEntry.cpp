@@ -44,6 +44,13 @@ FileEntry::FileEntry(QString name, qint64 size, qint64 modified, Kind kind, quin
 {
 }
 
+FileEntry FileEntry::withoutStatus(QString name, Kind kind)
+{
+    FileEntry row(std::move(name), 0, 0, kind, 0, unknownID, unknownID, kind == Kind::symlink, false);
+    row.statusUnknown = true;
+    return row;
+}
+
 FileEntry FileEntry::resolvingLink(const QString& directory) const
 {
     const QByteArray path = FileName::encode(PathText::appendingComponent(directory, name));

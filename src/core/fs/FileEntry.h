@@ -26,6 +26,10 @@ struct FileEntry {
     FileEntry(QString name, qint64 size, qint64 modified, Kind kind, quint32 mode, quint32 ownerID, quint32 groupID,
         bool isSymlink, bool isHidden, std::optional<QString> ownerLabel = std::nullopt);
 
+    // The row of an entry whose status could not be read (a folder that may be
+    // read but not searched): only its name and kind are known.
+    static FileEntry withoutStatus(QString name, Kind kind);
+
     bool isDirectory() const { return kind == Kind::directory; }
 
     // The row of this symbolic link in `directory`, described by its target
@@ -45,6 +49,8 @@ struct FileEntry {
     Kind kind = Kind::file; // for a resolved link: what its target is
     bool isSymlink = false;
     bool isHidden = false;
+    // Size, time, mode, owner and group are unknown: shown as nothing or "?", never as 0.
+    bool statusUnknown = false;
     std::optional<QString> ownerLabel; // "owner:group" where a listing reports names
 };
 

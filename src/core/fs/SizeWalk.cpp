@@ -29,6 +29,9 @@ Listed tally(const QList<FileEntry>& rows)
     for (const FileEntry& row : rows) {
         if (row.isSymlink || row.name == u"." || row.name == u"..")
             continue;
+        // A file whose size could not be read makes the total a lower bound.
+        if (row.statusUnknown && row.kind != FileEntry::Kind::directory)
+            listed.partial = true;
         if (row.kind == FileEntry::Kind::directory)
             listed.subfolders.append(row.name);
         else if (row.kind == FileEntry::Kind::file)

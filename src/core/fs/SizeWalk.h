@@ -14,8 +14,8 @@ namespace quon {
 // Walks a folder tree and gives the total of every folder in it. Files count
 // their data length once per name; symbolic links are never followed or
 // counted; pseudo file systems (proc, sysfs, ...) count nothing. A folder that
-// cannot be read counts 0 and makes its own total and every total above it
-// partial.
+// cannot be read counts 0, and a file whose size cannot be read counts nothing;
+// either makes its folder's total and every total above it partial.
 class SizeWalk {
 public:
     using Totals = QHash<QString, DirectoryTotal>;

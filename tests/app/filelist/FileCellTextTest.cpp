@@ -86,6 +86,20 @@ TEST(FileCellText, PermissionsOwnersAndDates)
     EXPECT_EQ(texts.text(parent, QStringLiteral("modified"), false, {}, true), QString());
 }
 
+TEST(FileCellText, AnEntryWithoutStatusShowsNoZerosAndNoEpoch)
+{
+    FileCellText texts;
+    for (const FileEntry::Kind kind : {FileEntry::Kind::file, FileEntry::Kind::other}) {
+        const FileEntry unread = FileEntry::withoutStatus(QStringLiteral("f"), kind);
+        EXPECT_EQ(texts.text(unread, QStringLiteral("size"), false, {}, true), QStringLiteral("?"));
+        EXPECT_EQ(texts.text(unread, QStringLiteral("shortSize"), false, {}, true), QStringLiteral("?"));
+        for (const char* column : {"modified", "date", "time", "mode", "owner", "group"})
+            EXPECT_EQ(texts.text(unread, QString::fromLatin1(column), false, {}, false), QString()) << column;
+    }
+    const FileEntry folder = FileEntry::withoutStatus(QStringLiteral("d"), FileEntry::Kind::directory);
+    EXPECT_EQ(texts.text(folder, QStringLiteral("size"), false, {}, true), QStringLiteral("<DIR>"));
+}
+
 TEST(ByteSize, ShortTexts)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);

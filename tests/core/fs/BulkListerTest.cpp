@@ -133,6 +133,35 @@ TEST(BulkLister, UnreadableFolderCannotBeOpened)
     ::chmod(QFile::encodeName(locked).constData(), 0700);
 }
 
+TEST(BulkLister, AFolderThatCanBeReadButNotSearchedListsNamesAndKindsOnly)
+{
+    const quon::test::TempDir dir;
+    ::chmod(dir.bytes().constData(), 0755);
+    const QString shut = dir.mkdir(QStringLiteral("shut"));
+    dir.write(QStringLiteral("shut/file"), "contents");
+    dir.mkdir(QStringLiteral("shut/sub"));
+    QFile::link(QStringLiteral("file"), dir.file(QStringLiteral("shut/link")));
+    ::chmod(QFile::encodeName(shut).constData(), 0744);
+    const int status = quon::test::runUnprivileged([&] {
+        const QList<FileEntry> rows = BulkLister().list(shut);
+        if (rows.size() != 3 || BulkLister().countEntries(shut) != 3)
+            return 1;
+        const std::pair<const char*, FileEntry::Kind> expected[] = {
+            {"file", Kind::file}, {"sub", Kind::directory}, {"link", Kind::symlink}};
+        for (const auto& [name, kind] : expected) {
+            const FileEntry* row = find(rows, QString::fromLatin1(name));
+            if (!row || *row != FileEntry::withoutStatus(row->name, kind))
+                return 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    const FileEntry unread = FileEntry::withoutStatus(QStringLiteral("file"), Kind::file);
+    EXPECT_TRUE(unread.statusUnknown);
+    EXPECT_EQ(unread.ownerID, FileEntry::unknownID);
+    EXPECT_EQ(unread.modified, 0);
+}
+
 TEST(BulkLister, EveryNameLeadsBackToItsFile)
 {
     const quon::test::ListingFolder folder;

@@ -78,6 +78,22 @@ TEST(SizeWalk, UnreadableFolderMakesTheTotalsAbovePartial)
     EXPECT_EQ(status, 0);
 }
 
+TEST(SizeWalk, AFolderThatCanBeReadButNotSearchedIsPartial)
+{
+    Tree tree;
+    const QString shut = tree.dir.file(u"tree/sub"_qs);
+    ::chmod(FileName::encode(tree.dir.path()).constData(), 0755);
+    ::chmod(FileName::encode(shut).constData(), 0744);
+    const int status = test::runUnprivileged([&] {
+        const auto totals = SizeWalk::local(tree.root, 2);
+        const bool shutPartial = totals.value(shut).partial && totals.value(tree.root).partial;
+        const bool siblingExact = !totals.value(tree.dir.file(u"tree/wide"_qs)).partial;
+        return shutPartial && siblingExact ? 0 : 1;
+    });
+    ::chmod(FileName::encode(shut).constData(), 0755);
+    EXPECT_EQ(status, 0);
+}
+
 TEST(SizeWalk, MissingFolderIsPartialNotAnExactZero)
 {
     test::TempDir dir;
