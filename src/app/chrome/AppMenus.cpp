@@ -4,10 +4,10 @@
 #include "app/chrome/TabList.h"
 #include "app/language/AppLanguage.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace quon {
 
@@ -21,7 +21,7 @@ AppMenus::AppMenus(QMenuBar& bar, TabList& tabs, Keymap& keymap, Hooks hooks)
     m_file = bar.addMenu(tr("&File"));
     //: Menu item
     add(*m_file, tr("New Tab"), QStringLiteral("tab.new"), [this] { m_tabs.newTab(std::nullopt); });
-    for (AppMode mode : allAppModes)
+    for (AppMode mode : availableAppModes)
         add(*m_file, newTabTitle(mode), {}, [this, mode] { m_tabs.newTab(mode); });
     m_file->addSeparator();
     //: Menu item
@@ -34,15 +34,15 @@ AppMenus::AppMenus(QMenuBar& bar, TabList& tabs, Keymap& keymap, Hooks hooks)
 
     //: Menu title
     m_edit = bar.addMenu(tr("&Edit"));
-    //: Menu item
-    QAction* find = add(*m_edit, tr("Find…"), QStringLiteral("files.find"), [this] { m_hooks.find(); });
-    find->setVisible(bool(m_hooks.find));
+    if (m_hooks.find)
+        //: Menu item
+        add(*m_edit, tr("Find…"), QStringLiteral("files.find"), [this] { m_hooks.find(); });
     if (m_hooks.findNext && m_hooks.findPrevious) {
         //: Menu item
         m_findNext = add(*m_edit, tr("Find Next"), QStringLiteral("preview.findNext"), [this] { m_hooks.findNext(); });
         //: Menu item
-        m_findPrevious
-            = add(*m_edit, tr("Find Previous"), QStringLiteral("preview.findPrevious"), [this] { m_hooks.findPrevious(); });
+        m_findPrevious = add(
+            *m_edit, tr("Find Previous"), QStringLiteral("preview.findPrevious"), [this] { m_hooks.findPrevious(); });
     }
     if (m_hooks.settings) {
         m_edit->addSeparator();
@@ -55,18 +55,14 @@ AppMenus::AppMenus(QMenuBar& bar, TabList& tabs, Keymap& keymap, Hooks hooks)
     //: Menu item
     m_nextTab = add(*m_window, tr("Show Next Tab"), QStringLiteral("tab.next"), [this] { m_tabs.selectNeighbour(1); });
     //: Menu item
-    m_previousTab
-        = add(*m_window, tr("Show Previous Tab"), QStringLiteral("tab.previous"), [this] { m_tabs.selectNeighbour(-1); });
-    //: Menu item
-    add(*m_window, tr("Go to a Files tab"), QStringLiteral("tab.files"), [this] { m_tabs.showTab(AppMode::files); });
-    //: Menu item
-    add(*m_window, tr("Go to a SQL tab"), QStringLiteral("tab.sql"), [this] { m_tabs.showTab(AppMode::sql); });
-    //: Menu item
-    add(*m_window, tr("Go to a Terminal tab"), QStringLiteral("tab.terminal"), [this] { m_tabs.showTab(AppMode::terminal); });
+    m_previousTab = add(
+        *m_window, tr("Show Previous Tab"), QStringLiteral("tab.previous"), [this] { m_tabs.selectNeighbour(-1); });
+    for (AppMode mode : availableAppModes)
+        add(*m_window, goToTabTitle(mode), QStringLiteral("tab.") + rawValue(mode),
+            [this, mode] { m_tabs.showTab(mode); });
 
     //: Menu title: the commands of the selected tab
     m_commands = bar.addMenu(tr("&Commands"));
-    m_commands->menuAction()->setVisible(bool(m_hooks.commands));
 
     //: Menu title
     m_help = bar.addMenu(tr("&Help"));
@@ -124,6 +120,12 @@ void AppMenus::refresh()
         m_findPrevious->setEnabled(searching);
     }
     rebuildCommands();
+    // A menu with nothing to show is not shown.
+    for (QMenu* menu : {m_file, m_edit, m_window, m_commands, m_help}) {
+        const QList<QAction*> items = menu->actions();
+        menu->menuAction()->setVisible(std::any_of(
+            items.begin(), items.end(), [](const QAction* item) { return item->isVisible() && !item->isSeparator(); }));
+    }
 }
 
 void AppMenus::rebuildCommands()
@@ -139,17 +141,7 @@ void AppMenus::rebuildCommands()
         action->setEnabled(command.isEnabled);
         // The list may have moved on since: run what the tab offers now.
         const QString id = command.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            for (const AppCommand& current : m_hooks.commands()) {
-                if (current.id != id)
-                    continue;
-                if (current.isEnabled && current.run)
-                    current.run();
-                else
-                    QApplication::beep();
-                return;
-            }
-        });
+        connect(action, &QAction::triggered, this, [this, id] { AppCommand::runNamed(m_hooks.commands(), id); });
         ShortcutFor::attach(*action, m_keymap, command.id, true, m_mode);
     }
 }

@@ -1,6 +1,5 @@
 #include "app/chrome/NewTabControl.h"
 
-#include "app/chrome/ModeSymbol.h"
 #include "app/chrome/NewTabItems.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/chrome/TabList.h"
@@ -55,7 +54,8 @@ void NewTabControl::refresh()
     const AppMode current = m_tabs.selected() ? m_tabs.selected()->mode : AppMode::files;
     const QString key = KeySequences::firstKeyText(m_keymap, QStringLiteral("tab.new"), current);
     //: Tooltip of the new-tab button; %1 is a kind of tab ("Files"), %2 the new-tab key, possibly empty
-    m_plus->setToolTip(tr("New %1 tab, like the last one (%2 opens one like the selected)").arg(tabName(lastKind()), key));
+    m_plus->setToolTip(
+        tr("New %1 tab, like the last one (%2 opens one like the selected)").arg(tabName(lastKind()), key));
 }
 
 QMenu* NewTabControl::makeKindsMenu()
@@ -65,10 +65,7 @@ QMenu* NewTabControl::makeKindsMenu()
     font.setPointSizeF(font.pointSizeF() * 1.15);
     menu->setFont(font);
     menu->setMinimumWidth(260);
-    const QColor ink = menu->palette().color(QPalette::WindowText);
-    TabList& tabs = m_tabs;
-    for (AppMode mode : allAppModes)
-        menu->addAction(Symbols::icon(modeSymbol(mode), ink), newTabTitle(mode), &tabs, [&tabs, mode] { tabs.newTab(mode); });
+    NewTabItems::addKinds(*menu, m_tabs);
     return menu;
 }
 

@@ -14,9 +14,15 @@ void addTo(QMenu& menu, TabList& tabs, Keymap& keymap)
     QAction* like = menu.addAction(newTabTitle(current), &tabs, [&tabs] { tabs.newTab(std::nullopt); });
     ShortcutFor::attach(*like, keymap, QStringLiteral("tab.new"), false, current);
     menu.addSeparator();
+    addKinds(menu, tabs);
+}
+
+void addKinds(QMenu& menu, TabList& tabs)
+{
     const QColor ink = menu.palette().color(QPalette::WindowText);
-    for (AppMode mode : allAppModes)
-        menu.addAction(Symbols::icon(modeSymbol(mode), ink), newTabTitle(mode), &tabs, [&tabs, mode] { tabs.newTab(mode); });
+    for (AppMode mode : availableAppModes)
+        menu.addAction(
+            Symbols::icon(modeSymbol(mode), ink), newTabTitle(mode), &tabs, [&tabs, mode] { tabs.newTab(mode); });
 }
 
 } // namespace quon::NewTabItems

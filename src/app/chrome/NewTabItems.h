@@ -12,6 +12,8 @@ class TabList;
 namespace NewTabItems {
 
 void addTo(QMenu& menu, TabList& tabs, Keymap& keymap);
+// One item per kind of tab the program can show.
+void addKinds(QMenu& menu, TabList& tabs);
 
 } // namespace NewTabItems
 

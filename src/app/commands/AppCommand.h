@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -12,6 +13,10 @@ struct AppCommand {
     QString detail; // one line
     bool isEnabled = true;
     std::function<void()> run;
+
+    // Runs the first command of `commands` that `id` names, directly or through
+    // an old identifier; a disabled one beeps instead. Whether one was found.
+    static bool runNamed(const QList<AppCommand>& commands, const QString& id);
 };
 
 } // namespace quon

@@ -1,6 +1,7 @@
 #include "app/ops/TransferSheet.h"
 
 #include "app/ops/PathField.h"
+#include "app/tab/ErrorText.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/ViewStyle.h"
 #include "core/fs/PathText.h"
@@ -167,7 +168,7 @@ void TransferSheet::resolveNow()
         } catch (const std::exception& error) {
             // A failing probe (a host that does not answer) says why in the same line.
             self->m_resolution.reset();
-            self->m_problem = QString::fromUtf8(error.what());
+            self->m_problem = ErrorText::describe(error);
         }
         self->showState();
     });

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <cmath>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
@@ -206,6 +208,16 @@ void PanelModel::setPreviewRaw(bool raw)
 void PanelModel::setPreviewHex(bool hex)
 {
     setSavedFlag(m_previewHex, hex);
+}
+
+void PanelModel::zoomPreview(const PreviewZoom& zoom)
+{
+    double scale = 1;
+    if (zoom.kind == PreviewZoom::Kind::step)
+        scale = m_previewScale * std::pow(1.25, zoom.steps);
+    else if (zoom.kind == PreviewZoom::Kind::set)
+        scale = zoom.factor;
+    assign(m_previewScale, std::clamp(scale, 0.1, 32.0), previewChanged);
 }
 
 void PanelModel::setShowsThumbnails(bool shows)

@@ -8,6 +8,7 @@
 #include "app/panel/PanelServices.h"
 #include "app/panel/PanelSizes.h"
 #include "app/panel/PanelStats.h"
+#include "app/preview/PreviewZoom.h"
 #include "app/window/Activity.h"
 #include "core/fs/DirectoryLister.h"
 #include "core/fs/DirectorySizeState.h"
@@ -180,6 +181,9 @@ public:
     void setPreviewRaw(bool raw);
     void setPreviewHex(bool hex);
     void setShowsThumbnails(bool shows);
+    // The preview's scale, 1 at first; a zoom step multiplies it by 1.25, within 0.1 to 32.
+    double previewScale() const { return m_previewScale; }
+    void zoomPreview(const PreviewZoom& zoom);
 
     // ---- Marks, foot bar and quick filter
     const Names& marked() const { return m_marked; }
@@ -277,6 +281,7 @@ private:
     std::optional<NameFilter> m_quickFilter;
     bool m_quickFilterInvalid = false;
     std::optional<FootBar> m_footBar;
+    int m_barFocusRequests = 0; // the last focus token handed to a bar; never repeats
     std::optional<QString> m_errorMessage;
     std::optional<Activity> m_activity;
     int m_revision = 0;
@@ -287,6 +292,7 @@ private:
     int m_previewFocusRequest = 0;
     bool m_previewRaw = false;
     bool m_previewHex = false;
+    double m_previewScale = 1;
     bool m_showsThumbnails = false;
     RowSet m_selectedRows;
     Names m_marked;

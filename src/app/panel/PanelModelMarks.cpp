@@ -129,7 +129,7 @@ void PanelModel::startQuickFilter(const QString& typed)
 {
     FootBar bar = m_footBar && m_footBar->mode.isFilter() ? *m_footBar : FootBar {};
     bar.text += typed;
-    ++bar.focusToken;
+    bar.focusToken = ++m_barFocusRequests;
     setFootBar(bar);
     applyFootBar();
 }
@@ -146,9 +146,8 @@ void PanelModel::startSelectByMask(bool adding, bool includeFolders)
     bar.mode = FootBar::Mode::select(adding);
     bar.text = mask;
     bar.includeFolders = includeFolders;
-    bar.focusToken = 1;
+    bar.focusToken = ++m_barFocusRequests;
     if (m_footBar) {
-        bar.focusToken = m_footBar->focusToken + 1;
         bar.caseSensitive = m_footBar->caseSensitive;
         bar.regex = m_footBar->regex;
     }

@@ -42,8 +42,7 @@ QList<TabState> savedTabs(const UserDefaults& defaults)
 } // namespace
 
 TabsModel::TabsModel(UserDefaults& defaults, AppSettings& settings, QObject* parent)
-    : QObject(parent), refuse(CloseAlert::refuse), m_defaults(defaults),
-      m_settings(settings)
+    : QObject(parent), refuse(CloseAlert::refuse), m_defaults(defaults), m_settings(settings)
 {
     for (const TabState& state : savedTabs(defaults))
         m_tabs.append(make(state));
@@ -122,8 +121,7 @@ void TabsModel::selectNeighbour(int offset)
 void TabsModel::newTab(std::optional<AppMode> mode)
 {
     const AppMode wanted = mode.value_or(selected().mode());
-    // Terminal tabs come with the terminal panes.
-    if (wanted == AppMode::terminal)
+    if (!isAvailable(wanted))
         return;
     TabState state = selected().tabState();
     state.id = QUuid::createUuid();
@@ -133,6 +131,8 @@ void TabsModel::newTab(std::optional<AppMode> mode)
 
 void TabsModel::showTab(AppMode mode)
 {
+    if (!isAvailable(mode))
+        return;
     const int count = int(m_tabs.size());
     const int start = indexOf(m_selectedID) + 1;
     for (int step = 0; step < count; ++step) {
@@ -161,6 +161,7 @@ void TabsModel::watch(AppModel* tab)
         if (self)
             self->save();
     };
+    tab->tabCommands = [self = QPointer(this)] { return self ? self->commands() : QList<AppCommand>(); };
     const auto changed = [this, tab] { emit tabChanged(tab); };
     connect(tab, &AppModel::activeIsLeftChanged, this, changed);
     connect(tab, &AppModel::modeChanged, this, changed);
@@ -205,7 +206,7 @@ void TabsModel::dropFiles(const QStringList& paths, const QUuid& onTab, bool for
 
 void TabsModel::openInLeftPanel(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(FileName::encode(path).constData(), &info) != 0)
         return;
     if (selected().mode() != AppMode::files)

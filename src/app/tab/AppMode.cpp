@@ -1,8 +1,14 @@
 #include "app/tab/AppMode.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace quon {
+
+bool isAvailable(AppMode mode)
+{
+    return std::find(availableAppModes.begin(), availableAppModes.end(), mode) != availableAppModes.end();
+}
 
 QString rawValue(AppMode mode)
 {
@@ -37,6 +43,22 @@ QString newTabTitle(AppMode mode)
     case AppMode::terminal:
         //: Menu item that opens a new tab with a terminal
         return QCoreApplication::translate("AppMode", "New Terminal Tab");
+    }
+    return {};
+}
+
+QString goToTabTitle(AppMode mode)
+{
+    switch (mode) {
+    case AppMode::files:
+        //: Menu item that shows the next Files tab, or opens one
+        return QCoreApplication::translate("AppMode", "Go to a Files tab");
+    case AppMode::sql:
+        //: Menu item that shows the next SQL tab, or opens one
+        return QCoreApplication::translate("AppMode", "Go to a SQL tab");
+    case AppMode::terminal:
+        //: Menu item that shows the next Terminal tab, or opens one
+        return QCoreApplication::translate("AppMode", "Go to a Terminal tab");
     }
     return {};
 }

@@ -28,7 +28,8 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
     m_left = makePanel(PanelSide::left, m_initialState.leftHome);
     m_right = makePanel(PanelSide::right, m_initialState.rightHome);
     m_activeIsLeft = m_initialState.activeIsLeft;
-    m_mode = m_initialState.mode;
+    // A tab of a kind this program cannot show opens on its places as a files tab.
+    m_mode = isAvailable(m_initialState.mode) ? m_initialState.mode : AppMode::files;
 
     m_stateSave.setSingleShot(true);
     m_stateSave.setInterval(stateSaveDelay);
@@ -74,7 +75,7 @@ void AppModel::setActiveIsLeft(bool activeIsLeft)
 
 void AppModel::setMode(AppMode mode)
 {
-    if (m_mode == mode)
+    if (m_mode == mode || !isAvailable(mode))
         return;
     m_mode = mode;
     emit modeChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/AppCommand.h"
 #include "app/ops/LocalCopyRequest.h"
 #include "app/ops/OverwriteQueue.h"
 #include "app/ops/TransferRequest.h"
@@ -60,7 +61,8 @@ public:
     // The cursor row a refresh asks for in a panel; nothing keeps the cursor.
     using Selection = std::function<std::optional<QString>(const PanelModel&)>;
     // Opens local files; the program's own opener unless a test puts another.
-    using Opener = std::function<void(const QStringList& paths, const QString& editorApp)>;
+    // Answers why a launch failed, if one did.
+    using Opener = std::function<std::optional<QString>(const QStringList& paths, const QString& editorApp)>;
 
     // Without a state the tab is built from the older single-window settings.
     explicit AppModel(const std::optional<TabState>& state = std::nullopt, AppSettings* settings = nullptr,
@@ -111,6 +113,8 @@ public:
     // Installed by the tab list: saves every tab. Called by the delayed save.
     std::function<void()> stateChanged = [] {};
     Opener opener;
+    // Installed by the tab list: the window's tab commands (new, close, next…).
+    std::function<QList<AppCommand>()> tabCommands = [] { return QList<AppCommand>(); };
 
     // ---- Life
     // The tab's content is shown for the first time: restore or list both panels.
@@ -166,6 +170,9 @@ public:
     void syncOtherPanel();
     void rereadActivePanel();
     void enterArchiveCopy(const VirtualPath& archive, PanelModel& panel);
+    // Runs the tab's or the window's command `id` when it is enabled, else
+    // beeps; whether such a command exists.
+    bool runCommand(const QString& id);
 
 signals:
     void activeIsLeftChanged();
@@ -202,6 +209,8 @@ private:
     std::shared_ptr<const LocalFileSystem> localFileSystem(std::shared_ptr<FileOperator> engine) const;
     void unmarkEverywhere(const QList<VirtualPath>& items);
     void open(const QStringList& paths);
+    // Hands paths to the opener; a failed launch shows in the failure alert.
+    void launch(const QStringList& paths, const QString& editorApp);
     // Trash or delete; inside an archive nothing can delete yet.
     void deleteItems(const QList<VirtualPath>& sources, bool permanently);
     std::shared_ptr<RunningOperation> registerOperation(

@@ -1,5 +1,6 @@
 #include "app/tab/AppModel.h"
 
+#include "app/commands/FilesCommands.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 
@@ -113,6 +114,11 @@ void AppModel::enterArchiveCopy(const VirtualPath& archive, PanelModel& panel)
             if (target && !copies.isEmpty() && !copies.first().isEmpty())
                 target->enterArchiveCopy(copies.first().first(), archive);
         });
+}
+
+bool AppModel::runCommand(const QString& id)
+{
+    return AppCommand::runNamed(FilesCommands::list(*this) + tabCommands(), id);
 }
 
 } // namespace quon

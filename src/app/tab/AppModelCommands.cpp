@@ -170,7 +170,7 @@ void AppModel::open(const QStringList& paths)
         return;
     const QString editor = m_settings.editorApp().trimmed();
     if (!editor.isEmpty() && QFileInfo::exists(editor)) {
-        opener(paths, editor);
+        launch(paths, editor);
         return;
     }
     QStringList safe;
@@ -178,7 +178,7 @@ void AppModel::open(const QStringList& paths)
     for (const QString& path : paths)
         (LaunchRequest::launches(path) ? launching : safe).append(path);
     if (!safe.isEmpty())
-        opener(safe, QString());
+        launch(safe, QString());
     if (!launching.isEmpty())
         setLaunchRequest(LaunchRequest {QUuid::createUuid(), launching});
 }
@@ -189,7 +189,13 @@ void AppModel::confirmLaunch()
         return;
     const QStringList paths = m_launchRequest->paths;
     setLaunchRequest(std::nullopt);
-    opener(paths, QString());
+    launch(paths, QString());
+}
+
+void AppModel::launch(const QStringList& paths, const QString& editorApp)
+{
+    if (const std::optional<QString> failure = opener(paths, editorApp))
+        setFailure(failure);
 }
 
 void AppModel::copyPaths()

@@ -17,46 +17,72 @@ GFile* fileOf(const QString& path)
     return g_file_new_for_path(FileName::encode(path).constData());
 }
 
+// GLib's reason, consumed.
+QString reason(GError* error)
+{
+    const QString text = error ? QString::fromUtf8(error->message) : QString();
+    if (error)
+        g_error_free(error);
+    return text;
+}
+
 // All files in one launch of the application a desktop file describes.
-void launchDesktopFile(const QString& desktopFile, const QStringList& paths)
+std::optional<QString> launchDesktopFile(const QString& desktopFile, const QStringList& paths)
 {
     GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(FileName::encode(desktopFile).constData());
     if (!info)
-        return;
+        //: %1 is the editor's desktop file, chosen in the settings
+        return FileOpener::tr("“%1” is not an application that can be started.").arg(desktopFile);
     GList* files = nullptr;
     for (const QString& path : paths)
         files = g_list_append(files, fileOf(path));
-    g_app_info_launch(G_APP_INFO(info), files, nullptr, nullptr);
+    GError* error = nullptr;
+    const bool launched = g_app_info_launch(G_APP_INFO(info), files, nullptr, &error);
     g_list_free_full(files, g_object_unref);
     g_object_unref(info);
+    if (launched)
+        return std::nullopt;
+    //: %1 is the editor's desktop file, %2 the system's reason
+    return FileOpener::tr("Could not start “%1”: %2").arg(desktopFile, reason(error));
 }
 
-void openWithDefault(const QString& path)
+std::optional<QString> openWithDefault(const QString& path)
 {
     GFile* file = fileOf(path);
     gchar* uri = g_file_get_uri(file);
-    g_app_info_launch_default_for_uri(uri, nullptr, nullptr);
+    GError* error = nullptr;
+    const bool launched = g_app_info_launch_default_for_uri(uri, nullptr, &error);
     g_free(uri);
     g_object_unref(file);
+    if (launched)
+        return std::nullopt;
+    //: %1 is a file's name, %2 the system's reason (such as "no application is registered")
+    return FileOpener::tr("Could not open “%1”: %2").arg(QFileInfo(path).fileName(), reason(error));
 }
 
 } // namespace
 
-void FileOpener::open(const QStringList& paths, const QString& editorApp)
+std::optional<QString> FileOpener::open(const QStringList& paths, const QString& editorApp)
 {
     if (paths.isEmpty())
-        return;
+        return std::nullopt;
     const QString editor = editorApp.trimmed();
     const QFileInfo editorFile(editor);
     if (!editor.isEmpty() && editorFile.exists()) {
         if (editor.endsWith(u".desktop"))
-            launchDesktopFile(editor, paths);
-        else
-            QProcess::startDetached(editor, paths);
-        return;
+            return launchDesktopFile(editor, paths);
+        if (QProcess::startDetached(editor, paths))
+            return std::nullopt;
+        //: %1 is the editor program chosen in the settings
+        return tr("Could not start “%1”.").arg(editor);
     }
-    for (const QString& path : paths)
-        openWithDefault(path);
+    std::optional<QString> failure;
+    for (const QString& path : paths) {
+        std::optional<QString> failed = openWithDefault(path);
+        if (!failure)
+            failure = std::move(failed);
+    }
+    return failure;
 }
 
 } // namespace quon

@@ -10,6 +10,7 @@
 #include "app/settings/Theme.h"
 #include "app/tab/AppModel.h"
 #include "app/window/NewFolderSheet.h"
+#include "app/window/PanelMenus.h"
 #include "app/window/PanelView.h"
 
 #include <QPainter>
@@ -28,7 +29,8 @@ TabModals::Kind newFolderDialog(AppModel& tab)
         },
         [&tab](QWidget* parent) -> QDialog* {
             const NewFolderRequest request = *tab.newFolder();
-            auto* sheet = new NewFolderSheet(request.parent, request.taken,
+            auto* sheet = new NewFolderSheet(
+                request.parent, request.taken,
                 [&tab, parent = request.parent](const QString& name) { tab.createFolder(name, parent); }, parent);
             QObject::connect(sheet, &QDialog::finished, &tab, [&tab] { tab.setNewFolder(std::nullopt); });
             return sheet;
@@ -47,7 +49,8 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings);
     m_right = new PanelView(model.right(), PanelSide::right, actions(model.right(), false), settings);
     for (const auto& [view, isLeft] : {std::pair {m_left, true}, std::pair {m_right, false}}) {
-        const AppSettings::PaneKind kind = isLeft ? AppSettings::PaneKind::filesLeft : AppSettings::PaneKind::filesRight;
+        const AppSettings::PaneKind kind
+            = isLeft ? AppSettings::PaneKind::filesLeft : AppSettings::PaneKind::filesRight;
         PaneEnvironment::setPaneKind(view, kind);
         PaneEnvironment::setPaneBackground(view, settings.paneBackground(kind));
         connect(view, &PanelView::tapped, this, [this, isLeft] { m_model.setActiveIsLeft(isLeft); });
@@ -72,8 +75,8 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new PaneSplit(Qt::Horizontal, 0.5, 200, QStringLiteral("split.panels"), m_left, m_right,
-        settings.defaults()));
+    column->addWidget(
+        new PaneSplit(Qt::Horizontal, 0.5, 200, QStringLiteral("split.panels"), m_left, m_right, settings.defaults()));
 }
 
 void DualPanelView::setActive(bool active)
@@ -121,9 +124,17 @@ FileTableActions DualPanelView::actions(PanelModel& panel, bool isLeft)
     actions.focusGained = [tab, isLeft] { tab->setActiveIsLeft(isLeft); };
     actions.rename = [tab, p](int row, const QString& name) { tab->rename(row, name, *p); };
     actions.changeFontSize = [tab](int step) { tab->changeFontSize(step); };
+    actions.zoomPreview = [p](const PreviewZoom& zoom) {
+        if (p->previewVisible())
+            p->zoomPreview(zoom);
+    };
     actions.showPalette = [tab] { tab->setPaletteVisible(true); };
     actions.drop = [tab, p](const QStringList& paths, bool copy) { tab->drop(paths, *p, copy); };
     actions.dropIntoRow = [tab, p](const QStringList& paths, int row, bool copy) { tab->drop(paths, row, *p, copy); };
+    actions.contextMenu = [tab, p](QMenu& menu, int row, const std::function<void()>& rename) {
+        PanelMenus::fill(menu, *tab, *p, row, rename);
+    };
+    actions.runCommand = [tab](const QString& id) { return tab->runCommand(id); };
     return actions;
 }
 

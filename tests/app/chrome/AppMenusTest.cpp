@@ -1,6 +1,6 @@
+#include "app/chrome/AppMenus.h"
 #include "ChromeFixture.h"
 #include "FakeTabs.h"
-#include "app/chrome/AppMenus.h"
 #include "app/chrome/MenuShortcutGuard.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/ThumbnailGrid.h"
@@ -56,10 +56,11 @@ protected:
 TEST_F(AppMenusTest, ItemsShowTheKeysOfTheKeyMapAndFollowARebinding)
 {
     AppMenus& bar = menus({AppMode::files, AppMode::terminal});
-    EXPECT_EQ(menuTexts(*bar.fileMenu()),
-        "New Tab|New Files Tab|New SQL Tab|New Terminal Tab|-|Close Tab|-|Quit Quondeck");
+    // Only the kinds of tab the program can show are offered.
+    EXPECT_EQ(menuTexts(*bar.fileMenu()), "New Tab|New Files Tab|-|Close Tab|-|Quit Quondeck");
+    EXPECT_EQ(menuTexts(*bar.windowMenu()), "Show Next Tab|Show Previous Tab|Go to a Files tab");
     EXPECT_EQ(shortcut(*bar.fileMenu(), "New Tab"), QStringLiteral("Ctrl+T"));
-    EXPECT_EQ(shortcut(*bar.fileMenu(), "New SQL Tab"), QString());
+    EXPECT_EQ(shortcut(*bar.fileMenu(), "New Files Tab"), QString());
     EXPECT_EQ(shortcut(*bar.fileMenu(), "Close Tab"), QStringLiteral("Ctrl+W"));
     EXPECT_EQ(shortcut(*bar.fileMenu(), "Quit Quondeck"), QStringLiteral("Ctrl+Q"));
     EXPECT_EQ(shortcut(*bar.windowMenu(), "Show Next Tab"), QStringLiteral("Ctrl+Shift+]"));
@@ -85,17 +86,17 @@ TEST_F(AppMenusTest, TabItemsActOnTheTabsAndFollowTheirCount)
     EXPECT_FALSE(next->isEnabled());
     EXPECT_FALSE(previous->isEnabled());
 
-    menuItem(*bar.fileMenu(), QStringLiteral("New Terminal Tab"))->trigger();
+    menuItem(*bar.fileMenu(), QStringLiteral("New Files Tab"))->trigger();
     EXPECT_TRUE(next->isEnabled());
     EXPECT_TRUE(previous->isEnabled());
     next->trigger();
     EXPECT_EQ(tabs->selection, tabs->list[0].id);
     previous->trigger();
     EXPECT_EQ(tabs->selection, tabs->list[1].id);
-    menuItem(*bar.windowMenu(), QStringLiteral("Go to a SQL tab"))->trigger();
+    menuItem(*bar.windowMenu(), QStringLiteral("Go to a Files tab"))->trigger();
     menuItem(*bar.fileMenu(), QStringLiteral("Close Tab"))->trigger();
     menuItem(*bar.fileMenu(), QStringLiteral("Quit Quondeck"))->trigger();
-    EXPECT_EQ(tabs->shown, QList<AppMode>({AppMode::sql}));
+    EXPECT_EQ(tabs->shown, QList<AppMode>({AppMode::files}));
     EXPECT_EQ(tabs->closedSelected, 1);
     EXPECT_EQ(tabs->quits, 1);
 }
@@ -132,14 +133,18 @@ TEST_F(AppMenusTest, TheCommandsMenuListsTheSelectedTabsCommands)
 TEST_F(AppMenusTest, HelpOpensTheWebsiteAndMissingPartsStayOutOfTheMenus)
 {
     AppMenus& bare = menus({AppMode::files});
-    EXPECT_EQ(menuTexts(*bare.helpMenu()), "Quondeck Help|Frequently Asked Questions|-|Privacy and Warranty|Quondeck Website");
+    EXPECT_EQ(menuTexts(*bare.helpMenu()),
+        "Quondeck Help|Frequently Asked Questions|-|Privacy and Warranty|Quondeck Website");
     EXPECT_FALSE(bare.commandsMenu()->menuAction()->isVisible());
-    EXPECT_FALSE(menuItem(*bare.editMenu(), QStringLiteral("Find…"))->isVisible());
+    // Nothing to find and no settings yet: no Edit menu at all.
+    EXPECT_TRUE(bare.editMenu()->isEmpty());
+    EXPECT_FALSE(bare.editMenu()->menuAction()->isVisible());
     for (QAction* item : bare.helpMenu()->actions())
         item->trigger();
     const QString base = Website::base().toString();
-    EXPECT_EQ(opened, (QList<QUrl>({QUrl(base + QStringLiteral("doc/?lang=en")), QUrl(base + QStringLiteral("faq/?lang=en")),
-                          QUrl(base + QStringLiteral("privacy/?lang=en")), QUrl(base + QStringLiteral("?lang=en"))})));
+    EXPECT_EQ(opened,
+        (QList<QUrl>({QUrl(base + QStringLiteral("doc/?lang=en")), QUrl(base + QStringLiteral("faq/?lang=en")),
+            QUrl(base + QStringLiteral("privacy/?lang=en")), QUrl(base + QStringLiteral("?lang=en"))})));
 
     int found = 0;
     bool searching = false;
@@ -235,5 +240,6 @@ TEST(AppLanguageTest, ThePreferredLanguageTheProgramHas)
         {{}, "en"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AppLanguage::bestMatch(c.preferred), QString::fromUtf8(c.current)) << c.preferred.join(u' ').toStdString();
+        EXPECT_EQ(AppLanguage::bestMatch(c.preferred), QString::fromUtf8(c.current))
+            << c.preferred.join(u' ').toStdString();
 }

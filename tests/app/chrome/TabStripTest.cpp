@@ -1,10 +1,10 @@
+#include "app/chrome/TabStrip.h"
 #include "ChromeFixture.h"
 #include "FakeTabs.h"
 #include "app/chrome/NewTabControl.h"
 #include "app/chrome/RootToggle.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/chrome/TabButton.h"
-#include "app/chrome/TabStrip.h"
 #include "app/chrome/ThemeToggle.h"
 #include "app/keys/KeyStroke.h"
 #include "support/PrintQString.h"
@@ -77,8 +77,7 @@ TEST_F(TabStripTest, TheOnlyTabStaysAndAMiddleClickAsksToQuit)
     TabButton& only = button(0);
 
     std::unique_ptr<QMenu> menu(only.makeContextMenu());
-    EXPECT_EQ(menuTexts(*menu),
-        "New Files Tab|-|New Files Tab|New SQL Tab|New Terminal Tab|-|Close Tab (off)|Close Other Tabs (off)");
+    EXPECT_EQ(menuTexts(*menu), "New Files Tab|-|New Files Tab|-|Close Tab (off)|Close Other Tabs (off)");
 
     // The close mark shows on hover and is clicked; the tabs refuse.
     hover(only, only.closeRect().center());
@@ -111,22 +110,21 @@ TEST_F(TabStripTest, TheCloseMarkTakesClicksOnlyWhileItShows)
 
 TEST_F(TabStripTest, ContextMenusOfferNewTabsAndClosing)
 {
-    strip({AppMode::sql, AppMode::files});
+    strip({AppMode::files, AppMode::files});
     std::unique_ptr<QMenu> menu(button(1).makeContextMenu());
-    // The first item repeats the selected tab's kind, with the new-tab key.
-    EXPECT_EQ(menuTexts(*menu),
-        "New SQL Tab|-|New Files Tab|New SQL Tab|New Terminal Tab|-|Close Tab|Close Other Tabs");
+    // The first item repeats the selected tab's kind, with the new-tab key; then
+    // only the kinds the program can show.
+    EXPECT_EQ(menuTexts(*menu), "New Files Tab|-|New Files Tab|-|Close Tab|Close Other Tabs");
     EXPECT_EQ(menu->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
 
     menuItem(*menu, QStringLiteral("Close Other Tabs"))->trigger();
     EXPECT_EQ(tabs->othersClosed, QList<QUuid>({tabs->list[1].id}));
     menu->actions().first()->trigger();
-    menu->actions().at(4)->trigger(); // "New Terminal Tab"
-    EXPECT_EQ(tabs->opened, (QList<std::optional<AppMode>>({std::nullopt, AppMode::terminal})));
+    menu->actions().at(2)->trigger(); // "New Files Tab"
+    EXPECT_EQ(tabs->opened, (QList<std::optional<AppMode>>({std::nullopt, AppMode::files})));
 
     std::unique_ptr<QMenu> background(m_strip->makeBackgroundMenu());
-    EXPECT_TRUE(menuTexts(*background).starts_with("New Terminal Tab|-|"));
-    EXPECT_EQ(background->actions().size(), 5);
+    EXPECT_EQ(menuTexts(*background), "New Files Tab|-|New Files Tab");
 }
 
 TEST_F(TabStripTest, PlusRepeatsTheRightmostKindAndTheChevronOffersEveryKind)
@@ -134,27 +132,30 @@ TEST_F(TabStripTest, PlusRepeatsTheRightmostKindAndTheChevronOffersEveryKind)
     strip({AppMode::files, AppMode::terminal});
     NewTabControl& control = *m_strip->newTabControl();
     EXPECT_EQ(control.lastKind(), AppMode::terminal);
-    EXPECT_EQ(control.plusButton()->toolTip(), QStringLiteral("New Terminal tab, like the last one (Ctrl+T opens one like the selected)"));
+    EXPECT_EQ(control.plusButton()->toolTip(),
+        QStringLiteral("New Terminal tab, like the last one (Ctrl+T opens one like the selected)"));
     EXPECT_EQ(control.chevronButton()->toolTip(), QStringLiteral("New tab of another kind"));
 
     QTest::mouseClick(control.plusButton(), Qt::LeftButton);
     EXPECT_EQ(tabs->opened, (QList<std::optional<AppMode>>({AppMode::terminal})));
 
     std::unique_ptr<QMenu> kinds(control.makeKindsMenu());
-    EXPECT_EQ(menuTexts(*kinds), "New Files Tab|New SQL Tab|New Terminal Tab");
-    kinds->actions().at(1)->trigger();
-    EXPECT_EQ(tabs->opened.last(), AppMode::sql);
+    EXPECT_EQ(menuTexts(*kinds), "New Files Tab");
+    kinds->actions().at(0)->trigger();
+    EXPECT_EQ(tabs->opened.last(), AppMode::files);
 
     // With nothing bound to the new-tab key its place in the help stays empty.
     keymap.set({}, QStringLiteral("tab.new"));
-    EXPECT_EQ(control.plusButton()->toolTip(), QStringLiteral("New Terminal tab, like the last one ( opens one like the selected)"));
+    EXPECT_EQ(control.plusButton()->toolTip(),
+        QStringLiteral("New Terminal tab, like the last one ( opens one like the selected)"));
 }
 
 TEST_F(TabStripTest, ButtonsShrinkToTheirLeastWidthThenTheRestGoBehindTheChevron)
 {
     QList<AppMode> twelve(12, AppMode::files);
     strip(twelve, 1000);
-    tabs->update(0, [](TabList::Tab& tab) { tab.title = QStringLiteral("/home/ann/Documents/projects/quondeck/src/app/chrome"); });
+    tabs->update(0,
+        [](TabList::Tab& tab) { tab.title = QStringLiteral("/home/ann/Documents/projects/quondeck/src/app/chrome"); });
     // Room for a few: the first ones show, the selected always among them.
     ASSERT_FALSE(m_strip->overflow().isEmpty());
     EXPECT_TRUE(m_strip->moreButton()->isVisible());
@@ -175,8 +176,8 @@ TEST_F(TabStripTest, ButtonsShrinkToTheirLeastWidthThenTheRestGoBehindTheChevron
     EXPECT_FALSE(m_strip->overflow().contains(tabs->list[10].id));
     std::unique_ptr<QMenu> more(m_strip->makeMoreMenu());
     ASSERT_EQ(more->actions().size(), m_strip->overflow().size());
-    EXPECT_EQ(more->actions().first()->text(), tabs->list[m_strip->buttons().indexOf(
-        m_strip->button(m_strip->overflow().first()))].title);
+    EXPECT_EQ(more->actions().first()->text(),
+        tabs->list[m_strip->buttons().indexOf(m_strip->button(m_strip->overflow().first()))].title);
     const QUuid hidden = m_strip->overflow().first();
     more->actions().first()->trigger();
     EXPECT_EQ(tabs->selection, hidden);
@@ -283,9 +284,14 @@ TEST_F(TabStripTest, Screenshots)
 {
     strip({AppMode::files, AppMode::sql, AppMode::terminal, AppMode::files, AppMode::files}, 1300);
     tabs->update(0, [](TabList::Tab& tab) { tab.title = QStringLiteral("~/Documents/projects"); });
-    tabs->update(1, [](TabList::Tab& tab) { tab.title = QStringLiteral("Shop — sales — orders"); tab.needsAttention = true; });
+    tabs->update(1, [](TabList::Tab& tab) {
+        tab.title = QStringLiteral("Shop — sales — orders");
+        tab.needsAttention = true;
+    });
     tabs->update(2, [](TabList::Tab& tab) { tab.title = QStringLiteral("ann@build: ~/src"); });
-    tabs->update(3, [](TabList::Tab& tab) { tab.title = QStringLiteral("/srv/www/htdocs/releases/2026/winter/archive/photos/originals"); });
+    tabs->update(3, [](TabList::Tab& tab) {
+        tab.title = QStringLiteral("/srv/www/htdocs/releases/2026/winter/archive/photos/originals");
+    });
     tabs->update(4, [](TabList::Tab& tab) { tab.title = QStringLiteral("~/right"); });
     tabs->select(tabs->list[4].id);
     hover(button(2), QPoint(30, 16));

@@ -89,6 +89,41 @@ TEST_F(TabsModelTest, NewTabsOpenBesideTheSelectedOneOnItsPlaces)
     EXPECT_EQ(model.selectedID(), a.id);
 }
 
+TEST_F(TabsModelTest, KindsOfTabWithoutAViewAreNeitherMadeNorSaved)
+{
+    // Saved by a program that had them: they open on their places as files tabs.
+    TabState sql = savedTab(dir.mkdir(QStringLiteral("db")), dir.path());
+    sql.mode = AppMode::sql;
+    TabState terminal = savedTab(dir.mkdir(QStringLiteral("shell")), dir.path());
+    terminal.mode = AppMode::terminal;
+    store({sql, terminal}, sql.id);
+    TabsModel& model = open();
+    ASSERT_EQ(model.tabs().size(), 2);
+    for (const AppModel* tab : model.tabs())
+        EXPECT_EQ(tab->mode(), AppMode::files);
+    EXPECT_EQ(model.selected().tabState().leftHome, sql.leftHome);
+
+    for (AppMode mode : {AppMode::sql, AppMode::terminal}) {
+        model.newTab(mode);
+        model.showTab(mode);
+        model.selected().setMode(mode);
+    }
+    EXPECT_EQ(model.tabs().size(), 2);
+    EXPECT_EQ(model.selectedID(), sql.id);
+    EXPECT_EQ(model.selected().mode(), AppMode::files);
+    // Asked by id, as a key would: refused quietly.
+    EXPECT_FALSE(model.selected().runCommand(QStringLiteral("tab.sql")));
+    EXPECT_FALSE(model.selected().runCommand(QStringLiteral("tab.terminal")));
+    EXPECT_TRUE(model.selected().runCommand(QStringLiteral("tab.new")));
+    EXPECT_EQ(model.tabs().size(), 3);
+
+    model.save();
+    const auto stored = defaults.json(QStringLiteral("tabs"));
+    ASSERT_TRUE(stored && stored->isArray());
+    for (const QJsonValue& saved : stored->toArray())
+        EXPECT_EQ(saved.toObject().value(QStringLiteral("mode")).toString(), QStringLiteral("files"));
+}
+
 TEST_F(TabsModelTest, NeighboursWrapAroundAndMovesTakeTheTargetsPlace)
 {
     const TabState a = savedTab(dir.path(), dir.path());

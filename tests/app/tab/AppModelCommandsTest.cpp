@@ -1,8 +1,10 @@
 #include "TabFixture.h"
 
 #include "app/ops/OperationCenter.h"
+#include "app/tab/FileOpener.h"
 #include "core/fs/ArchiveFileSystem.h"
 #include "support/ArchiveFixtures.h"
+#include "support/ScopedEnv.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -102,6 +104,25 @@ TEST_F(AppModelCommandsTest, OpeningAsksBeforeAnythingWouldRun)
     EXPECT_FALSE(tab.launchRequest());
     EXPECT_EQ(openedWith, editor);
     EXPECT_EQ(opened.size(), 3);
+}
+
+TEST_F(AppModelCommandsTest, AFailedLaunchSaysWhyInTheFailureAlert)
+{
+    // A desktop that knows no application for anything.
+    const TempDir desktop;
+    const ScopedEnv dataDirs("XDG_DATA_DIRS", desktop.path().toUtf8());
+    const ScopedEnv dataHome("XDG_DATA_HOME", desktop.path().toUtf8());
+    const ScopedEnv configDirs("XDG_CONFIG_DIRS", desktop.path().toUtf8());
+    const ScopedEnv configHome("XDG_CONFIG_HOME", desktop.path().toUtf8());
+    dir.write(u"a/blob.quon-unknown"_s, QByteArray(64, '\0'));
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"a"_s));
+    tab.opener = &FileOpener::open;
+    mark(tab.left(), {u"blob.quon-unknown"_s});
+
+    tab.openSelection();
+    ASSERT_TRUE(tab.failure());
+    EXPECT_TRUE(tab.failure()->startsWith(u"Could not open “blob.quon-unknown”: "_s)) << tab.failure()->toStdString();
+    EXPECT_GT(tab.failure()->size(), u"Could not open “blob.quon-unknown”: "_s.size());
 }
 
 TEST_F(AppModelCommandsTest, ArchivedItemsOpenFromACopyThatCannotRun)

@@ -50,6 +50,7 @@ protected:
         m_tab->opener = [this](const QStringList& paths, const QString& editor) {
             opened.append(paths);
             openedWith = editor;
+            return std::optional<QString>();
         };
         m_tab->stateChanged = [this] { ++saves; };
         return *m_tab;
