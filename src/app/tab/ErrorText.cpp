@@ -136,6 +136,9 @@ QString fileOperation(const FileOperationError& error)
         //: %1 is the item's name, %2 the size found, %3 the size expected.
         return tr("Not moved: %1 has %2 bytes at the destination instead of %3, so the original was kept.")
             .arg(name, grouped(*error.found()), grouped(error.expected()));
+    case FileOperationError::Kind::changed:
+        //: %1 is the name of an item that was written to while it was being moved.
+        return tr("Not moved: %1 changed while it was being moved, so the original was kept.").arg(name);
     }
     return error.description();
 }

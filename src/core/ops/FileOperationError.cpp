@@ -29,6 +29,8 @@ QString describe(
             .arg(path)
             .arg(expected)
             .arg(found ? QString::number(*found) : QStringLiteral("nothing"));
+    case Kind::changed:
+        return QStringLiteral("changed while moved: %1").arg(path);
     }
     return path;
 }
@@ -69,6 +71,11 @@ FileOperationError FileOperationError::failed(const QString& path, int32_t code)
 FileOperationError FileOperationError::notVerified(const QString& path, int64_t expected, std::optional<int64_t> found)
 {
     return {Kind::notVerified, path, 0, expected, found};
+}
+
+FileOperationError FileOperationError::changed(const QString& path)
+{
+    return {Kind::changed, path};
 }
 
 } // namespace quon

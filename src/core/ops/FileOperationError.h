@@ -11,7 +11,16 @@ namespace quon {
 // The error of every engine that changes files: local, archive and remote.
 class FileOperationError : public Error {
 public:
-    enum class Kind { sourceMissing, destinationExists, sameLocation, intoItself, invalidName, failed, notVerified };
+    enum class Kind {
+        sourceMissing,
+        destinationExists,
+        sameLocation,
+        intoItself,
+        invalidName,
+        failed,
+        notVerified,
+        changed
+    };
 
     static FileOperationError sourceMissing(const QString& path);
     static FileOperationError destinationExists(const QString& path);
@@ -23,6 +32,8 @@ public:
     static FileOperationError failed(const QString& path, int32_t code);
     // A copy made for a move differs from its original.
     static FileOperationError notVerified(const QString& path, int64_t expected, std::optional<int64_t> found);
+    // An original was written while it was copied for a move, so it was kept.
+    static FileOperationError changed(const QString& path);
 
     Kind kind() const { return m_kind; }
     // The path of the case; for `invalidName` the name.

@@ -6,6 +6,7 @@
 #include "core/base/SerialExecutor.h"
 #include "core/fs/PathText.h"
 #include "core/fs/TreeRemoval.h"
+#include "core/ops/ChangeStamps.h"
 #include "core/ops/Conflict.h"
 #include "core/ops/CopyProgress.h"
 #include "core/ops/FileOperationError.h"
@@ -83,8 +84,10 @@ void copyItem(const QString& source, const QString& target, bool replacing, Oper
     settle(staged, target, replacing);
 }
 
-void moveItem(const QString& source, const QString& target, bool replacing, OperationControl* control,
-    const std::function<void(const QString&)>& countAtOnce)
+// The original that changed while it was copied and so stayed where it was,
+// the first in plain text order; nothing when everything moved.
+std::optional<QString> moveItem(const QString& source, const QString& target, bool replacing,
+    OperationControl* control, const std::function<void(const QString&)>& countAtOnce)
 {
     int code = 0;
     if (replacing) {
@@ -96,7 +99,7 @@ void moveItem(const QString& source, const QString& target, bool replacing, Oper
     }
     if (code == 0) {
         countAtOnce(target);
-        return;
+        return std::nullopt;
     }
     if (!replacing && (code == EEXIST || code == ENOTEMPTY))
         throw FileOperationError::destinationExists(target);
@@ -107,6 +110,7 @@ void moveItem(const QString& source, const QString& target, bool replacing, Oper
     // remove the original.
     const QString staged = FileOperator::stagingName(target);
     const StagingRecord recorded = StagingJournal::shared().record(staged);
+    const ChangeStamps stamps = ChangeStamps::of(source);
     FileOperator::copyfileReporting(source, staged, control);
     if (control)
         control->working(target);
@@ -117,11 +121,33 @@ void moveItem(const QString& source, const QString& target, bool replacing, Oper
         removeTree(staged);
         throw;
     }
+    // The copy of an original written meanwhile may be stale or torn even at
+    // the right size: it goes, and the original stays.
+    QStringList changed = stamps.changedKeys();
+    for (const QString& key : changed)
+        removeTree(key.isEmpty() ? staged : staged + u'/' + key);
+    if (changed.contains(QString()))
+        return source;
     settle(staged, target, replacing);
-    // Only what was verified goes: an item that appeared in the source since
-    // was not copied, so it stays, and the folders holding it too.
-    const TreeRemover::Filter wasVerified = [&](const QString& key) { return verified.contains(key); };
-    TreeRemover::remove(source, nullptr, &wasVerified);
+    // Only what was verified and is unchanged still goes: an item that appeared
+    // in the source since was not copied, so it stays, and the folders holding it too.
+    const TreeRemover::Filter wasVerified = [&](const QString& key) {
+        if (!verified.contains(key))
+            return false;
+        if (!stamps.changed(key))
+            return true;
+        changed.append(key);
+        return false;
+    };
+    try {
+        TreeRemover::remove(source, nullptr, &wasVerified);
+    } catch (const FileOperationError& error) {
+        if (changed.isEmpty() || error.code() != ENOTEMPTY)
+            throw;
+    }
+    if (changed.isEmpty())
+        return std::nullopt;
+    return source + u'/' + changed.first();
 }
 
 QStringList namesIn(const QString& folder)
@@ -183,11 +209,17 @@ QFuture<void> FileOperator::move(
 {
     return submit([=] {
         const auto control = OperationControl::current();
+        // An original that changed while it was copied stays; the other items still move.
+        std::optional<QString> kept;
         run(sources, into, naming, progress, true,
-            [control](const QString& source, const QString& target, bool replacing) {
-                moveItem(source, target, replacing, control.get(),
+            [&control, &kept](const QString& source, const QString& target, bool replacing) {
+                const auto changed = moveItem(source, target, replacing, control.get(),
                     [&](const QString& placed) { countedAtOnce(placed, control.get()); });
+                if (changed && !kept)
+                    kept = changed;
             });
+        if (kept)
+            throw FileOperationError::changed(*kept);
     });
 }
 

@@ -66,6 +66,8 @@ TEST(ErrorTextTest, EveryCaseOfTheThreeFamiliesHasItsWording)
             u"Not moved: b.bin is missing at the destination, so the original was kept."_s},
         {"not verified, empty", thrown(FileOperationError::notVerified(u"/a/b.bin"_s, 1048576, 0)),
             u"Not moved: b.bin has 0 bytes at the destination instead of 1,048,576, so the original was kept."_s},
+        {"changed while moved", thrown(FileOperationError::changed(u"/a/sub/b.bin"_s)),
+            u"Not moved: b.bin changed while it was being moved, so the original was kept."_s},
         {"any other error", thrown(std::runtime_error("driver said no")), u"driver said no"_s},
     };
     for (const Worded& c : cases) {

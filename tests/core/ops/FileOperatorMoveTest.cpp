@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -148,6 +149,88 @@ TEST(FileOperatorMove, UnreadableSubfolderKeepsTheSource)
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(treeListing(dir.file(u"tree"_s)), before);
+}
+
+// Writes `bytes` over the start of `file`, keeping its size; with
+// `oldTimes`, sets its times back afterwards, so only its status time tells.
+void rewriteInPlace(const QString& file, const QByteArray& bytes, bool oldTimes)
+{
+    const QByteArray path = file.toUtf8();
+    struct stat before { };
+    ASSERT_EQ(::stat(path.constData(), &before), 0);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0), bytes.size());
+    ::close(fd);
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    if (oldTimes) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    }
+}
+
+QByteArray headOf(const QString& file)
+{
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? in.read(4) : QByteArray();
+}
+
+TEST(FileOperatorMove, AnOriginalWrittenWhileItIsCopiedStaysAndIsReported)
+{
+    struct Case {
+        const char* what;
+        QString moved; // below the temporary folder
+        QString written; // the file written while the big one is copied
+        bool oldTimes;
+        bool replacing;
+    };
+    const Case cases[] = {
+        {"a file", u"big"_s, u"big"_s, false, false},
+        {"a file whose times were set back", u"big"_s, u"big"_s, true, false},
+        {"a file replacing another", u"big"_s, u"big"_s, false, true},
+        {"a file in a folder", u"tree"_s, u"tree/note"_s, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.write(u"tree/note"_s, "old!");
+        ASSERT_EQ(shell(u"head -c 67108864 /dev/zero > %1 && cp %1 %2"_s.arg(
+                            shellQuote(dir.file(u"big"_s)), shellQuote(dir.file(u"tree/big"_s))))
+                      .status,
+            0);
+        ShmDir shm;
+        if (c.replacing)
+            QFile::copy(dir.file(u"tree/note"_s), shm.file(u"big"_s));
+        auto control = std::make_shared<OperationControl>();
+        control->setOverwrites(std::make_shared<OverwritePolicy>(OverwriteRule::overwriteAll));
+        FileOperator engine;
+        QFuture<void> moving;
+        {
+            OperationControl::Scope bound(control);
+            moving = engine.move({dir.file(c.moved)}, shm.path());
+        }
+        // Paused in the middle of the copy, the original is written at the same size.
+        while (control->snapshot().bytesDone < (1 << 20) && !moving.isFinished())
+            std::this_thread::yield();
+        control->pause();
+        ASSERT_FALSE(moving.isFinished());
+        rewriteInPlace(dir.file(c.written), "new!", c.oldTimes);
+        control->resume();
+
+        const Outcome outcome = outcomeOf(moving);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_EQ(*outcome.error, FileOperationError::changed(dir.file(c.written)));
+        EXPECT_EQ(headOf(dir.file(c.written)), "new!");
+        EXPECT_EQ(stagingItems(shm.path()), QStringList());
+        if (c.replacing) {
+            EXPECT_EQ(headOf(shm.file(u"big"_s)), "old!") << "the item in the way was replaced";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(shm.file(c.written))) << "a stale copy was left";
+        }
+        if (c.moved == u"tree") {
+            EXPECT_EQ(entries(dir.file(u"tree"_s)), QStringList {u"note"_s}) << "the rest moved";
+            EXPECT_EQ(QFileInfo(shm.file(u"tree/big"_s)).size(), 67108864);
+        }
+    }
 }
 
 TEST(MoveVerification, ComparesNamesSizesKindsAndLinkTargets)
