@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace quon {
@@ -19,6 +20,7 @@ namespace {
 // output: wait this long for it to end and that output to arrive.
 constexpr std::chrono::seconds startFailureWait {5};
 constexpr qsizetype inboxChunk = 256 * 1024;
+constexpr int pipeCapacity = 1 << 20;
 
 QString typeText(PacketType type)
 {
@@ -62,6 +64,10 @@ SFTPSession::SFTPSession(
         throw SFTPError::connectionFailed(
             QCoreApplication::translate("SFTPSession", "Could not start %1.").arg(executable));
     }
+    // Room for a whole window of blocks in each pipe, so neither side waits on
+    // the other's next read; where the system refuses, the default stays.
+    for (const int end : {m_process->input(), m_process->output()})
+        ::fcntl(end, F_SETPIPE_SZ, pipeCapacity);
     try {
         Packet init = Packet::init();
         send(init);
