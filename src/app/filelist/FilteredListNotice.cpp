@@ -57,9 +57,10 @@ void FilteredListNotice::refresh()
     if (!filtered)
         return;
     //: Above a filtered list: rows shown, rows in the folder, the filter text
-    m_text->setText(tr("Filtered list: %1 of %2 items match “%3”")
+    const int all = int(FootBarView::countWithoutParent(m_panel->allEntries()));
+    m_text->setText(tr("Filtered list: %1 of %2 items match “%3”", nullptr, all)
                         .arg(FootBarView::countWithoutParent(m_panel->entries()))
-                        .arg(FootBarView::countWithoutParent(m_panel->allEntries()))
+                        .arg(all)
                         .arg(m_panel->quickFilter()->text));
 }
 

@@ -1,5 +1,6 @@
 #include "app/ops/OperationRow.h"
 
+#include "app/language/Translations.h"
 #include "app/ops/RunningOperation.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/Icons.h"
@@ -119,21 +120,24 @@ QString OperationRow::statusText(
     if (snapshot.isCancelled)
         //: Status of an operation that was stopped and is winding down.
         return tr("Stopping…");
+    using Translations::pluralCount;
     const QLocale locale;
     QStringList parts;
     parts << (snapshot.totalFiles
             //: Files done of the total; %1 and %2 are numbers with digit grouping.
-            ? tr("%1 of %2 files").arg(locale.toString(snapshot.filesDone), locale.toString(*snapshot.totalFiles))
+            ? tr("%1 of %2 files", nullptr, pluralCount(*snapshot.totalFiles))
+                  .arg(locale.toString(snapshot.filesDone), locale.toString(*snapshot.totalFiles))
             //: Files done while the total is not known yet.
-            : tr("%1 files").arg(locale.toString(snapshot.filesDone)));
+            : tr("%1 files", nullptr, pluralCount(snapshot.filesDone)).arg(locale.toString(snapshot.filesDone)));
     // Folders and links alone move no bytes: no byte count and no rate then.
     const bool movesBytes = snapshot.totalBytes != 0;
     if (movesBytes)
         parts << (snapshot.totalBytes
                 //: Bytes done of the total; %1 and %2 are numbers with digit grouping.
-                ? tr("%1 of %2 bytes").arg(locale.toString(snapshot.bytesDone), locale.toString(*snapshot.totalBytes))
+                ? tr("%1 of %2 bytes", nullptr, pluralCount(*snapshot.totalBytes))
+                      .arg(locale.toString(snapshot.bytesDone), locale.toString(*snapshot.totalBytes))
                 //: Bytes done while the total is not known yet.
-                : tr("%1 bytes").arg(locale.toString(snapshot.bytesDone)));
+                : tr("%1 bytes", nullptr, pluralCount(snapshot.bytesDone)).arg(locale.toString(snapshot.bytesDone)));
     if (snapshot.isPaused) {
         //: Status of a paused operation.
         parts << tr("Paused");

@@ -70,8 +70,8 @@ QString PendingOperation::message() const
         break;
     }
     if (!permanent)
-        //: Question before moving to the Trash; %1 is the item or count.
-        return tr("%1 goes to the Trash.").arg(subject());
+        //: Question before moving to the Trash; %1 is the item or count ("2 items"), which the verb agrees with.
+        return tr("%1 goes to the Trash.", nullptr, int(sources.size())).arg(subject());
     switch (firstPlace()) {
     case Place::local:
         //: Warning before deleting local items; %1 is the item or count.

@@ -1,8 +1,10 @@
 #include "app/window/StatusLine.h"
 
+#include "app/language/Translations.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ViewStyle.h"
+#include "app/window/StatusLineFit.h"
 #include "core/base/ByteSize.h"
 
 #include <QEvent>
@@ -42,6 +44,8 @@ StatusLine::StatusLine(PanelModel& model, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 5 + 1, 8, 5);
     row->setSpacing(12);
+    // The texts are fitted to the width the line gets, not the other way round.
+    row->setSizeConstraint(QLayout::SetNoConstraint);
     row->addWidget(m_counts);
     row->addStretch(1);
     row->addWidget(m_selection);
@@ -55,21 +59,31 @@ StatusLine::StatusLine(PanelModel& model, QWidget* parent)
 
 QString StatusLine::countsText(const PanelStats& stats)
 {
-    //: Status line: counts of the listing; the last argument is a short size like " (1.2 MB)" or empty.
-    return tr("%1 files, %2 dirs, %3 bytes%4")
-        .arg(number(stats.files), number(stats.directories), number(stats.bytes), shortInParentheses(stats.bytes));
+    using Translations::pluralCount;
+    //: Status line: the number of files in the listing.
+    const QString files = tr("%1 files", nullptr, stats.files).arg(number(stats.files));
+    //: Status line: the number of folders in the listing.
+    const QString dirs = tr("%1 dirs", nullptr, stats.directories).arg(number(stats.directories));
+    //: Status line: the bytes of the listing's files.
+    const QString bytes = tr("%1 bytes", nullptr, pluralCount(stats.bytes)).arg(number(stats.bytes));
+    //: Status line: counts of the listing; files, folders, bytes, then a short size like " (1.2 MB)" or empty.
+    return tr("%1, %2, %3%4").arg(files, dirs, bytes, shortInParentheses(stats.bytes));
 }
 
 QString StatusLine::selectionText(const SelectionStats& selection)
 {
     const auto shortSize = ByteSize::shortText(selection.bytes);
     const QString extra = shortSize ? QStringLiteral(", ") + *shortSize : QString();
+    const int byteForm = Translations::pluralCount(selection.bytes);
     if (selection.unsized == 0)
         //: Status line: what is selected; %1 the count, %2 the bytes, %3 ", " and a short size, or empty.
-        return tr("Selected: %1  (%2 bytes%3)").arg(number(selection.count), number(selection.bytes), extra);
-    //: Status line: what is selected; %1 the count, %2 the bytes, %3 ", " and a short size or empty, %4 folders without a size.
-    return tr("Selected: %1  (%2 bytes%3 + %4 dirs not sized)")
-        .arg(number(selection.count), number(selection.bytes), extra, number(selection.unsized));
+        return tr("Selected: %1  (%2 bytes%3)", nullptr, byteForm)
+            .arg(number(selection.count), number(selection.bytes), extra);
+    //: Status line: folders among the selection whose size is not known.
+    const QString unsized = tr("%1 dirs not sized", nullptr, selection.unsized).arg(number(selection.unsized));
+    //: Status line: what is selected; %1 the count, %2 the bytes, %3 ", " and a short size or empty, %4 the folders without a size.
+    return tr("Selected: %1  (%2 bytes%3 + %4)", nullptr, byteForm)
+        .arg(number(selection.count), number(selection.bytes), extra, unsized);
 }
 
 QString StatusLine::placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace)
@@ -82,13 +96,14 @@ QString StatusLine::placeText(const VirtualPath& place, const std::optional<qint
         return tr("archive, read-only");
     if (freeSpace)
         //: Status line: free space of the volume; %1 the bytes, %2 a short size like " (1.2 GB)" or empty.
-        return tr("Free: %1 bytes%2").arg(number(*freeSpace), shortInParentheses(*freeSpace));
+        return tr("Free: %1 bytes%2", nullptr, Translations::pluralCount(*freeSpace))
+            .arg(number(*freeSpace), shortInParentheses(*freeSpace));
     return {};
 }
 
 QString StatusLine::leftText() const
 {
-    return m_counts->text();
+    return m_texts[0];
 }
 
 QString StatusLine::selectionShown() const
@@ -101,23 +116,51 @@ QString StatusLine::placeShown() const
     return m_place->isHidden() ? QString() : m_place->text();
 }
 
+bool StatusLine::showsSelection() const
+{
+    // The cursor alone selects its row; that is no selection worth a line.
+    const PanelModel::RowSet& rows = m_model->selectedRows();
+    const bool bareCursor = rows.empty() || (rows.size() == 1 && *rows.begin() == m_model->selectedIndex());
+    return !m_model->marked().isEmpty() || !bareCursor;
+}
+
 void StatusLine::refresh()
 {
     if (!m_model)
         return;
     const QColor text = Theme::statusText().resolve(this);
     const auto& error = m_model->errorMessage();
-    m_counts->setText(error ? *error : countsText(m_model->stats()));
-    setColour(m_counts, error ? ViewStyle::red(palette()) : text);
-    const auto selection = m_model->selectionStats();
-    m_selection->setText(selection ? selectionText(*selection) : QString());
-    m_selection->setHidden(!selection);
-    setColour(m_selection, text);
+    const auto selection = showsSelection() ? m_model->selectionStats() : std::nullopt;
     const VirtualPath& place = m_model->location();
-    m_place->setText(placeText(place, m_model->freeSpace()));
-    m_place->setHidden(m_place->text().isEmpty());
+    m_texts = {error ? *error : countsText(m_model->stats()), selection ? selectionText(*selection) : QString(),
+        placeText(place, m_model->freeSpace())};
+    setColour(m_counts, error ? ViewStyle::red(palette()) : text);
+    setColour(m_selection, text);
     const bool dimmed = place.remote || place.isInsideArchive();
     setColour(m_place, dimmed ? palette().color(QPalette::PlaceholderText) : text);
+    fit();
+}
+
+void StatusLine::fit()
+{
+    const QMargins margins = layout()->contentsMargins();
+    // The stretch between the counts and the rest takes one more spacing, and
+    // each label may round its width up by a pixel.
+    const int width = this->width() - margins.left() - margins.right() - layout()->spacing() - 3;
+    // The selection matters most, then the listing's counts, then the place.
+    const QStringList shown = StatusLineFit::fitted(
+        {m_texts[1], m_texts[0], m_texts[2]}, fontMetrics(), width, layout()->spacing());
+    const std::pair<QLabel*, QString> labels[] = {{m_counts, shown[1]}, {m_selection, shown[0]}, {m_place, shown[2]}};
+    for (const auto& [label, fitted] : labels) {
+        label->setText(fitted);
+        label->setHidden(fitted.isEmpty());
+    }
+}
+
+void StatusLine::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fit();
 }
 
 void StatusLine::changeEvent(QEvent* event)

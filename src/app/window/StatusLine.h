@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -27,6 +28,7 @@ public:
     static QString selectionText(const SelectionStats& selection);
     static QString placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace);
 
+    // The listing's counts or its error, whole; the other two as shown.
     QString leftText() const;
     QString selectionShown() const;
     QString placeShown() const;
@@ -34,14 +36,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
+    // Shows the texts in the width there is, shortened at word ends by priority.
+    void fit();
+    bool showsSelection() const;
 
     QPointer<PanelModel> m_model;
     QLabel* m_counts;
     QLabel* m_selection;
     QLabel* m_place;
+    // The counts (or error), selection and place texts, whole.
+    std::array<QString, 3> m_texts;
 };
 
 } // namespace quon

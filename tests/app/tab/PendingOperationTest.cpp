@@ -25,6 +25,8 @@ TEST(PendingOperationTest, TextsFollowTheActionThePermanenceAndThePlace)
         {{FileAction::move, {local, local}, destination, false}, "Move?", "Move", "Move 2 items to /b"},
         {{FileAction::trash, {local}, std::nullopt, false}, "Move to Trash?", "Move to Trash",
             "a.txt goes to the Trash."},
+        {{FileAction::trash, {local, local}, std::nullopt, false}, "Move to Trash?", "Move to Trash",
+            "2 items go to the Trash."},
         {{FileAction::trash, {local, remote}, std::nullopt, true}, "Delete Permanently?", "Delete Permanently",
             "2 items will be deleted without going through the Trash. This cannot be undone."},
         {{FileAction::trash, {}, std::nullopt, true}, "Delete Permanently?", "Delete Permanently",
