@@ -47,13 +47,21 @@ void FileTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         fill.setAlphaF(0.16f);
         painter->fillRect(rect, fill);
     }
-    if (selected)
-        painter->fillRect(rect, (m_panelActive ? Theme::selection() : Theme::selectionInactive()).resolve(widget));
+    // The mark's colour does not read on the cursor's blue: a marked cursor row is a darker blue.
+    const bool markedCursor = marked && selected && m_panelActive;
+    if (selected) {
+        const ThemeColor& fill = markedCursor ? Theme::markedSelection()
+            : m_panelActive                   ? Theme::selection()
+                                              : Theme::selectionInactive();
+        painter->fillRect(rect, fill.resolve(widget));
+    }
 
     const QString column = model->columnID(index.column());
     const bool isName = column == u"name";
     QColor text;
-    if (marked)
+    if (markedCursor)
+        text = Theme::markedSelectionText().resolve(widget);
+    else if (marked)
         text = Theme::marked().resolve(widget);
     else if (selected)
         text = (m_panelActive ? Theme::selectionText() : Theme::listText()).resolve(widget);

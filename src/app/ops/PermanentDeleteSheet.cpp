@@ -166,13 +166,7 @@ PermanentDeleteSheet::PermanentDeleteSheet(const PendingOperation& operation, QW
     m_cancel->setText(tr("Cancel"));
     m_cancel->setAutoDefault(false);
     buttons->addWidget(m_cancel);
-    QFont bold = m_confirm->font();
-    bold.setWeight(QFont::DemiBold);
-    m_confirm->setFont(bold);
-    QPalette tinted = m_confirm->palette();
-    tinted.setColor(QPalette::Button, ViewStyle::red(palette()));
-    tinted.setColor(QPalette::ButtonText, Qt::white);
-    m_confirm->setPalette(tinted);
+    ViewStyle::makeDestructive(m_confirm);
     m_confirm->setDefault(true);
     buttons->addWidget(m_confirm);
     column->addLayout(buttons);

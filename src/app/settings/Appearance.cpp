@@ -61,7 +61,7 @@ QPalette Appearance::lightPalette()
         .dark = QColor(0xA0, 0xA0, 0xA0),
         .shadow = QColor(0x60, 0x60, 0x60),
         .light = QColor(0xFF, 0xFF, 0xFF),
-        .placeholder = QColor(0x90, 0x90, 0x90),
+        .placeholder = QColor(0x66, 0x66, 0x66), // dimmed, yet 4.5:1 on the window
     });
     return palette;
 }
@@ -85,7 +85,7 @@ QPalette Appearance::darkPalette()
         .dark = QColor(0x1F, 0x1F, 0x1F),
         .shadow = QColor(0x00, 0x00, 0x00),
         .light = QColor(0x4A, 0x4A, 0x4A),
-        .placeholder = QColor(0x70, 0x70, 0x80),
+        .placeholder = QColor(0xA0, 0xA0, 0xAA), // dimmed, yet 4.5:1 on the window
     });
     return palette;
 }

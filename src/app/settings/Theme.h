@@ -27,6 +27,9 @@ public:
     static const ThemeColor& selection();
     static const ThemeColor& selectionInactive();
     static const ThemeColor& selectionText();
+    // The cursor on a marked row: darker than `selection`, so the mark's yellow reads on it.
+    static const ThemeColor& markedSelection();
+    static const ThemeColor& markedSelectionText();
     static const ThemeColor& listBorder();
     static const ThemeColor& headerBackground();
     static const ThemeColor& headerText();

@@ -34,6 +34,19 @@ QColor red(const QPalette& palette)
     return dark ? QColor(0xFF, 0x45, 0x3A) : QColor(0xD7, 0x00, 0x15);
 }
 
+QColor destructiveFill()
+{
+    return QColor(0xD7, 0x00, 0x15);
+}
+
+void makeDestructive(QWidget* button)
+{
+    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 5px;"
+                                         " padding: 5px 14px; font-weight: 600; }"
+                                         " QPushButton:pressed { background: %2; }")
+                              .arg(destructiveFill().name(), destructiveFill().darker(120).name()));
+}
+
 QLabel* label(const QString& text, const QFont& font, bool secondary, bool wrapping)
 {
     auto* label = new QLabel(text);

@@ -17,6 +17,10 @@ QFont monospace(int pixels);
 void makeSecondary(QWidget* widget);
 // The warning red, readable on the palette's window colour.
 QColor red(const QPalette& palette);
+// The fill of a button that destroys, in both appearances; white text reads on it.
+QColor destructiveFill();
+// Makes `button` white on the destructive red, whatever the style would blend in.
+void makeDestructive(QWidget* button);
 // A label in `font`, optionally dimmed, optionally wrapping.
 QLabel* label(const QString& text, const QFont& font, bool secondary = false, bool wrapping = false);
 
