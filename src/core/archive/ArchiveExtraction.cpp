@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveError.h"
 #include "core/archive/ArchiveIndex.h"
+#include "core/archive/StagedItem.h"
 #include "core/base/Error.h"
 #include "core/base/FileName.h"
 #include "core/fs/PathText.h"
@@ -22,8 +23,6 @@
 namespace quon {
 
 namespace {
-
-constexpr int newFileFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 
 // The process's file-creation mask, read without changing it.
 mode_t creationMask()
@@ -60,23 +59,6 @@ QString decoded(const char* bytes)
     return FileName::decode(bytes, qsizetype(std::strlen(bytes)));
 }
 
-// Removes a file begun and not finished, keeping the error that stopped it.
-class Unfinished {
-public:
-    Unfinished(int folder, QByteArray leaf) : m_folder(folder), m_leaf(std::move(leaf)) { }
-    ~Unfinished()
-    {
-        if (!m_done)
-            ::unlinkat(m_folder, m_leaf.constData(), 0);
-    }
-    void done() { m_done = true; }
-
-private:
-    int m_folder;
-    QByteArray m_leaf;
-    bool m_done = false;
-};
-
 } // namespace
 
 ArchiveExtraction::ArchiveExtraction(QStringList paths, QString archive, QString destination)
@@ -103,17 +85,22 @@ QStringList ArchiveExtraction::run()
         const QString inner = ArchiveIndex::normalizedComponents(header->path).join(u'/');
         const auto requested = std::find_if(m_paths.cbegin(), m_paths.cend(),
             [&inner](const QString& path) { return PathText::isAtOrBelow(inner, path); });
-        if (inner.isEmpty() || requested == m_paths.cend()) {
+        CpioLinkGroups::Group* group = m_handle->isCpio() ? m_links.groupOf(m_handle->current()) : nullptr;
+        if (requested != m_paths.cend() && !inner.isEmpty())
+            m_found.insert(*requested);
+        if (inner.isEmpty() || requested == m_paths.cend() || isSkipped(inner)) {
+            // Names written earlier may wait for this entry's data.
+            if (group && !group->waiting.empty() && group->bringsData(header->size))
+                writeGroup(*group, header->size, entryData(), std::nullopt);
             m_handle->skipData();
             continue;
         }
-        m_found.insert(*requested);
-        if (isSkipped(inner)) {
-            m_handle->skipData();
-            continue;
-        }
-        extract(*header, inner, *requested);
+        extract(*header, inner, *requested, group);
     }
+    // Data that never came: the names are the empty files their entries say.
+    for (CpioLinkGroups::Group* group : m_links.stillWaiting())
+        writeGroup(
+            *group, 0, [](int, const QString&) {}, std::nullopt);
     for (const QString& path : std::as_const(m_paths)) {
         if (!m_found.contains(path))
             throw ArchiveError::entryNotFound(path);
@@ -130,7 +117,8 @@ bool ArchiveExtraction::isSkipped(const QString& inner) const
         [&inner](const QString& skipped) { return PathText::isAtOrBelow(inner, skipped); });
 }
 
-void ArchiveExtraction::extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested)
+void ArchiveExtraction::extract(
+    const ArchiveHandle::Entry& header, const QString& inner, const QString& requested, CpioLinkGroups::Group* group)
 {
     const QString relative = PathText::lastComponent(requested) + inner.mid(requested.size());
     const QStringList components = relative.split(u'/', Qt::SkipEmptyParts);
@@ -171,7 +159,14 @@ void ArchiveExtraction::extract(const ArchiveHandle::Entry& header, const QStrin
         break;
     case FileEntry::Kind::file:
     case FileEntry::Kind::other:
-        writeFile(header, inner, relative, parent, leaf, existed);
+        if (!group) {
+            writeFile(nameOf(inner, relative, existed), header.size, linkedData(header, inner));
+        } else if (group->bringsData(header.size)) {
+            writeGroup(*group, header.size, entryData(), nameOf(inner, relative, existed));
+        } else {
+            group->waiting.push_back(nameOf(inner, relative, existed));
+            m_handle->skipData();
+        }
         break;
     }
 }
@@ -184,15 +179,14 @@ void ArchiveExtraction::writeLink(int parent, const QByteArray& leaf, const QStr
         text = archive_entry_symlink_utf8(entry);
     if (text) {
         m_space.beforeItem(parent, target, 0);
-        if (existed)
-            ::unlinkat(parent, leaf.constData(), 0);
-        if (::symlinkat(text, parent, leaf.constData()) != 0)
-            throw ArchiveError::writeFailed(target, errno);
+        StagedItem staged(parent, leaf, target);
+        staged.makeLink(text);
         const int64_t modified = archive_entry_mtime(entry);
         if (modified >= 1) {
             const struct timespec times[2] = {{time_t(modified), 0}, {time_t(modified), 0}};
-            ::utimensat(parent, leaf.constData(), times, AT_SYMLINK_NOFOLLOW);
+            ::utimensat(parent, staged.stagedLeaf().constData(), times, AT_SYMLINK_NOFOLLOW);
         }
+        staged.place(existed);
         // `parent` belongs to the folders kept open: they go only now.
         m_tree->forgetOpenFolders();
     }
@@ -210,91 +204,108 @@ void ArchiveExtraction::makeFolder(int parent, const QByteArray& leaf, const QSt
     rememberFolder(relative);
 }
 
-void ArchiveExtraction::writeFile(const ArchiveHandle::Entry& header, const QString& inner, const QString& relative,
-    int parent, const QByteArray& leaf, bool existed)
+ArchiveExtraction::Name ArchiveExtraction::nameOf(const QString& inner, const QString& relative, bool existed) const
 {
-    const QString target = m_tree->pathOf(relative);
     archive_entry* entry = m_handle->current();
-    const bool sparse = archive_entry_sparse_count(entry) > 0;
-    m_space.beforeItem(parent, target, sparse ? 0 : header.size);
-    if (m_control)
-        m_control->begin(inner);
-    // A replaced item is written beside it first and renamed over it, so a
-    // failure leaves it as it was and a link there is replaced, not followed.
-    const QByteArray written
-        = existed ? FileName::encode(PathText::lastComponent(FileOperator::stagingName(target))) : leaf;
-    const UniqueFd fd(::openat(parent, written.constData(), newFileFlags, 0644));
-    if (!fd.valid())
-        throw ArchiveError::writeFailed(target, errno);
-    Unfinished unfinished(parent, written);
-    fill(fd.get(), header, inner, target);
-    m_tree->mark(fd.get());
-    applyFileMetadata(fd.get());
-    if (existed && ::renameat(parent, written.constData(), parent, leaf.constData()) != 0)
-        throw FileOperationError::failed(target, errno);
-    unfinished.done();
-    m_written.insert(inner, relative);
-    if (m_control)
-        m_control->finishFile(header.size);
+    return {inner, relative, existed, unsigned(archive_entry_perm(entry) & 0777), archive_entry_mtime(entry)};
 }
 
-void ArchiveExtraction::fill(int fd, const ArchiveHandle::Entry& header, const QString& inner, const QString& target)
+// A file is written under a staging name and renamed into place when complete:
+// over the item there when it replaces one, else only where nothing appeared.
+void ArchiveExtraction::writeFile(const Name& name, int64_t size, const Fill& fill)
 {
-    const char* hardLink = archive_entry_hardlink(m_handle->current());
-    if (hardLink && header.size <= 0) {
-        copyLinkedFile(decoded(hardLink), inner, fd, target);
-        return;
-    }
-    m_handle->writeCurrentEntry(fd, target, [&](int64_t bytes) {
-        if (m_control) {
-            m_control->progress(bytes);
-            if (!m_control->waitUnlessStopped())
-                throw Cancelled();
+    const QStringList components = name.relative.split(u'/', Qt::SkipEmptyParts);
+    const QString target = m_tree->pathOf(name.relative);
+    const int parent = m_tree->parentOf(components, name.inner);
+    m_space.beforeItem(parent, target, size);
+    if (m_control)
+        m_control->begin(name.inner);
+    StagedItem staged(parent, FileName::encode(components.last()), target);
+    const UniqueFd fd = staged.makeFile();
+    fill(fd.get(), target);
+    m_tree->mark(fd.get());
+    if (name.permissions != 0)
+        ::fchmod(fd.get(), allowedBits(name.permissions));
+    setTime(fd.get(), name.modified);
+    staged.place(name.existed);
+    m_written.insert(name.inner, name.relative);
+    if (m_control)
+        m_control->finishFile(size);
+}
+
+// The first name gets `data` unless the group has it already; the others a copy.
+void ArchiveExtraction::writeGroup(
+    CpioLinkGroups::Group& group, int64_t size, const Fill& data, const std::optional<Name>& name)
+{
+    std::vector<Name> names = std::exchange(group.waiting, {});
+    if (name)
+        names.push_back(*name);
+    for (const Name& each : names) {
+        if (!group.source.isEmpty()) {
+            writeFile(each, size, copyOf(group.source));
+            continue;
         }
-        m_space.whileWriting(fd, target, bytes);
-    });
+        writeFile(each, size, data);
+        group.source = each.relative;
+    }
+}
+
+ArchiveExtraction::Fill ArchiveExtraction::entryData()
+{
+    return [this](int fd, const QString& target) {
+        m_handle->writeCurrentEntry(fd, target, [&](int64_t bytes) {
+            if (m_control) {
+                m_control->progress(bytes);
+                if (!m_control->waitUnlessStopped())
+                    throw Cancelled();
+            }
+            m_space.whileWriting(fd, target, bytes);
+        });
+    };
 }
 
 // A hard link carries no data of its own: it becomes a copy of its target, and
 // only of a file this run wrote inside the destination.
-void ArchiveExtraction::copyLinkedFile(const QString& linked, const QString& inner, int fd, const QString& target)
+ArchiveExtraction::Fill ArchiveExtraction::linkedData(const ArchiveHandle::Entry& header, const QString& inner)
 {
+    const char* hardLink = archive_entry_hardlink(m_handle->current());
+    if (!hardLink || header.size > 0)
+        return entryData();
+    const QString linked = decoded(hardLink);
     const auto source = m_written.constFind(ArchiveIndex::normalizedComponents(linked).join(u'/'));
     if (source == m_written.cend())
         throw ArchiveError::hardLinkOutside(inner, linked);
-    const UniqueFd from = m_tree->open(*source, O_RDONLY);
-    if (!from.valid())
-        throw ArchiveError::hardLinkOutside(inner, linked);
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    int64_t done = 0;
-    for (;;) {
-        const ssize_t got = ::read(from.get(), buffer.data(), size_t(buffer.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw ArchiveError::writeFailed(m_tree->pathOf(*source), errno);
-        if (got == 0)
-            return;
-        for (ssize_t put = 0; put < got;) {
-            const ssize_t n = ::pwrite(fd, buffer.constData() + put, size_t(got - put), done + put);
-            if (n <= 0 && !(n < 0 && errno == EINTR))
-                throw ArchiveError::writeFailed(target, n == 0 ? ENOSPC : errno);
-            put += std::max<ssize_t>(n, 0);
-        }
-        done += got;
-        if (m_control)
-            m_control->progress(done);
-        m_space.whileWriting(fd, target, done);
-    }
+    return copyOf(*source);
 }
 
-void ArchiveExtraction::applyFileMetadata(int fd) const
+ArchiveExtraction::Fill ArchiveExtraction::copyOf(const QString& relative)
 {
-    archive_entry* entry = m_handle->current();
-    const unsigned bits = archive_entry_perm(entry) & 0777;
-    if (bits != 0)
-        ::fchmod(fd, allowedBits(bits));
-    setTime(fd, archive_entry_mtime(entry));
+    return [this, relative](int fd, const QString& target) {
+        const UniqueFd from = m_tree->open(relative, O_RDONLY);
+        if (!from.valid())
+            throw ArchiveError::writeFailed(m_tree->pathOf(relative), errno);
+        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        int64_t done = 0;
+        for (;;) {
+            const ssize_t got = ::read(from.get(), buffer.data(), size_t(buffer.size()));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw ArchiveError::writeFailed(m_tree->pathOf(relative), errno);
+            if (got == 0)
+                return;
+            for (ssize_t put = 0; put < got;) {
+                const ssize_t n = ::pwrite(fd, buffer.constData() + put, size_t(got - put), done + put);
+                if (n <= 0 && !(n < 0 && errno == EINTR))
+                    throw ArchiveError::writeFailed(target, n == 0 ? ENOSPC : errno);
+                put += std::max<ssize_t>(n, 0);
+            }
+            done += got;
+            if (m_control)
+                m_control->progress(done);
+            m_space.whileWriting(fd, target, done);
+        }
+    };
 }
 
 void ArchiveExtraction::rememberFolder(const QString& relative)

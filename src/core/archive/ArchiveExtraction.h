@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/archive/ArchiveHandle.h"
+#include "core/archive/CpioLinkGroups.h"
 #include "core/archive/ExtractionTree.h"
 #include "core/archive/SpaceGuard.h"
 
@@ -8,7 +9,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace quon {
@@ -23,8 +26,9 @@ class OverwritePolicy;
 // linkOnTheWay; items are created exclusively and never written through a
 // link; permission bits lose set-id and sticky bits and are masked with the
 // umask. Pause, stop, progress and the overwrite policy come from the running
-// operation's control. A file begun and not finished is removed; what was
-// finished stays when the run fails.
+// operation's control. Each item is made under a staging name and renamed to
+// its own when complete, so a file begun and not finished never shows under
+// its name; what was finished stays when the run fails.
 class ArchiveExtraction {
 public:
     ArchiveExtraction(QStringList paths, QString archive, QString destination);
@@ -44,14 +48,20 @@ private:
         int64_t modified = 0;
     };
 
-    void extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested);
+    using Name = CpioLinkGroups::Name;
+    // Writes the data of a new file through `fd`; `target` names it in errors.
+    using Fill = std::function<void(int fd, const QString& target)>;
+
+    void extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested,
+        CpioLinkGroups::Group* group);
     void writeLink(int parent, const QByteArray& leaf, const QString& target, bool existed);
     void makeFolder(int parent, const QByteArray& leaf, const QString& relative, const QString& target);
-    void writeFile(const ArchiveHandle::Entry& header, const QString& inner, const QString& relative, int parent,
-        const QByteArray& leaf, bool existed);
-    void fill(int fd, const ArchiveHandle::Entry& header, const QString& inner, const QString& target);
-    void copyLinkedFile(const QString& linked, const QString& inner, int fd, const QString& target);
-    void applyFileMetadata(int fd) const;
+    void writeFile(const Name& name, int64_t size, const Fill& fill);
+    void writeGroup(CpioLinkGroups::Group& group, int64_t size, const Fill& data, const std::optional<Name>& name);
+    Fill entryData();
+    Fill copyOf(const QString& relative);
+    Fill linkedData(const ArchiveHandle::Entry& header, const QString& inner);
+    Name nameOf(const QString& inner, const QString& relative, bool existed) const;
     void rememberFolder(const QString& relative);
     void applyFolderMetadata();
     bool isSkipped(const QString& inner) const;
@@ -59,6 +69,7 @@ private:
     QStringList m_paths;
     QString m_archive;
     std::unique_ptr<ArchiveHandle> m_handle;
+    CpioLinkGroups m_links;
     std::unique_ptr<ExtractionTree> m_tree;
     std::shared_ptr<OperationControl> m_control;
     std::shared_ptr<OverwritePolicy> m_policy;

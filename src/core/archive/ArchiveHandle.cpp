@@ -138,6 +138,11 @@ void ArchiveHandle::skipData()
     archive_read_data_skip(m_archive);
 }
 
+bool ArchiveHandle::isCpio() const
+{
+    return (archive_format(m_archive) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_CPIO;
+}
+
 void ArchiveHandle::writeCurrentEntry(int fd, const QString& target, const Written& written) const
 {
     const bool sized = m_current && archive_entry_size_is_set(m_current);

@@ -43,6 +43,8 @@ public:
     // The header read last; null before the first.
     archive_entry* current() const { return m_current; }
     void skipData();
+    // Whether the archive read is a cpio archive (known once a header was read).
+    bool isCpio() const;
 
     // Writes the current entry's data into the open file `fd`, each block at
     // the offset the reader gives, so holes stay holes; a file whose last

@@ -8,6 +8,7 @@
 #include "core/ops/Quarantine.h"
 #include "support/ArchiveFixtures.h"
 #include "support/PrintQString.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
 
@@ -15,10 +16,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 using namespace quon;
@@ -311,6 +314,98 @@ TEST_F(Extraction, StoppedMidFileRemovesThatFile)
     worker.join();
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(snapshot(dest).isEmpty());
+}
+
+// Names in `root` other than staging items, and how many staging items there are.
+std::pair<QStringList, int> namesAndStaging(const QString& root)
+{
+    QStringList names;
+    int staging = 0;
+    for (const QString& name :
+        QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (name.startsWith(u".quondeck-"_s))
+            ++staging;
+        else
+            names.append(name);
+    }
+    return {names, staging};
+}
+
+TEST_F(Extraction, AKillMidFileLeavesNothingUnderItsName)
+{
+    const QString big = dir.file(u"big.tar.gz"_s);
+    dir.write(u"src/zeros"_s, QByteArray(48 << 20, '\0'));
+    test::bsdtar({u"-czf"_s, big, u"zeros"_s}, dir.file(u"src"_s));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Stops itself in the middle of the entry and tells the parent, who kills it.
+        auto control = std::make_shared<OperationControl>();
+        std::thread worker([&] {
+            OperationControl::Scope scope(control);
+            ArchiveIndex::extractAll({u"zeros"_s}, big, dest);
+        });
+        while (control->snapshot().bytesDone == 0)
+            std::this_thread::yield();
+        control->pause();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        (void)!::write(ready[1], "p", 1);
+        worker.join();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    const auto [names, staging] = namesAndStaging(dest);
+    EXPECT_TRUE(names.isEmpty()) << names.join(u' ').toStdString();
+    EXPECT_EQ(staging, 1);
+}
+
+TEST_F(Extraction, EveryNameOfACpioLinkGroupGetsItsData)
+{
+    // newc stores the data once, with the last name of the file.
+    const QString tree = dir.mkdir(u"tree"_s);
+    dir.write(u"tree/d/a"_s, "linked data");
+    dir.write(u"tree/d/empty1"_s);
+    dir.write(u"tree/d/solo"_s, "solo");
+    ASSERT_EQ(test::shell(u"cd "_s + test::shellQuote(tree) + u" && ln d/a d/b && ln d/a d/c && ln d/empty1 d/empty2"_s)
+                  .status,
+        0);
+    const QString cpio = dir.file(u"links.cpio"_s);
+    test::bsdtar({u"--format"_s, u"newc"_s, u"-n"_s, u"-cf"_s, cpio, u"d"_s, u"d/a"_s, u"d/b"_s, u"d/c"_s,
+                     u"d/empty1"_s, u"d/empty2"_s, u"d/solo"_s},
+        tree);
+
+    struct Case {
+        const char* name;
+        QStringList requested;
+        QMap<QString, QByteArray> expected;
+    };
+    const Case cases[] = {
+        {"the folder", {u"d"_s},
+            {{u"/d/a"_s, "linked data"}, {u"/d/b"_s, "linked data"}, {u"/d/c"_s, "linked data"}, {u"/d/empty1"_s, ""},
+                {u"/d/empty2"_s, ""}, {u"/d/solo"_s, "solo"}}},
+        {"each name alone", {u"d/a"_s, u"d/b"_s}, {{u"/a"_s, "linked data"}, {u"/b"_s, "linked data"}}},
+        {"a name before the data", {u"d/a"_s}, {{u"/a"_s, "linked data"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir run;
+        EXPECT_EQ(outcome(c.requested, cpio, run.path()), u"ok"_s);
+        QMap<QString, QByteArray> files;
+        for (const QString& path : snapshot(run.path()).keys()) {
+            if (S_ISREG(statusOf(run.path() + path).st_mode))
+                files.insert(path, contents(run.path() + path));
+        }
+        EXPECT_EQ(files, c.expected);
+    }
 }
 
 TEST(ExtractionSpace, ABombStopsBeforeTheDiskIsFull)

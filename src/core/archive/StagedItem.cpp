@@ -1,0 +1,81 @@
+#include "core/archive/StagedItem.h"
+
+#include "core/archive/ArchiveError.h"
+#include "core/base/FileName.h"
+#include "core/fs/PathText.h"
+#include "core/ops/FileOperationError.h"
+#include "core/ops/FileOperator.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quon {
+
+namespace {
+
+// renameat2 without replacing; a file system without the flag is looked at first.
+int renameNoReplaceAt(int folder, const char* from, const char* to)
+{
+    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    struct stat info { };
+    if (::fstatat(folder, to, &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return ::renameat(folder, from, folder, to) == 0 ? 0 : errno;
+}
+
+} // namespace
+
+StagedItem::StagedItem(int folder, QByteArray leaf, QString target)
+    : m_folder(folder), m_leaf(std::move(leaf)), m_target(std::move(target))
+{
+    m_staged = FileName::encode(PathText::lastComponent(FileOperator::stagingName(m_target)));
+}
+
+StagedItem::~StagedItem()
+{
+    if (m_exists)
+        ::unlinkat(m_folder, m_staged.constData(), 0);
+}
+
+UniqueFd StagedItem::makeFile()
+{
+    UniqueFd fd(::openat(m_folder, m_staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    made(fd.get());
+    return fd;
+}
+
+void StagedItem::makeFifo(mode_t mode)
+{
+    made(::mkfifoat(m_folder, m_staged.constData(), mode));
+}
+
+void StagedItem::makeLink(const char* text)
+{
+    made(::symlinkat(text, m_folder, m_staged.constData()));
+}
+
+void StagedItem::made(int result)
+{
+    if (result < 0)
+        throw ArchiveError::writeFailed(m_target, errno);
+    m_exists = true;
+}
+
+void StagedItem::place(bool replacing)
+{
+    const int code = replacing
+        ? (::renameat(m_folder, m_staged.constData(), m_folder, m_leaf.constData()) == 0 ? 0 : errno)
+        : renameNoReplaceAt(m_folder, m_staged.constData(), m_leaf.constData());
+    if (code == EEXIST || code == ENOTEMPTY)
+        throw FileOperationError::destinationExists(m_target);
+    if (code != 0)
+        throw FileOperationError::failed(m_target, code);
+    m_exists = false;
+}
+
+} // namespace quon
