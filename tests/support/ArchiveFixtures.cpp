@@ -46,6 +46,10 @@ if kind == 'tar':
             if e['type'] == 'dir': info.type = tarfile.DIRTYPE
             elif e['type'] == 'symlink': info.type, info.linkname = tarfile.SYMTYPE, e['target']
             elif e['type'] == 'hardlink': info.type, info.linkname = tarfile.LNKTYPE, e['target']
+            elif e['type'] == 'fifo': info.type = tarfile.FIFOTYPE
+            elif e['type'] in ('chardev', 'blockdev'):
+                info.type = tarfile.CHRTYPE if e['type'] == 'chardev' else tarfile.BLKTYPE
+                info.devmajor, info.devminor = 1, 3
             else: info.size = len(data)
             t.addfile(info, io.BytesIO(data) if info.type == tarfile.REGTYPE else None)
 else:
@@ -145,6 +149,11 @@ QJsonObject hardLinkEntry(const QString& name, const QString& target)
     QJsonObject e = entry(QStringLiteral("hardlink"), name);
     e[QStringLiteral("target")] = target;
     return e;
+}
+
+QJsonObject specialEntry(const QString& name, const QString& type)
+{
+    return entry(type, name);
 }
 
 void tarWith(const QString& archive, const QJsonArray& entries)

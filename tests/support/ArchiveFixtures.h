@@ -37,6 +37,8 @@ QJsonObject fileEntry(const QString& name, const QByteArray& data, int mode = 06
 QJsonObject folderEntry(const QString& name, int mode = 0755, qint64 mtime = 1000000000);
 QJsonObject linkEntry(const QString& name, const QString& target);
 QJsonObject hardLinkEntry(const QString& name, const QString& target);
+// A FIFO or a device (1, 3): `type` is "fifo", "chardev" or "blockdev".
+QJsonObject specialEntry(const QString& name, const QString& type);
 
 // A tar (GNU format, so names are stored as raw bytes) holding `entries` in order.
 void tarWith(const QString& archive, const QJsonArray& entries);

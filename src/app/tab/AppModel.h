@@ -215,6 +215,8 @@ private:
     void deleteItems(const QList<VirtualPath>& sources, bool permanently);
     std::shared_ptr<RunningOperation> registerOperation(
         const QString& title, const QString& destination, const QStringList& measuring);
+    // Shows in the failure alert what a finished operation left out, if anything.
+    void reportLeftOut(const OperationControl& control);
 
     QCoro::Task<void> runTransfer(std::shared_ptr<TransferPlan> plan, WritableHandle local, WritableHandle destination,
         std::shared_ptr<RunningOperation> operation);

@@ -55,9 +55,10 @@ QCoro::Task<void> AppModel::runLocalCopies(LocalCopyRequest request)
     auto settling = outcomeOf(work);
     const Outcome<QList<QStringList>> outcome = co_await settling;
     OperationCenter::shared().finish(operation);
-    if (outcome.succeeded())
+    if (outcome.succeeded()) {
+        reportLeftOut(*operation->control());
         request.then(*outcome.value);
-    else if (!isCancellation(outcome.failure))
+    } else if (!isCancellation(outcome.failure))
         setFailure(ErrorText::describe(outcome.failure));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
+#include "app/tab/ErrorText.h"
 #include "app/tab/FolderSizeBooks.h"
 
 #include <QCoro/QCoroTask>
@@ -20,6 +21,12 @@ std::shared_ptr<RunningOperation> AppModel::registerOperation(
             m_overwriteQueue.abortStopped();
     });
     return operation;
+}
+
+void AppModel::reportLeftOut(const OperationControl& control)
+{
+    if (const std::optional<QString> report = ErrorText::leftOut(control.skips()))
+        setFailure(report);
 }
 
 void AppModel::unmarkEverywhere(const QList<VirtualPath>& items)

@@ -90,6 +90,7 @@ QCoro::Task<void> AppModel::runTransfer(std::shared_ptr<TransferPlan> plan, Writ
             = [into, name](const PanelModel& panel) { return panel.location() == into ? name : std::nullopt; };
         auto refreshing = refreshPanels(removed, plan->landings(), {}, selecting);
         co_await refreshing;
+        reportLeftOut(*operation->control());
     } else {
         if (isCancellation(failure))
             dropShownSizes([](const VirtualPath& place) { return !place.isRemote(); });

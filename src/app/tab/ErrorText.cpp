@@ -168,6 +168,25 @@ QString describe(const std::exception& error)
     return QString::fromLocal8Bit(error.what());
 }
 
+std::optional<QString> leftOut(const QList<OperationControl::Skip>& skips)
+{
+    constexpr qsizetype shown = 10;
+    if (skips.isEmpty())
+        return std::nullopt;
+    QStringList lines {skips.size() == 1
+            //: First line of the report of the one item an operation left out.
+            ? tr("1 item left out:")
+            //: First line of the report of items an operation left out; %1 is their number.
+            : tr("%1 items left out:").arg(grouped(skips.size()))};
+    for (const OperationControl::Skip& skip : skips.first(std::min(shown, skips.size())))
+        //: One item an operation left out: %1 is its path, %2 the reason.
+        lines.append(tr("“%1”: %2").arg(skip.item, skip.reason));
+    if (skips.size() > shown)
+        //: Last line of the report of items left out; %1 is the number of items not listed.
+        lines.append(tr("and %1 more").arg(grouped(skips.size() - shown)));
+    return lines.join(u'\n');
+}
+
 QString describe(const std::exception_ptr& error)
 {
     try {

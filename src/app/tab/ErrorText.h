@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/ops/OperationControl.h"
+
+#include <QList>
 #include <QString>
 #include <exception>
+#include <optional>
 
 namespace quon {
 
@@ -12,6 +16,10 @@ namespace ErrorText {
 // Never fails: an error of no family worded here reads as its own description.
 QString describe(const std::exception_ptr& error);
 QString describe(const std::exception& error);
+
+// The items an operation that ended left out, one line each with the reason
+// (the first few, then a count); nothing when none was.
+std::optional<QString> leftOut(const QList<OperationControl::Skip>& skips);
 
 } // namespace ErrorText
 

@@ -12,6 +12,7 @@
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/Quarantine.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <archive_entry.h>
@@ -23,6 +24,11 @@
 namespace quon {
 
 namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ArchiveExtraction", text);
+}
 
 // The process's file-creation mask, read without changing it.
 mode_t creationMask()
@@ -52,6 +58,15 @@ void setTime(int fd, int64_t seconds)
         return;
     const struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
     ::futimens(fd, times);
+}
+
+// The same for an item that cannot be opened (a link, a FIFO), by its name in `folder`.
+void setTimeAt(int folder, const QByteArray& name, int64_t seconds)
+{
+    if (seconds < 1)
+        return;
+    const struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
+    ::utimensat(folder, name.constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
 QString decoded(const char* bytes)
@@ -88,7 +103,11 @@ QStringList ArchiveExtraction::run()
         CpioLinkGroups::Group* group = m_handle->isCpio() ? m_links.groupOf(m_handle->current()) : nullptr;
         if (requested != m_paths.cend() && !inner.isEmpty())
             m_found.insert(*requested);
-        if (inner.isEmpty() || requested == m_paths.cend() || isSkipped(inner)) {
+        const Skipped* above = requested != m_paths.cend() ? skippedAbove(inner) : nullptr;
+        if (above && !above->reason.isEmpty())
+            //: Why an archive entry was not extracted; %1 is the folder above it inside the archive.
+            leaveOut(inner, tr("it is inside “%1”, which was not extracted").arg(above->inner));
+        if (inner.isEmpty() || requested == m_paths.cend() || above) {
             // Names written earlier may wait for this entry's data.
             if (group && !group->waiting.empty() && group->bringsData(header->size))
                 writeGroup(*group, header->size, entryData(), std::nullopt);
@@ -111,15 +130,33 @@ QStringList ArchiveExtraction::run()
     return extracted;
 }
 
-bool ArchiveExtraction::isSkipped(const QString& inner) const
+const ArchiveExtraction::Skipped* ArchiveExtraction::skippedAbove(const QString& inner) const
 {
-    return std::any_of(m_skipped.cbegin(), m_skipped.cend(),
-        [&inner](const QString& skipped) { return PathText::isAtOrBelow(inner, skipped); });
+    const auto found = std::find_if(m_skipped.cbegin(), m_skipped.cend(),
+        [&inner](const Skipped& skipped) { return PathText::isAtOrBelow(inner, skipped.inner); });
+    return found == m_skipped.cend() ? nullptr : &*found;
+}
+
+void ArchiveExtraction::leaveOut(const QString& inner, const QString& reason)
+{
+    if (m_control)
+        m_control->noteSkipped(m_archive + u'/' + inner, reason);
 }
 
 void ArchiveExtraction::extract(
     const ArchiveHandle::Entry& header, const QString& inner, const QString& requested, CpioLinkGroups::Group* group)
 {
+    const auto type = archive_entry_filetype(m_handle->current());
+    if (type == AE_IFCHR || type == AE_IFBLK || type == AE_IFSOCK) {
+        leaveOut(inner,
+            type == AE_IFSOCK
+                //: Why an archive entry was not extracted.
+                ? tr("sockets are not extracted")
+                //: Why an archive entry was not extracted.
+                : tr("devices are not extracted"));
+        m_handle->skipData();
+        return;
+    }
     const QString relative = PathText::lastComponent(requested) + inner.mid(requested.size());
     const QStringList components = relative.split(u'/', Qt::SkipEmptyParts);
     const QString target = m_tree->pathOf(relative);
@@ -143,7 +180,16 @@ void ArchiveExtraction::extract(
             Conflict::Side(target, existing),
         };
         if (m_policy->decide(conflict) == OverwriteDecision::skip) {
-            m_skipped.append(inner);
+            QString reason;
+            if (!conflict.canOverwrite()) {
+                reason = folder
+                    //: Why an archive folder was not extracted.
+                    ? tr("a file or link of that name is in the way")
+                    //: Why an archive entry was not extracted.
+                    : tr("a folder of that name is in the way");
+                leaveOut(inner, reason);
+            }
+            m_skipped.push_back({inner, reason});
             if (!folder && m_control)
                 m_control->skipAhead(1, header.size);
             m_handle->skipData();
@@ -159,7 +205,9 @@ void ArchiveExtraction::extract(
         break;
     case FileEntry::Kind::file:
     case FileEntry::Kind::other:
-        if (!group) {
+        if (type == AE_IFIFO) {
+            writeFifo(parent, leaf, inner, target, existed);
+        } else if (!group) {
             writeFile(nameOf(inner, relative, existed), header.size, linkedData(header, inner));
         } else if (group->bringsData(header.size)) {
             writeGroup(*group, header.size, entryData(), nameOf(inner, relative, existed));
@@ -169,6 +217,23 @@ void ArchiveExtraction::extract(
         }
         break;
     }
+}
+
+void ArchiveExtraction::writeFifo(
+    int parent, const QByteArray& leaf, const QString& inner, const QString& target, bool existed)
+{
+    archive_entry* entry = m_handle->current();
+    m_space.beforeItem(parent, target, 0);
+    if (m_control)
+        m_control->begin(inner);
+    StagedItem staged(parent, leaf, target);
+    const unsigned bits = archive_entry_perm(entry) & 0777;
+    staged.makeFifo(allowedBits(bits != 0 ? bits : 0644));
+    setTimeAt(parent, staged.stagedLeaf(), archive_entry_mtime(entry));
+    staged.place(existed);
+    if (m_control)
+        m_control->finishFile(0);
+    m_handle->skipData();
 }
 
 void ArchiveExtraction::writeLink(int parent, const QByteArray& leaf, const QString& target, bool existed)
@@ -181,11 +246,7 @@ void ArchiveExtraction::writeLink(int parent, const QByteArray& leaf, const QStr
         m_space.beforeItem(parent, target, 0);
         StagedItem staged(parent, leaf, target);
         staged.makeLink(text);
-        const int64_t modified = archive_entry_mtime(entry);
-        if (modified >= 1) {
-            const struct timespec times[2] = {{time_t(modified), 0}, {time_t(modified), 0}};
-            ::utimensat(parent, staged.stagedLeaf().constData(), times, AT_SYMLINK_NOFOLLOW);
-        }
+        setTimeAt(parent, staged.stagedLeaf(), archive_entry_mtime(entry));
         staged.place(existed);
         // `parent` belongs to the folders kept open: they go only now.
         m_tree->forgetOpenFolders();

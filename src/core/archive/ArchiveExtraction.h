@@ -49,11 +49,17 @@ private:
     };
 
     using Name = CpioLinkGroups::Name;
+    // An entry the overwrite policy skipped; what lies below it is skipped too.
+    struct Skipped {
+        QString inner;
+        QString reason; // why it could not be written; empty when skipping was chosen
+    };
     // Writes the data of a new file through `fd`; `target` names it in errors.
     using Fill = std::function<void(int fd, const QString& target)>;
 
     void extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested,
         CpioLinkGroups::Group* group);
+    void writeFifo(int parent, const QByteArray& leaf, const QString& inner, const QString& target, bool existed);
     void writeLink(int parent, const QByteArray& leaf, const QString& target, bool existed);
     void makeFolder(int parent, const QByteArray& leaf, const QString& relative, const QString& target);
     void writeFile(const Name& name, int64_t size, const Fill& fill);
@@ -64,7 +70,9 @@ private:
     Name nameOf(const QString& inner, const QString& relative, bool existed) const;
     void rememberFolder(const QString& relative);
     void applyFolderMetadata();
-    bool isSkipped(const QString& inner) const;
+    const Skipped* skippedAbove(const QString& inner) const;
+    // Tells the running operation that an entry was left out, and why.
+    void leaveOut(const QString& inner, const QString& reason);
 
     QStringList m_paths;
     QString m_archive;
@@ -75,7 +83,7 @@ private:
     std::shared_ptr<OverwritePolicy> m_policy;
     SpaceGuard m_space;
     QSet<QString> m_found;
-    QStringList m_skipped;
+    std::vector<Skipped> m_skipped;
     std::vector<FolderMetadata> m_folders;
     QHash<QString, QString> m_written; // inner path of each file written, to its relative path
 };

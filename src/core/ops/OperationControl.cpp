@@ -171,6 +171,24 @@ void OperationControl::report(const std::optional<QString>& item, int64_t filesD
     m_state.bytesDone = bytesDone;
 }
 
+void OperationControl::noteSkipped(const QString& item, const QString& reason)
+{
+    std::shared_ptr<OverwritePolicy> policy;
+    {
+        std::lock_guard lock(m_mutex);
+        m_skips.append({item, reason});
+        policy = m_policy;
+    }
+    if (policy)
+        policy->noteSkipped(item);
+}
+
+QList<OperationControl::Skip> OperationControl::skips() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_skips;
+}
+
 std::shared_ptr<OverwritePolicy> OperationControl::overwrites() const
 {
     std::lock_guard lock(m_mutex);

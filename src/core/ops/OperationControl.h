@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <atomic>
@@ -37,6 +38,13 @@ public:
     struct CopyFailure {
         QString path;
         int32_t code = 0;
+    };
+
+    // An item the operation left out, and why; the user reads these when it ends.
+    struct Skip {
+        QString item;
+        QString reason;
+        friend bool operator==(const Skip&, const Skip&) = default;
     };
 
     struct Totals {
@@ -93,6 +101,10 @@ public:
     void working(const QString& item);
     void report(const std::optional<QString>& item, int64_t filesDone, int64_t bytesDone);
 
+    // Records `item` as left out, among the overwrite policy's skipped paths too.
+    void noteSkipped(const QString& item, const QString& reason);
+    QList<Skip> skips() const;
+
     std::shared_ptr<OverwritePolicy> overwrites() const;
     void setOverwrites(std::shared_ptr<OverwritePolicy> policy);
 
@@ -118,6 +130,7 @@ private:
     bool m_fileOpen = false;
     std::shared_ptr<OverwritePolicy> m_policy;
     std::optional<CopyFailure> m_copyFailure;
+    QList<Skip> m_skips;
 };
 
 } // namespace quon

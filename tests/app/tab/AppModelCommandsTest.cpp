@@ -62,6 +62,24 @@ TEST_F(AppModelCommandsTest, ArchivesAreReadFromButNeverWrittenTo)
     EXPECT_EQ(cursorName(tab.right()), u"notes.txt"_s);
 }
 
+TEST_F(AppModelCommandsTest, ACopyTellsWhatItLeftOutOfAnArchive)
+{
+    const QString path = dir.file(u"dev.tar"_s);
+    tarWith(path,
+        QJsonArray {folderEntry(u"dev"_s), specialEntry(u"dev/null"_s, u"chardev"_s), fileEntry(u"dev/ok"_s, "ok")});
+    dir.mkdir(u"out"_s);
+    AppModel& tab = tabOn(dir.path(), dir.file(u"out"_s));
+    tab.left().navigate(VirtualPath(path, QString()));
+    settle();
+    pick(tab.left(), u"dev"_s);
+
+    tab.perform(AppModel::Action::copy);
+    settle();
+    EXPECT_EQ(tab.failure(), u"1 item left out:\n“"_s + path + u"/dev/null”: devices are not extracted"_s);
+    EXPECT_EQ(contents(dir.file(u"out/dev/ok"_s)), "ok");
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"out/dev/null"_s)));
+}
+
 TEST_F(AppModelCommandsTest, NothingIsExtractedOutsideTheHomeFolder)
 {
     TempDir outside;

@@ -76,6 +76,21 @@ TEST(ErrorTextTest, EveryCaseOfTheThreeFamiliesHasItsWording)
     }
 }
 
+TEST(ErrorTextTest, ItemsLeftOutAreListedWithTheirReasonsUpToTen)
+{
+    EXPECT_EQ(ErrorText::leftOut({}), std::nullopt);
+    EXPECT_EQ(ErrorText::leftOut({{u"/a.tar/dev/sda"_s, u"devices are not extracted"_s}}),
+        u"1 item left out:\n“/a.tar/dev/sda”: devices are not extracted"_s);
+    QList<OperationControl::Skip> many;
+    for (int i = 0; i < 12; ++i)
+        many.append({u"f%1"_s.arg(i), u"why"_s});
+    const QStringList lines = ErrorText::leftOut(many)->split(u'\n');
+    EXPECT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines.first(), u"12 items left out:"_s);
+    EXPECT_EQ(lines[10], u"“f9”: why"_s);
+    EXPECT_EQ(lines.last(), u"and 2 more"_s);
+}
+
 TEST(ErrorTextTest, ByteCountsAreGroupedAsTheLocaleGroupsThem)
 {
     const auto error = thrown(FileOperationError::notVerified(u"/a/b"_s, 1234567, 1048576));

@@ -316,6 +316,62 @@ TEST_F(Extraction, StoppedMidFileRemovesThatFile)
     EXPECT_TRUE(snapshot(dest).isEmpty());
 }
 
+// Extracts under a control that overwrites all; what it left out, as
+// "inner path: reason".
+QStringList leftOut(const QStringList& paths, const QString& archive, const QString& destination)
+{
+    auto control = std::make_shared<OperationControl>();
+    control->setOverwrites(std::make_shared<OverwritePolicy>(OverwriteRule::overwriteAll));
+    OperationControl::Scope scope(control);
+    ArchiveIndex::extractAll(paths, archive, destination);
+    QStringList out;
+    for (const OperationControl::Skip& skip : control->skips())
+        out.append(skip.item.mid(archive.size() + 1) + u": "_s + skip.reason);
+    EXPECT_EQ(control->overwrites()->skipped().size(), out.size());
+    return out;
+}
+
+TEST_F(Extraction, FifosAreMadeAndDevicesAreLeftOutByName)
+{
+    test::tarWith(archive,
+        {test::specialEntry(u"s/pipe"_s, u"fifo"_s), test::specialEntry(u"s/null"_s, u"chardev"_s),
+            test::specialEntry(u"s/disk"_s, u"blockdev"_s), test::fileEntry(u"s/plain"_s, "p")});
+    EXPECT_EQ(leftOut({u"s"_s}, archive, dest),
+        (QStringList {u"s/null: devices are not extracted"_s, u"s/disk: devices are not extracted"_s}));
+    EXPECT_TRUE(S_ISFIFO(statusOf(at(u"s/pipe"_s)).st_mode));
+    EXPECT_EQ(statusOf(at(u"s/pipe"_s)).st_mode & 0777, 0644u & ~umaskNow());
+    EXPECT_EQ(QDir(at(u"s"_s)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList {u"pipe"_s, u"plain"_s}));
+}
+
+TEST_F(Extraction, WhatAKindClashKeepsOutIsReportedWithTheReason)
+{
+    test::tarWith(archive,
+        {test::folderEntry(u"docs"_s), test::fileEntry(u"docs/a.txt"_s, "a"), test::fileEntry(u"docs/sub/b.txt"_s, "b"),
+            test::fileEntry(u"x"_s, "x"), test::fileEntry(u"other.txt"_s, "o")});
+    const QString inside = u"it is inside “docs”, which was not extracted"_s;
+    struct Case {
+        const char* name;
+        std::function<void(const QString& dest)> prepare;
+    };
+    const Case cases[] = {
+        {"a file in the folder's place", [](const QString& d) { QFile(d + u"/docs"_s).open(QIODevice::WriteOnly); }},
+        {"a link in the folder's place", [this](const QString& d) { QFile::link(outside, d + u"/docs"_s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir run;
+        run.mkdir(u"x"_s);
+        c.prepare(run.path());
+        EXPECT_EQ(leftOut({u"docs"_s, u"x"_s, u"other.txt"_s}, archive, run.path()),
+            (QStringList {u"docs: a file or link of that name is in the way"_s, u"docs/a.txt: "_s + inside,
+                u"docs/sub/b.txt: "_s + inside, u"x: a folder of that name is in the way"_s}));
+        EXPECT_EQ(contents(run.file(u"other.txt"_s)), "o");
+        EXPECT_TRUE(QDir(run.file(u"x"_s)).isEmpty());
+    }
+    EXPECT_EQ(snapshot(outside).keys(), QStringList {u"/secret.txt"_s});
+}
+
 // Names in `root` other than staging items, and how many staging items there are.
 std::pair<QStringList, int> namesAndStaging(const QString& root)
 {
