@@ -107,6 +107,26 @@ TEST(SFTPTransfer, DownloadAndUploadKeepContentTimesAndModes)
     }
 }
 
+TEST(SFTPTransfer, WriteFileReplacesTheWholeContent)
+{
+    ServedFolder folder;
+    auto session = folder.connect();
+    QByteArray data(70000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(i % 251);
+    session->writeFile(data, QStringLiteral("new"));
+    EXPECT_EQ(contents(folder.file(QStringLiteral("new"))), data);
+    session->writeFile("short", QStringLiteral("new"));
+    EXPECT_EQ(contents(folder.file(QStringLiteral("new"))), QByteArray("short"));
+    session->writeFile({}, QStringLiteral("new"));
+    EXPECT_EQ(statusOf(folder.file(QStringLiteral("new"))).st_size, 0);
+
+    auto readOnly = folder.connect({QStringLiteral("-R")});
+    const auto refused = thrown<SFTPError>([&] { readOnly->writeFile("x", QStringLiteral("new")); });
+    EXPECT_EQ(refused.code(), SFTPError::permissionDenied);
+    EXPECT_EQ(refused.path(), QStringLiteral("new"));
+}
+
 TEST(SFTPTransfer, ExistingTargetsAreLeftAlone)
 {
     ServedFolder folder;
