@@ -5,22 +5,20 @@
 #include "core/fs/StateFolder.h"
 
 #include <QDateTime>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace quon {
 
-namespace {
-
-std::optional<quint64> inodeOf(const QString& gitDirectory)
+std::optional<GitTrust::FolderIdentity> GitTrust::identityOf(const QString& folder)
 {
-    struct stat info;
-    if (stat(FileName::encode(gitDirectory).constData(), &info) != 0)
+    struct statx info;
+    if (::statx(AT_FDCWD, FileName::encode(folder).constData(), 0, STATX_INO | STATX_BTIME | STATX_CTIME, &info) != 0)
         return std::nullopt;
-    return quint64(info.st_ino);
+    const statx_timestamp& time = (info.stx_mask & STATX_BTIME) ? info.stx_btime : info.stx_ctime;
+    return FolderIdentity {info.stx_ino, qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec};
 }
-
-} // namespace
 
 GitTrust::GitTrust(const QString& path)
 {
@@ -31,14 +29,19 @@ GitTrust::GitTrust(const QString& path)
     m_db.exec("CREATE TABLE IF NOT EXISTS git_trusted (\n"
               "    root TEXT PRIMARY KEY,\n"
               "    inode INTEGER NOT NULL,\n"
-              "    added REAL NOT NULL\n"
+              "    added REAL NOT NULL,\n"
+              "    born INTEGER\n"
               ");");
-    SqliteStatement rows(m_db.handle(), "SELECT root, inode FROM git_trusted");
+    // Tables of earlier versions have no birth time: their rows stay, and read as untrusted.
+    if (!SqliteStatement(m_db.handle(), "SELECT born FROM git_trusted LIMIT 0").ok())
+        m_db.exec("ALTER TABLE git_trusted ADD COLUMN born INTEGER");
+    SqliteStatement rows(m_db.handle(), "SELECT root, inode, born FROM git_trusted");
     if (!rows.ok())
         return;
     while (rows.step()) {
-        if (const std::optional<QString> root = rows.pathAt(0))
-            m_trusted.insert(*root, quint64(rows.int64At(1)));
+        const std::optional<QString> root = rows.pathAt(0);
+        if (root && !rows.isNull(2))
+            m_trusted.insert(*root, {quint64(rows.int64At(1)), rows.int64At(2)});
     }
 }
 
@@ -52,7 +55,7 @@ GitTrust& GitTrust::shared()
 
 bool GitTrust::isTrusted(const GitRepository& repository) const
 {
-    std::optional<quint64> recorded;
+    std::optional<FolderIdentity> recorded;
     {
         std::lock_guard guard(m_lock);
         const auto found = m_trusted.constFind(repository.root);
@@ -60,23 +63,24 @@ bool GitTrust::isTrusted(const GitRepository& repository) const
             return false;
         recorded = *found;
     }
-    return inodeOf(repository.gitDirectory) == recorded;
+    return identityOf(repository.gitDirectory) == recorded;
 }
 
 void GitTrust::trust(const GitRepository& repository)
 {
-    const std::optional<quint64> inode = inodeOf(repository.gitDirectory);
-    if (!inode)
+    const std::optional<FolderIdentity> identity = identityOf(repository.gitDirectory);
+    if (!identity)
         return;
     {
         std::lock_guard guard(m_lock);
-        m_trusted.insert(repository.root, *inode);
+        m_trusted.insert(repository.root, *identity);
         SqliteStatement insert(
-            m_db.handle(), "INSERT OR REPLACE INTO git_trusted (root, inode, added) VALUES (?, ?, ?)");
+            m_db.handle(), "INSERT OR REPLACE INTO git_trusted (root, inode, added, born) VALUES (?, ?, ?, ?)");
         if (insert.ok()) {
             insert.bindPath(1, repository.root);
-            insert.bind(2, qint64(*inode));
+            insert.bind(2, qint64(identity->inode));
             insert.bind(3, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+            insert.bind(4, identity->born);
             insert.step();
         }
     }

@@ -5,9 +5,12 @@
 #include "support/GitSandbox.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/TmpfsMount.h"
 
 #include <QDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace quon;
 
@@ -87,6 +90,61 @@ TEST_F(GitTrustTest, AnotherRepositoryAtTheSamePathIsNotTrusted)
     EXPECT_EQ(replaced.root, repo.root);
     EXPECT_FALSE(trust.isTrusted(replaced));
     EXPECT_FALSE(GitTrust(database).isTrusted(replaced));
+    EXPECT_EQ(rows(), 1);
+}
+
+TEST_F(GitTrustTest, ARepositoryMadeAgainAtTheSamePathIsNotTrustedThoughItsInodeComesBack)
+{
+    const auto inodeOf = [](const QString& path) {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    const test::TmpfsMount ramfs("ramfs", ""); // no birth times there: the change time stands in
+    ASSERT_TRUE(ramfs.mounted()) << qPrintable(ramfs.error());
+    for (const QString& folder : {dir.path(), ramfs.path()}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString root = folder + QStringLiteral("/again");
+        GitTrust trust(database);
+        int reused = 0;
+        for (int round = 0; round < 20; ++round) {
+            sandbox.git(folder, {QStringLiteral("init"), QStringLiteral("-q"), root});
+            const GitRepository repo = *GitRepository::find(root);
+            trust.trust(repo);
+            ASSERT_TRUE(trust.isTrusted(repo));
+            const ino_t trusted = inodeOf(repo.gitDirectory);
+            ASSERT_TRUE(QDir(root).removeRecursively());
+            sandbox.git(folder, {QStringLiteral("init"), QStringLiteral("-q"), root});
+            const GitRepository another = *GitRepository::find(root);
+            reused += inodeOf(another.gitDirectory) == trusted;
+            EXPECT_FALSE(trust.isTrusted(another)) << "round " << round;
+            EXPECT_FALSE(GitTrust(database).isTrusted(another)) << "round " << round;
+            ASSERT_TRUE(QDir(root).removeRecursively());
+        }
+        std::printf("%s: the old inode came back in %d of 20 rounds\n", qPrintable(folder), reused);
+    }
+}
+
+TEST_F(GitTrustTest, RowsOfTheOlderTableAskAgain)
+{
+    const GitRepository repo = repository(QStringLiteral("r"));
+    struct stat info;
+    ASSERT_EQ(::stat(QFile::encodeName(repo.gitDirectory).constData(), &info), 0);
+    {
+        SqliteDatabase db = SqliteDatabase::open(database);
+        ASSERT_EQ(db.exec("CREATE TABLE git_trusted (root TEXT PRIMARY KEY, inode INTEGER NOT NULL, added REAL NOT NULL)"), 0);
+        SqliteStatement insert(db.handle(), "INSERT INTO git_trusted (root, inode, added) VALUES (?, ?, 0)");
+        insert.bindPath(1, repo.root);
+        insert.bind(2, qint64(info.st_ino));
+        insert.step();
+    }
+    {
+        GitTrust trust(database);
+        EXPECT_FALSE(trust.isTrusted(repo));
+        EXPECT_EQ(rows(), 1);
+        trust.trust(repo);
+        EXPECT_TRUE(trust.isTrusted(repo));
+    }
+    EXPECT_TRUE(GitTrust(database).isTrusted(repo));
     EXPECT_EQ(rows(), 1);
 }
 
