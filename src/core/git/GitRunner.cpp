@@ -45,7 +45,7 @@ std::optional<GitStatus> parsedIfClean(const std::optional<ToolOutput>& output)
 {
     if (!output || !output->succeeded())
         return std::nullopt;
-    return GitStatus::parse(output->output);
+    return GitStatus::parse(output->bytes);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/git/GitStatus.h"
 
+#include "core/base/FileName.h"
 #include "core/git/BinaryFacts.h"
+#include "core/tools/ToolRun.h"
 
 namespace quon {
 
@@ -8,12 +10,12 @@ namespace {
 
 // `piece` split at single spaces into at most `count` fields, empty ones kept;
 // the last takes the rest, spaces and all.
-QStringList splitFields(const QString& piece, int count)
+QByteArrayList splitFields(const QByteArray& piece, int count)
 {
-    QStringList fields;
+    QByteArrayList fields;
     qsizetype start = 0;
     while (fields.size() < count - 1) {
-        const qsizetype space = piece.indexOf(u' ', start);
+        const qsizetype space = piece.indexOf(' ', start);
         if (space < 0)
             break;
         fields.append(piece.mid(start, space - start));
@@ -75,12 +77,13 @@ void readHeader(GitStatus& status, const QString& piece)
 }
 
 // The change a "1", "2" or "u" record names, or none when it is malformed.
-std::optional<GitChange> readChange(const QString& piece, int fieldsBeforePath, bool conflicted)
+std::optional<GitChange> readChange(const QByteArray& piece, int fieldsBeforePath, bool conflicted)
 {
-    const QStringList fields = splitFields(piece, fieldsBeforePath + 1);
+    const QByteArrayList fields = splitFields(piece, fieldsBeforePath + 1);
     if (fields.size() != fieldsBeforePath + 1 || fields[1].size() != 2 || fields.last().isEmpty())
         return std::nullopt;
-    return GitChange {fields.last(), std::nullopt, fields[1][0], fields[1][1], conflicted};
+    return GitChange {FileName::decode(fields.last()), std::nullopt, QChar::fromLatin1(fields[1][0]),
+        QChar::fromLatin1(fields[1][1]), conflicted};
 }
 
 } // namespace
@@ -109,16 +112,19 @@ const QStringList& GitStatus::arguments()
     return list;
 }
 
-GitStatus GitStatus::parse(const QString& output)
+GitStatus GitStatus::parse(const QByteArray& output)
 {
     GitStatus status;
-    const QStringList pieces = output.split(QChar(0), Qt::SkipEmptyParts);
+    // Paths are file names: each is decoded on its own, losslessly, so one name
+    // that is not UTF-8 changes no other.
+    QByteArrayList pieces = output.split('\0');
+    pieces.removeIf([](const QByteArray& piece) { return piece.isEmpty(); });
     for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QString& piece = pieces[i];
+        const QByteArray& piece = pieces[i];
         std::optional<GitChange> change;
-        switch (piece[0].unicode()) {
+        switch (piece[0]) {
         case '#':
-            readHeader(status, piece);
+            readHeader(status, ToolRun::decode(piece));
             break;
         case '1':
             change = readChange(piece, 8, false);
@@ -126,14 +132,14 @@ GitStatus GitStatus::parse(const QString& output)
         case '2':
             change = readChange(piece, 9, false);
             if (change && i + 1 < pieces.size())
-                change->originalPath = pieces[++i];
+                change->originalPath = FileName::decode(pieces[++i]);
             break;
         case 'u':
             change = readChange(piece, 10, true);
             break;
         case '?':
             if (piece.size() > 2)
-                change = GitChange {piece.mid(2), std::nullopt, u'?', u'?', false};
+                change = GitChange {FileName::decode(piece.mid(2)), std::nullopt, u'?', u'?', false};
             break;
         default: // "!" ignored paths and whatever a later git adds
             break;

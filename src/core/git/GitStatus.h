@@ -54,7 +54,7 @@ struct GitStatus {
 
     // Porcelain v2 output with -z. Never fails: records that do not parse
     // are skipped.
-    static GitStatus parse(const QString& output);
+    static GitStatus parse(const QByteArray& output);
 
     // The marks of the rows listed in `folder` (relative to the root, "" for
     // the root itself); names without changes have no entry.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ struct ToolOutput {
     QString output;
     // The output went past the run's byte limit and was cut there.
     bool truncated = false;
+    // The same output as the tool wrote it, for fields that are file names.
+    QByteArray bytes;
 
     bool succeeded() const { return status == 0 && !truncated; }
     // The non-blank lines, trimmed of spaces and tabs.

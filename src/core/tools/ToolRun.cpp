@@ -46,7 +46,7 @@ ToolOutput ToolRun::collect(Subprocess& child, qint64 limit)
     // After a truncation the tool's further writes fail on the closed pipe.
     child.closeOutput();
     const int status = child.wait();
-    return ToolOutput {status, decode(store), truncated};
+    return ToolOutput {status, decode(store), truncated, store};
 }
 
 ToolOutput ToolRun::collectUntil(Subprocess& child, qint64 limit, std::stop_token stop)

@@ -1,11 +1,16 @@
 #include "core/git/GitRunner.h"
 
+#include "core/base/FileName.h"
+#include "core/fs/BulkLister.h"
+
 #include "support/GitSandbox.h"
 #include "support/TempDir.h"
 
 #include <QFile>
 #include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace quon;
 
@@ -81,7 +86,7 @@ TEST_F(GitRunnerTest, PathspecsNameOnlyTheFileOfThatName)
         repo, {QStringLiteral("*"), QStringLiteral(":(top)"), QStringLiteral("a"), QStringLiteral("d/b")});
     for (const QString& name : {QStringLiteral("*"), QStringLiteral(":(top)")}) {
         const ToolOutput listed = runner.runBlocking({QStringLiteral("ls-files"), QStringLiteral("--"), name}, repo);
-        EXPECT_EQ(listed, (ToolOutput {0, name + u'\n', false}));
+        EXPECT_EQ(listed, (ToolOutput {0, name + u'\n', false, (name + u'\n').toUtf8()}));
     }
 }
 
@@ -127,6 +132,41 @@ TEST_F(GitRunnerTest, StatusOfARealRepositoryWithEveryKindOfChange)
     EXPECT_EQ(status->marks(QStringLiteral("fresh/inside"), {QStringLiteral(".."), QStringLiteral("file")}),
         (QHash<QString, GitMark> {{QStringLiteral("file"), GitMark::change(u'?')}}));
     EXPECT_EQ(runner.status(repo, true).result(), status);
+}
+
+TEST_F(GitRunnerTest, EachPathKeepsItsOwnNameBesideANameThatIsNotUtf8)
+{
+    const QString repo = dir.file(QStringLiteral("r"));
+    sandbox.makeRepository(repo, {QStringLiteral("é.txt"), QStringLiteral("old-é.txt")});
+    const auto writeRaw = [&](const QByteArray& name) {
+        const int fd = ::open(FileName::encode(repo).append('/').append(name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "x\n", 2), 2);
+        ::close(fd);
+    };
+    writeRaw("\xC3\xA9.txt"); // é.txt, changed
+    writeRaw("na\xC3\xAFve.txt"); // naïve.txt, untracked
+    writeRaw("latin-\xE9.txt"); // é in ISO Latin 1: not UTF-8
+    sandbox.git(repo, {QStringLiteral("mv"), QStringLiteral("old-é.txt"), FileName::decode("new-\xFE\xFF.txt")});
+
+    const std::optional<GitStatus> status = runner.readStatus(repo, true);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(byPath(status->changes),
+        byPath({
+            {QStringLiteral("é.txt"), std::nullopt, u'.', u'M', false},
+            {QStringLiteral("naïve.txt"), std::nullopt, u'?', u'?', false},
+            {FileName::decode("latin-\xE9.txt"), std::nullopt, u'?', u'?', false},
+            {FileName::decode("new-\xFE\xFF.txt"), QStringLiteral("old-é.txt"), u'R', u'.', false},
+        }));
+    // The marks meet the names the folder lists.
+    QStringList names;
+    for (const FileEntry& row : BulkLister().list(repo))
+        names.append(row.name);
+    const QHash<QString, GitMark> marks = status->marks({}, names);
+    EXPECT_EQ(marks.size(), 4);
+    for (const auto& [name, mark] : marks.asKeyValueRange())
+        EXPECT_TRUE(names.contains(name)) << FileName::encode(name).toStdString();
+    EXPECT_EQ(marks.value(QStringLiteral("é.txt")), GitMark::change(u'M'));
 }
 
 TEST_F(GitRunnerTest, UpstreamCountsAndACleanTree)

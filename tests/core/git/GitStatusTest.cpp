@@ -6,11 +6,11 @@ using namespace quon;
 
 namespace {
 
-QString records(std::initializer_list<const char*> pieces)
+QByteArray records(std::initializer_list<const char*> pieces)
 {
-    QString text;
+    QByteArray text;
     for (const char* piece : pieces)
-        text += QString::fromUtf8(piece) + QChar(0);
+        text += QByteArray(piece) + '\0';
     return text;
 }
 
@@ -58,7 +58,7 @@ TEST(GitStatus, SkipsMalformedRecordsWithoutFailing)
 {
     struct Case {
         const char* what;
-        QString output;
+        QByteArray output;
         GitStatus expected;
     } cases[] = {
         {"empty", {}, {}},
@@ -74,7 +74,7 @@ TEST(GitStatus, SkipsMalformedRecordsWithoutFailing)
             GitStatus {{}, {}, 0, 0, {change("new", 'R', '.')}}},
         {"counts that do not convert", records({"# branch.ab +x -"}), {}},
         {"counts in any order", records({"# branch.ab  -2   +7"}), GitStatus {{}, {}, 7, 2, {}}},
-        {"no NUL at the end", QStringLiteral("? a"), GitStatus {{}, {}, 0, 0, {change("a", '?', '?')}}},
+        {"no NUL at the end", "? a", GitStatus {{}, {}, 0, 0, {change("a", '?', '?')}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GitStatus::parse(c.output), c.expected) << c.what;
@@ -127,7 +127,7 @@ TEST(GitStatus, FilterListing)
 {
     struct Case {
         const char* what;
-        QString output;
+        QByteArray output;
         std::optional<QStringList> names;
     } cases[] = {
         {"none", {}, QStringList()},
@@ -143,7 +143,7 @@ TEST(GitStatus, FilterListing)
         {"name with a line feed", records({"local", "filter.a\n.clean"}), std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GitStatus::filters(c.output), c.names) << c.what;
+        EXPECT_EQ(GitStatus::filters(QString::fromUtf8(c.output)), c.names) << c.what;
 }
 
 TEST(GitStatus, VersionComparison)

@@ -63,14 +63,14 @@ TEST(ToolRun, OutputAndErrorsInterleaveAndInputIsEmpty)
 {
     const ToolOutput output
         = ToolRun::runBlocking(shell(QStringLiteral("echo a; echo b >&2; cat; echo c; exit 4")), 100);
-    EXPECT_EQ(output, (ToolOutput {4, QStringLiteral("a\nb\nc\n"), false}));
+    EXPECT_EQ(output, (ToolOutput {4, QStringLiteral("a\nb\nc\n"), false, "a\nb\nc\n"}));
     EXPECT_FALSE(output.succeeded());
 }
 
 TEST(ToolRun, KilledFromOutsideGivesTheSignalAndTheOutputSoFar)
 {
     const ToolOutput output = ToolRun::runBlocking(shell(QStringLiteral("echo started; kill -9 $$; echo never")), 100);
-    EXPECT_EQ(output, (ToolOutput {9, QStringLiteral("started\n"), false}));
+    EXPECT_EQ(output, (ToolOutput {9, QStringLiteral("started\n"), false, "started\n"}));
 }
 
 TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
