@@ -82,7 +82,7 @@ TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
         ToolOutput expected;
     } cases[] = {
         {"during the run", QStringLiteral("echo ready; : > \"$1\"; sleep 30"), false,
-            {SIGTERM, QStringLiteral("ready\n"), false}},
+            {SIGTERM, QStringLiteral("ready\n"), false, "ready\n"}},
         {"already cancelled", QStringLiteral("sleep 30"), true, {SIGTERM, {}, false}},
         // Short sleeps: a child forked just when the signal comes may still
         // run the shell's trap handler and miss it. Without stderr the shell
@@ -90,7 +90,7 @@ TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
         {"tool handles the signal",
             QStringLiteral(
                 "trap 'echo bye; exit 3' TERM; echo ready; : > \"$1\"; while :; do sleep 0.1; done 2>/dev/null"),
-            false, {3, QStringLiteral("ready\nbye\n"), false}},
+            false, {3, QStringLiteral("ready\nbye\n"), false, "ready\nbye\n"}},
     };
     for (const Case& c : cases) {
         std::stop_source stop;
