@@ -38,7 +38,7 @@ ChangeStamps ChangeStamps::of(const QString& root)
             ? QString()
             : FileName::decode(entry->fts_path + bytes.size() + 1, qsizetype(entry->fts_pathlen) - bytes.size() - 1);
         const struct stat& info = *entry->fts_statp;
-        result.m_stamps.insert(key, {info.st_ino, info.st_mtim, info.st_ctim});
+        result.m_stamps.insert(key, {info.st_ino, info.st_nlink, info.st_mtim, info.st_ctim});
     }
     ::fts_close(walk);
     return result;
@@ -54,7 +54,7 @@ bool ChangeStamps::changed(const QString& key) const
     if (::lstat(FileName::encode(path).constData(), &info) != 0)
         return false;
     return info.st_ino != stamp->inode || !same(info.st_mtim, stamp->modified)
-        || !same(info.st_ctim, stamp->statusChanged);
+        || (!same(info.st_ctim, stamp->statusChanged) && info.st_nlink >= stamp->links);
 }
 
 QStringList ChangeStamps::changedKeys() const

@@ -20,7 +20,9 @@ public:
 
     // Whether the item at `key` ("" for the root, else "sub/b") differs from
     // its stamp now. Folders, items that appeared since and items that are
-    // gone never count as changed.
+    // gone never count as changed. An item that lost a name (a hard link of it
+    // moved before) has a new status-change time for that alone: then only
+    // its modification time tells.
     bool changed(const QString& key) const;
     // The keys of the items that changed, in plain text order.
     QStringList changedKeys() const;
@@ -28,6 +30,7 @@ public:
 private:
     struct Stamp {
         ino_t inode = 0;
+        nlink_t links = 0;
         timespec modified {};
         timespec statusChanged {};
     };

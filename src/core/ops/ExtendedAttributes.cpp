@@ -71,4 +71,14 @@ int copyAll(const QByteArray& from, int to)
     return 0;
 }
 
+int listNames(int fd, QByteArray& names)
+{
+    return readInto(names, [&](char* buffer, size_t size) { return ::flistxattr(fd, buffer, size); });
+}
+
+int readValue(int fd, const char* name, QByteArray& value)
+{
+    return readInto(value, [&](char* buffer, size_t size) { return ::fgetxattr(fd, name, buffer, size); });
+}
+
 } // namespace quon::ExtendedAttributes

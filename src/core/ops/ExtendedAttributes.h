@@ -19,4 +19,11 @@ int write(const QByteArray& path, const char* name, const QByteArray& value);
 // on a file system without attributes has none to copy.
 int copyAll(const QByteArray& from, int to);
 
+// The names of the attributes of the open item `fd`, each ended by a zero
+// byte, however long the list; 0 or the error number.
+int listNames(int fd, QByteArray& names);
+
+// The value of `name` on the open item `fd`; 0 or the error number.
+int readValue(int fd, const char* name, QByteArray& value);
+
 } // namespace quon::ExtendedAttributes

@@ -10,10 +10,12 @@
 #include "core/ops/Conflict.h"
 #include "core/ops/CopyProgress.h"
 #include "core/ops/FileOperationError.h"
+#include "core/ops/HardLinks.h"
 #include "core/ops/MoveVerification.h"
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/PlainTextOrder.h"
+#include "core/ops/RenameNoReplace.h"
 #include "core/ops/StagingJournal.h"
 #include "core/ops/Trash.h"
 #include "core/ops/TreeCopier.h"
@@ -41,20 +43,9 @@ bool statOf(const QString& path, struct stat& info, bool followLinks)
     return (followLinks ? ::stat(bytes.constData(), &info) : ::lstat(bytes.constData(), &info)) == 0;
 }
 
-// rename(2) that never replaces what is at `to`; the error number, 0 on success.
 int renameNoReplace(const QString& from, const QString& to)
 {
-    const QByteArray source = FileName::encode(from);
-    const QByteArray target = FileName::encode(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL)
-        return errno;
-    // A file system without the flag: look first, then rename.
-    struct stat info { };
-    if (::lstat(target.constData(), &info) == 0)
-        return EEXIST;
-    return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+    return quon::renameNoReplace(FileName::encode(from), FileName::encode(to));
 }
 
 // Puts a complete staged item at `target`: over the item there when replacing,
@@ -76,18 +67,19 @@ void settle(const QString& staged, const QString& target, bool replacing)
 
 // Copies are made under a hidden staging name and renamed into place when
 // complete: a failure or a stop never leaves a partial item under the final name.
-void copyItem(const QString& source, const QString& target, bool replacing, OperationControl* control)
+void copyItem(const QString& source, const QString& target, bool replacing, OperationControl* control, HardLinks& links)
 {
     const QString staged = FileOperator::stagingName(target);
     const StagingRecord recorded = StagingJournal::shared().record(staged);
-    FileOperator::copyfileReporting(source, staged, control);
+    FileOperator::copyfileReporting(source, staged, control, &links);
     settle(staged, target, replacing);
+    links.moved(FileName::encode(staged), FileName::encode(target));
 }
 
 // The original that changed while it was copied and so stayed where it was,
 // the first in plain text order; nothing when everything moved.
-std::optional<QString> moveItem(const QString& source, const QString& target, bool replacing,
-    OperationControl* control, const std::function<void(const QString&)>& countAtOnce)
+std::optional<QString> moveItem(const QString& source, const QString& target, bool replacing, OperationControl* control,
+    HardLinks& links, const std::function<void(const QString&)>& countAtOnce)
 {
     int code = 0;
     if (replacing) {
@@ -111,7 +103,7 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
     const QString staged = FileOperator::stagingName(target);
     const StagingRecord recorded = StagingJournal::shared().record(staged);
     const ChangeStamps stamps = ChangeStamps::of(source);
-    FileOperator::copyfileReporting(source, staged, control);
+    FileOperator::copyfileReporting(source, staged, control, &links);
     if (control)
         control->working(target);
     MoveVerification::Manifest verified;
@@ -129,6 +121,7 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
     if (changed.contains(QString()))
         return source;
     settle(staged, target, replacing);
+    links.moved(FileName::encode(staged), FileName::encode(target));
     // Only what was verified and is unchanged still goes: an item that appeared
     // in the source since was not copied, so it stays, and the folders holding it too.
     const TreeRemover::Filter wasVerified = [&](const QString& key) {
@@ -197,9 +190,10 @@ QFuture<void> FileOperator::copy(
 {
     return submit([=] {
         const auto control = OperationControl::current();
+        HardLinks links;
         run(sources, into, naming, progress, false,
-            [control](const QString& source, const QString& target, bool replacing) {
-                copyItem(source, target, replacing, control.get());
+            [&control, &links](const QString& source, const QString& target, bool replacing) {
+                copyItem(source, target, replacing, control.get(), links);
             });
     });
 }
@@ -211,9 +205,10 @@ QFuture<void> FileOperator::move(
         const auto control = OperationControl::current();
         // An original that changed while it was copied stays; the other items still move.
         std::optional<QString> kept;
+        HardLinks links(true);
         run(sources, into, naming, progress, true,
-            [&control, &kept](const QString& source, const QString& target, bool replacing) {
-                const auto changed = moveItem(source, target, replacing, control.get(),
+            [&control, &kept, &links](const QString& source, const QString& target, bool replacing) {
+                const auto changed = moveItem(source, target, replacing, control.get(), links,
                     [&](const QString& placed) { countedAtOnce(placed, control.get()); });
                 if (changed && !kept)
                     kept = changed;
@@ -423,15 +418,19 @@ int32_t FileOperator::posixCode(const std::exception& error)
     return EIO;
 }
 
-void FileOperator::copyfileReporting(const QString& source, const QString& destination, OperationControl* control)
+void FileOperator::copyfileReporting(
+    const QString& source, const QString& destination, OperationControl* control, HardLinks* links)
 {
     if (!control) {
         std::optional<OperationControl::CopyFailure> failure;
-        const bool copied = TreeCopier::copy(source, destination, [&](const CopyEvent& event) {
-            if (event.kind == CopyEvent::Kind::error && !failure)
-                failure = OperationControl::CopyFailure {event.source, event.code != 0 ? event.code : EIO};
-            return copyfileProgress(event, nullptr);
-        });
+        const bool copied = TreeCopier::copy(
+            source, destination,
+            [&](const CopyEvent& event) {
+                if (event.kind == CopyEvent::Kind::error && !failure)
+                    failure = OperationControl::CopyFailure {event.source, event.code != 0 ? event.code : EIO};
+                return copyfileProgress(event, nullptr);
+            },
+            links);
         if (!copied)
             throw FileOperationError::failed(
                 failure && !failure->path.isEmpty() ? failure->path : source, failure ? failure->code : EIO);
@@ -439,7 +438,7 @@ void FileOperator::copyfileReporting(const QString& source, const QString& desti
     }
     control->clearCopyFailure();
     const bool copied = TreeCopier::copy(
-        source, destination, [control](const CopyEvent& event) { return copyfileProgress(event, control); });
+        source, destination, [control](const CopyEvent& event) { return copyfileProgress(event, control); }, links);
     const auto failure = control->takeCopyFailure();
     if (copied && !failure)
         return;

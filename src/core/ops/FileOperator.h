@@ -13,6 +13,7 @@
 
 namespace quon {
 
+class HardLinks;
 class OperationControl;
 class OverwritePolicy;
 class SerialExecutor;
@@ -61,8 +62,10 @@ public:
     static QString validLeaf(const QString& name);
     // The POSIX error number behind an error; EIO when it has none.
     static int32_t posixCode(const std::exception& error);
-    // Byte copy of one item to a path where nothing is, reporting to `control`.
-    static void copyfileReporting(const QString& source, const QString& destination, OperationControl* control);
+    // Byte copy of one item to a path where nothing is, reporting to `control`;
+    // `links` keeps hard links between the copies of one operation.
+    static void copyfileReporting(
+        const QString& source, const QString& destination, OperationControl* control, HardLinks* links = nullptr);
 
 private:
     template<typename F> auto submit(F work) -> QFuture<std::invoke_result_t<F>>;

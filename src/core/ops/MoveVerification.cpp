@@ -34,7 +34,10 @@ MoveVerification::Item itemOf(int folder, const char* name, const struct stat& i
     return {Kind::other, 0, {}};
 }
 
-void collect(int fd, const QString& prefix, MoveVerification::Manifest& manifest)
+// The names of each item with more than one name, by device and inode.
+using NamesOfItems = QHash<std::pair<dev_t, ino_t>, QStringList>;
+
+void collect(int fd, const QString& prefix, MoveVerification::Manifest& manifest, NamesOfItems& linked)
 {
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
@@ -54,7 +57,9 @@ void collect(int fd, const QString& prefix, MoveVerification::Manifest& manifest
         if (S_ISDIR(info.st_mode)) {
             const int child = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (child >= 0)
-                collect(child, key, manifest);
+                collect(child, key, manifest, linked);
+        } else if (info.st_nlink > 1) {
+            linked[{info.st_dev, info.st_ino}].append(key);
         }
     }
     ::closedir(dir);
@@ -117,10 +122,13 @@ std::optional<MoveVerification::Manifest> MoveVerification::manifest(
     const VirtualPath& path, const FileSystemProvider& place)
 {
     if (path.isLocal()) {
+        // Other places show neither link targets nor hard links.
         std::optional<Manifest> local = localManifest(path.real);
         if (local) {
-            for (Item& item : *local)
+            for (Item& item : *local) {
                 item.linkTarget.clear();
+                item.linkedWith.clear();
+            }
         }
         return local;
     }
@@ -162,8 +170,16 @@ std::optional<MoveVerification::Manifest> MoveVerification::localManifest(const 
     manifest.insert(QString(), itemOf(AT_FDCWD, bytes.constData(), info));
     if (S_ISDIR(info.st_mode)) {
         const int fd = ::open(bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        NamesOfItems linked;
         if (fd >= 0)
-            collect(fd, QString(), manifest);
+            collect(fd, QString(), manifest, linked);
+        for (QStringList& names : linked) {
+            if (names.size() < 2)
+                continue; // its other names lie outside the tree
+            const QString first = *std::min_element(names.begin(), names.end(), plainTextLess);
+            for (const QString& name : names)
+                manifest[name].linkedWith = first;
+        }
     }
     return manifest;
 }

@@ -13,8 +13,8 @@ class FileSystemProvider;
 
 // Checks, before an original is removed, that the copy made for a move holds
 // everything of it: each file with its size, each folder (empty ones too),
-// each symbolic link with its target text and each other item by its kind.
-// Contents are not read.
+// each symbolic link with its target text and each other item by its kind,
+// and names of one item (hard links) as names of one item. Contents are not read.
 class MoveVerification {
 public:
     struct Item {
@@ -22,6 +22,9 @@ public:
         Kind kind = Kind::file;
         int64_t size = 0; // files only
         QString linkTarget; // links only
+        // For an item with more than one name within the tree: the first of
+        // those names in plain text order, the same for all of them.
+        QString linkedWith;
         friend bool operator==(const Item&, const Item&) = default;
     };
     // Relative path ("" for the root, else "sub/b.bin") to the item there.
@@ -51,8 +54,9 @@ public:
     // Nothing when the path does not exist; folders that cannot be read add nothing.
     static std::optional<Manifest> localManifest(const QString& path);
 
-    // A plain local path is read as `localManifest` does (link targets left
-    // out), any other place through `place`, whose listing errors pass on.
+    // A plain local path is read as `localManifest` does (link targets and
+    // hard links left out), any other place through `place`, whose listing
+    // errors pass on.
     static std::optional<Manifest> manifest(const VirtualPath& path, const FileSystemProvider& place);
 
     // The first expected item (in plain text order of the keys) that the copy

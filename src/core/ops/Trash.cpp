@@ -3,6 +3,7 @@
 #include "core/base/FileName.h"
 #include "core/base/WriteAll.h"
 #include "core/ops/FileOperationError.h"
+#include "core/ops/RenameNoReplace.h"
 
 #include <QDateTime>
 #include <cerrno>
@@ -159,8 +160,7 @@ QString trashItem(const QByteArray& item)
             ::unlink(infoPath.constData());
             raise(written ? EIO : writeError);
         }
-        if (::renameat2(AT_FDCWD, item.constData(), AT_FDCWD, filesPath.constData(), RENAME_NOREPLACE) != 0) {
-            const int code = errno;
+        if (const int code = renameNoReplace(item, filesPath); code != 0) {
             ::unlink(infoPath.constData());
             raise(code);
         }

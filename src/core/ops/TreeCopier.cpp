@@ -3,18 +3,22 @@
 #include "core/base/FileName.h"
 #include "core/base/UniqueFd.h"
 #include "core/fs/TreeRemoval.h"
+#include "core/ops/ExtendedAttributes.h"
+#include "core/ops/HardLinks.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <linux/fs.h>
 #include <memory>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quon {
 
@@ -45,7 +49,10 @@ bool isDotOrDotDot(const char* name)
 // Closes a descriptor when it goes out of scope.
 class Walker {
 public:
-    explicit Walker(const CopyListener& listener) : m_listener(listener) { }
+    Walker(const CopyListener& listener, HardLinks& links, const QByteArray& dstFolder)
+        : m_listener(listener), m_links(links), m_dstFolder(dstFolder)
+    {
+    }
 
     bool rootCreated() const { return m_rootCreated; }
 
@@ -56,8 +63,11 @@ public:
             return copyFolder(srcParent, srcName, dstParent, dstName, srcPath, info, depth);
         if (!tell(CopyEvent::Kind::fileStart, srcPath))
             return false;
+        const bool linked = m_links.mayHaveCopy(info) && linkToFirstCopy(dstParent, dstName, info, depth);
         bool ok = false;
-        if (S_ISREG(info.st_mode))
+        if (linked)
+            ok = tell(CopyEvent::Kind::progress, srcPath, info.st_size);
+        else if (S_ISREG(info.st_mode))
             ok = copyFile(srcParent, srcName, dstParent, dstName, srcPath, info, depth);
         else if (S_ISLNK(info.st_mode))
             ok = copyLink(srcParent, srcName, dstParent, dstName, srcPath, info, depth);
@@ -65,6 +75,8 @@ public:
             ok = copyFifo(dstParent, dstName, srcPath, info, depth);
         else
             ok = fail(srcPath, ENOTSUP); // sockets and devices are not copied, and not dropped silently either
+        if (ok && !linked && info.st_nlink > 1)
+            m_links.remember(info, m_dstFolder + '/' + dstName);
         return ok && tell(CopyEvent::Kind::fileFinish, srcPath, info.st_size);
     }
 
@@ -84,6 +96,18 @@ private:
     {
         if (depth == 0)
             m_rootCreated = true;
+    }
+
+    // A further name of an item copied before becomes a link to that copy.
+    // False when there is none, or it cannot be linked to (a file system
+    // without hard links, too many links): then the item gets a copy of its own.
+    bool linkToFirstCopy(int dstParent, const char* dstName, const struct stat& info, int depth)
+    {
+        const QByteArray first = m_links.copyOf(info);
+        if (first.isEmpty() || ::linkat(AT_FDCWD, first.constData(), dstParent, dstName, 0) != 0)
+            return false;
+        created(depth);
+        return true;
     }
 
     bool copyFile(int srcParent, const char* srcName, int dstParent, const char* dstName, const QByteArray& srcPath,
@@ -109,57 +133,103 @@ private:
 
     bool copyData(int in, int out, const QByteArray& srcPath, const struct stat& info)
     {
-        const int64_t expected = info.st_size;
-        if (expected > 0 && ::ioctl(out, FICLONE, in) == 0)
-            return tell(CopyEvent::Kind::progress, srcPath, expected);
+        const int64_t size = info.st_size;
+        if (size > 0 && ::ioctl(out, FICLONE, in) == 0)
+            return tell(CopyEvent::Kind::progress, srcPath, size);
         // Like cp: the source is read front to back, so the kernel may read
         // further ahead. Only advice; a file system without it is no failure.
-        if (expected > 0)
+        if (size > 0)
             ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
-        int64_t done = 0;
+        Range range {in, out, srcPath, info};
+        // Files of pseudo file systems report no size; they are read to their end.
+        if (!looksSparse(info))
+            return copyRange(range, 0, size > 0 ? size : std::numeric_limits<int64_t>::max());
+        // As cp does: only the data is copied, holes stay holes.
+        for (int64_t at = 0; at < size;) {
+            const off_t data = ::lseek(in, at, SEEK_DATA);
+            if (data < 0 && errno != ENXIO) // ENXIO: nothing but a hole from here on
+                return fail(srcPath, errno);
+            if (data < 0 || data >= size)
+                break;
+            const off_t hole = ::lseek(in, data, SEEK_HOLE);
+            if (hole < 0)
+                return fail(srcPath, errno);
+            if (!copyRange(range, data, std::min<int64_t>(hole, size)))
+                return false;
+            at = hole;
+        }
+        if (::ftruncate(out, size) != 0)
+            return fail(srcPath, errno);
+        return tell(CopyEvent::Kind::progress, srcPath, size);
+    }
+
+    // One file's copy: the kernel's copy_file_range serves until it says it
+    // cannot (another file system, no support), then read and write do.
+    struct Range {
+        int in;
+        int out;
+        const QByteArray& srcPath;
+        const struct stat& info;
         bool inKernel = true;
-        while (inKernel && (expected == 0 || done < expected)) {
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, rangeChunk, 0);
+        bool copiedInKernel = false;
+    };
+
+    // Fewer allocated blocks than the size needs: the file has holes.
+    static bool looksSparse(const struct stat& info) { return info.st_blocks < info.st_size / 512; }
+
+    // Copies bytes [from, to) of the source to the same offsets of the copy,
+    // stopping early at the source's end.
+    bool copyRange(Range& range, int64_t from, int64_t to)
+    {
+        const QByteArray& srcPath = range.srcPath;
+        loff_t inAt = from;
+        loff_t outAt = from;
+        while (range.inKernel && inAt < to) {
+            const ssize_t n = ::copy_file_range(
+                range.in, &inAt, range.out, &outAt, size_t(std::min<int64_t>(rangeChunk, to - inAt)), 0);
             if (n < 0) {
                 if (errno == EINTR)
                     continue;
-                if (done == 0
+                if (!range.copiedInKernel
                     && (errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP || errno == ENOSYS || errno == EBADF
                         || errno == EPERM)) {
-                    inKernel = false;
+                    range.inKernel = false;
                     break;
                 }
                 return fail(srcPath, errno);
             }
             if (n == 0) {
-                // Files of pseudo file systems report no size and give nothing
-                // here; read them byte by byte.
-                inKernel = done > 0;
+                // A pseudo file gives nothing here; read it instead.
+                range.inKernel = range.copiedInKernel;
                 break;
             }
-            done += n;
-            if (!tell(CopyEvent::Kind::progress, srcPath, done))
+            range.copiedInKernel = true;
+            if (!tell(CopyEvent::Kind::progress, srcPath, inAt))
                 return false;
         }
-        if (inKernel)
+        if (range.inKernel)
             return true;
-        const size_t bufferSize = bufferSizeFor(info);
+        const size_t bufferSize = bufferSizeFor(range.info);
         if (m_bufferSize < bufferSize) {
             m_buffer = std::make_unique<char[]>(bufferSize);
             m_bufferSize = bufferSize;
         }
+        if (from > 0 && (::lseek(range.in, from, SEEK_SET) < 0 || ::lseek(range.out, from, SEEK_SET) < 0))
+            return fail(srcPath, errno);
+        int64_t done = from;
         int64_t reported = done;
-        for (;;) {
-            const ssize_t got = ::read(in, m_buffer.get(), bufferSize);
+        while (done < to) {
+            const ssize_t got
+                = ::read(range.in, m_buffer.get(), size_t(std::min<int64_t>(int64_t(bufferSize), to - done)));
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
                 return fail(srcPath, errno);
             }
             if (got == 0)
-                return done == reported || tell(CopyEvent::Kind::progress, srcPath, done);
+                break;
             for (ssize_t written = 0; written < got;) {
-                const ssize_t n = ::write(out, m_buffer.get() + written, size_t(got - written));
+                const ssize_t n = ::write(range.out, m_buffer.get() + written, size_t(got - written));
                 if (n < 0) {
                     if (errno == EINTR)
                         continue;
@@ -176,28 +246,28 @@ private:
                     return false;
             }
         }
+        return done == reported || tell(CopyEvent::Kind::progress, srcPath, done);
     }
 
     // Extended attributes, access lists among them (system.posix_acl_*). A
     // name space we may not write (trusted.*, security.* for a user) is no failure.
     void copyAttributes(int in, int out, const QByteArray& srcPath)
     {
-        char names[16384];
-        const ssize_t length = ::flistxattr(in, names, sizeof names);
-        if (length <= 0) {
-            if (length < 0 && errno != ENOTSUP)
-                m_listener(CopyEvent {CopyEvent::Kind::attributeError, FileName::decode(srcPath), 0, errno});
+        QByteArray names;
+        if (const int code = ExtendedAttributes::listNames(in, names); code != 0) {
+            if (code != ENOTSUP)
+                m_listener(CopyEvent {CopyEvent::Kind::attributeError, FileName::decode(srcPath), 0, code});
             return;
         }
         QByteArray value;
-        for (const char* name = names; name < names + length; name += std::strlen(name) + 1) {
-            ssize_t size = ::fgetxattr(in, name, nullptr, 0);
-            if (size >= 0) {
-                value.resize(size);
-                size = ::fgetxattr(in, name, value.data(), size_t(value.size()));
-            }
-            if (size < 0 || ::fsetxattr(out, name, value.constData(), size_t(size), 0) != 0)
-                m_listener(CopyEvent {CopyEvent::Kind::attributeError, FileName::decode(srcPath), 0, errno});
+        for (const char* name = names.constData(); name < names.constEnd(); name += std::strlen(name) + 1) {
+            int code = ExtendedAttributes::readValue(in, name, value);
+            if (code == ENODATA) // removed meanwhile
+                continue;
+            if (code == 0 && ::fsetxattr(out, name, value.constData(), size_t(value.size()), 0) != 0)
+                code = errno;
+            if (code != 0)
+                m_listener(CopyEvent {CopyEvent::Kind::attributeError, FileName::decode(srcPath), 0, code});
         }
     }
 
@@ -270,6 +340,7 @@ private:
         DIR* dir = ::fdopendir(::dup(in.get()));
         if (!dir)
             return fail(srcPath, errno);
+        const QByteArray parentFolder = std::exchange(m_dstFolder, QByteArray(m_dstFolder + '/' + dstName));
         bool ok = true;
         for (;;) {
             errno = 0;
@@ -293,6 +364,7 @@ private:
             }
         }
         ::closedir(dir);
+        m_dstFolder = parentFolder;
         if (!ok)
             return false;
         copyAttributes(in.get(), out.get(), srcPath);
@@ -300,6 +372,8 @@ private:
     }
 
     const CopyListener& m_listener;
+    HardLinks& m_links;
+    QByteArray m_dstFolder; // the path of the folder that dstParent is
     std::unique_ptr<char[]> m_buffer;
     size_t m_bufferSize = 0;
     bool m_rootCreated = false;
@@ -319,12 +393,13 @@ std::pair<QByteArray, QByteArray> split(const QString& path)
 
 } // namespace
 
-bool TreeCopier::copy(const QString& source, const QString& destination, const CopyListener& listener)
+bool TreeCopier::copy(const QString& source, const QString& destination, const CopyListener& listener, HardLinks* links)
 {
     const auto [srcFolder, srcName] = split(source);
     const auto [dstFolder, dstName] = split(destination);
     const QByteArray srcPath = FileName::encode(source);
-    Walker walker(listener);
+    HardLinks ownLinks;
+    Walker walker(listener, links ? *links : ownLinks, dstFolder);
     const auto failWith = [&](int code) {
         listener(CopyEvent {CopyEvent::Kind::error, source, 0, code});
         return false;

@@ -1,4 +1,5 @@
 #include "OpsTestSupport.h"
+#include "core/fs/PathText.h"
 #include "core/ops/FileOperator.h"
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
@@ -12,7 +13,9 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace quon;
 using namespace quon::test;
@@ -23,28 +26,73 @@ namespace {
 
 // A tree with what a copy must carry over: read-only file and folder, an
 // access list and user attributes, nanosecond times, a dangling and a plain
-// link, a FIFO, empty and nested folders.
+// link, a FIFO, empty and nested folders, a sparse file, two names of one
+// file (a hard link) in different folders. Where the file system
+// takes them (tmpfs; ext4 holds one block of attributes per item), a list of
+// attribute names longer than 16 KiB.
 void makeFixtureTree(const QString& root)
 {
-    const ShellResult made = shell(uR"(set -e; cd %1
+    const ShellResult made = shell(uR"sh(set -e; cd %1
 mkdir -p tree/nested/deeper tree/empty tree/ro
 printf hello > tree/a.txt
 head -c 300000 /dev/urandom > tree/nested/big.bin
 printf x > tree/nested/deeper/c
 printf 'read only' > tree/ro/r.txt
 chmod 0444 tree/ro/r.txt
+printf 'one file, two names' > tree/nested/pair
+ln tree/nested/pair tree/pair
+truncate -s 64M tree/sparse
+head -c 8192 /dev/urandom | dd of=tree/sparse bs=4096 seek=1000 conv=notrunc status=none
+head -c 4096 /dev/urandom | dd of=tree/sparse bs=4096 seek=9000 conv=notrunc status=none
 setfattr -n user.colour -v blue tree/a.txt
 setfattr -n user.folder -v yes tree/nested
+if [ "$(stat -f -c %T .)" = tmpfs ]; then
+  pad=$(printf 'x%.0s' $(seq 200))
+  for i in $(seq 100); do setfattr -n user.long-$i-$pad -v $i tree/nested/deeper/c; done
+fi
 setfacl -m u:65534:r tree/a.txt
 ln -s ../missing tree/dangling
 ln -s a.txt tree/link
 mkfifo tree/fifo
-touch -h -d '2021-03-04 05:06:07.123456789' tree/a.txt tree/dangling tree/nested/big.bin tree/fifo tree/nested/deeper/c tree/ro/r.txt
+touch -h -d '2021-03-04 05:06:07.123456789' tree/a.txt tree/dangling tree/nested/big.bin tree/fifo tree/nested/deeper/c tree/ro/r.txt tree/sparse tree/pair
 chmod 0555 tree/ro
-touch -d '2020-01-02 03:04:05.987654321' tree/ro tree/nested/deeper tree/nested tree/empty tree)"_s.arg(
+touch -d '2020-01-02 03:04:05.987654321' tree/ro tree/nested/deeper tree/nested tree/empty tree)sh"_s.arg(
         shellQuote(root)));
     ASSERT_EQ(made.status, 0) << made.output.toStdString();
 }
+
+// Where the fixture lies and where the copies go: the same ext4, another
+// file system, and a tmpfs, which takes long attribute lists.
+struct Places {
+    const char* what;
+    bool treeOnShm;
+    bool copiesOnShm;
+};
+constexpr Places parityPlaces[] = {
+    {"on the disk", false, false},
+    {"disk to /dev/shm", false, true},
+    {"on /dev/shm", true, true},
+};
+
+// A fixture tree and two empty folders, "ours" and "theirs", laid out as `places` says.
+struct ParityLayout {
+    explicit ParityLayout(const Places& places)
+        : tree((places.treeOnShm ? shm.path() : disk.path()) + u"/tree"_s),
+          ours((places.copiesOnShm ? shm.path() : disk.path()) + u"/ours"_s),
+          theirs((places.copiesOnShm ? shm.path() : disk.path()) + u"/theirs"_s)
+    {
+        makeFixtureTree(PathText::deletingLastComponent(tree));
+        QDir().mkpath(ours);
+        QDir().mkpath(theirs);
+    }
+    QString cpArchive() const { return u"cp -a %1 %2"_s.arg(shellQuote(tree), shellQuote(theirs)); }
+
+    TempDir disk;
+    ShmDir shm;
+    QString tree;
+    QString ours;
+    QString theirs;
+};
 
 std::shared_ptr<OperationControl> controlWith(std::optional<OverwriteRule> rule)
 {
@@ -84,45 +132,69 @@ private:
 
 TEST(FileOperatorCopy, CopiesATreeAsCpArchiveDoes)
 {
-    TempDir dir;
-    makeFixtureTree(dir.path());
-    dir.mkdir(u"ours"_s);
-    dir.mkdir(u"theirs"_s);
-    FileOperator engine;
-    const Outcome copied = outcomeOf(engine.copy({dir.file(u"tree"_s)}, dir.file(u"ours"_s)));
-    ASSERT_TRUE(copied.done()) << (copied.error ? copied.error->what() : "stopped");
-    ASSERT_EQ(
-        shell(u"cp -a %1 %2"_s.arg(shellQuote(dir.file(u"tree"_s)), shellQuote(dir.file(u"theirs"_s)))).status, 0);
+    for (const Places& places : parityPlaces) {
+        SCOPED_TRACE(places.what);
+        ParityLayout layout(places);
+        FileOperator engine;
+        const Outcome copied = outcomeOf(engine.copy({layout.tree}, layout.ours));
+        ASSERT_TRUE(copied.done()) << (copied.error ? copied.error->what() : "stopped");
+        ASSERT_EQ(shell(layout.cpArchive()).status, 0);
 
-    const QString ours = treeListing(dir.file(u"ours/tree"_s));
-    EXPECT_TRUE(ours.contains(u"user.colour=\"blue\""_s) && ours.contains(u"system.posix_acl_access"_s)
-        && ours.contains(u"|prw-"_s) && ours.contains(u"../missing"_s))
-        << ours.toStdString();
-    EXPECT_EQ(ours, treeListing(dir.file(u"theirs/tree"_s)));
-    EXPECT_TRUE(stagingItems(dir.file(u"ours"_s)).isEmpty());
+        const QString ours = treeListing(layout.ours + u"/tree"_s);
+        EXPECT_TRUE(ours.contains(u"user.colour=\"blue\""_s) && ours.contains(u"system.posix_acl_access"_s)
+            && ours.contains(u"|prw-"_s) && ours.contains(u"../missing"_s))
+            << ours.toStdString();
+        EXPECT_TRUE(ours.contains(u"./sparse|-rw-r--r--|0|0|67108864|24|1|"_s)) << "holes stay holes";
+        EXPECT_TRUE(ours.contains(u"./pair|-rw-r--r--|0|0|19|8|2|"_s)) << "hard links stay links";
+        if (places.treeOnShm) {
+            EXPECT_EQ(ours.count(u"user.long-"_s), 100);
+        }
+        EXPECT_EQ(ours, treeListing(layout.theirs + u"/tree"_s));
+        EXPECT_TRUE(stagingItems(layout.ours).isEmpty());
+    }
 }
 
 TEST(FileOperatorCopy, CopiesATreeAsCpArchiveDoesForAUser)
 {
     // A user must fill a read-only folder and cannot give files away.
+    for (const Places& places : parityPlaces) {
+        SCOPED_TRACE(places.what);
+        ParityLayout layout(places);
+        ASSERT_EQ(shell(u"chmod 0755 %1 %2 && chown 65534:65534 %3 %4"_s.arg(shellQuote(layout.disk.path()),
+                            shellQuote(layout.shm.path()), shellQuote(layout.ours), shellQuote(layout.theirs)))
+                      .status,
+            0);
+        const int status = runUnprivileged([&] {
+            FileOperator engine;
+            if (!outcomeOf(engine.copy({layout.tree}, layout.ours)).done())
+                return 10;
+            return shell(layout.cpArchive()).status;
+        });
+        ASSERT_EQ(status, 0);
+        const QString ours = treeListing(layout.ours + u"/tree"_s);
+        EXPECT_TRUE(ours.contains(u"|dr-xr-xr-x|65534|"_s)) << ours.toStdString();
+        EXPECT_EQ(ours, treeListing(layout.theirs + u"/tree"_s));
+    }
+}
+
+TEST(FileOperatorCopy, KeepsHardLinksBetweenTheItemsOfOneOperation)
+{
+    // Two names of one file, given as two items, the second reached through a merge.
     TempDir dir;
-    makeFixtureTree(dir.path());
-    dir.mkdir(u"ours"_s);
-    dir.mkdir(u"theirs"_s);
-    ASSERT_EQ(shell(u"chmod 0755 %1 && chown 65534:65534 %2 %3"_s.arg(
-                        shellQuote(dir.path()), shellQuote(dir.file(u"ours"_s)), shellQuote(dir.file(u"theirs"_s))))
-                  .status,
-        0);
-    const int status = runUnprivileged([&] {
-        FileOperator engine;
-        if (!outcomeOf(engine.copy({dir.file(u"tree"_s)}, dir.file(u"ours"_s))).done())
-            return 10;
-        return shell(u"cp -a %1 %2"_s.arg(shellQuote(dir.file(u"tree"_s)), shellQuote(dir.file(u"theirs"_s)))).status;
-    });
-    ASSERT_EQ(status, 0);
-    const QString ours = treeListing(dir.file(u"ours/tree"_s));
-    EXPECT_TRUE(ours.contains(u"|dr-xr-xr-x|65534|"_s)) << ours.toStdString();
-    EXPECT_EQ(ours, treeListing(dir.file(u"theirs/tree"_s)));
+    dir.write(u"src/a"_s, "shared");
+    dir.mkdir(u"src/f"_s);
+    ASSERT_EQ(::link(dir.file(u"src/a"_s).toUtf8().constData(), dir.file(u"src/f/b"_s).toUtf8().constData()), 0);
+    dir.write(u"out/f/old"_s, "o");
+    OperationControl::Scope bound(controlWith(OverwriteRule::overwriteAll));
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.copy({dir.file(u"src/a"_s), dir.file(u"src/f"_s)}, dir.file(u"out"_s))).done());
+    struct stat a { };
+    struct stat b { };
+    ASSERT_EQ(::lstat(dir.file(u"out/a"_s).toUtf8().constData(), &a), 0);
+    ASSERT_EQ(::lstat(dir.file(u"out/f/b"_s).toUtf8().constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(a.st_nlink, 2u);
+    EXPECT_EQ(contents(dir.file(u"out/f/b"_s)), "shared");
 }
 
 TEST(FileOperatorCopy, ReportsProgressFileByFile)

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -21,17 +20,6 @@ using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A folder on another device than the temporary folder: /dev/shm is a tmpfs.
-class ShmDir {
-public:
-    ShmDir() : m_dir(u"/dev/shm/quontest-XXXXXX"_s) { }
-    QString path() const { return m_dir.path(); }
-    QString file(const QString& relative) const { return path() + u'/' + relative; }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 void makeTree(const TempDir& dir)
 {
@@ -81,6 +69,26 @@ TEST(FileOperatorMove, AcrossDevicesCopiesVerifiesThenRemoves)
     EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree"_s)));
     EXPECT_EQ(treeListing(shm.file(u"tree"_s)), before);
     EXPECT_EQ(entries(shm.path()), QStringList {u"tree"_s});
+}
+
+TEST(FileOperatorMove, AcrossDevicesKeepsHardLinks)
+{
+    // One pair inside a moved folder, one given as two items, as mv keeps them.
+    TempDir dir;
+    dir.write(u"tree/sub/a"_s, "inside");
+    dir.write(u"x"_s, "outside");
+    const auto link = [&](const char* from, const char* to) {
+        return ::link(dir.file(QString::fromUtf8(from)).toUtf8().constData(),
+            dir.file(QString::fromUtf8(to)).toUtf8().constData());
+    };
+    ASSERT_EQ(link("tree/sub/a", "tree/b"), 0);
+    ASSERT_EQ(link("x", "y"), 0);
+    ShmDir shm;
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.move({dir.file(u"tree"_s), dir.file(u"x"_s), dir.file(u"y"_s)}, shm.path())).done());
+    EXPECT_EQ(inodeOf(shm.file(u"tree/sub/a"_s)), inodeOf(shm.file(u"tree/b"_s)));
+    EXPECT_EQ(inodeOf(shm.file(u"x"_s)), inodeOf(shm.file(u"y"_s)));
+    EXPECT_EQ(entries(dir.path()), QStringList {});
 }
 
 TEST(FileOperatorMove, MergeKeepsSkippedItemsAtTheSource)
@@ -267,6 +275,9 @@ TEST(MoveVerification, ComparesNamesSizesKindsAndLinkTargets)
         {"link copied as a file", with(original, u"l"_s, Item {K::link, 0, u"a"_s}),
             with(original, u"l"_s, Item {K::file, 0}), M {u"/o/l"_s, 0, 0}},
         {"FIFO not reproduced", with(original, u"p"_s, Item {K::other}), original, M {u"/o/p"_s, 0, std::nullopt}},
+        {"hard links copied as two files",
+            with(with(original, u"h"_s, Item {K::file, 2, {}, u"h"_s}), u"i"_s, Item {K::file, 2, {}, u"h"_s}),
+            with(with(original, u"h"_s, Item {K::file, 2}), u"i"_s, Item {K::file, 2}), M {u"/o/h"_s, 2, 2}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MoveVerification::compare(
@@ -286,6 +297,14 @@ TEST(MoveVerification, ReadsLocalTrees)
     EXPECT_EQ(manifest->value(u"link"_s), (MoveVerification::Item {K::link, 0, u"a"_s}));
     EXPECT_EQ(manifest->value(u"fifo"_s).kind, K::other);
     EXPECT_EQ(manifest->value(u"empty"_s).kind, K::folder);
+    EXPECT_EQ(manifest->value(u"sub/b"_s).linkedWith, QString());
+    // Two names of one file in the tree; a name outside it does not count.
+    ASSERT_EQ(::link(dir.file(u"tree/sub/b"_s).toUtf8().constData(), dir.file(u"tree/b2"_s).toUtf8().constData()), 0);
+    ASSERT_EQ(::link(dir.file(u"tree/a"_s).toUtf8().constData(), dir.file(u"a-outside"_s).toUtf8().constData()), 0);
+    const auto linked = MoveVerification::localManifest(dir.file(u"tree"_s));
+    EXPECT_EQ(linked->value(u"sub/b"_s), (MoveVerification::Item {K::file, 100000, {}, u"b2"_s}));
+    EXPECT_EQ(linked->value(u"b2"_s).linkedWith, u"b2"_s);
+    EXPECT_EQ(linked->value(u"a"_s).linkedWith, QString());
     EXPECT_FALSE(MoveVerification::localManifest(dir.file(u"missing"_s)));
     try {
         MoveVerification::verifyLocal(dir.file(u"missing"_s), dir.file(u"tree"_s));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFuture>
 #include <QString>
+#include <QTemporaryDir>
 #include <optional>
 #include <ostream>
 #include <variant>
@@ -46,15 +47,26 @@ template<typename T> Outcome outcomeOf(QFuture<T> future)
     }
 }
 
-// Every item below `folder` with kind, mode, owner, size, nanosecond
-// modification time and link target, in name order; then every extended
-// attribute of each, as `find` and `getfattr` see them.
+// A folder on another device than the temporary folder: /dev/shm is a tmpfs.
+class ShmDir {
+public:
+    ShmDir() : m_dir(QStringLiteral("/dev/shm/quontest-XXXXXX")) { }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& relative) const { return path() + u'/' + relative; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Every item below `folder` with kind, mode, owner, size, allocated blocks,
+// link count, nanosecond modification time and link target, in name order;
+// then every extended attribute of each, as `find` and `getfattr` see them.
 inline QString treeListing(const QString& folder)
 {
     const QString quoted = shellQuote(folder);
     // Folder sizes say how a file system stores them, not what they hold.
     return shell(QStringLiteral("cd %1 && find . \\( -type d -printf '%p|%M|%U|%G|-|%T@|\\n' \\)"
-                                " -o -printf '%p|%M|%U|%G|%s|%T@|%l\\n' | LC_ALL=C sort"
+                                " -o -printf '%p|%M|%U|%G|%s|%b|%n|%T@|%l\\n' | LC_ALL=C sort"
                                 " && find . | LC_ALL=C sort | xargs -d '\\n' getfattr -h -d -m - 2>&1")
                      .arg(quoted))
         .output;

@@ -89,3 +89,24 @@ TEST(Trash, UsesTheTrashOfTheItemsOwnFileSystem)
         EXPECT_EQ(e, FileOperationError::failed(dir.file(u"volume/gone"_s), ENOENT));
     }
 }
+
+TEST(Trash, WorksOnAFileSystemThatRejectsTheNoReplaceFlag)
+{
+    // bindfs is a FUSE file system without the rename flags: RENAME_NOREPLACE fails there with EINVAL.
+    TempDir dir;
+    const QString top = dir.mkdir(u"volume"_s);
+    ASSERT_EQ(shell(u"bindfs %1 %2"_s.arg(shellQuote(dir.mkdir(u"backing"_s)), shellQuote(top))).status, 0);
+    struct Unmount {
+        QString at;
+        ~Unmount() { shell(u"fusermount -u %1"_s.arg(shellQuote(at))); }
+    } unmount {top};
+    dir.write(u"volume/docs/note"_s, "x");
+    dir.write(u"volume/note"_s, "y");
+    const QString files = top + u"/.Trash-"_s + QString::number(::getuid()) + u"/files/"_s;
+    EXPECT_EQ(Trash::move(dir.file(u"volume/docs/note"_s)), files + u"note"_s);
+    EXPECT_EQ(Trash::move(dir.file(u"volume/note"_s)), files + u"note.2"_s) << "the first one is never replaced";
+    QFile first(files + u"note"_s);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), "x");
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"volume/note"_s)));
+}

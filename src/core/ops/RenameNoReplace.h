@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace quon {
+
+// rename(2) that never replaces what is at `to` (encoded file names); 0 or the
+// error number, EEXIST when something is there. A file system that rejects
+// RENAME_NOREPLACE (FUSE mounts, some network ones) gets a look, then a rename.
+int renameNoReplace(const QByteArray& from, const QByteArray& to);
+
+} // namespace quon
