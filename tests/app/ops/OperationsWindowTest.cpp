@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <atomic>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -351,7 +352,8 @@ TEST_F(OperationsWindowTest, ARealOneGibibyteCopyIsControlledFromTheWindow)
     test::TempDir dir;
     QFile big(dir.file(QStringLiteral("big.iso")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(int64_t(1) << 30));
+    // Allocated, not a hole: a sparse file would be copied at once.
+    ASSERT_EQ(::posix_fallocate(big.handle(), 0, int64_t(1) << 30), 0);
     big.close();
     OperationCenter realCenter;
     OperationsWindow::follow(realCenter, [this] { return &mainWindow; });
