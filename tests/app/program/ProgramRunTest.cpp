@@ -2,7 +2,9 @@
 #include "app/settings/UserDefaults.h"
 #include "app/tab/TabState.h"
 #include "support/Eventually.h"
+#include "support/SettingsFixtures.h"
 #include "support/TempDir.h"
+#include "support/TmpfsMount.h"
 #include "support/VirtualDisplay.h"
 
 #include <QDir>
@@ -169,6 +171,24 @@ TEST_F(ProgramRun, AStartRemovesTheStagingItemsACrashLeftBehind)
     QFile journal(root.file(QStringLiteral("state/staging.journal")));
     ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
     EXPECT_EQ(journal.readAll(), QByteArray());
+}
+
+TEST_F(ProgramRun, ASettingsFileWithNoRoomForACopyAsideIsLeftAsItIs)
+{
+    const test::TmpfsMount disk("tmpfs", "size=1m");
+    ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), disk.path());
+    const QByteArray bad = test::truncatedSettings();
+    const QString path = disk.file(QStringLiteral("Quondeck/Quondeck.json"));
+    QDir().mkpath(disk.file(QStringLiteral("Quondeck")));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bad) == bad.size());
+    file.close();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(terminate());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bad);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bad")));
 }
 
 } // namespace

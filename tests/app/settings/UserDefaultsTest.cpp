@@ -1,5 +1,6 @@
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
+#include "support/SettingsFixtures.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
@@ -167,19 +168,6 @@ TEST(UserDefaults, StandardPathFollowsXdgConfigHome)
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-namespace {
-
-// A settings file cut off at 700 KB: a few members that still read, then padding
-// members, the last one cut in its middle.
-QByteArray truncatedSettings()
-{
-    QByteArray json = R"({"listFontSize": 14, "leftPath": "/srv/left", )";
-    for (int n = 0; json.size() < 800 * 1024; ++n)
-        json += "\"padding" + QByteArray::number(n) + "\": \"" + QByteArray(1000, 'p') + "\", ";
-    return json.left(700 * 1024);
-}
-
-} // namespace
 
 namespace {
 
@@ -213,7 +201,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 
 TEST(UserDefaults, ABadFileThatCannotBeKeptAsideIsNeverWritten)
 {
-    const QByteArray bad = truncatedSettings();
+    const QByteArray bad = quon::test::truncatedSettings();
     {
         SCOPED_TRACE("no room for a copy");
         const quon::test::TmpfsMount disk("tmpfs", "size=1m");
