@@ -51,3 +51,18 @@ TEST(FileTableCells, ASizeTooWideForItsColumnFallsBackToTheShortForm)
     EXPECT_TRUE(model.fittedText(1, QStringLiteral("name"), metrics, exact / 2).contains(u'…'));
     QLocale::setDefault(QLocale::system());
 }
+
+TEST(FileTableCells, EntriesWhoseStatusCouldNotBeReadShowAQuestionMarkAndNoDate)
+{
+    using Kind = FileEntry::Kind;
+    test::TableWindow w({test::fileEntry(QStringLiteral(".."), Kind::directory),
+        test::fileEntry(QStringLiteral("readable.txt"), Kind::file, 1234),
+        FileEntry::withoutStatus(QStringLiteral("unread.txt"), Kind::file),
+        FileEntry::withoutStatus(QStringLiteral("unread folder"), Kind::directory)});
+    FileTableModel& model = modelOf(w);
+    const int unread = 2;
+    EXPECT_EQ(model.shownText(unread, QStringLiteral("size")), QStringLiteral("?"));
+    EXPECT_EQ(model.shownText(unread, QStringLiteral("modified")), QString());
+    EXPECT_FALSE(model.shownText(1, QStringLiteral("modified")).isEmpty());
+    EXPECT_TRUE(test::saveScreenshots(&w.window, QStringLiteral("filetable-unread-status")));
+}
