@@ -162,7 +162,7 @@ QString FileCellText::widestSample(const QString& column)
     if (column == u"mode")
         return QStringLiteral("rwxrwxrwx (777)");
     if (column == u"size")
-        return QStringLiteral("000,000,000,000");
+        return QStringLiteral("0,000,000,000"); // larger sizes show short when they do not fit
     if (column == u"shortSize")
         return QStringLiteral("0,000.0 MB");
     return {};

@@ -6,6 +6,7 @@
 #include "app/filelist/HeaderCorner.h"
 #include "app/filelist/ListDrop.h"
 #include "app/filelist/ListPane.h"
+#include "app/filelist/PinnedNames.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/WheelZoom.h"
 
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace quon {
@@ -45,6 +47,7 @@ FileListTableView::FileListTableView(QWidget* parent)
     setDropIndicatorShown(false);
     setAutoScroll(true);
     addScrollBarWidget(new HeaderCorner(this), Qt::AlignTop);
+    m_header->pinned = [this] { return std::pair(PinnedNames::column(*this), PinnedNames::width(*this)); };
     m_delegate->committed = [this](int row, const QString& name) { renameCommitted(row, name); };
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { m_actions.activate(); });
 }
@@ -156,6 +159,18 @@ void FileListTableView::paintEvent(QPaintEvent* event)
 {
     ListPane::paintBackground(this);
     QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    PinnedNames::paint(*this, painter);
+}
+
+void FileListTableView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // The pinned names stay where they are while the rest moves sideways.
+    if (dx != 0) {
+        viewport()->update();
+        m_header->viewport()->update();
+    }
 }
 
 void FileListTableView::focusInEvent(QFocusEvent* event)

@@ -5,10 +5,13 @@
 #include "app/filelist/FileTableHeader.h"
 #include "app/filelist/FileTableModel.h"
 #include "app/filelist/ListPane.h"
+#include "app/filelist/NameColumnFit.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 
+#include <QEvent>
 #include <QMenu>
+#include <utility>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -48,6 +51,21 @@ FileTableBridge::FileTableBridge(const FileTable& value, QWidget* parent)
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FileTableBridge::scheduleReport);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, &FileTableBridge::scheduleReport);
     connect(m_view, &FileListTableView::renameEnded, this, [this] { update(FileTable(m_view->fileModel()->value())); });
+    m_view->viewport()->installEventFilter(this);
+}
+
+bool FileTableBridge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitNameColumn();
+    return QObject::eventFilter(watched, event);
+}
+
+void FileTableBridge::fitNameColumn()
+{
+    const bool applying = std::exchange(m_applying, true);
+    NameColumnFit::apply(*m_view);
+    m_applying = applying;
 }
 
 void FileTableBridge::makeColumns(const FileTable& value)
@@ -65,6 +83,7 @@ void FileTableBridge::makeColumns(const FileTable& value)
             : std::max(heading.width, leastWidth(heading.id, value.font));
         header->resizeSection(column, int(width));
     }
+    fitNameColumn();
     header->setSortIndicator(model->column(value.sortColumn), value.sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_applying = false;
 }
@@ -134,6 +153,7 @@ void FileTableBridge::applyColumnLayout()
         if (column >= 0 && header->visualIndex(column) != place)
             header->moveSection(header->visualIndex(column), place);
     }
+    fitNameColumn();
     header->viewport()->update();
 }
 
@@ -251,10 +271,13 @@ void FileTableBridge::sortClicked(int column, Qt::SortOrder order)
         value.actions.sort(*sort, order == Qt::AscendingOrder);
 }
 
-void FileTableBridge::sectionResized()
+void FileTableBridge::sectionResized(int column)
 {
     if (m_applying || !m_view->header()->isUserResizing())
         return;
+    // The name takes what the column the user sized gives or takes.
+    if (m_view->fileModel()->columnID(column) != u"name")
+        fitNameColumn();
     QMap<QString, double> widths;
     const FileTableModel* model = m_view->fileModel();
     for (int column = 0; column < model->columnCount(); ++column)

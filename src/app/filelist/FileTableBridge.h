@@ -48,7 +48,9 @@ private:
     void scheduleReport();
     void report();
     void sortClicked(int column, Qt::SortOrder order);
-    void sectionResized();
+    void sectionResized(int column);
+    void fitNameColumn();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     FileListTableView* m_view;
     int m_renderedRevision = -1;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace quon {
 
@@ -21,7 +22,6 @@ FileTableHeader::FileTableHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, 
     setSectionsClickable(true);
     setSortIndicatorShown(true);
     setHighlightSections(false);
-    setStretchLastSection(true);
     setFixedHeight(fixedHeight);
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -39,6 +39,21 @@ void FileTableHeader::paintEvent(QPaintEvent* event)
         painter.fillRect(0, viewport()->height() - 1, viewport()->width(), 1, Theme::headerBorder().resolve(this));
     }
     QHeaderView::paintEvent(event);
+    if (pinned) {
+        const auto [section, width] = pinned();
+        if (width > 0) {
+            QPainter painter(viewport());
+            paintSection(&painter, QRect(0, 0, width, viewport()->height()), section);
+        }
+    }
+}
+
+int FileTableHeader::pinnedAt(int x) const
+{
+    if (!pinned)
+        return -1;
+    const auto [section, width] = pinned();
+    return x < width ? section : -1;
 }
 
 void FileTableHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -80,6 +95,9 @@ void FileTableHeader::paintSection(QPainter* painter, const QRect& rect, int log
 
 void FileTableHeader::mousePressEvent(QMouseEvent* event)
 {
+    m_pressedPinned = pinnedAt(event->position().toPoint().x()) >= 0;
+    if (m_pressedPinned)
+        return;
     // A press near a section's edge starts a resize.
     const int x = event->position().toPoint().x();
     const int here = logicalIndexAt(x);
@@ -89,6 +107,15 @@ void FileTableHeader::mousePressEvent(QMouseEvent* event)
 
 void FileTableHeader::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (std::exchange(m_pressedPinned, false)) {
+        // As a click on the section itself: the same column turns its order, another starts ascending.
+        const int section = pinnedAt(event->position().toPoint().x());
+        if (section >= 0) {
+            const bool turn = sortIndicatorSection() == section && sortIndicatorOrder() == Qt::AscendingOrder;
+            setSortIndicator(section, turn ? Qt::DescendingOrder : Qt::AscendingOrder);
+        }
+        return;
+    }
     QHeaderView::mouseReleaseEvent(event);
     m_userResizing = false;
 }

@@ -19,6 +19,9 @@ public:
     bool isUserResizing() const { return m_userResizing; }
     // Fills the column menu; none: the header has no menu.
     std::function<void(QMenu& menu)> columnMenu;
+    // The section drawn again at the left edge while the table is scrolled
+    // sideways, and its width there (0: none); a click there is a click on it.
+    std::function<std::pair<int, int>()> pinned;
 
     QSize sizeHint() const override;
 
@@ -30,7 +33,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The pinned section under `x`, or -1.
+    int pinnedAt(int x) const;
+
     bool m_userResizing = false;
+    bool m_pressedPinned = false;
 };
 
 } // namespace quon

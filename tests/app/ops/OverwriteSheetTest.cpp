@@ -1,5 +1,6 @@
 #include "app/ops/OverwriteSheet.h"
 #include "app/ops/OverwriteQueue.h"
+#include "app/widgets/ElidedLabel.h"
 #include "core/base/Error.h"
 #include "core/ops/FileOperator.h"
 #include "core/ops/OperationControl.h"
@@ -144,6 +145,18 @@ TEST(OverwriteSheetTest, Screenshots)
     OverwriteSheet differing(question(folderOnFile()));
     differing.adjustSize();
     EXPECT_TRUE(test::saveScreenshots(&differing, QStringLiteral("overwrite-sheet-kinds")));
+
+    // A name with a line break reads as one line, the break drawn as a picture.
+    Conflict broken = twoFiles();
+    broken.source.path = QStringLiteral("/a/two\nlines.txt");
+    broken.target.path = QStringLiteral("/b/two\nlines.txt");
+    OverwriteSheet newline(question(broken));
+    newline.adjustSize();
+    QStringList shown;
+    for (const ElidedLabel* label : newline.findChildren<ElidedLabel*>())
+        shown << label->shownText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("two\u2424lines.txt already exists"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(test::saveScreenshots(&newline, QStringLiteral("overwrite-sheet-newline")));
     QLocale::setDefault(QLocale::system());
 }
 
