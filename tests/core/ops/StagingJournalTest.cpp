@@ -131,21 +131,37 @@ TEST(StagingJournal, SweepRemovesOnlyStagingItemsOfOurs)
     EXPECT_EQ(status, 0);
 }
 
-TEST(StagingJournal, StaysSmallOverManyRecords)
+TEST(StagingJournal, StaysSmallAndWholeUnderManyThreads)
 {
     TempDir dir;
     const QString file = dir.file(u"journal"_s);
     StagingJournal journal(file);
-    const QString held = stagingIn(dir.path());
-    const StagingRecord holding = journal.record(held);
-    dir.write(QFileInfo(held).fileName(), "live");
     const QString longFolder = dir.mkdir(QString(200, u'd'));
-    for (int i = 0; i < 5000; ++i)
-        journal.record(stagingIn(longFolder)).done();
+    // Each thread holds one item through a churn of others that come and go.
+    constexpr int threads = 4;
+    std::vector<StagingRecord> holding(threads);
+    QStringList held;
+    for (int i = 0; i < threads; ++i)
+        held.append(stagingIn(dir.path()));
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i) {
+        workers.emplace_back([&, i] {
+            holding[i] = journal.record(held[i]);
+            QFile(held[i]).open(QIODevice::WriteOnly);
+            for (int n = 0; n < 2000; ++n)
+                journal.record(stagingIn(longFolder)).done();
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
     EXPECT_LT(QFileInfo(file).size(), 80 * 1024);
     EXPECT_EQ(journal.sweep(), 0) << "a record in use is not swept";
-    EXPECT_TRUE(exists(held));
-    EXPECT_EQ(contentsOf(file), '+' + held.toUtf8().toPercentEncoding("/") + '\n');
+    for (const QString& path : held)
+        EXPECT_TRUE(exists(path));
+
+    // The next start finds every held item named, and nothing else.
+    EXPECT_EQ(StagingJournal(file).sweep(), threads);
+    EXPECT_FALSE(QFileInfo::exists(file + u".bad"_s));
 }
 
 TEST(StagingJournal, AJournalThatDoesNotReadIsSetAside)
