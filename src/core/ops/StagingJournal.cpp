@@ -22,6 +22,8 @@ namespace {
 
 // Past this many bytes the journal is written anew with only the live records.
 constexpr qint64 rewriteSize = 64 * 1024;
+// Lines of forgotten records are kept back until this many bytes wait.
+constexpr qsizetype forgottenSize = 4096;
 
 constexpr QStringView stagingPrefix = u".quondeck-";
 
@@ -142,7 +144,7 @@ StagingRecord StagingJournal::record(const QString& stagingPath)
     if (!path.startsWith('/'))
         return {};
     const std::lock_guard guard(m_mutex);
-    if (!append('+', path))
+    if (!append(line('+', path)))
         return {};
     m_held.insert(path);
     return {this, path};
@@ -156,10 +158,15 @@ void StagingJournal::forget(const QByteArray& path)
     const bool left = ::lstat(path.constData(), &info) == 0;
     const std::lock_guard guard(m_mutex);
     m_held.remove(path);
-    if (left)
+    if (left) {
         m_stranded.insert(path);
-    else
-        append('-', path);
+        return;
+    }
+    // Nothing needs this line before the next record: it rides along with that
+    // one's write. One lost in a crash costs a look at an item that is gone.
+    m_forgotten += line('-', path);
+    if (m_forgotten.size() > forgottenSize)
+        append(QByteArray());
     if (m_size > rewriteSize)
         rewrite();
 }
@@ -199,14 +206,14 @@ bool StagingJournal::isStagingName(const QString& path)
     return !parsed.isNull() && parsed.toString(QUuid::WithoutBraces).toUpper() == uuid;
 }
 
-bool StagingJournal::append(char kind, const QByteArray& path)
+bool StagingJournal::append(const QByteArray& lines)
 {
     if (!openForAppending())
         return false;
-    const QByteArray text = line(kind, path);
-    // One write: with O_APPEND the line lands whole, whatever the other threads do.
+    const QByteArray text = m_forgotten + lines;
     if (!writeAll(m_fd.get(), text))
         return false;
+    m_forgotten.clear();
     m_size += text.size();
     return true;
 }
@@ -227,6 +234,7 @@ void StagingJournal::rewrite()
         return;
     }
     m_fd = std::move(fd);
+    m_forgotten.clear();
     m_size = text.size();
     m_unwritable = false;
 }

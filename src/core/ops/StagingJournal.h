@@ -62,7 +62,9 @@ public:
 private:
     friend class StagingRecord;
     void forget(const QByteArray& path);
-    bool append(char kind, const QByteArray& path); // lock held
+    // Writes the forgotten records' lines and `lines` in one write(2), which
+    // O_APPEND lands whole; lock held.
+    bool append(const QByteArray& lines);
     void rewrite(); // lock held
     bool openForAppending(); // lock held
 
@@ -73,6 +75,7 @@ private:
     qint64 m_size = 0; // bytes written since the file was last rewritten
     QSet<QByteArray> m_held; // records of this process in use
     QSet<QByteArray> m_stranded; // forgotten, but their items could not be removed
+    QByteArray m_forgotten; // "-" lines not written yet
 };
 
 } // namespace quon
