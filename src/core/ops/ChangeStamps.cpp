@@ -49,12 +49,16 @@ bool ChangeStamps::changed(const QString& key) const
     const auto stamp = m_stamps.constFind(key);
     if (stamp == m_stamps.cend())
         return false;
-    const QString path = key.isEmpty() ? m_root : m_root + u'/' + key;
     struct stat info { };
-    if (::lstat(FileName::encode(path).constData(), &info) != 0)
+    if (::lstat(FileName::encode(joined(m_root, key)).constData(), &info) != 0)
         return false;
     return info.st_ino != stamp->inode || !same(info.st_mtim, stamp->modified)
         || (!same(info.st_ctim, stamp->statusChanged) && info.st_nlink >= stamp->links);
+}
+
+QString ChangeStamps::joined(const QString& root, const QString& key)
+{
+    return key.isEmpty() ? root : root + u'/' + key;
 }
 
 QStringList ChangeStamps::changedKeys() const

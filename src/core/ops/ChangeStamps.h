@@ -27,6 +27,9 @@ public:
     // The keys of the items that changed, in plain text order.
     QStringList changedKeys() const;
 
+    // The path of the item at `key` below `root`.
+    static QString joined(const QString& root, const QString& key);
+
 private:
     struct Stamp {
         ino_t inode = 0;

@@ -117,7 +117,7 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
     // the right size: it goes, and the original stays.
     QStringList changed = stamps.changedKeys();
     for (const QString& key : changed)
-        removeTree(key.isEmpty() ? staged : staged + u'/' + key);
+        removeTree(ChangeStamps::joined(staged, key));
     if (changed.contains(QString()))
         return source;
     settle(staged, target, replacing);
@@ -140,7 +140,7 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
     }
     if (changed.isEmpty())
         return std::nullopt;
-    return source + u'/' + changed.first();
+    return ChangeStamps::joined(source, changed.first());
 }
 
 QStringList namesIn(const QString& folder)

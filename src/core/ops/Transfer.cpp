@@ -4,6 +4,7 @@
 #include "core/base/FileName.h"
 #include "core/fs/PathText.h"
 #include "core/fs/Scratch.h"
+#include "core/ops/ChangeStamps.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/MoveVerification.h"
 #include "core/ops/OperationControl.h"
@@ -130,6 +131,8 @@ QList<VirtualPath> moveBetween(const QList<VirtualPath>& items, const WritableFi
         const VirtualPath& item = items[i];
         if (log)
             log->begin(item, predictedLanding(items, i, into, naming));
+        const std::optional<ChangeStamps> stamps
+            = item.isLocal() ? std::optional(ChangeStamps::of(item.real)) : std::nullopt;
         const QList<VirtualPath> paths = copyAtOnce({item}, from, into, of, namingOf(naming, i));
         if (paths.isEmpty()) {
             if (!firstFailure)
@@ -148,7 +151,17 @@ QList<VirtualPath> moveBetween(const QList<VirtualPath>& items, const WritableFi
                 firstFailure = std::current_exception();
             continue;
         }
-        removeMovedNow(item, from, OverwritePolicy::current()->skipped());
+        // A local original written while it was copied stays, with its copy.
+        QSet<QString> keeping = OverwritePolicy::current()->skipped();
+        const QStringList changed = stamps ? stamps->changedKeys() : QStringList();
+        for (const QString& key : changed)
+            keeping.insert(ChangeStamps::joined(item.real, key));
+        if (!changed.isEmpty() && !firstFailure)
+            firstFailure = std::make_exception_ptr(
+                FileOperationError::changed(ChangeStamps::joined(item.real, changed.first())));
+        if (changed.contains(QString()))
+            continue;
+        removeMovedNow(item, from, keeping);
         if (log)
             log->finish(item, paths.first());
     }

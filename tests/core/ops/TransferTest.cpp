@@ -327,6 +327,32 @@ TEST_F(TransferTest, MoveGoesOnPastAnItemThatFailsItsCheck)
     EXPECT_FALSE(log->current());
 }
 
+TEST_F(TransferTest, MoveKeepsALocalOriginalWrittenWhileItWasCopied)
+{
+    const QString src = dir.mkdir(u"src"_s);
+    write(src + u"/a.txt"_s, "old!");
+    write(src + u"/d/k"_s, "old!");
+    write(src + u"/d/m"_s, "m");
+    // Right after each copy lands, its original (a file, or one file in the
+    // folder) is written again at the same size.
+    alpha->hooks->placed = [&](const QString& landed) {
+        QFile original(src + (landed.endsWith(u"/d"_s) ? u"/d/k"_s : u"/a.txt"_s));
+        if (original.open(QIODevice::ReadWrite))
+            original.write("new!");
+    };
+    const VirtualPath a(src + u"/a.txt"_s), d(src + u"/d"_s);
+    const auto log = std::make_shared<Transfer::Log>();
+
+    const Outcome outcome = outcomeOf(Transfer::move({a, d}, disk, alpha->at(u"/"_s), alpha, std::nullopt, log));
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(*outcome.error, FileOperationError::changed(a.real));
+    EXPECT_EQ(contents(a.real), "new!");
+    EXPECT_EQ(contents(src + u"/d/k"_s), "new!");
+    EXPECT_EQ(QDir(d.real).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {u"k"_s});
+    EXPECT_EQ(contents(dir.file(u"alpha/d/m"_s)), "m");
+    EXPECT_EQ(log->done().originals, QList<VirtualPath> {d}) << "the file that stayed is not moved";
+}
+
 TEST_F(TransferTest, MoveEndsAtOnceWhenCopyingOrRemovingFails)
 {
     const QString into = dir.mkdir(u"dst"_s);
