@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -490,4 +491,89 @@ open(sys.argv[1], 'wb').write(data)
         const auto left = snapshot(disk.path());
         EXPECT_TRUE(left.isEmpty()) << left.firstKey().toStdString();
     }
+}
+
+namespace {
+
+struct Room {
+    int64_t total = 0;
+    int64_t free = 0;
+    int64_t inodes = 0;
+    int64_t freeInodes = 0;
+};
+
+Room roomOf(const QString& path)
+{
+    struct statvfs info { };
+    ::statvfs(FileName::encode(path).constData(), &info);
+    return {int64_t(info.f_blocks * info.f_frsize), int64_t(info.f_bavail * info.f_frsize), int64_t(info.f_files),
+        int64_t(info.f_favail)};
+}
+
+// A tar.gz of `count` files of `size` zero bytes each, f0 to f<count - 1>.
+QString zeroFiles(const QString& folder, int count, int size)
+{
+    const QString archive = folder + u"/files.tar.gz"_s;
+    test::python(uR"(
+import io, sys, tarfile
+count, size = int(sys.argv[2]), int(sys.argv[3])
+with tarfile.open(sys.argv[1], 'w:gz', compresslevel=1) as t:
+    for i in range(count):
+        info = tarfile.TarInfo('f%d' % i)
+        info.size = size
+        t.addfile(info, io.BytesIO(bytes(size)))
+)"_s,
+        {archive, QString::number(count), QString::number(size)});
+    return archive;
+}
+
+QStringList fileNames(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(u"f%1"_s.arg(i));
+    return names;
+}
+
+} // namespace
+
+TEST(ExtractionSpace, ASmallDiskKeepsHalfItsReserveWhateverTheEntries)
+{
+    // A reserve of 1.6 MiB, less than the 4 MiB that large disks allow between two looks.
+    test::TmpfsMount disk("tmpfs", "size=32m");
+    ASSERT_TRUE(disk.mounted()) << disk.error().toStdString();
+    const TempDir dir;
+    // 200 MiB that hold one MiB of data: the holes count.
+    const QString sparse = dir.file(u"sparse.tar"_s);
+    ASSERT_EQ(test::shell(u"cd "_s + test::shellQuote(dir.mkdir(u"src"_s))
+                  + u" && truncate -s 200M big && dd if=/dev/zero of=big bs=1M count=1 seek=50 conv=notrunc"_s
+                    u" 2>/dev/null && bsdtar --format pax -cf "_s
+                  + test::shellQuote(sparse) + u" big"_s)
+                  .status,
+        0);
+    const std::pair<QString, QStringList> cases[] = {
+        {zeroFiles(dir.path(), 150, 256 << 10), fileNames(150)},
+        {sparse, {u"big"_s}},
+    };
+    for (const auto& [archive, requested] : cases) {
+        SCOPED_TRACE(archive.toStdString());
+        const QString into = disk.file(u"into"_s);
+        QDir(into).removeRecursively();
+        QDir().mkpath(into);
+        EXPECT_THROW(ArchiveIndex::extractAll(requested, archive, into), ArchiveError);
+        const Room room = roomOf(disk.path());
+        EXPECT_GE(room.free, room.total / 40);
+    }
+    EXPECT_FALSE(QFileInfo::exists(disk.file(u"into/big"_s)));
+}
+
+TEST(ExtractionSpace, ManyEmptyFilesLeaveInodesFree)
+{
+    test::TmpfsMount disk("tmpfs", "size=16m,nr_inodes=5000");
+    ASSERT_TRUE(disk.mounted()) << disk.error().toStdString();
+    const TempDir dir;
+    const QString archive = zeroFiles(dir.path(), 20000, 0);
+    EXPECT_THROW(ArchiveIndex::extractAll(fileNames(20000), archive, disk.path()), ArchiveError);
+    const Room room = roomOf(disk.path());
+    EXPECT_GE(room.freeInodes, room.inodes / 200);
 }
