@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveError.h"
 #include "core/archive/ArchiveIndex.h"
+#include "core/archive/EntryMetadata.h"
 #include "core/archive/StagedItem.h"
 #include "core/base/Error.h"
 #include "core/base/FileName.h"
@@ -13,7 +14,6 @@
 #include "core/ops/Quarantine.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <algorithm>
 #include <archive_entry.h>
 #include <cerrno>
@@ -30,45 +30,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("ArchiveExtraction", text);
 }
 
-// The process's file-creation mask, read without changing it.
-mode_t creationMask()
-{
-    static const mode_t mask = [] {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : status.readAll().split('\n')) {
-                if (line.startsWith("Umask:"))
-                    return mode_t(line.mid(6).trimmed().toUInt(nullptr, 8));
-            }
-        }
-        return mode_t(022);
-    }();
-    return mask;
-}
-
-// Permission bits an item may take: no set-id or sticky bit, the umask applied.
-mode_t allowedBits(unsigned bits)
-{
-    return mode_t(bits & 0777) & ~creationMask();
-}
-
-void setTime(int fd, int64_t seconds)
-{
-    if (seconds < 1)
-        return;
-    const struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
-    ::futimens(fd, times);
-}
-
-// The same for an item that cannot be opened (a link, a FIFO), by its name in `folder`.
-void setTimeAt(int folder, const QByteArray& name, int64_t seconds)
-{
-    if (seconds < 1)
-        return;
-    const struct timespec times[2] = {{time_t(seconds), 0}, {time_t(seconds), 0}};
-    ::utimensat(folder, name.constData(), times, AT_SYMLINK_NOFOLLOW);
-}
-
 QString decoded(const char* bytes)
 {
     return FileName::decode(bytes, qsizetype(std::strlen(bytes)));
@@ -76,8 +37,9 @@ QString decoded(const char* bytes)
 
 } // namespace
 
-ArchiveExtraction::ArchiveExtraction(QStringList paths, QString archive, QString destination)
-    : m_paths(std::move(paths)), m_archive(std::move(archive))
+ArchiveExtraction::ArchiveExtraction(QStringList paths, QString archive, QString destination, FolderMetadata* deferred)
+    : m_paths(std::move(paths)), m_archive(std::move(archive)), m_folders(deferred ? *deferred : m_ownFolders),
+      m_deferring(deferred != nullptr)
 {
     m_handle = std::make_unique<ArchiveHandle>(m_archive);
     m_control = OperationControl::current();
@@ -91,7 +53,11 @@ QStringList ArchiveExtraction::run()
 {
     struct FolderMetadataOnExit {
         ArchiveExtraction* run;
-        ~FolderMetadataOnExit() { run->applyFolderMetadata(); }
+        ~FolderMetadataOnExit()
+        {
+            if (!run->m_deferring)
+                run->m_folders.apply(*run->m_tree);
+        }
     } onExit {this};
 
     while (const auto header = m_handle->nextHeader()) {
@@ -228,8 +194,8 @@ void ArchiveExtraction::writeFifo(
         m_control->begin(inner);
     StagedItem staged(parent, leaf, target);
     const unsigned bits = archive_entry_perm(entry) & 0777;
-    staged.makeFifo(allowedBits(bits != 0 ? bits : 0644));
-    setTimeAt(parent, staged.stagedLeaf(), archive_entry_mtime(entry));
+    staged.makeFifo(EntryMetadata::allowedBits(bits != 0 ? bits : 0644));
+    EntryMetadata::setTimeAt(parent, staged.stagedLeaf(), archive_entry_mtime(entry));
     staged.place(existed);
     if (m_control)
         m_control->finishFile(0);
@@ -246,7 +212,7 @@ void ArchiveExtraction::writeLink(int parent, const QByteArray& leaf, const QStr
         m_space.beforeItem(parent, target, 0);
         StagedItem staged(parent, leaf, target);
         staged.makeLink(text);
-        setTimeAt(parent, staged.stagedLeaf(), archive_entry_mtime(entry));
+        EntryMetadata::setTimeAt(parent, staged.stagedLeaf(), archive_entry_mtime(entry));
         staged.place(existed);
         // `parent` belongs to the folders kept open: they go only now.
         m_tree->forgetOpenFolders();
@@ -286,8 +252,8 @@ void ArchiveExtraction::writeFile(const Name& name, int64_t size, const Fill& fi
     fill(fd.get(), target);
     m_tree->mark(fd.get());
     if (name.permissions != 0)
-        ::fchmod(fd.get(), allowedBits(name.permissions));
-    setTime(fd.get(), name.modified);
+        ::fchmod(fd.get(), EntryMetadata::allowedBits(name.permissions));
+    EntryMetadata::setTime(fd.get(), name.modified);
     staged.place(name.existed);
     m_written.insert(name.inner, name.relative);
     if (m_control)
@@ -372,23 +338,7 @@ ArchiveExtraction::Fill ArchiveExtraction::copyOf(const QString& relative)
 void ArchiveExtraction::rememberFolder(const QString& relative)
 {
     archive_entry* entry = m_handle->current();
-    m_folders.push_back({relative, unsigned(archive_entry_perm(entry) & 0777), archive_entry_mtime(entry)});
-}
-
-// Deepest first, so a folder made read-only does not stop its children.
-void ArchiveExtraction::applyFolderMetadata()
-{
-    std::stable_sort(m_folders.begin(), m_folders.end(),
-        [](const FolderMetadata& a, const FolderMetadata& b) { return a.relative.size() > b.relative.size(); });
-    for (const FolderMetadata& folder : m_folders) {
-        const UniqueFd fd = m_tree->open(folder.relative, O_RDONLY | O_DIRECTORY);
-        if (!fd.valid())
-            continue;
-        if (folder.permissions != 0)
-            ::fchmod(fd.get(), allowedBits(folder.permissions));
-        setTime(fd.get(), folder.modified);
-    }
-    m_folders.clear();
+    m_folders.remember(relative, unsigned(archive_entry_perm(entry)), archive_entry_mtime(entry));
 }
 
 } // namespace quon

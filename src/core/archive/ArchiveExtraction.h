@@ -2,6 +2,7 @@
 
 #include "core/archive/ArchiveHandle.h"
 #include "core/archive/CpioLinkGroups.h"
+#include "core/archive/EntryMetadata.h"
 #include "core/archive/ExtractionTree.h"
 #include "core/archive/SpaceGuard.h"
 
@@ -31,7 +32,9 @@ class OverwritePolicy;
 // its name; what was finished stays when the run fails.
 class ArchiveExtraction {
 public:
-    ArchiveExtraction(QStringList paths, QString archive, QString destination);
+    // With `deferred`, the folders' permissions and times go there when the
+    // run ends, for the caller to apply, instead of being applied.
+    ArchiveExtraction(QStringList paths, QString archive, QString destination, FolderMetadata* deferred = nullptr);
     ~ArchiveExtraction();
     ArchiveExtraction(const ArchiveExtraction&) = delete;
     ArchiveExtraction& operator=(const ArchiveExtraction&) = delete;
@@ -42,12 +45,6 @@ public:
     QStringList run();
 
 private:
-    struct FolderMetadata {
-        QString relative;
-        unsigned permissions = 0;
-        int64_t modified = 0;
-    };
-
     using Name = CpioLinkGroups::Name;
     // An entry the overwrite policy skipped; what lies below it is skipped too.
     struct Skipped {
@@ -69,7 +66,6 @@ private:
     Fill linkedData(const ArchiveHandle::Entry& header, const QString& inner);
     Name nameOf(const QString& inner, const QString& relative, bool existed) const;
     void rememberFolder(const QString& relative);
-    void applyFolderMetadata();
     const Skipped* skippedAbove(const QString& inner) const;
     // Tells the running operation that an entry was left out, and why.
     void leaveOut(const QString& inner, const QString& reason);
@@ -84,7 +80,9 @@ private:
     SpaceGuard m_space;
     QSet<QString> m_found;
     std::vector<Skipped> m_skipped;
-    std::vector<FolderMetadata> m_folders;
+    FolderMetadata m_ownFolders;
+    FolderMetadata& m_folders; // the own ones, or the caller's
+    bool m_deferring;
     QHash<QString, QString> m_written; // inner path of each file written, to its relative path
 };
 

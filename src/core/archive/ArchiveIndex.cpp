@@ -70,9 +70,10 @@ QStringList ArchiveIndex::normalizedComponents(QStringView path)
     return parts;
 }
 
-QStringList ArchiveIndex::extractAll(const QStringList& paths, const QString& archive, const QString& destination)
+QStringList ArchiveIndex::extractAll(
+    const QStringList& paths, const QString& archive, const QString& destination, FolderMetadata* deferred)
 {
-    return ArchiveExtraction(paths, archive, destination).run();
+    return ArchiveExtraction(paths, archive, destination, deferred).run();
 }
 
 } // namespace quon

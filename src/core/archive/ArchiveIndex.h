@@ -10,6 +10,8 @@
 
 namespace quon {
 
+class FolderMetadata;
+
 // The folder tree of one archive, so that its inside lists like a folder.
 // Keys are normalised inner paths ("" for the root, "docs/img"); every folder
 // the index knows has a key, possibly with no rows. Rows are unsorted. An
@@ -33,7 +35,10 @@ public:
     // Extracts each inner path, with everything below it, to `destination`
     // joined with its last component; returns those paths in the given order.
     // See ArchiveExtraction for the rules.
-    static QStringList extractAll(const QStringList& paths, const QString& archive, const QString& destination);
+    // With `deferred`, the folders' permissions and times are handed there
+    // instead of applied, for a caller that moves the items first.
+    static QStringList extractAll(const QStringList& paths, const QString& archive, const QString& destination,
+        FolderMetadata* deferred = nullptr);
 };
 
 } // namespace quon

@@ -2,6 +2,8 @@
 
 #include "core/archive/ArchiveCache.h"
 #include "core/archive/ArchiveIndex.h"
+#include "core/archive/EntryMetadata.h"
+#include "core/archive/ExtractionTree.h"
 #include "core/base/Error.h"
 #include "core/base/FileName.h"
 #include "core/fs/FileSystems.h"
@@ -32,6 +34,12 @@ bool existsNoFollow(const QString& path)
 {
     struct stat info { };
     return ::lstat(FileName::encode(path).constData(), &info) == 0;
+}
+
+// `path` relative to `folder`, which holds it.
+QString below(const QString& path, const QString& folder)
+{
+    return path.mid(folder.size() + (folder.endsWith(u'/') ? 0 : 1));
 }
 
 bool isFolder(const QString& path)
@@ -129,9 +137,11 @@ QStringList ArchiveFileSystem::copyOutNow(
             inner.append(*item.inside);
     }
     QStringList extracted;
+    FolderMetadata folders;
     try {
         for (auto group = groups.cbegin(); group != groups.cend(); ++group)
-            extracted += ArchiveIndex::extractAll(group.value(), group.key(), folder);
+            extracted
+                += ArchiveIndex::extractAll(group.value(), group.key(), folder, staging.used() ? &folders : nullptr);
     } catch (const Cancelled&) {
         if (!staging.used()) {
             for (const QString& leaf : std::as_const(leaves)) {
@@ -146,9 +156,11 @@ QStringList ArchiveFileSystem::copyOutNow(
         return extracted;
 
     QStringList targets;
-    const auto renameOnto = [](const QString& source, const QString& target, bool) {
+    std::vector<std::pair<QString, QString>> renamed;
+    const auto renameOnto = [&](const QString& source, const QString& target, bool) {
         if (::rename(FileName::encode(source).constData(), FileName::encode(target).constData()) != 0)
             throw FileOperationError::failed(target, errno);
+        renamed.emplace_back(below(source, staging.path()), below(target, into));
     };
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QString target = PathText::appendingComponent(into, names[i]);
@@ -156,6 +168,9 @@ QStringList ArchiveFileSystem::copyOutNow(
             PathText::appendingComponent(staging.path(), leaves[i]), target, policy, nullptr, true, renameOnto);
         targets.append(target);
     }
+    // Only now: a folder renamed to another parent needs write permission on itself.
+    folders.moved(renamed);
+    folders.apply(ExtractionTree(into, std::nullopt));
     return targets;
 }
 

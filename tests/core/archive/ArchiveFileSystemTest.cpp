@@ -8,10 +8,15 @@
 #include "support/FutureFailure.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quon;
 using quon::test::TempDir;
@@ -139,4 +144,51 @@ TEST_F(ArchiveFileSystemCopy, AStopRemovesTheNewTargetsOfEveryArchive)
     EXPECT_THROW(provider()->copyOut(items, into).waitForFinished(), Cancelled);
     EXPECT_EQ(folderNames(into), QStringList {u"keep"_s});
     EXPECT_EQ(contents(into + u"/keep"_s), "mine");
+}
+
+TEST_F(ArchiveFileSystemCopy, ReadOnlyFoldersTakeTheirModesOnceInPlace)
+{
+    const QString ro = dir.file(u"ro.tar"_s);
+    test::tarWith(ro,
+        QJsonArray {test::folderEntry(u"ro"_s, 0555, 1111), test::folderEntry(u"ro/sub"_s, 0500, 2222),
+            test::fileEntry(u"ro/sub/f"_s, "f", 0444)});
+    const auto fs = provider();
+    const QList<VirtualPath> items {VirtualPath(ro, u"ro"_s)};
+    for (const std::optional<QStringList>& naming :
+        {std::optional<QStringList>(), std::optional(QStringList {u"new"_s})}) {
+        const QString name = naming ? naming->first() : u"ro"_s;
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(fs->copyOut(items, into, naming).result(), QStringList {into + u'/' + name});
+        EXPECT_EQ(contents(into + u'/' + name + u"/sub/f"_s), "f");
+        struct stat top {
+        }, sub {};
+        ASSERT_EQ(::stat(QFile::encodeName(into + u'/' + name).constData(), &top), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(into + u'/' + name + u"/sub"_s).constData(), &sub), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        EXPECT_EQ(top.st_mode & 0777, 0555u & ~mask);
+        EXPECT_EQ(sub.st_mode & 0777, 0500u & ~mask);
+        EXPECT_EQ(top.st_mtime, 1111);
+        EXPECT_EQ(sub.st_mtime, 2222);
+    }
+    EXPECT_EQ(folderNames(into), (QStringList {u"new"_s, u"ro"_s}));
+    // So that a user can remove them again.
+    for (const QString& top : {u"new"_s, u"ro"_s}) {
+        QFile::setPermissions(into + u'/' + top, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(into + u'/' + top + u"/sub"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// The copy-out cases again, as a user whom permission bits stop: a fresh run
+// of this program, since a forked copy cannot use the thread pool.
+TEST(ArchiveFileSystemAsAUser, CopiesOutAsForRoot)
+{
+    if (!test::isRoot() || qEnvironmentVariableIsSet("QUON_TEST_AS_USER"))
+        GTEST_SKIP() << "only root runs the cases again as a user";
+    const int status = test::runUnprivileged([] {
+        ::setenv("QUON_TEST_AS_USER", "1", 1);
+        ::execl("/proc/self/exe", "test_core_archive", "--gtest_filter=ArchiveFileSystem*", nullptr);
+        return 127;
+    });
+    EXPECT_EQ(status, 0);
 }
