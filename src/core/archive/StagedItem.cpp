@@ -5,6 +5,7 @@
 #include "core/fs/PathText.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/FileOperator.h"
+#include "core/ops/RenameNoReplace.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,23 +13,6 @@
 #include <unistd.h>
 
 namespace quon {
-
-namespace {
-
-// renameat2 without replacing; a file system without the flag is looked at first.
-int renameNoReplaceAt(int folder, const char* from, const char* to)
-{
-    if (::renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL)
-        return errno;
-    struct stat info { };
-    if (::fstatat(folder, to, &info, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    return ::renameat(folder, from, folder, to) == 0 ? 0 : errno;
-}
-
-} // namespace
 
 StagedItem::StagedItem(int folder, QByteArray leaf, QString target)
     : m_folder(folder), m_leaf(std::move(leaf)), m_target(std::move(target))
@@ -70,7 +54,7 @@ void StagedItem::place(bool replacing)
 {
     const int code = replacing
         ? (::renameat(m_folder, m_staged.constData(), m_folder, m_leaf.constData()) == 0 ? 0 : errno)
-        : renameNoReplaceAt(m_folder, m_staged.constData(), m_leaf.constData());
+        : renameNoReplaceAt(m_folder, m_staged, m_leaf);
     if (code == EEXIST || code == ENOTEMPTY)
         throw FileOperationError::destinationExists(m_target);
     if (code != 0)

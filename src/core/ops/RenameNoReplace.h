@@ -8,5 +8,7 @@ namespace quon {
 // error number, EEXIST when something is there. A file system that rejects
 // RENAME_NOREPLACE (FUSE mounts, some network ones) gets a look, then a rename.
 int renameNoReplace(const QByteArray& from, const QByteArray& to);
+// The same for two names in the folder open as `folder`.
+int renameNoReplaceAt(int folder, const QByteArray& from, const QByteArray& to);
 
 } // namespace quon
