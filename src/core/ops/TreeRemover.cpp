@@ -2,23 +2,37 @@
 
 #include "core/base/Error.h"
 #include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/OperationControl.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quon {
 
 namespace {
 
+constexpr size_t readSize = 32768; // bytes of entries per getdents64, as glibc's readdir reads
+
+// One entry of a folder being emptied.
+struct Entry {
+    ino64_t inode;
+    qsizetype name; // offset of its name in the folder's name buffer
+    bool folder; // by the entry's type; unknown types are tried as files first
+};
+
 struct Walk {
     const OperationControl* control;
     const TreeRemover::Filter* only; // null: everything goes
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(readSize);
     int error = 0; // the first failure
 
     void fail(int code)
@@ -30,34 +44,45 @@ struct Walk {
 
 bool removeAt(int parent, const char* name, const QString& key, bool knownDirectory, Walk& walk);
 
-// Empties the folder open as `fd` (which this call owns); `key` is its path
-// relative to the item removed.
+// Every entry of the folder open as `fd` but "." and "..", names kept in `names`.
+bool readEntries(int fd, Walk& walk, std::vector<Entry>& entries, QByteArray& names)
+{
+    for (;;) {
+        const ssize_t filled = ::getdents64(fd, walk.buffer.get(), readSize);
+        if (filled < 0) {
+            walk.fail(errno);
+            return false;
+        }
+        if (filled == 0)
+            return true;
+        for (ssize_t at = 0; at < filled;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(walk.buffer.get() + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            entries.push_back({entry->d_ino, names.size(), entry->d_type == DT_DIR});
+            names.append(name, qsizetype(std::strlen(name)) + 1);
+        }
+    }
+}
+
+// Empties the folder open as `fd`; `key` is its path relative to the item
+// removed. As rm does, the whole folder is read before anything in it goes, and
+// its items go in the order of their inode numbers, which on ext4 is the order
+// of the inode table and of the bitmaps that each removal changes.
 bool emptyFolder(int fd, const QString& key, Walk& walk)
 {
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        walk.fail(errno);
-        ::close(fd);
+    std::vector<Entry> entries;
+    QByteArray names;
+    if (!readEntries(fd, walk, entries, names))
         return false;
-    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.inode < b.inode; });
     bool ok = true;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (!entry) {
-            if (errno != 0) {
-                walk.fail(errno);
-                ok = false;
-            }
-            break;
-        }
-        const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        if (walk.control && walk.control->isCancelled()) {
-            ::closedir(dir);
+    for (const Entry& entry : entries) {
+        if (walk.control && walk.control->isCancelled())
             throw Cancelled();
-        }
+        const char* name = names.constData() + entry.name;
         QString childKey;
         if (walk.only) {
             const QString decoded = FileName::decode(name, qsizetype(std::strlen(name)));
@@ -66,10 +91,9 @@ bool emptyFolder(int fd, const QString& key, Walk& walk)
                 continue; // kept; the folder then stays too
         }
         // Like rm -rf, goes on with the rest; the first failure is reported.
-        if (!removeAt(::dirfd(dir), name, childKey, entry->d_type == DT_DIR, walk))
+        if (!removeAt(fd, name, childKey, entry.folder, walk))
             ok = false;
     }
-    ::closedir(dir);
     return ok;
 }
 
@@ -83,14 +107,16 @@ bool removeAt(int parent, const char* name, const QString& key, bool knownDirect
             return false;
         }
     }
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        // Not a folder after all (EPERM above came from something else): report that.
-        walk.fail(errno == ENOTDIR || errno == ELOOP ? EPERM : errno);
-        return false;
+    {
+        const UniqueFd folder(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!folder.valid()) {
+            // Not a folder after all (EPERM above came from something else): report that.
+            walk.fail(errno == ENOTDIR || errno == ELOOP ? EPERM : errno);
+            return false;
+        }
+        if (!emptyFolder(folder.get(), key, walk))
+            return false;
     }
-    if (!emptyFolder(fd, key, walk))
-        return false;
     if (::unlinkat(parent, name, AT_REMOVEDIR) != 0) {
         walk.fail(errno);
         return false;
@@ -111,19 +137,12 @@ void TreeRemover::remove(const QString& path, const OperationControl* control, c
     const QByteArray parent = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash);
     const QByteArray name = bytes.mid(slash + 1);
     Walk walk {control, only};
-    const int parentFd = ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parentFd < 0)
+    const UniqueFd parentFd(::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parentFd.valid())
         throw FileOperationError::failed(path, errno);
-    bool ok = false;
-    try {
-        ok = (!only || (*only)(QString())) && removeAt(parentFd, name.constData(), QString(), false, walk);
-        if (only && !(*only)(QString()))
-            walk.fail(ENOTEMPTY);
-    } catch (...) {
-        ::close(parentFd);
-        throw;
-    }
-    ::close(parentFd);
+    const bool ok = (!only || (*only)(QString())) && removeAt(parentFd.get(), name.constData(), QString(), false, walk);
+    if (only && !(*only)(QString()))
+        walk.fail(ENOTEMPTY);
     if (!ok)
         throw FileOperationError::failed(path, walk.error != 0 ? walk.error : EIO);
 }

@@ -61,3 +61,18 @@ TEST(Removal, KeepsWhatTheFilterRefusesAndSaysSo)
     EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree/sub/verified"_s)));
     EXPECT_TRUE(QFileInfo::exists(dir.file(u"tree/sub/appeared-later"_s)));
 }
+
+TEST(Removal, EmptiesFoldersOfManyReadsAndDeepTrees)
+{
+    // More entries than one read of the folder brings, and a chain of folders
+    // deeper than a walk could keep open at once.
+    TempDir dir;
+    ASSERT_EQ(shell(uR"sh(set -e; cd %1; mkdir -p tree/wide
+cd tree/wide; for i in $(seq 3000); do : > "entry-with-a-longish-name-$i"; done; mkdir sub; ln -s sub link
+cd ..; p=deep; for i in $(seq 300); do p=$p/d; done; mkdir -p $p; : > $p/leaf)sh"_s.arg(shellQuote(dir.path())))
+                  .status,
+        0);
+    FileOperator engine;
+    ASSERT_TRUE(outcomeOf(engine.remove({dir.file(u"tree"_s)})).done());
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree"_s)));
+}
