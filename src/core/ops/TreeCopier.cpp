@@ -140,9 +140,9 @@ private:
         // further ahead. Only advice; a file system without it is no failure.
         if (size > 0)
             ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);
-        Range range {in, out, srcPath, info};
+        Range range {in, out, srcPath, info, looksSparse(info)};
         // Files of pseudo file systems report no size; they are read to their end.
-        if (!looksSparse(info))
+        if (!range.sparse)
             return copyRange(range, 0, size > 0 ? size : std::numeric_limits<int64_t>::max());
         // As cp does: only the data is copied, holes stay holes.
         for (int64_t at = 0; at < size;) {
@@ -170,6 +170,7 @@ private:
         int out;
         const QByteArray& srcPath;
         const struct stat& info;
+        bool sparse; // copied range by range; looking for them moves the source's offset
         bool inKernel = true;
         bool copiedInKernel = false;
     };
@@ -214,7 +215,7 @@ private:
             m_buffer = std::make_unique<char[]>(bufferSize);
             m_bufferSize = bufferSize;
         }
-        if (from > 0 && (::lseek(range.in, from, SEEK_SET) < 0 || ::lseek(range.out, from, SEEK_SET) < 0))
+        if (range.sparse && (::lseek(range.in, from, SEEK_SET) < 0 || ::lseek(range.out, from, SEEK_SET) < 0))
             return fail(srcPath, errno);
         int64_t done = from;
         int64_t reported = done;

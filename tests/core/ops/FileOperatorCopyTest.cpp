@@ -42,6 +42,7 @@ chmod 0444 tree/ro/r.txt
 printf 'one file, two names' > tree/nested/pair
 ln tree/nested/pair tree/pair
 truncate -s 64M tree/sparse
+head -c 5000 /dev/urandom | dd of=tree/sparse conv=notrunc status=none
 head -c 8192 /dev/urandom | dd of=tree/sparse bs=4096 seek=1000 conv=notrunc status=none
 head -c 4096 /dev/urandom | dd of=tree/sparse bs=4096 seek=9000 conv=notrunc status=none
 setfattr -n user.colour -v blue tree/a.txt
@@ -144,7 +145,7 @@ TEST(FileOperatorCopy, CopiesATreeAsCpArchiveDoes)
         EXPECT_TRUE(ours.contains(u"user.colour=\"blue\""_s) && ours.contains(u"system.posix_acl_access"_s)
             && ours.contains(u"|prw-"_s) && ours.contains(u"../missing"_s))
             << ours.toStdString();
-        EXPECT_TRUE(ours.contains(u"./sparse|-rw-r--r--|0|0|67108864|24|1|"_s)) << "holes stay holes";
+        EXPECT_TRUE(ours.contains(u"./sparse|-rw-r--r--|0|0|67108864|40|1|"_s)) << "holes stay holes";
         EXPECT_TRUE(ours.contains(u"./pair|-rw-r--r--|0|0|19|8|2|"_s)) << "hard links stay links";
         if (places.treeOnShm) {
             EXPECT_EQ(ours.count(u"user.long-"_s), 100);

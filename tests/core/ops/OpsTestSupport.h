@@ -60,14 +60,16 @@ private:
 
 // Every item below `folder` with kind, mode, owner, size, allocated blocks,
 // link count, nanosecond modification time and link target, in name order;
-// then every extended attribute of each, as `find` and `getfattr` see them.
+// then every extended attribute of each, as `find` and `getfattr` see them;
+// then a digest of each file's contents.
 inline QString treeListing(const QString& folder)
 {
     const QString quoted = shellQuote(folder);
     // Folder sizes say how a file system stores them, not what they hold.
     return shell(QStringLiteral("cd %1 && find . \\( -type d -printf '%p|%M|%U|%G|-|%T@|\\n' \\)"
                                 " -o -printf '%p|%M|%U|%G|%s|%b|%n|%T@|%l\\n' | LC_ALL=C sort"
-                                " && find . | LC_ALL=C sort | xargs -d '\\n' getfattr -h -d -m - 2>&1")
+                                " && find . | LC_ALL=C sort | xargs -d '\\n' getfattr -h -d -m - 2>&1"
+                                "; find . -type f -print0 | LC_ALL=C sort -z | xargs -0 -r md5sum")
                      .arg(quoted))
         .output;
 }
