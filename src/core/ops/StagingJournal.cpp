@@ -92,19 +92,29 @@ std::variant<QByteArray, int> readAll(const QString& file)
     }
 }
 
-// Removes the item when it still is a staging item of ours; whether it went.
-bool removeOurs(const QByteArray& path)
+enum class Swept { removed, passedOver, outOfReach };
+
+// Removes the item when it still is a staging item of ours.
+Swept sweepOne(const QByteArray& path)
 {
     if (!StagingJournal::isStagingName(FileName::decode(path)))
-        return false;
+        return Swept::passedOver;
     struct stat info { };
-    if (::lstat(path.constData(), &info) != 0 || info.st_uid != ::geteuid())
-        return false;
+    if (::lstat(path.constData(), &info) != 0) {
+        // Gone, unless its folder is gone too: a disk that is not mounted now
+        // may bring it back.
+        const QByteArray folder = path.left(path.lastIndexOf('/'));
+        return errno == ENOENT && (folder.isEmpty() || ::lstat(folder.constData(), &info) == 0) ? Swept::passedOver
+                                                                                                 : Swept::outOfReach;
+    }
+    if (info.st_uid != ::geteuid())
+        return Swept::passedOver;
+    bool removed = false;
     if (S_ISDIR(info.st_mode))
-        return removeTree(FileName::decode(path));
-    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) || S_ISFIFO(info.st_mode))
-        return ::unlink(path.constData()) == 0;
-    return false;
+        removed = removeTree(FileName::decode(path));
+    else if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) || S_ISFIFO(info.st_mode))
+        removed = ::unlink(path.constData()) == 0;
+    return removed ? Swept::removed : Swept::passedOver;
 }
 
 } // namespace
@@ -178,11 +188,16 @@ int StagingJournal::sweep()
     const int* failure = std::get_if<int>(&read);
     const Contents contents = failure ? Contents {{}, true} : parse(std::get<QByteArray>(read));
     int removed = 0;
-    for (const QByteArray& path : contents.named) {
-        if (!m_held.contains(path) && removeOurs(path))
-            ++removed;
-    }
     m_stranded.clear();
+    for (const QByteArray& path : contents.named) {
+        if (m_held.contains(path))
+            continue;
+        const Swept swept = sweepOne(path);
+        if (swept == Swept::removed)
+            ++removed;
+        else if (swept == Swept::outOfReach)
+            m_stranded.insert(path); // named again for the next sweep
+    }
     if (contents.damaged) {
         const QByteArray file = FileName::encode(m_file);
         std::rename(file.constData(), QByteArray(file + ".bad").constData());

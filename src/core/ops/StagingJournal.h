@@ -51,8 +51,9 @@ public:
     // Removes the items the journal names that no record of this process holds,
     // each only while it still is a staging item of ours (the name, our owner,
     // a file, folder, link or FIFO; links are never followed), then empties the
-    // journal down to the records held. A journal that does not read is set
-    // aside as "<file>.bad". The number of items removed.
+    // journal down to the records held and those whose folder is missing (on a
+    // disk not mounted now). A journal that does not read is set aside as
+    // "<file>.bad". The number of items removed.
     int sweep();
 
     // Whether `path` is the path of a staging name: absolute, no ".."
@@ -74,7 +75,7 @@ private:
     bool m_unwritable = false;
     qint64 m_size = 0; // bytes written since the file was last rewritten
     QSet<QByteArray> m_held; // records of this process in use
-    QSet<QByteArray> m_stranded; // forgotten, but their items could not be removed
+    QSet<QByteArray> m_stranded; // not held, but their items may still be there
     QByteArray m_forgotten; // "-" lines not written yet
 };
 

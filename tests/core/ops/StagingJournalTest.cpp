@@ -206,6 +206,22 @@ TEST(StagingJournal, AJournalThatDoesNotReadIsSetAside)
     EXPECT_EQ(nowhere.sweep(), 0);
 }
 
+TEST(StagingJournal, AnItemWhoseFolderIsMissingIsSweptOnceItIsBack)
+{
+    TempDir dir;
+    const QString away = stagingIn(dir.file(u"disk/dest"_s)); // a disk not mounted now
+    const QString gone = stagingIn(dir.path());
+    const QByteArray named = '+' + away.toUtf8().toPercentEncoding("/") + '\n';
+    dir.write(u"journal"_s, named + '+' + gone.toUtf8().toPercentEncoding("/") + '\n');
+    EXPECT_EQ(StagingJournal(dir.file(u"journal"_s)).sweep(), 0);
+    EXPECT_EQ(contentsOf(dir.file(u"journal"_s)), named);
+
+    dir.write(inside(dir, away), "back");
+    EXPECT_EQ(StagingJournal(dir.file(u"journal"_s)).sweep(), 1);
+    EXPECT_FALSE(exists(away));
+    EXPECT_EQ(contentsOf(dir.file(u"journal"_s)), QByteArray());
+}
+
 TEST(StagingJournal, ACopyKilledMidwayLeavesItsStagingItemToTheNextSweep)
 {
     TempDir dir;
