@@ -17,7 +17,8 @@ namespace quon {
 StagedItem::StagedItem(int folder, QByteArray leaf, QString target)
     : m_folder(folder), m_leaf(std::move(leaf)), m_target(std::move(target))
 {
-    m_staged = FileName::encode(PathText::lastComponent(FileOperator::stagingName(m_target)));
+    m_stagedPath = FileOperator::stagingName(m_target);
+    m_staged = FileName::encode(PathText::lastComponent(m_stagedPath));
 }
 
 StagedItem::~StagedItem()
@@ -28,6 +29,7 @@ StagedItem::~StagedItem()
 
 UniqueFd StagedItem::makeFile()
 {
+    journal();
     UniqueFd fd(::openat(m_folder, m_staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     made(fd.get());
     return fd;
@@ -35,12 +37,20 @@ UniqueFd StagedItem::makeFile()
 
 void StagedItem::makeFifo(mode_t mode)
 {
+    journal();
     made(::mkfifoat(m_folder, m_staged.constData(), mode));
 }
 
 void StagedItem::makeLink(const char* text)
 {
+    journal();
     made(::symlinkat(text, m_folder, m_staged.constData()));
+}
+
+// The journal names the item before it exists, so a crash in between leaves nothing unnamed.
+void StagedItem::journal()
+{
+    m_record = StagingJournal::shared().record(m_stagedPath);
 }
 
 void StagedItem::made(int result)
@@ -60,6 +70,7 @@ void StagedItem::place(bool replacing)
     if (code != 0)
         throw FileOperationError::failed(m_target, code);
     m_exists = false;
+    m_record.done();
 }
 
 } // namespace quon

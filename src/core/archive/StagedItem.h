@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/UniqueFd.h"
+#include "core/ops/StagingJournal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,8 +11,9 @@ namespace quon {
 
 // One new item of an extraction, made under a hidden staging name in its
 // folder and given its own name by one rename only when complete, so that a
-// failure, a stop or a crash never leaves a short file under that name. Every
-// call goes through the folder's descriptor and follows no link.
+// failure, a stop or a crash never leaves a short file under that name; the
+// staging journal names it while it exists, so a start after a crash removes
+// it. Every call goes through the folder's descriptor and follows no link.
 class StagedItem {
 public:
     // `folder` is to hold the item `leaf`; `target` is its path, for messages.
@@ -36,12 +38,15 @@ public:
     void place(bool replacing);
 
 private:
+    void journal();
     void made(int result);
 
     int m_folder;
     QByteArray m_leaf;
     QString m_target;
+    QString m_stagedPath;
     QByteArray m_staged;
+    StagingRecord m_record;
     bool m_exists = false;
 };
 

@@ -7,13 +7,13 @@
 #include "support/ArchiveFixtures.h"
 #include "support/FutureFailure.h"
 #include "support/PrintQString.h"
+#include "support/PrivateStateFolder.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -183,11 +183,11 @@ TEST_F(ArchiveFileSystemCopy, ReadOnlyFoldersTakeTheirModesOnceInPlace)
 // of this program, since a forked copy cannot use the thread pool.
 TEST(ArchiveFileSystemAsAUser, CopiesOutAsForRoot)
 {
-    if (!test::isRoot() || qEnvironmentVariableIsSet("QUON_TEST_AS_USER"))
+    if (!test::isRoot())
         GTEST_SKIP() << "only root runs the cases again as a user";
     const int status = test::runUnprivileged([] {
-        ::setenv("QUON_TEST_AS_USER", "1", 1);
-        ::execl("/proc/self/exe", "test_core_archive", "--gtest_filter=ArchiveFileSystem*", nullptr);
+        ::execl("/proc/self/exe", "test_core_archive", "--gtest_filter=ArchiveFileSystem*:-ArchiveFileSystemAsAUser.*",
+            nullptr);
         return 127;
     });
     EXPECT_EQ(status, 0);

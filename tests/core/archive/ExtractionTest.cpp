@@ -6,8 +6,10 @@
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/Quarantine.h"
+#include "core/ops/StagingJournal.h"
 #include "support/ArchiveFixtures.h"
 #include "support/PrintQString.h"
+#include "support/PrivateStateFolder.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
@@ -423,6 +425,9 @@ TEST_F(Extraction, AKillMidFileLeavesNothingUnderItsName)
     const auto [names, staging] = namesAndStaging(dest);
     EXPECT_TRUE(names.isEmpty()) << names.join(u' ').toStdString();
     EXPECT_EQ(staging, 1);
+    // The next start sweeps it away.
+    EXPECT_EQ(StagingJournal::shared().sweep(), 1);
+    EXPECT_EQ(namesAndStaging(dest), std::make_pair(QStringList(), 0));
 }
 
 TEST_F(Extraction, EveryNameOfACpioLinkGroupGetsItsData)

@@ -1,7 +1,8 @@
+#include "core/ops/StagingJournal.h"
 #include "OpsTestSupport.h"
 #include "core/ops/FileOperator.h"
 #include "core/ops/OperationControl.h"
-#include "core/ops/StagingJournal.h"
+#include "support/PrivateStateFolder.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
