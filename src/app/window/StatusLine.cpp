@@ -101,6 +101,13 @@ QString StatusLine::placeText(const VirtualPath& place, const std::optional<qint
     return {};
 }
 
+QString StatusLine::briefFreeText(const std::optional<qint64>& freeSpace)
+{
+    const auto shortSize = freeSpace ? ByteSize::shortText(*freeSpace) : std::nullopt;
+    //: Status line: free space of the volume where the exact bytes do not fit; %1 a short size like "54.0 GB".
+    return shortSize ? tr("Free: %1").arg(*shortSize) : QString();
+}
+
 QString StatusLine::leftText() const
 {
     return m_texts[0];
@@ -134,6 +141,7 @@ void StatusLine::refresh()
     const VirtualPath& place = m_model->location();
     m_texts = {error ? *error : countsText(m_model->stats()), selection ? selectionText(*selection) : QString(),
         placeText(place, m_model->freeSpace())};
+    m_briefPlace = place.remote || place.isInsideArchive() ? QString() : briefFreeText(m_model->freeSpace());
     setColour(m_counts, error ? ViewStyle::red(palette()) : text);
     setColour(m_selection, text);
     const bool dimmed = place.remote || place.isInsideArchive();
@@ -148,8 +156,11 @@ void StatusLine::fit()
     // each label may round its width up by a pixel.
     const int width = this->width() - margins.left() - margins.right() - layout()->spacing() - 3;
     // The selection matters most, then the listing's counts, then the place.
-    const QStringList shown = StatusLineFit::fitted(
-        {m_texts[1], m_texts[0], m_texts[2]}, fontMetrics(), width, layout()->spacing());
+    QStringList place {m_texts[2]};
+    if (!m_briefPlace.isEmpty())
+        place << m_briefPlace;
+    const QStringList shown
+        = StatusLineFit::fitted({{m_texts[1]}, {m_texts[0]}, place}, fontMetrics(), width, layout()->spacing());
     const std::pair<QLabel*, QString> labels[] = {{m_counts, shown[1]}, {m_selection, shown[0]}, {m_place, shown[2]}};
     for (const auto& [label, fitted] : labels) {
         label->setText(fitted);

@@ -27,6 +27,8 @@ public:
     static QString countsText(const PanelStats& stats);
     static QString selectionText(const SelectionStats& selection);
     static QString placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace);
+    // The free space in short ("Free: 54.0 GB"), for a line too narrow for the bytes; empty below 1,024 bytes.
+    static QString briefFreeText(const std::optional<qint64>& freeSpace);
 
     // The listing's counts or its error, whole; the other two as shown.
     QString leftText() const;
@@ -50,6 +52,7 @@ private:
     QLabel* m_place;
     // The counts (or error), selection and place texts, whole.
     std::array<QString, 3> m_texts;
+    QString m_briefPlace;
 };
 
 } // namespace quon

@@ -39,10 +39,15 @@ QString elidedAtWord(const QString& text, const QFontMetrics& metrics, int width
     return {};
 }
 
-QStringList fitted(const QStringList& parts, const QFontMetrics& metrics, int width, int spacing)
+QStringList fitted(const QList<QStringList>& parts, const QFontMetrics& metrics, int width, int spacing)
 {
-    QStringList texts = parts;
+    QStringList texts;
+    for (const QStringList& forms : parts)
+        texts << forms.value(0);
     for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+        const QStringList& forms = parts.at(i);
+        for (qsizetype form = 1; form < forms.size() && totalWidth(texts, metrics, spacing) > width; ++form)
+            texts[i] = forms.at(form);
         const int excess = totalWidth(texts, metrics, spacing) - width;
         if (excess <= 0)
             break;

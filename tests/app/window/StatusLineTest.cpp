@@ -33,6 +33,8 @@ TEST(StatusLine, CountsSelectionAndPlaceAreWordedWithShortSizes)
         QStringLiteral("archive, read-only"));
     EXPECT_EQ(StatusLine::placeText(VirtualPath(QStringLiteral("/home")), 2'147'483'648),
         QStringLiteral("Free: 2,147,483,648 bytes (2.0 GB)"));
+    EXPECT_EQ(StatusLine::briefFreeText(2'147'483'648), QStringLiteral("Free: 2.0 GB"));
+    EXPECT_EQ(StatusLine::briefFreeText(900), QString());
     EXPECT_EQ(StatusLine::placeText(VirtualPath(QStringLiteral("/home")), std::nullopt), QString());
 }
 
@@ -87,7 +89,8 @@ TEST(StatusLine, NarrowLinesShortenTheLeastImportantPartAtWordEnds)
         const QString start = shown.chopped(1);
         return shown.endsWith(u'…') && whole.startsWith(start) && !whole.at(start.size()).isLetterOrNumber();
     };
-    // At the default window's panel width the selection shows whole; narrower, the place gives way first.
+    // At the default window's panel width the selection shows whole and the free space in short;
+    // narrower, the place gives way first.
     for (const int width : {716, 420, 300, 200}) {
         line.resize(width, line.sizeHint().height());
         QCoreApplication::processEvents();
@@ -95,9 +98,12 @@ TEST(StatusLine, NarrowLinesShortenTheLeastImportantPartAtWordEnds)
         const QString place = StatusLine::placeText(panel.location(), panel.freeSpace());
         SCOPED_TRACE(width);
         EXPECT_TRUE(cutAtAWord(line.selectionShown(), selection)) << line.selectionShown().toStdString();
-        EXPECT_TRUE(cutAtAWord(line.placeShown(), place)) << line.placeShown().toStdString();
+        const QString brief = StatusLine::briefFreeText(panel.freeSpace());
+        EXPECT_TRUE(cutAtAWord(line.placeShown(), place) || cutAtAWord(line.placeShown(), brief))
+            << line.placeShown().toStdString();
         if (width == 716) {
             EXPECT_EQ(line.selectionShown(), selection);
+            EXPECT_EQ(line.placeShown(), brief);
             EXPECT_TRUE(test::saveScreenshots(&line, QStringLiteral("status-line-default-width")));
         }
         if (width == 300) {
