@@ -9,6 +9,7 @@
 #include "app/shell/TabsModel.h"
 #include "app/window/MainWindow.h"
 #include "app/window/MainWindowState.h"
+#include "core/askpass/SSHAskpass.h"
 #include "core/fs/ArchiveFileSystem.h"
 #include "core/fs/DirectorySizeStore.h"
 #include "core/fs/StateFolder.h"
@@ -78,6 +79,11 @@ QuondeckApp::QuondeckApp()
     OperationsWindow::follow(OperationCenter::shared(), MainWindowState::window);
     warnAboutStateFolder(m_window.get());
     warnAboutSettings(m_window.get(), defaults);
+    // The socket folder goes with the program; questions still open get their answers.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
+        if (SSHAskpass* askpass = SSHAskpass::shared())
+            askpass->shutDown();
+    });
 }
 
 QuondeckApp::~QuondeckApp() = default;
