@@ -13,19 +13,4 @@ AskpassPrompt::Kind AskpassPrompt::kindOf(const QString& text, const std::option
     return Kind::secret;
 }
 
-QString AskpassPrompt::rawValue(Kind kind)
-{
-    switch (kind) {
-    case Kind::secret:
-        return QStringLiteral("secret");
-    case Kind::confirm:
-        return QStringLiteral("confirm");
-    case Kind::plain:
-        return QStringLiteral("plain");
-    case Kind::notice:
-        return QStringLiteral("notice");
-    }
-    return {};
-}
-
 } // namespace quon

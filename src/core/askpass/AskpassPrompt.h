@@ -20,7 +20,6 @@ struct AskpassPrompt {
 
     // The kind of a prompt `text`, with the value of SSH_ASKPASS_PROMPT as `hint`.
     static Kind kindOf(const QString& text, const std::optional<QString>& hint);
-    static QString rawValue(Kind kind);
 
     bool operator==(const AskpassPrompt&) const = default;
 };
