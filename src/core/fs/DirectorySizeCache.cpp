@@ -3,6 +3,7 @@
 #include "core/base/FileName.h"
 
 #include <QDateTime>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace quon {
@@ -150,8 +151,10 @@ QFuture<ItemFootprint> DirectorySizeCache::footprint(const QString& path)
 {
     return m_executor.run([this, path] {
         struct stat status { };
-        if (::lstat(FileName::encode(path).constData(), &status) != 0)
-            return ItemFootprint {path, false, 0};
+        if (::lstat(FileName::encode(path).constData(), &status) != 0) {
+            // Nothing there weighs nothing; what cannot be examined weighs what nobody knows.
+            return errno == ENOENT ? ItemFootprint {path, false, 0} : ItemFootprint {path, false, std::nullopt};
+        }
         if (S_ISDIR(status.st_mode)) {
             const auto found = node(path);
             return found ? ItemFootprint {path, true, found->total.bytes, found->total.partial}
@@ -166,6 +169,8 @@ QFuture<ItemFootprint> DirectorySizeCache::footprint(const FileEntry& entry, con
     return m_executor.run([this, entry, path] {
         if (entry.isSymlink || entry.kind == FileEntry::Kind::symlink || entry.kind == FileEntry::Kind::other)
             return ItemFootprint {path, false, 0};
+        if (entry.statusUnknown && !entry.isDirectory())
+            return ItemFootprint {path, false, std::nullopt};
         if (entry.kind == FileEntry::Kind::directory) {
             const auto found = node(path);
             return found ? ItemFootprint {path, true, found->total.bytes, found->total.partial}

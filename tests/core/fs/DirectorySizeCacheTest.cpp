@@ -5,12 +5,14 @@
 #include "core/base/FileName.h"
 #include "core/fs/BulkLister.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSemaphore>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace quon;
 using test::findSum;
@@ -251,6 +253,23 @@ TEST_F(DirectorySizeCacheTest, FootprintsOfLinksAndOddItemsWeighNothing)
     EXPECT_EQ(cache.footprint(dir.path()).result(), (ItemFootprint {dir.path(), true, std::nullopt}));
     const FileEntry linkRow(u"l"_qs, 99, 0, FileEntry::Kind::file, 0644, 0, 0, true, false);
     EXPECT_EQ(cache.footprint(linkRow, u"/l"_qs).result(), (ItemFootprint {u"/l"_qs, false, 0}));
+}
+
+TEST_F(DirectorySizeCacheTest, AFileWhoseStatusCannotBeReadHasAnUnknownFootprint)
+{
+    const QString shut = dir.mkdir(u"shut"_qs);
+    const QString file = dir.write(u"shut/f"_qs, "12345");
+    ::chmod(dir.bytes().constData(), 0755);
+    ::chmod(FileName::encode(shut).constData(), 0744);
+    const int status = test::runUnprivileged([&] {
+        DirectorySizeCache cache(nullptr);
+        return cache.footprint(file).result() == ItemFootprint {file, false, std::nullopt} ? 0 : 1;
+    });
+    ::chmod(FileName::encode(shut).constData(), 0755);
+    EXPECT_EQ(status, 0);
+    DirectorySizeCache cache(nullptr);
+    const FileEntry unread = FileEntry::withoutStatus(u"f"_qs, FileEntry::Kind::file);
+    EXPECT_EQ(cache.footprint(unread, file).result(), (ItemFootprint {file, false, std::nullopt}));
 }
 
 TEST_F(DirectorySizeCacheTest, ForgettingStaysInItsScopeAndSubtree)
