@@ -14,6 +14,9 @@ struct AskpassPrompt {
         notice, // nothing to answer: ssh shows a message while it waits ("Confirm user presence ...")
     };
 
+    // The label of sudo's children in root mode.
+    static inline const QString sudoLabel = QStringLiteral("sudo · root on this computer");
+
     QString host; // the label registered for the asking child
     QString text; // the prompt as the child gave it
     Kind kind = Kind::secret;
