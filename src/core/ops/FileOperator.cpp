@@ -70,9 +70,10 @@ void settle(const QString& staged, const QString& target, bool replacing)
 void copyItem(const QString& source, const QString& target, bool replacing, OperationControl* control, HardLinks& links)
 {
     const QString staged = FileOperator::stagingName(target);
-    const StagingRecord recorded = StagingJournal::shared().record(staged);
+    StagingRecord recorded = StagingJournal::shared().record(staged);
     FileOperator::copyfileReporting(source, staged, control, &links);
     settle(staged, target, replacing);
+    recorded.done();
     links.moved(FileName::encode(staged), FileName::encode(target));
 }
 
@@ -101,7 +102,7 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
     // Another device: copy, check the copy against the original, and only then
     // remove the original.
     const QString staged = FileOperator::stagingName(target);
-    const StagingRecord recorded = StagingJournal::shared().record(staged);
+    StagingRecord recorded = StagingJournal::shared().record(staged);
     const ChangeStamps stamps = ChangeStamps::of(source);
     FileOperator::copyfileReporting(source, staged, control, &links);
     if (control)
@@ -121,6 +122,7 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
     if (changed.contains(QString()))
         return source;
     settle(staged, target, replacing);
+    recorded.done();
     links.moved(FileName::encode(staged), FileName::encode(target));
     // Only what was verified and is unchanged still goes: an item that appeared
     // in the source since was not copied, so it stays, and the folders holding it too.

@@ -127,17 +127,17 @@ StagingRecord::StagingRecord(StagingRecord&& other) noexcept
 StagingRecord& StagingRecord::operator=(StagingRecord&& other) noexcept
 {
     if (this != &other) {
-        done();
+        release(false);
         m_journal = std::exchange(other.m_journal, nullptr);
         m_path = std::move(other.m_path);
     }
     return *this;
 }
 
-void StagingRecord::done()
+void StagingRecord::release(bool itemGone)
 {
     if (StagingJournal* journal = std::exchange(m_journal, nullptr))
-        journal->forget(m_path);
+        journal->forget(m_path, itemGone);
 }
 
 StagingJournal& StagingJournal::shared()
@@ -160,12 +160,12 @@ StagingRecord StagingJournal::record(const QString& stagingPath)
     return {this, path};
 }
 
-void StagingJournal::forget(const QByteArray& path)
+void StagingJournal::forget(const QByteArray& path, bool itemGone)
 {
     // An item that is still there (its removal failed) stays in the journal
     // for the next sweep.
     struct stat info { };
-    const bool left = ::lstat(path.constData(), &info) == 0;
+    const bool left = !itemGone && ::lstat(path.constData(), &info) == 0;
     const std::lock_guard guard(m_mutex);
     m_held.remove(path);
     if (left) {

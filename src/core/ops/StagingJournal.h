@@ -11,20 +11,23 @@ namespace quon {
 
 class StagingJournal;
 
-// One staging item in the journal; forgets it when it goes or on done().
+// One staging item in the journal; forgets it on done() or when it goes. Gone
+// without done() while its item is still there, it stays for the next sweep.
 class [[nodiscard]] StagingRecord {
 public:
     StagingRecord() = default;
-    ~StagingRecord() { done(); }
+    ~StagingRecord() { release(false); }
     StagingRecord(StagingRecord&& other) noexcept;
     StagingRecord& operator=(StagingRecord&& other) noexcept;
     StagingRecord(const StagingRecord&) = delete;
     StagingRecord& operator=(const StagingRecord&) = delete;
 
     // The item was renamed into place or removed.
-    void done();
+    void done() { release(true); }
 
 private:
+    void release(bool itemGone);
+
     friend class StagingJournal;
     StagingRecord(StagingJournal* journal, QByteArray path) : m_journal(journal), m_path(std::move(path)) { }
 
@@ -62,7 +65,7 @@ public:
 
 private:
     friend class StagingRecord;
-    void forget(const QByteArray& path);
+    void forget(const QByteArray& path, bool itemGone);
     // Writes the forgotten records' lines and `lines` in one write(2), which
     // O_APPEND lands whole; lock held.
     bool append(const QByteArray& lines);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -99,16 +100,20 @@ TEST(StateFolder, IsWorkedOutOnceAndMade)
 {
     test::TempDir dir;
     const QString folder = dir.file(u"made/state"_qs);
-    {
-        test::ScopedEnv first("QUON_STATE_DIR", folder.toUtf8());
-        EXPECT_EQ(StateFolder::path(), folder);
-    }
-    test::ScopedEnv later("QUON_STATE_DIR", QByteArray("/elsewhere"));
-    EXPECT_EQ(StateFolder::path(), folder);
-    EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(StateFolder::problem(), std::nullopt);
-    EXPECT_EQ(StateFolder::database(), folder + u"/state.sqlite"_qs);
-    EXPECT_EQ(StateFolder::url().toLocalFile(), folder);
+    const auto workedOutOnce = [&] {
+        bool ok = true;
+        {
+            test::ScopedEnv first("QUON_STATE_DIR", folder.toUtf8());
+            ok = StateFolder::path() == folder;
+        }
+        test::ScopedEnv later("QUON_STATE_DIR", QByteArray("/elsewhere"));
+        return ok && StateFolder::path() == folder && QFileInfo(folder).isDir() && !StateFolder::problem()
+            && StateFolder::database() == folder + u"/state.sqlite"_qs && StateFolder::url().toLocalFile() == folder;
+    };
+    // In a program of its own: other tests here (any copy, through the
+    // staging journal) may have worked the folder out already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(workedOutOnce() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
