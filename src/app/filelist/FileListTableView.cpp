@@ -20,12 +20,13 @@
 namespace quon {
 
 FileListTableView::FileListTableView(QWidget* parent)
-    : QTableView(parent)
-    , m_model(new FileTableModel(this))
-    , m_delegate(new FileTableDelegate(this))
-    , m_header(new FileTableHeader(this))
+    : QTableView(parent), m_model(new FileTableModel(this)), m_delegate(new FileTableDelegate(this)),
+      m_header(new FileTableHeader(this))
 {
     setHorizontalHeader(m_header);
+    // The table hides the indicator while it does not sort itself; the panel
+    // sorts, and the header shows its column and takes the clicks.
+    m_header->setSortIndicatorShown(true);
     setModel(m_model);
     setItemDelegate(m_delegate);
     verticalHeader()->hide();

@@ -11,9 +11,10 @@
 
 #include <QEvent>
 #include <QMenu>
-#include <utility>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
+#include <utility>
 
 namespace quon {
 
@@ -84,8 +85,20 @@ void FileTableBridge::makeColumns(const FileTable& value)
         header->resizeSection(column, int(width));
     }
     fitNameColumn();
-    header->setSortIndicator(model->column(value.sortColumn), value.sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     m_applying = false;
+    applySortIndicator();
+}
+
+void FileTableBridge::applySortIndicator()
+{
+    const FileTable& value = m_view->fileModel()->value();
+    FileTableHeader* header = m_view->header();
+    const int column = m_view->fileModel()->column(value.sortColumn);
+    const Qt::SortOrder order = value.sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+    if (header->sortIndicatorSection() == column && header->sortIndicatorOrder() == order)
+        return;
+    const QScopedValueRollback applying(m_applying, true);
+    header->setSortIndicator(column, order);
 }
 
 void FileTableBridge::update(const FileTable& value)
@@ -102,6 +115,7 @@ void FileTableBridge::update(const FileTable& value)
         view->cancelRename();
     }
     applyColumnLayout();
+    applySortIndicator();
     applyFont();
     if (m_renderedShortSizes != value.shortSizes) {
         m_renderedShortSizes = value.shortSizes;
@@ -184,8 +198,8 @@ void FileTableBridge::restore(const Anchor& anchor)
 {
     const FileTableModel* model = m_view->fileModel();
     const QList<FileEntry>& shown = model->shown();
-    const auto found = std::find_if(
-        shown.begin(), shown.end(), [&](const FileEntry& entry) { return entry.name == anchor.cursor; });
+    const auto found
+        = std::find_if(shown.begin(), shown.end(), [&](const FileEntry& entry) { return entry.name == anchor.cursor; });
     if (found == shown.end())
         return;
     const int row = int(found - shown.begin());

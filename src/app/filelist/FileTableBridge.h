@@ -40,6 +40,8 @@ private:
     void applyColumnLayout();
     void applyBackground();
     void applyFont();
+    // The header's indicator follows the panel's sort column and direction.
+    void applySortIndicator();
     std::optional<Anchor> anchor() const;
     void reload();
     void restore(const Anchor& anchor);

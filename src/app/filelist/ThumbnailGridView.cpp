@@ -14,10 +14,8 @@
 namespace quon {
 
 ThumbnailGridView::ThumbnailGridView(QWidget* parent)
-    : QListView(parent)
-    , m_model(new FileTableModel(this))
-    , m_cache(new ThumbnailCache(this))
-    , m_delegate(new ThumbnailItemDelegate(*m_cache, this))
+    : QListView(parent), m_model(new FileTableModel(this)), m_cache(new ThumbnailCache(this)),
+      m_delegate(new ThumbnailItemDelegate(*m_cache, this))
 {
     setViewMode(IconMode);
     setFlow(LeftToRight);
@@ -36,9 +34,7 @@ ThumbnailGridView::ThumbnailGridView(QWidget* parent)
     setDropIndicatorShown(false);
     setModel(m_model);
     setItemDelegate(m_delegate);
-    connect(m_cache, &ThumbnailCache::thumbnailReady, this, [this](int row) {
-        update(m_model->index(row, 0));
-    });
+    connect(m_cache, &ThumbnailCache::thumbnailReady, this, [this](int row) { update(m_model->index(row, 0)); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ThumbnailGridView::userSelected);
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ThumbnailGridView::userSelected);
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { actions().activate(); });
@@ -248,7 +244,7 @@ QMenu* ThumbnailGridView::contextMenu(int row)
     setFocus(Qt::MouseFocusReason);
     if (m_model->isRow(row) && !selectionModel()->isSelected(m_model->index(row, 0)))
         moveCursor(row);
-    return ListPane::contextMenu(this, actions(), row, [] {});
+    return ListPane::contextMenu(this, actions(), row, {});
 }
 
 void ThumbnailGridView::contextMenuEvent(QContextMenuEvent* event)

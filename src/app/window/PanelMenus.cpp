@@ -75,8 +75,10 @@ void PanelMenus::fillRow(QMenu& menu, AppModel& model, PanelModel& panel, const 
                 if (tab)
                     tab->deletePermanently();
             });
-    //: Context menu item on a file
-    item(menu, tr("Rename"), QStringLiteral("list.rename"), here && !several, rename);
+    // The thumbnail grid renames nothing in place.
+    if (rename)
+        //: Context menu item on a file
+        item(menu, tr("Rename"), QStringLiteral("list.rename"), here && !several, rename);
     menu.addSeparator();
     addViewSwitch(menu, panel);
 }

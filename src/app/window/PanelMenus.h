@@ -19,7 +19,8 @@ class PanelMenus {
 public:
     PanelMenus() = delete;
 
-    // Row -1 is the empty space; `rename` starts inline rename of the cursor row.
+    // Row -1 is the empty space; `rename` starts inline rename of the cursor row,
+    // and is empty where the list cannot rename in place.
     static void fill(QMenu& menu, AppModel& tab, PanelModel& panel, int row, const std::function<void()>& rename);
 
 private:
