@@ -1,11 +1,12 @@
 #include "core/ops/LocalFileWriter.h"
 
 #include "core/base/FileName.h"
-#include "core/base/WriteAll.h"
 #include "core/base/UniqueFd.h"
+#include "core/base/WriteAll.h"
 #include "core/fs/PathText.h"
 #include "core/ops/ExtendedAttributes.h"
 #include "core/ops/FileOperationError.h"
+#include "core/ops/StagingJournal.h"
 
 #include <QUuid>
 #include <cerrno>
@@ -69,6 +70,7 @@ void LocalFileWriter::write(const QByteArray& contents, const QString& target, c
     const QByteArray staging = FileName::encode(stagingPath);
     struct stat st { };
     const bool existedBefore = ::lstat(staging.constData(), &st) == 0;
+    StagingRecord recorded = existedBefore ? StagingRecord() : StagingJournal::shared().record(stagingPath);
     const auto dropStaging = [&] {
         if (!existedBefore)
             ::unlink(staging.constData());
@@ -85,13 +87,15 @@ void LocalFileWriter::write(const QByteArray& contents, const QString& target, c
         dropStaging();
         throw;
     }
-    if (::rename(staging.constData(), FileName::encode(target).constData()) != 0) {
-        const int code = errno;
-        dropStaging();
-        if (isFinal(code))
-            fail(target, code);
-        writeInPlace(contents, target);
+    if (::rename(staging.constData(), FileName::encode(target).constData()) == 0) {
+        recorded.done();
+        return;
     }
+    const int code = errno;
+    dropStaging();
+    if (isFinal(code))
+        fail(target, code);
+    writeInPlace(contents, target);
 }
 
 bool LocalFileWriter::canReplace(const QString& target)
@@ -110,8 +114,7 @@ void LocalFileWriter::stage(const QByteArray& contents, const QString& stagingPa
     const QByteArray targetBytes = FileName::encode(target);
     struct stat targetStat { };
     const bool examined = ::lstat(targetBytes.constData(), &targetStat) == 0;
-    const UniqueFd fd(
-        ::open(FileName::encode(stagingPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    const UniqueFd fd(::open(FileName::encode(stagingPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (fd.get() < 0)
         fail(target, errno);
     writeAll(contents, fd.get(), target);

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QUuid>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@ constexpr qint64 rewriteSize = 64 * 1024;
 constexpr qsizetype forgottenSize = 4096;
 
 constexpr QStringView stagingPrefix = u".quondeck-";
+constexpr QStringView editedMark = u".quon-";
 
 // "+" or "-", the path's bytes percent-encoded (so no newline inside), "\n".
 QByteArray line(char kind, const QByteArray& path)
@@ -105,7 +107,7 @@ Swept sweepOne(const QByteArray& path)
         // may bring it back.
         const QByteArray folder = path.left(path.lastIndexOf('/'));
         return errno == ENOENT && (folder.isEmpty() || ::lstat(folder.constData(), &info) == 0) ? Swept::passedOver
-                                                                                                 : Swept::outOfReach;
+                                                                                                : Swept::outOfReach;
     }
     if (info.st_uid != ::geteuid())
         return Swept::passedOver;
@@ -214,11 +216,17 @@ bool StagingJournal::isStagingName(const QString& path)
     if (!path.startsWith(u'/') || path.split(u'/').contains(u".."))
         return false;
     const QString name = PathText::lastComponent(path);
-    if (!name.startsWith(stagingPrefix))
+    if (name.startsWith(stagingPrefix)) {
+        const QString uuid = name.mid(stagingPrefix.size());
+        const QUuid parsed = QUuid::fromString(uuid);
+        return !parsed.isNull() && parsed.toString(QUuid::WithoutBraces).toUpper() == uuid;
+    }
+    // An edited file's: "." + its name + ".quon-" + eight upper-case hexadecimal digits.
+    const qsizetype mark = name.size() - editedMark.size() - 8;
+    if (!name.startsWith(u'.') || mark < 2 || QStringView(name).sliced(mark, editedMark.size()) != editedMark)
         return false;
-    const QString uuid = name.mid(stagingPrefix.size());
-    const QUuid parsed = QUuid::fromString(uuid);
-    return !parsed.isNull() && parsed.toString(QUuid::WithoutBraces).toUpper() == uuid;
+    return std::all_of(
+        name.cend() - 8, name.cend(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); });
 }
 
 bool StagingJournal::append(const QByteArray& lines)

@@ -36,10 +36,11 @@ private:
 };
 
 // Remembers the hidden ".quondeck-<UUID>" items the engines make beside their
-// targets, so that those a crash leaves behind are removed at the next start.
-// A record is written before its item is made and reaches the file with one
-// write(2), which outlives a kill of the process. The journal never fails a
-// copy: when it cannot be written, the copy goes on unrecorded. Thread-safe.
+// targets (and the staging copies of edited files), so that those a crash
+// leaves behind are removed at the next start. A record is written before its
+// item is made and reaches the file with one write(2), which outlives a kill
+// of the process. The journal never fails a copy: when it cannot be written,
+// the copy goes on unrecorded. Thread-safe.
 class StagingJournal {
 public:
     // The program's journal, "staging.journal" in the state folder.
@@ -60,7 +61,9 @@ public:
     int sweep();
 
     // Whether `path` is the path of a staging name: absolute, no ".."
-    // component, a last component of ".quondeck-" and an upper-case UUID.
+    // component, a last component of ".quondeck-" and an upper-case UUID, or
+    // of an edited file's staging copy ("." + name + ".quon-" + eight
+    // upper-case hexadecimal digits).
     static bool isStagingName(const QString& path);
 
 private:

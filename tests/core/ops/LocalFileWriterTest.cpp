@@ -2,6 +2,8 @@
 #include "core/base/FileName.h"
 #include "core/ops/FileFingerprint.h"
 #include "core/ops/FileOperationError.h"
+#include "core/ops/StagingJournal.h"
+#include "support/PrivateStateFolder.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
 
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
@@ -189,6 +192,31 @@ TEST(LocalFileWriter, StagingNeverTouchesAnExistingItemOfItsName)
         EXPECT_EQ(error, FileOperationError::failed(target, EEXIST));
     }
     EXPECT_EQ(contentsOf(staging), "someone else's");
+}
+
+TEST(LocalFileWriter, AStagingCopyACrashLeavesIsSweptAtTheNextStart)
+{
+    const TempDir dir;
+    const QString target = dir.write(u"notes.txt"_s, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Dies with the copy staged, before it is renamed into place.
+        LocalFileWriter::write(
+            "new", target, [](const QByteArray& contents, const QString& staging, const QString& forTarget) {
+                LocalFileWriter::stage(contents, staging, forTarget);
+                ::_exit(0);
+            });
+        ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(othersIn(dir.path(), {u"notes.txt"_s}).size(), 1);
+
+    EXPECT_EQ(quon::StagingJournal::shared().sweep(), 1);
+    EXPECT_EQ(othersIn(dir.path(), {u"notes.txt"_s}), QStringList());
+    EXPECT_EQ(contentsOf(target), "old");
 }
 
 TEST(LocalFileWriter, FullDiskLeavesTheOldContents)

@@ -65,10 +65,12 @@ QStringList sweepProblems(const QString& folder, const QString& foreign)
     const QString held = stagingIn(folder);
     const QString plain = folder + u"/notes.txt"_s;
     const QString lowerCase = folder + u"/.quondeck-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString edited = folder + u"/.notes.txt.quon-0A1B2C3D"_s; // an edited file's staging copy
+    const QString editedLookalike = folder + u"/.notes.txt.quon-0a1b2c3d"_s;
     {
         // Forgotten while their items are still there: these stay journalled, as a crash leaves them.
         std::vector<StagingRecord> records;
-        for (const QString& path : {file, tree, link, plain, lowerCase, foreign})
+        for (const QString& path : {file, tree, link, edited, plain, lowerCase, editedLookalike, foreign})
             records.push_back(journal.record(path));
         QFile::copy(folder + u"/../seed"_s, file);
         QDir().mkpath(tree + u"/sub"_s);
@@ -77,23 +79,23 @@ QStringList sweepProblems(const QString& folder, const QString& foreign)
         QDir().mkpath(folder + u"/target"_s);
         QFile::copy(folder + u"/../seed"_s, folder + u"/target/inside"_s);
         QFile::link(folder + u"/target"_s, link);
-        QFile::copy(folder + u"/../seed"_s, plain);
-        QFile::copy(folder + u"/../seed"_s, lowerCase);
+        for (const QString& path : {edited, plain, lowerCase, editedLookalike})
+            QFile::copy(folder + u"/../seed"_s, path);
     }
     StagingRecord holding = journal.record(held);
     QFile::copy(folder + u"/../seed"_s, held);
 
     const int removed = journal.sweep();
-    expect(removed == 3, u"removed %1 items, not 3"_s.arg(removed));
-    for (const QString& gone : {file, tree, link})
+    expect(removed == 4, u"removed %1 items, not 4"_s.arg(removed));
+    for (const QString& gone : {file, tree, link, edited})
         expect(!exists(gone), gone + u" is still there"_s);
-    for (const QString& kept : {held, plain, lowerCase, QString(folder + u"/target/inside"_s)})
+    for (const QString& kept : {held, plain, lowerCase, editedLookalike, QString(folder + u"/target/inside"_s)})
         expect(exists(kept), kept + u" was removed"_s);
     if (!foreign.isEmpty())
         expect(exists(foreign), u"someone else's item was removed"_s);
 
     // Let go while its item is still there, the held one goes at the next sweep.
-    holding.done();
+    holding = StagingRecord();
     expect(journal.sweep() == 1 && !exists(held), u"the item let go was not swept"_s);
     expect(StagingJournal(folder + u"/journal"_s).sweep() == 0, u"the journal was not emptied"_s);
     return problems;
