@@ -452,6 +452,19 @@ TEST_F(ProgramKeysTest, ATabCommandReboundToAFunctionKeyWorksFromAList)
     Keymap::shared().resetAll();
 }
 
+TEST_F(ProgramKeysTest, PreviewZoomKeysZoomOnlyAShownPreview)
+{
+    reset();
+    QWidget* list = focusedList();
+    ASSERT_TRUE(list);
+    QTest::keyClick(list, Qt::Key_Plus, Qt::MetaModifier); // ⌃+
+    test::turnFor(std::chrono::milliseconds(50));
+    EXPECT_DOUBLE_EQ(tab().left().previewScale(), 1);
+    tab().left().setPreviewVisible(true);
+    QTest::keyClick(list, Qt::Key_Plus, Qt::MetaModifier);
+    EXPECT_TRUE(test::turnedUntil([this] { return tab().left().previewScale() == 1.25; }));
+}
+
 TEST_F(ProgramKeysTest, TheMaskBarTakesTheKeyboardAtEveryOpening)
 {
     reset();
