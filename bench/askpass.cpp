@@ -1,8 +1,11 @@
 // Times one askpass round trip: quon-askpass started, its question sent,
 // answered by the server at once, the answer printed and the program ended;
 // beside starting /bin/true the same way.
+#include "core/askpass/AskpassSocket.h"
 #include "core/askpass/SSHAskpass.h"
 #include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
+#include "core/base/WriteAll.h"
 #include "support/Peer.h"
 
 #include <QCoreApplication>
@@ -44,6 +47,21 @@ QByteArray runOnce(const QByteArray& program, const QByteArray& argument, char* 
     return printed;
 }
 
+// The exchange alone, without starting a program: connect, request, reply.
+void exchangeOnce(const QByteArray& socketPath, const QByteArray& request)
+{
+    sockaddr_un address;
+    socklen_t length = 0;
+    quon::AskpassSocket::address(socketPath, address, length);
+    const quon::UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), length) != 0
+        || !quon::writeAll(fd.get(), request))
+        std::exit(1);
+    ::shutdown(fd.get(), SHUT_WR);
+    char buffer[256];
+    while (::read(fd.get(), buffer, sizeof buffer) > 0) { }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,6 +86,9 @@ int main(int argc, char** argv)
     const QByteArray program = quon::FileName::encode(server.helper());
     double ours = 0;
     double peer = 0;
+    double exchange = 0;
+    const QByteArray request = "{\"token\":\"" + grant.environment().value(QStringLiteral("QUON_ASKPASS_TOKEN")).toLatin1()
+        + "\",\"host\":\"\",\"prompt\":\"Password: \"}";
     std::thread timing([&] {
         if (runOnce(program, "Password: ", environment.data()) != "answer\n") {
             std::fprintf(stderr, "bench: quon-askpass gave no answer\n");
@@ -75,11 +96,14 @@ int main(int argc, char** argv)
         }
         ours = quon::bench::medianMs(runs, [&] { runOnce(program, "Password: ", environment.data()); });
         peer = quon::bench::medianMs(runs, [&] { runOnce("/bin/true", "", environment.data()); });
+        exchange = quon::bench::medianMs(
+            runs, [&] { exchangeOnce(quon::FileName::encode(server.socketPath()), request); });
         QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     application.exec();
     timing.join();
     quon::bench::report(QStringLiteral("askpass: round trip, started to answer printed"), ours,
         QStringLiteral("/bin/true started"), peer);
+    std::printf("askpass: the exchange alone (no program started): %.2f ms\n", exchange);
     return 0;
 }

@@ -217,6 +217,7 @@ TEST_F(AskpassSheetTest, Screenshots)
         {"askpass-plain", {u"quondeck"_qs, u"Username for 'https://git.example.com': "_qs, Kind::plain}},
         {"askpass-confirm", {u"ann@[127.0.0.1]:2222"_qs, hostKeyPrompt, Kind::confirm}},
         {"askpass-notice", {u"ann@box"_qs, u"Confirm user presence for key ED25519-SK SHA256:Wq3n8vJ0yX5pQe7RkLm2TzB4cD9fGhJ1aS6uV0wXyZk"_qs, Kind::notice}},
+        {"askpass-long-path", {u"ann@box"_qs, u"Enter passphrase for key '/home/ann/.ssh/keys/production/deploy-keys/2026/eu-central-cluster-a/id_ed25519_sk_deploy_rotation': "_qs, Kind::secret}},
         {"askpass-sudo", {AskpassPrompt::sudoLabel, u"Password for ann, to work as root:"_qs, Kind::secret}},
     };
     for (const auto& c : cases) {

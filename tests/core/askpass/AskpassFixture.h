@@ -9,7 +9,19 @@
 #include <QList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <optional>
+
+namespace quon {
+
+// Readable prompts in failure messages.
+inline void PrintTo(const AskpassPrompt& prompt, std::ostream* out)
+{
+    *out << "{host \"" << prompt.host.toStdString() << "\", text \"" << prompt.text.toStdString() << "\", kind "
+         << int(prompt.kind) << "}";
+}
+
+} // namespace quon
 
 namespace quon::test {
 
