@@ -7,6 +7,7 @@
 #include "app/shell/IdentifierMigration.h"
 #include "app/shell/PreviewScratch.h"
 #include "app/shell/TabsModel.h"
+#include "app/window/Activity.h"
 #include "app/window/MainWindow.h"
 #include "app/window/MainWindowState.h"
 #include "core/askpass/SSHAskpass.h"
@@ -15,6 +16,7 @@
 #include "core/fs/StateFolder.h"
 #include "core/ops/LocalCopyScratch.h"
 #include "core/ops/StagingJournal.h"
+#include "core/sftp/SFTPConnections.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -42,7 +44,8 @@ void warnAboutStateFolder(QWidget* window)
         //: Title of the warning shown at start when the program's own folder cannot be made.
         QCoreApplication::translate("QuondeckApp", "Quondeck can't keep its state"),
         //: %1 is the folder, %2 the system's reason.
-        QCoreApplication::translate("QuondeckApp", "The folder %1 could not be made: %2. Folder sizes and other state are not kept.")
+        QCoreApplication::translate(
+            "QuondeckApp", "The folder %1 could not be made: %2. Folder sizes and other state are not kept.")
             .arg(problem->path(), QString::fromLocal8Bit(::strerror(problem->code()))));
 }
 
@@ -69,6 +72,7 @@ QuondeckApp::QuondeckApp()
     IdentifierMigration::run(defaults, IdentifierMigration::formerDomains());
     DirectorySizeStore::useAppDatabase(true);
     ArchiveFileSystem::install();
+    Activity::installSessionCheck([](const RemoteHost& host) { return SFTPConnections::shared().isConnected(host); });
     AppSettings& settings = AppSettings::shared();
     settings.applyTheme();
     m_tabs = new TabsModel(defaults, settings, this);
