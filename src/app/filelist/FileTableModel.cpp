@@ -165,7 +165,7 @@ QMimeData* FileTableModel::mimeData(const QModelIndexList& indexes) const
     QList<QUrl> urls;
     for (int row : rows)
         if (const std::optional<QString> path = m_value.actions.pathForRow(row))
-            urls.append(QUrl::fromEncoded("file://" + FileName::encode(*path).toPercentEncoding("/")));
+            urls.append(QUrl::fromEncoded(FileName::fileUri(*path)));
     if (urls.isEmpty())
         return nullptr;
     auto* data = new QMimeData;

@@ -37,6 +37,7 @@ template<typename T> class Task;
 namespace quon {
 
 class AppSettings;
+class DesktopActions;
 class FileOperator;
 class LocalFileSystem;
 class OperationControl;
@@ -79,6 +80,8 @@ public:
     AppSettings& settings() const { return m_settings; }
     const std::shared_ptr<FileOperator>& operations() const { return m_operations; }
     const TabState& initialState() const { return m_initialState; }
+    // Requests to the desktop's file manager for this tab's panels.
+    DesktopActions& desktop() const { return *m_desktop; }
 
     bool activeIsLeft() const { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft);
@@ -254,6 +257,7 @@ private:
     const std::shared_ptr<FileOperator> m_operations;
     PanelModel* m_left = nullptr;
     PanelModel* m_right = nullptr;
+    DesktopActions* m_desktop;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

@@ -9,9 +9,11 @@
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/DesktopActions.h"
 #include "app/window/NewFolderSheet.h"
 #include "app/window/PanelMenus.h"
 #include "app/window/PanelView.h"
+#include "app/window/PathHeader.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -54,6 +56,9 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
         PaneEnvironment::setPaneKind(view, kind);
         PaneEnvironment::setPaneBackground(view, settings.paneBackground(kind));
         connect(view, &PanelView::tapped, this, [this, isLeft] { m_model.setActiveIsLeft(isLeft); });
+        PanelModel* panel = isLeft ? &model.left() : &model.right();
+        connect(&view->header(), &PathHeader::openInFileManager, this,
+            [this, panel] { m_model.desktop().openFolder(*panel); });
     }
     const auto paneColours = [this, &settings] {
         PaneEnvironment::setPaneBackground(m_left, settings.paneBackground(AppSettings::PaneKind::filesLeft));

@@ -82,6 +82,7 @@ void PanelView::refresh()
     const bool root = remote && remote->sudo;
     m_header->setPath(m_model->path());
     m_header->setRoot(root);
+    m_header->setRemote(m_model->location().isRemote());
     m_border->setRoot(root);
     m_banner->setActivity(m_model->activity());
 }

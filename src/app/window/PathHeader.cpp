@@ -5,10 +5,12 @@
 #include "app/widgets/ViewStyle.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 
 namespace quon {
@@ -88,6 +90,25 @@ void PathHeader::setActive(bool active)
     m_active = active;
     colour();
     update();
+}
+
+void PathHeader::setRemote(bool remote)
+{
+    m_remote = remote;
+}
+
+void PathHeader::fillMenu(QMenu& menu)
+{
+    //: Path bar menu: shows the panel's folder in the desktop's file manager.
+    QAction* open = menu.addAction(tr("Show in File Manager"), this, &PathHeader::openInFileManager);
+    open->setEnabled(!m_remote);
+}
+
+void PathHeader::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    fillMenu(menu);
+    menu.exec(event->globalPos());
 }
 
 bool PathHeader::showsCopied() const

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMenu;
 
 namespace quon {
 
@@ -11,7 +12,8 @@ class ElidedLabel;
 
 // The path bar above a panel's list: the place's text (its start gives way
 // first), a red ROOT badge for the local disk as root, and the active side's
-// colours. A double click copies the path and says so for a moment.
+// colours. A double click copies the path and says so for a moment; its
+// context menu opens the folder in the desktop's file manager.
 class PathHeader final : public QWidget {
     Q_OBJECT
 
@@ -23,11 +25,19 @@ public:
     void setPath(const QString& path);
     void setRoot(bool root);
     void setActive(bool active);
+    // A remote place, or the local disk as root: the file manager cannot show it.
+    void setRemote(bool remote);
     QString path() const;
     bool showsCopied() const;
+    // The context menu's entries.
+    void fillMenu(QMenu& menu);
+
+signals:
+    void openInFileManager();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -35,6 +45,7 @@ private:
     void colour();
 
     bool m_active = false;
+    bool m_remote = false;
     QLabel* m_root;
     ElidedLabel* m_title;
     QLabel* m_copied;

@@ -17,4 +17,11 @@ inline QString decode(const QByteArray& bytes)
 // The bytes a name or path stands for; escaped bytes come back as themselves.
 QByteArray encode(QStringView text);
 
+// The file URI of an absolute local path, made from its bytes: every byte but
+// the unreserved ones and '/' is percent-encoded, so any name survives.
+inline QByteArray fileUri(QStringView path)
+{
+    return "file://" + encode(path).toPercentEncoding("/");
+}
+
 } // namespace quon::FileName
