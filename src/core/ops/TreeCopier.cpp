@@ -147,6 +147,8 @@ private:
         // As cp does: only the data is copied, holes stay holes.
         for (int64_t at = 0; at < size;) {
             const off_t data = ::lseek(in, at, SEEK_DATA);
+            if (data < 0 && at == 0 && errno == EINVAL) // a file system that cannot tell
+                return copyRange(range, 0, size);
             if (data < 0 && errno != ENXIO) // ENXIO: nothing but a hole from here on
                 return fail(srcPath, errno);
             if (data < 0 || data >= size)
@@ -154,8 +156,11 @@ private:
             const off_t hole = ::lseek(in, data, SEEK_HOLE);
             if (hole < 0)
                 return fail(srcPath, errno);
-            if (!copyRange(range, data, std::min<int64_t>(hole, size)))
+            const int64_t end = std::min<int64_t>(hole, size);
+            if (!copyRange(range, data, end))
                 return false;
+            if (range.reached < end)
+                return true; // the file ended early (it shrank, or a pseudo file told a size it does not have)
             at = hole;
         }
         if (::ftruncate(out, size) != 0)
@@ -173,6 +178,7 @@ private:
         bool sparse; // copied range by range; looking for them moves the source's offset
         bool inKernel = true;
         bool copiedInKernel = false;
+        int64_t reached = 0; // where the last range's copy ended
     };
 
     // Fewer allocated blocks than the size needs: the file has holes.
@@ -208,6 +214,7 @@ private:
             if (!tell(CopyEvent::Kind::progress, srcPath, inAt))
                 return false;
         }
+        range.reached = inAt;
         if (range.inKernel)
             return true;
         const size_t bufferSize = bufferSizeFor(range.info);
@@ -247,6 +254,7 @@ private:
                     return false;
             }
         }
+        range.reached = done;
         return done == reported || tell(CopyEvent::Kind::progress, srcPath, done);
     }
 

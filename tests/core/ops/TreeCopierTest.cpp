@@ -75,3 +75,19 @@ TEST(TreeCopier, AByteCopyStoppedPartWayLeavesNothing)
     EXPECT_TRUE(QDir(into).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(QFileInfo(source).size(), 3 << 20);
 }
+
+TEST(TreeCopier, AFileOfAPseudoFileSystemIsCopiedAsItReads)
+{
+    // sysfs tells 4096 bytes in no blocks, which looks like a file full of holes.
+    const QString source = u"/sys/class/net/lo/address"_s;
+    QFile original(source);
+    if (!original.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no loopback device in /sys";
+    const QByteArray expected = original.readAll();
+    TempDir dir;
+    ASSERT_TRUE(TreeCopier::copy(
+        source, dir.file(u"address"_s), [](const CopyEvent& event) { return event.kind != CopyEvent::Kind::error; }));
+    QFile copy(dir.file(u"address"_s));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), expected);
+}
