@@ -9,10 +9,12 @@
 
 namespace quon::test {
 
-// Pictures of views for a person to look at: <build>/screenshots/<name>.png.
+// Pictures of views for a person to look at: <build>/screenshots/<name>.png, found from
+// the test program in <build>/tests (a path built in would differ in every clone and keep
+// the compiler cache from serving another one).
 inline QString screenshotPath(const QString& name)
 {
-    const QString folder = QStringLiteral(QUON_SCREENSHOT_DIR);
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../screenshots");
     QDir().mkpath(folder);
     return folder + u'/' + name + u".png";
 }

@@ -4,9 +4,9 @@
 #include "app/settings/ColorText.h"
 #include "app/settings/PaneEnvironment.h"
 #include "support/GuiApplication.h"
+#include "support/Screenshot.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -54,13 +54,6 @@ protected:
         p.drawText(QRect(130, 20, 120, 18), Qt::AlignVCenter, QStringLiteral("notes.txt"));
     }
 };
-
-QString screenshotPath(const char* name)
-{
-    const QString folder = QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots");
-    QDir().mkpath(folder);
-    return folder + u'/' + QString::fromUtf8(name);
-}
 
 } // namespace
 
@@ -116,11 +109,11 @@ TEST(Theme, SwitchingTheThemeRepaintsWithTheOtherPalette)
     store.settings().setTheme(AppSettings::Theme::light);
     QApplication::processEvents();
     const QImage light = sample.grab().toImage();
-    light.save(screenshotPath("theme-light.png"));
+    light.save(quon::test::screenshotPath(QStringLiteral("theme-light")));
     store.settings().setTheme(AppSettings::Theme::dark);
     QApplication::processEvents();
     const QImage dark = sample.grab().toImage();
-    dark.save(screenshotPath("theme-dark.png"));
+    dark.save(quon::test::screenshotPath(QStringLiteral("theme-dark")));
 
     EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
     const QPoint background(sample.width() - 3, sample.height() - 3);

@@ -4,8 +4,8 @@
 #include "app/settings/Theme.h"
 #include "app/settings/ToolbarButtonStyle.h"
 #include "support/GuiApplication.h"
+#include "support/Screenshot.h"
 
-#include <QDir>
 #include <QEnterEvent>
 #include <QHBoxLayout>
 #include <gtest/gtest.h>
@@ -45,7 +45,6 @@ TEST(ToolbarButtonStyle, PressingWinsAndDisabledButtonsStayClear)
 TEST(ToolbarButtonStyle, ButtonsDrawTheirStateInBothAppearances)
 {
     quon::test::guiApplication();
-    QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots"));
     for (bool dark : {false, true}) {
         quon::Appearance::apply(dark);
         QWidget bar;
@@ -70,8 +69,7 @@ TEST(ToolbarButtonStyle, ButtonsDrawTheirStateInBothAppearances)
         EXPECT_EQ(idle->sizeHint().height(), idle->fontMetrics().height() + 8);
 
         const QImage image = bar.grab().toImage();
-        image.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots/toolbar-%1.png")
-                       .arg(dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        image.save(quon::test::screenshotPath(dark ? QStringLiteral("toolbar-dark") : QStringLiteral("toolbar-light")));
         const auto at = [&image](const QWidget* w) { return image.pixelColor(w->geometry().topLeft() + QPoint(1, 1)); };
         EXPECT_EQ(at(hovered), Theme::toolbarHover().resolve(dark));
         EXPECT_EQ(at(idle), Theme::toolbarBackground().resolve(dark));
