@@ -25,18 +25,36 @@ function(quon_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# One GoogleTest executable per test area (a folder below tests/): test_<area>.
-function(quon_test_area name dir label)
+# quon_test_group(name LIBS lib... PCH list...): the test areas of one kind (ctest label
+# name) link the same libraries and reuse one precompiled header, made by a target of
+# their own so that every area's flags, and so the header, are the same.
+function(quon_test_group name)
+  cmake_parse_arguments(arg "" "" "LIBS;PCH" ${ARGN})
+  set(owner quon_test_pch_${name})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${owner}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Builds the precompiled header of the ${name} tests.\n")
+  add_library(${owner} OBJECT ${source})
+  set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+  quon_target_defaults(${owner})
+  target_link_libraries(${owner} PRIVATE GTest::gtest ${arg_LIBS})
+  quon_precompile_headers(${owner} ${arg_PCH})
+  set_property(GLOBAL PROPERTY QUON_TEST_GROUP_LIBS_${name} ${arg_LIBS})
+endfunction()
+
+# One GoogleTest executable per test area (a folder below tests/) of a test group: test_<area>.
+function(quon_test_area name dir group)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT found)
     return()
   endif()
+  get_property(libs GLOBAL PROPERTY QUON_TEST_GROUP_LIBS_${group})
   add_executable(test_${name} ${found})
   quon_target_defaults(test_${name})
-  target_link_libraries(test_${name} PRIVATE quontestsupport ${ARGN})
+  target_link_libraries(test_${name} PRIVATE quontestsupport ${libs})
+  target_precompile_headers(test_${name} REUSE_FROM quon_test_pch_${group})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${label}
+    PROPERTIES LABELS ${group}
                ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
