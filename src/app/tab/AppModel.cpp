@@ -5,6 +5,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/tab/DesktopActions.h"
 #include "app/tab/FileOpener.h"
+#include "app/tab/VolumeEjection.h"
 #include "core/fs/BulkLister.h"
 #include "core/ops/FileOperator.h"
 
@@ -22,7 +23,8 @@ constexpr int stateSaveDelay = 500;
 AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, QObject* parent)
     : QObject(parent), opener(&FileOpener::open), m_settings(settings ? *settings : AppSettings::shared()),
       m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
-      m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this))
+      m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)),
+      m_volumes(new VolumeEjection(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);

@@ -44,6 +44,7 @@ class OperationControl;
 class PanelModel;
 class RunningOperation;
 class TransferPlan;
+class VolumeEjection;
 
 // One window tab: its two file panels, its mode, the request slots that its
 // sheets and alerts show, and the file commands that turn into refusals,
@@ -82,6 +83,8 @@ public:
     const TabState& initialState() const { return m_initialState; }
     // Requests to the desktop's file manager for this tab's panels.
     DesktopActions& desktop() const { return *m_desktop; }
+    // Ejecting volumes shown in this tab's panels.
+    VolumeEjection& volumes() const { return *m_volumes; }
 
     bool activeIsLeft() const { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft);
@@ -134,6 +137,18 @@ public:
     void release();
     // Operations of this tab still running, bookkeeping included.
     int runningOperations() const { return m_running; }
+    // Counts a running operation for release(); one per operation's coroutine,
+    // whether the tab or one of its helpers runs it.
+    class Running {
+    public:
+        explicit Running(AppModel& tab);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        AppModel* m_tab;
+    };
 
     // ---- File commands on the active panel's items
     void perform(Action action);
@@ -194,18 +209,6 @@ signals:
     void runningOperationsChanged();
 
 private:
-    // Counts a running operation for release(); one per operation's coroutine.
-    class Running {
-    public:
-        explicit Running(AppModel& tab);
-        ~Running();
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-    private:
-        AppModel* m_tab;
-    };
-
     void scheduleStateSave();
     PanelModel* makePanel(PanelSide side, const QString& path);
     std::optional<QString> refused(Action action) const;
@@ -258,6 +261,7 @@ private:
     PanelModel* m_left = nullptr;
     PanelModel* m_right = nullptr;
     DesktopActions* m_desktop;
+    VolumeEjection* m_volumes;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

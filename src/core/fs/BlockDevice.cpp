@@ -38,6 +38,7 @@ std::optional<BlockDevice> BlockDevice::of(quint32 major, quint32 minor, const Q
     block.disk = PathText::lastComponent(diskFolder);
     block.removableMedia = contents(diskFolder + u"/removable") == "1";
     block.loop = block.disk.startsWith(u"loop");
+    block.autoclear = block.loop && contents(diskFolder + u"/loop/autoclear") == "1";
     // The device's place in the bus tree: ".../usb2/2-1/.../block/sdb/sdb1", ".../mmc_host/mmc0/.../mmcblk0".
     for (const QString& component : device->mid(root->size()).split(u'/', Qt::SkipEmptyParts)) {
         if (component.startsWith(u"usb") || component.startsWith(u"mmc"))

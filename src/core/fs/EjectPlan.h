@@ -10,9 +10,11 @@
 namespace quon {
 
 // The commands that unmount a volume and then let its disk go: every mounted
-// partition of the disk through udisks, then the disk powered off (USB and
-// card devices), its loop device detached (disk images) or its media ejected
-// (optical drives). Network and other mounts go through fusermount or umount.
+// partition of the disk, then the disk powered off (USB and card devices, only
+// through udisks), its loop device detached (disk images) or its media ejected
+// (optical drives). Without udisks the partitions go through umount and the
+// loop device through losetup. Network and other mounts go through fusermount
+// or umount.
 struct EjectPlan {
     struct Step {
         QString tool; // an absolute path
@@ -22,10 +24,11 @@ struct EjectPlan {
 
     // The programs present on this system, by absolute path.
     struct Tools {
-        std::optional<QString> udisksctl;
+        std::optional<QString> udisksctl; // only while the udisks service can answer
         std::optional<QString> eject;
         std::optional<QString> fusermount;
         std::optional<QString> umount;
+        std::optional<QString> losetup;
         static Tools find(); // searches PATH, then the system folders
     };
 

@@ -41,12 +41,12 @@ std::optional<BlockDevice> fakeBlock(const MountEntry& mount)
         BlockDevice device;
     };
     static const Known known[] = {
-        {254, 1, {QStringLiteral("vda1"), QStringLiteral("vda"), false, false, false}},
-        {8, 17, {QStringLiteral("sdb1"), QStringLiteral("sdb"), false, true, false}},
-        {8, 18, {QStringLiteral("sdb2"), QStringLiteral("sdb"), false, true, false}},
-        {11, 0, {QStringLiteral("sr0"), QStringLiteral("sr0"), true, false, false}},
-        {7, 3, {QStringLiteral("loop3"), QStringLiteral("loop3"), false, false, true}},
-        {259, 2, {QStringLiteral("nvme0n1p2"), QStringLiteral("nvme0n1"), false, false, false}},
+        {254, 1, {QStringLiteral("vda1"), QStringLiteral("vda"), false, false, false, false}},
+        {8, 17, {QStringLiteral("sdb1"), QStringLiteral("sdb"), false, true, false, false}},
+        {8, 18, {QStringLiteral("sdb2"), QStringLiteral("sdb"), false, true, false, false}},
+        {11, 0, {QStringLiteral("sr0"), QStringLiteral("sr0"), true, false, false, false}},
+        {7, 3, {QStringLiteral("loop3"), QStringLiteral("loop3"), false, false, true, false}},
+        {259, 2, {QStringLiteral("nvme0n1p2"), QStringLiteral("nvme0n1"), false, false, false, false}},
     };
     for (const Known& k : known) {
         if (k.major == mount.major && k.minor == mount.minor)
@@ -156,6 +156,7 @@ TEST(Volumes, ReadsBlockDevicesFromSysfs)
     device("11:0", "devices/pci0000:00/0000:00:1f.2/ata2/host1/target1:0:0/1:0:0:0/block/sr0");
     sys.write(text("devices/pci0000:00/0000:00:1f.2/ata2/host1/target1:0:0/1:0:0:0/block/sr0/removable"), "1\n");
     device("7:3", "devices/virtual/block/loop3");
+    sys.write(text("devices/virtual/block/loop3/loop/autoclear"), "1\n");
     device("259:2", "devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1/nvme0n1p2");
     sys.write(text("devices/pci0000:00/0000:00:1d.0/nvme/nvme0/nvme0n1/nvme0n1p2/partition"), "2");
     device("179:1", "devices/platform/mmc_host/mmc0/mmc0:aaaa/block/mmcblk0/mmcblk0p1");
@@ -166,11 +167,11 @@ TEST(Volumes, ReadsBlockDevicesFromSysfs)
         std::optional<BlockDevice> expected;
     };
     const Case cases[] = {
-        {8, 17, BlockDevice {text("sdb1"), text("sdb"), false, true, false}},
-        {11, 0, BlockDevice {text("sr0"), text("sr0"), true, false, false}},
-        {7, 3, BlockDevice {text("loop3"), text("loop3"), false, false, true}},
-        {259, 2, BlockDevice {text("nvme0n1p2"), text("nvme0n1"), false, false, false}},
-        {179, 1, BlockDevice {text("mmcblk0p1"), text("mmcblk0"), false, true, false}},
+        {8, 17, BlockDevice {text("sdb1"), text("sdb"), false, true, false, false}},
+        {11, 0, BlockDevice {text("sr0"), text("sr0"), true, false, false, false}},
+        {7, 3, BlockDevice {text("loop3"), text("loop3"), false, false, true, true}},
+        {259, 2, BlockDevice {text("nvme0n1p2"), text("nvme0n1"), false, false, false, false}},
+        {179, 1, BlockDevice {text("mmcblk0p1"), text("mmcblk0"), false, true, false, false}},
         {0, 21, std::nullopt},
     };
     for (const Case& c : cases)
@@ -187,9 +188,15 @@ TEST(Volumes, PlansTheEject)
     all.umount = text("/usr/bin/umount");
     EjectPlan::Tools umountOnly;
     umountOnly.umount = all.umount;
+    EjectPlan::Tools withoutUdisks = all; // udisksctl installed, but no udisks service to answer it
+    withoutUdisks.udisksctl.reset();
+    withoutUdisks.losetup = text("/usr/sbin/losetup");
 
     const auto udisks = [&](const char* verb, const char* device) {
         return EjectPlan::Step {*all.udisksctl, {text(verb), text("--block-device"), text(device)}};
+    };
+    const auto umount = [&](const char* mountPoint) {
+        return EjectPlan::Step {*all.umount, {text("--"), text(mountPoint)}};
     };
     struct Case {
         const char* mountPoint;
@@ -204,7 +211,12 @@ TEST(Volumes, PlansTheEject)
         {"/mnt/udisks", all, QList {udisks("unmount", "/dev/nvme0n1p2")}},
         {"/net/share", all, QList {EjectPlan::Step {*all.umount, {text("--"), text("/net/share")}}}},
         {"/home/ann/remote", all, QList {EjectPlan::Step {*all.fusermount, {text("-u"), text("/home/ann/remote")}}}},
-        {"/mnt/stick2", umountOnly, QList {EjectPlan::Step {*all.umount, {text("--"), text("/mnt/stick2")}}}},
+        {"/mnt/stick2", withoutUdisks, QList {umount("/mnt/stick2"), umount("/media/ann/MY STICK")}},
+        {"/mnt/cdrom", withoutUdisks, QList {umount("/mnt/cdrom"), EjectPlan::Step {*all.eject, {text("/dev/sr0")}}}},
+        {"/mnt/image", withoutUdisks,
+            QList {umount("/mnt/image"), EjectPlan::Step {*withoutUdisks.losetup, {text("-d"), text("/dev/loop3")}}}},
+        {"/mnt/udisks", withoutUdisks, QList {umount("/mnt/udisks"), umount("/srv/sub"), umount("/data")}},
+        {"/mnt/image", umountOnly, QList {umount("/mnt/image")}},
         {"/home/ann/remote", umountOnly, QList {EjectPlan::Step {*all.umount, {text("--"), text("/home/ann/remote")}}}},
         {"/mnt/stick2", EjectPlan::Tools {}, std::nullopt},
     };

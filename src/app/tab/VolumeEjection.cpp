@@ -1,0 +1,92 @@
+#include "app/tab/VolumeEjection.h"
+
+#include "app/panel/PanelModel.h"
+#include "app/tab/AppModel.h"
+#include "app/tab/ErrorText.h"
+#include "core/base/FileName.h"
+#include "core/base/Outcome.h"
+#include "core/fs/MountTable.h"
+#include "core/fs/PathText.h"
+#include "core/fs/Volumes.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <sys/stat.h>
+
+namespace quon {
+
+namespace {
+
+bool exists(const QString& path)
+{
+    struct stat info;
+    return lstat(FileName::encode(path).constData(), &info) == 0;
+}
+
+// Gone: nothing at `volume` any more, or only the empty folder it was mounted on.
+bool isGone(const QString& volume, const MountTable& mounts)
+{
+    return !exists(volume) || !mounts.at(PathText::standardized(volume));
+}
+
+} // namespace
+
+VolumeEjection::VolumeEjection(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+
+QStringList VolumeEjection::ejectableVolumes(const PanelModel& panel)
+{
+    QStringList result;
+    for (const QString& path : panel.actionablePaths()) {
+        if (Volumes::isEjectable(path))
+            result.append(path);
+    }
+    return result;
+}
+
+void VolumeEjection::eject(const QStringList& volumes)
+{
+    if (!volumes.isEmpty())
+        run(volumes);
+}
+
+QCoro::Task<void> VolumeEjection::run(QStringList volumes)
+{
+    const AppModel::Running running(m_tab);
+    QStringList failures;
+    for (const QString& volume : volumes) {
+        const Outcome<void> outcome = co_await outcomeOf(Volumes::eject(volume));
+        if (!outcome.succeeded())
+            failures.append(u"\u201C" + PathText::lastComponent(volume) + u"\u201D: "
+                + ErrorText::describe(outcome.failure));
+    }
+    for (PanelModel* panel : {&m_tab.left(), &m_tab.right()})
+        update(*panel, volumes);
+    if (!failures.isEmpty())
+        //: Alert text; %1 is one line per volume: its name in quotation marks, a colon and the reason.
+        m_tab.setFailure(tr("Could not eject %1").arg(failures.join(u'\n')));
+}
+
+void VolumeEjection::update(PanelModel& panel, const QStringList& volumes)
+{
+    const VirtualPath& location = panel.location();
+    if (!location.isLocal())
+        return;
+    const QString& folder = location.real;
+    const MountTable mounts = MountTable::current();
+    for (const QString& volume : volumes) {
+        if (folder == volume || folder.startsWith(volume + u'/')) {
+            if (!isGone(volume, mounts))
+                break;
+            panel.navigate(VirtualPath(PathText::deletingLastComponent(volume)));
+            return;
+        }
+    }
+    for (const QString& volume : volumes) {
+        if (PathText::deletingLastComponent(volume) == folder) {
+            panel.navigate(location, std::nullopt, true, true);
+            return;
+        }
+    }
+}
+
+} // namespace quon

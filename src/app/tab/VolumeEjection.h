@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+namespace QCoro {
+template<typename T> class Task;
+}
+
+namespace quon {
+
+class AppModel;
+class PanelModel;
+
+// Unplugs volumes from a tab's panels: ejects them one at a time, then brings
+// both panels up to date, so none keeps showing a volume that is gone, and
+// reports every failure in one alert. The tab counts it as a running operation.
+class VolumeEjection final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit VolumeEjection(AppModel& tab);
+
+    // The panel's actionable items that are volumes the user may eject, in order.
+    static QStringList ejectableVolumes(const PanelModel& panel);
+    // Returns at once; the volumes are ejected in the given order.
+    void eject(const QStringList& volumes);
+
+private:
+    QCoro::Task<void> run(QStringList volumes);
+    // A panel inside a volume that is gone goes to the folder that held it; a
+    // panel on that folder reads it again.
+    static void update(PanelModel& panel, const QStringList& volumes);
+
+    AppModel& m_tab;
+};
+
+} // namespace quon
