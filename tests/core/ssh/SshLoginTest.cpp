@@ -4,7 +4,7 @@
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
-#include "support/SshdFixture.h"
+#include "support/SshdClientTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/SshdFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace quon::test {
+
+// A test whose body runs as the fixture's user. As root, SetUp starts the
+// sshd and runs this same test again in a child that dropped to quontest
+// (setpriv, HOME set, ~/.ssh in the fixture), and the test passes when that
+// run passed; the body starts with `if (ranAsUser()) return;`. Without root
+// the test is skipped: ssh would read the current user's own ~/.ssh.
+class SshdClientTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    bool ranAsUser() const { return m_outer; }
+
+    int port() const { return m_login.port; }
+    const QString& user() const { return m_login.user; }
+    const QString& home() const { return m_login.home; }
+    const QString& folder() const { return m_login.folder; }
+    const QString& password() const { return m_login.password; }
+    QString knownHostsLine() const { return m_login.knownHostsLine(); }
+
+private:
+    bool m_outer = false;
+    SshdLogin m_login;
+};
+
+} // namespace quon::test
