@@ -118,12 +118,17 @@ TEST_F(VolumeEjectionTest, EjectsWhatItCanThenMovesPanelsOutOfGoneVolumesAndRepo
     EXPECT_TRUE(lines.at(1).contains(u"target is busy"_s)) << lines.at(1).toStdString();
     EXPECT_TRUE(panelsUpdatedFirst) << "the alert comes after the panels were updated";
 
-    // With the holder gone, a panel inside vol2 follows it out.
-    holder.kill();
-    holder.waitForFinished();
+    // A panel inside the volume that stayed stays too; once the holder is gone it follows the volume out.
     tab.setFailure(std::nullopt);
     tab.left().navigate(vol2 + u"/work"_s);
     settle();
+    tab.volumes().eject({vol2});
+    settle();
+    EXPECT_TRUE(tab.failure());
+    EXPECT_EQ(tab.left().location(), VirtualPath(vol2 + u"/work"_s));
+    holder.kill();
+    holder.waitForFinished();
+    tab.setFailure(std::nullopt);
     tab.volumes().eject({vol2});
     settle();
     EXPECT_FALSE(tab.failure()) << tab.failure().value_or(QString()).toStdString();
