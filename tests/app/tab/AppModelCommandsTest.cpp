@@ -7,9 +7,11 @@
 #include "support/ScopedEnv.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <fcntl.h>
 
 using namespace Qt::StringLiterals;
 
@@ -221,8 +223,15 @@ TEST_F(AppModelCommandsTest, DropsMoveIntoTheFolderOrRowButNotOntoThemselves)
 
 TEST_F(AppModelCommandsTest, ReleaseWaitsForTheBookkeepingOfRunningOperations)
 {
-    dir.write(u"a/x"_s, "new");
+    // Large enough that the copy is still running when the pause comes, even on a busy machine.
+    constexpr qint64 size = qint64(256) << 20;
+    dir.mkdir(u"a"_s);
     dir.mkdir(u"b"_s);
+    {
+        QFile big(dir.file(u"a/x"_s));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::posix_fallocate(big.handle(), 0, size), 0);
+    }
     AppModel& tab = tabOn(dir.file(u"a"_s), dir.file(u"b"_s));
     pick(tab.left(), u"x"_s);
     tab.perform(AppModel::Action::copy);
@@ -237,7 +246,7 @@ TEST_F(AppModelCommandsTest, ReleaseWaitsForTheBookkeepingOfRunningOperations)
     control->resume();
 
     EXPECT_TRUE(turnedUntil([&] { return released.isNull(); }));
-    EXPECT_EQ(contents(dir.file(u"b/x"_s)), "new");
+    EXPECT_EQ(QFileInfo(dir.file(u"b/x"_s)).size(), size);
 }
 
 } // namespace

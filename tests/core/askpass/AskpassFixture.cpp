@@ -2,11 +2,11 @@
 
 #include "core/askpass/AskpassSocket.h"
 #include "core/base/FileName.h"
-#include "core/base/WriteAll.h"
 #include "support/CoreApplication.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -73,8 +73,17 @@ bool closedWithin(int fd, int seconds)
 QByteArray exchange(const QString& socketPath, const QByteArray& request)
 {
     const UniqueFd fd = connectTo(socketPath);
-    if (!fd.valid() || !writeAll(fd.get(), request))
+    if (!fd.valid())
         return QByteArrayLiteral("<no connection>");
+    // A server that refuses the peer may close before the request is written: that is an answer too.
+    for (qsizetype sent = 0; sent < request.size();) {
+        const ssize_t wrote = ::send(fd.get(), request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            break;
+        sent += wrote;
+    }
     ::shutdown(fd.get(), SHUT_WR);
     QByteArray reply;
     char buffer[4096];
