@@ -27,17 +27,6 @@ QByteArray peerBytes(qsizetype size)
     return bytes;
 }
 
-SFTPError sftpError(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const SFTPError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no SFTPError";
-    return SFTPError::protocolError(QStringLiteral("(none)"));
-}
-
 using Step = std::function<void(SFTPSession&, const QString& local)>;
 
 struct Broken {

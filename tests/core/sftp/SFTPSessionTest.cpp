@@ -20,17 +20,6 @@ using namespace quon::test;
 
 namespace {
 
-SFTPError sftpError(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const SFTPError& error) {
-        return error;
-    }
-    ADD_FAILURE() << "no SFTPError";
-    return SFTPError::protocolError(QStringLiteral("(none)"));
-}
-
 void makeFile(const QString& path, const QByteArray& bytes, mode_t mode = 0644)
 {
     const int fd = ::open(FileName::encode(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

@@ -6,6 +6,7 @@
 #include "support/Unprivileged.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -92,6 +93,17 @@ bool exists(const QString& path)
 {
     struct stat status { };
     return ::lstat(FileName::encode(path).constData(), &status) == 0;
+}
+
+SFTPError sftpError(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const SFTPError& error) {
+        return error;
+    }
+    ADD_FAILURE() << "no SFTPError";
+    return SFTPError::protocolError(QStringLiteral("(none)"));
 }
 
 } // namespace quon::test

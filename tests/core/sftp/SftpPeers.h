@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/sftp/SFTPError.h"
 #include "core/sftp/SFTPSession.h"
 #include "support/TempDir.h"
 
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -45,6 +47,9 @@ private:
 
 // Closes `session` from another thread after `delay`; join the thread returned.
 std::thread closeLater(SFTPSession& session, std::chrono::milliseconds delay);
+
+// The SFTPError that `step` throws; a test failure when it throws none.
+SFTPError sftpError(const std::function<void()>& step);
 
 // Bytes of a file, read whole; an empty array when it cannot be read.
 QByteArray contents(const QString& path);
