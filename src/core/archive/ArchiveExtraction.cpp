@@ -248,12 +248,12 @@ void ArchiveExtraction::writeFile(const Name& name, int64_t size, const Fill& fi
     if (m_control)
         m_control->begin(name.inner);
     StagedItem staged(parent, FileName::encode(components.last()), target);
-    const UniqueFd fd = staged.makeFile();
-    fill(fd.get(), target);
-    m_tree->mark(fd.get());
+    const int fd = staged.makeFile();
+    fill(fd, target);
+    m_tree->mark(fd);
     if (name.permissions != 0)
-        ::fchmod(fd.get(), EntryMetadata::allowedBits(name.permissions));
-    EntryMetadata::setTime(fd.get(), name.modified);
+        ::fchmod(fd, EntryMetadata::allowedBits(name.permissions));
+    EntryMetadata::setTime(fd, name.modified);
     staged.place(name.existed);
     m_written.insert(name.inner, name.relative);
     if (m_control)

@@ -14,11 +14,30 @@
 
 namespace quon {
 
+namespace {
+
+constexpr int fileFlags = O_WRONLY | O_CLOEXEC;
+
+// A file without a name gets one through its /proc link; without /proc,
+// files are made under a staging name.
+bool canLinkNameless()
+{
+    static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
+    return proc;
+}
+
+void throwPlacing(const QString& target, int code)
+{
+    if (code == EEXIST || code == ENOTEMPTY)
+        throw FileOperationError::destinationExists(target);
+    throw FileOperationError::failed(target, code);
+}
+
+} // namespace
+
 StagedItem::StagedItem(int folder, QByteArray leaf, QString target)
     : m_folder(folder), m_leaf(std::move(leaf)), m_target(std::move(target))
 {
-    m_stagedPath = FileOperator::stagingName(m_target);
-    m_staged = FileName::encode(PathText::lastComponent(m_stagedPath));
 }
 
 StagedItem::~StagedItem()
@@ -27,12 +46,20 @@ StagedItem::~StagedItem()
         ::unlinkat(m_folder, m_staged.constData(), 0);
 }
 
-UniqueFd StagedItem::makeFile()
+int StagedItem::makeFile()
 {
+    if (canLinkNameless()) {
+        m_file = UniqueFd(::openat(m_folder, ".", O_TMPFILE | fileFlags, 0644));
+        m_nameless = m_file.valid();
+        if (m_nameless)
+            return m_file.get();
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            throw ArchiveError::writeFailed(m_target, errno);
+    }
     journal();
-    UniqueFd fd(::openat(m_folder, m_staged.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    made(fd.get());
-    return fd;
+    m_file = UniqueFd(::openat(m_folder, m_staged.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | fileFlags, 0644));
+    made(m_file.get());
+    return m_file.get();
 }
 
 void StagedItem::makeFifo(mode_t mode)
@@ -47,10 +74,13 @@ void StagedItem::makeLink(const char* text)
     made(::symlinkat(text, m_folder, m_staged.constData()));
 }
 
-// The journal names the item before it exists, so a crash in between leaves nothing unnamed.
+// Picks the staging name; the journal names the item before it exists, so a
+// crash in between leaves nothing unnamed.
 void StagedItem::journal()
 {
-    m_record = StagingJournal::shared().record(m_stagedPath);
+    const QString path = FileOperator::stagingName(m_target);
+    m_staged = FileName::encode(PathText::lastComponent(path));
+    m_record = StagingJournal::shared().record(path);
 }
 
 void StagedItem::made(int result)
@@ -60,15 +90,31 @@ void StagedItem::made(int result)
     m_exists = true;
 }
 
+void StagedItem::linkNameless(const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_file.get());
+    if (::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+        throwPlacing(m_target, errno);
+    m_nameless = false;
+}
+
 void StagedItem::place(bool replacing)
 {
+    if (m_nameless && !replacing) {
+        linkNameless(m_leaf);
+        return;
+    }
+    if (m_nameless) {
+        // One rename replaces the item there: the file takes a staging name first.
+        journal();
+        linkNameless(m_staged);
+        m_exists = true;
+    }
     const int code = replacing
         ? (::renameat(m_folder, m_staged.constData(), m_folder, m_leaf.constData()) == 0 ? 0 : errno)
         : renameNoReplaceAt(m_folder, m_staged, m_leaf);
-    if (code == EEXIST || code == ENOTEMPTY)
-        throw FileOperationError::destinationExists(m_target);
     if (code != 0)
-        throw FileOperationError::failed(m_target, code);
+        throwPlacing(m_target, code);
     m_exists = false;
     m_record.done();
 }

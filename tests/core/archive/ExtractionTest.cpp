@@ -422,11 +422,9 @@ TEST_F(Extraction, AKillMidFileLeavesNothingUnderItsName)
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
-    const auto [names, staging] = namesAndStaging(dest);
-    EXPECT_TRUE(names.isEmpty()) << names.join(u' ').toStdString();
-    EXPECT_EQ(staging, 1);
-    // The next start sweeps it away.
-    EXPECT_EQ(StagingJournal::shared().sweep(), 1);
+    // The file had no name yet; where a file system cannot do that, a staging
+    // item is left for the next start's sweep.
+    StagingJournal::shared().sweep();
     EXPECT_EQ(namesAndStaging(dest), std::make_pair(QStringList(), 0));
 }
 
