@@ -99,8 +99,9 @@ TEST_F(PanelGitTest, ATrustedRepositoryMarksEveryListedRow)
     EXPECT_TRUE(panel->repositoryTrusted());
     ASSERT_TRUE(turnedUntil([&] { return panel->gitMarks() == rootMarks; })) << panel->gitMarks().size();
     EXPECT_EQ(panel->gitStatus()->branch, u"main"_s);
-    if (listedUnmarked)
+    if (listedUnmarked) {
         EXPECT_GT(panel->revision(), *listedUnmarked) << "the rows are drawn again with their marks";
+    }
     QCoreApplication::processEvents();
     EXPECT_TRUE(published.testFlag(PanelModel::repositoryChanged));
 
