@@ -95,6 +95,13 @@ private:
     uint32_t sendWrite(const QByteArray& handle, uint64_t offset, QByteArrayView block);
     // The answer to one of the `outstanding` WRITEs, which it leaves.
     sftp::Status writeAnswer(std::unordered_set<uint32_t>& outstanding);
+    // WRITEs the blocks `next` gives, one after another, with at most a window of them unanswered, and
+    // waits for every answer. `next` points `block` at the data for `offset` and answers its length: 0 at
+    // the end, -1 to stop. `answered` sees each answer with the bytes sent so far; once it answers false,
+    // nothing more is sent and the rest of the answers are only collected.
+    void writeBlocks(const QByteArray& handle,
+        const std::function<qsizetype(uint64_t offset, QByteArrayView& block)>& next,
+        const std::function<bool(const sftp::Status& answer, uint64_t sent)>& answered);
     QString firstName(sftp::PacketType type, const QString& path, const char* emptyText);
     void simple(sftp::PacketType type, const QString& path, const QString& second = {});
     // Every operation runs inside: one at a time, none on a dead session; a

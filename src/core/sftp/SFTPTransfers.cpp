@@ -218,6 +218,33 @@ void SFTPSession::download(const QString& remote, const QString& local)
     });
 }
 
+void SFTPSession::writeBlocks(const QByteArray& handle,
+    const std::function<qsizetype(uint64_t offset, QByteArrayView& block)>& next,
+    const std::function<bool(const Status& answer, uint64_t sent)>& answered)
+{
+    std::unordered_set<uint32_t> outstanding;
+    uint64_t offset = 0;
+    bool sending = true;
+    bool going = true;
+    for (;;) {
+        while (sending && going && outstanding.size() < window) {
+            QByteArrayView block;
+            const qsizetype length = next(offset, block);
+            if (length <= 0) {
+                sending = false;
+                break;
+            }
+            outstanding.insert(sendWrite(handle, offset, block));
+            offset += uint64_t(length);
+        }
+        if (outstanding.empty())
+            break;
+        const Status answer = writeAnswer(outstanding);
+        if (going)
+            going = answered(answer, offset);
+    }
+}
+
 void SFTPSession::upload(const QString& local, const QString& remote)
 {
     locked([&] {
@@ -230,43 +257,40 @@ void SFTPSession::upload(const QString& local, const QString& remote)
             packet.uint32(OpenFlags::createNew).attributes(SFTPAttributes {.permissions = mode});
         });
 
-        std::unordered_set<uint32_t> outstanding;
-        uint64_t offset = 0;
         int64_t acknowledged = 0;
-        bool endOfInput = false;
         bool failed = false;
         FirstError firstError;
         const std::shared_ptr<OperationControl> control = OperationControl::current();
         QByteArray buffer(blockSize, Qt::Uninitialized);
-        for (;;) {
-            while (!endOfInput && !failed && outstanding.size() < window) {
-                const ssize_t got = ::read(file.get(), buffer.data(), blockSize);
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got < 0) {
-                    firstError.record(FileOperationError::failed(local, errno));
-                    failed = true;
-                } else if (got == 0) {
-                    endOfInput = true;
-                } else {
-                    outstanding.insert(sendWrite(handle, offset, QByteArrayView(buffer.constData(), got)));
-                    offset += uint64_t(got);
+        writeBlocks(
+            handle,
+            [&](uint64_t, QByteArrayView& block) -> qsizetype {
+                for (;;) {
+                    const ssize_t got = ::read(file.get(), buffer.data(), blockSize);
+                    if (got < 0 && errno == EINTR)
+                        continue;
+                    if (got < 0) {
+                        firstError.record(FileOperationError::failed(local, errno));
+                        failed = true;
+                        return -1;
+                    }
+                    block = QByteArrayView(buffer.constData(), got);
+                    return got;
                 }
-            }
-            if (outstanding.empty())
-                break;
-            const Status answer = writeAnswer(outstanding);
-            if (answer.code != StatusCode::ok) {
-                firstError.record(SFTPError::status(answer.code, answer.message, remote));
-                failed = true;
-                continue;
-            }
-            acknowledged = std::min<int64_t>(acknowledged + blockSize, int64_t(offset));
-            if (control)
-                control->progress(acknowledged);
-            if (!failed && !mayGoOn(control.get()))
-                failed = true;
-        }
+            },
+            [&](const Status& answer, uint64_t sent) {
+                if (answer.code != StatusCode::ok) {
+                    firstError.record(SFTPError::status(answer.code, answer.message, remote));
+                    failed = true;
+                    return false;
+                }
+                acknowledged = std::min<int64_t>(acknowledged + blockSize, int64_t(sent));
+                if (control)
+                    control->progress(acknowledged);
+                if (!failed && !mayGoOn(control.get()))
+                    failed = true;
+                return !failed;
+            });
 
         if (failed) {
             closeQuietly(handle, remote);
@@ -293,25 +317,20 @@ void SFTPSession::writeFile(const QByteArray& data, const QString& remote)
     locked([&] {
         const QByteArray handle = openHandle(PacketType::open, remote,
             [](Packet& packet) { packet.uint32(OpenFlags::replace).attributes(SFTPAttributes {}); });
-        std::unordered_set<uint32_t> outstanding;
-        qsizetype offset = 0;
-        bool failed = false;
         FirstError firstError;
-        for (;;) {
-            while (!failed && offset < data.size() && outstanding.size() < window) {
-                const QByteArrayView block
-                    = QByteArrayView(data).sliced(offset, std::min<qsizetype>(blockSize, data.size() - offset));
-                outstanding.insert(sendWrite(handle, uint64_t(offset), block));
-                offset += block.size();
-            }
-            if (outstanding.empty())
-                break;
-            const Status answer = writeAnswer(outstanding);
-            if (answer.code != StatusCode::ok) {
+        writeBlocks(
+            handle,
+            [&](uint64_t offset, QByteArrayView& block) {
+                const qsizetype from = qsizetype(offset);
+                block = QByteArrayView(data).sliced(from, std::min<qsizetype>(blockSize, data.size() - from));
+                return block.size();
+            },
+            [&](const Status& answer, uint64_t) {
+                if (answer.code == StatusCode::ok)
+                    return true;
                 firstError.record(SFTPError::status(answer.code, answer.message, remote));
-                failed = true;
-            }
-        }
+                return false;
+            });
         if (firstError) {
             closeQuietly(handle, remote);
             firstError.rethrow();
