@@ -1,5 +1,6 @@
 #include "app/tab/ErrorText.h"
 
+#include "core/archive/ArchiveEditError.h"
 #include "core/archive/RarError.h"
 #include "core/base/ControlPictures.h"
 #include "core/base/Error.h"
@@ -52,6 +53,41 @@ QString tail(const QString& output)
 {
     const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
     return lines.mid(std::max<qsizetype>(0, lines.size() - 6)).join(u'\n');
+}
+
+QString archiveEdit(const ArchiveEditError& error)
+{
+    switch (error.kind()) {
+    case ArchiveEditError::Kind::unsupportedFormat:
+        //: %1 is an archive format's name, such as ZIP or RAR.
+        return tr("Quondeck can't rewrite %1 archives, so it can't delete inside them.").arg(error.name());
+    case ArchiveEditError::Kind::rarFailed:
+        //: %1 is the rar tool's output, or "exit status" and a number.
+        return tr("rar couldn't delete: %1").arg(error.name());
+    case ArchiveEditError::Kind::rarPattern:
+        //: %1 is an entry name with * or ?, %2 another entry rar would delete with it.
+        return tr("“%1” has * or ? in its name, which rar reads as a pattern, and deleting it would also delete "
+                  "“%2”. Nothing was deleted.")
+            .arg(ControlPictures::shown(error.name()), ControlPictures::shown(error.other()));
+    case ArchiveEditError::Kind::rarMissing:
+        return tr("Deleting inside a RAR archive needs RARLAB's rar command-line tool. Set where it is in "
+                  "Settings › Applications.");
+    case ArchiveEditError::Kind::changedMeanwhile:
+        return tr("The archive changed while it was rewritten.");
+    case ArchiveEditError::Kind::sharedArchive:
+        //: %1 is an archive's name.
+        return tr("“%1” has other hard links: rewriting it would split them. Nothing was deleted.")
+            .arg(nameOf(error.name()));
+    case ArchiveEditError::Kind::foreignArchive:
+        //: %1 is an archive's name.
+        return tr("“%1” belongs to another user: rewriting it would make it yours. Nothing was deleted.")
+            .arg(nameOf(error.name()));
+    case ArchiveEditError::Kind::hardLinkTarget:
+        //: %1 is an entry that stays, a hard link to %2, which was to be deleted.
+        return tr("“%1” is a hard link to “%2” and would lose its data. Nothing was deleted.")
+            .arg(ControlPictures::shown(error.name()), ControlPictures::shown(error.other()));
+    }
+    return error.description();
 }
 
 QString rar(const RarError& error)
@@ -157,6 +193,8 @@ QString describe(const std::exception& error)
 {
     if (const auto* tool = dynamic_cast<const RarError*>(&error))
         return rar(*tool);
+    if (const auto* edit = dynamic_cast<const ArchiveEditError*>(&error))
+        return archiveEdit(*edit);
     if (const auto* remote = dynamic_cast<const SFTPError*>(&error))
         return sftp(*remote);
     if (const auto* operation = dynamic_cast<const FileOperationError*>(&error))

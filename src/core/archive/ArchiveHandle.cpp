@@ -31,17 +31,22 @@ bool localeIsUtf8()
 
 // The stored name, byte for byte where the library has the bytes: a name that
 // is not UTF-8 keeps its bytes through the file-name codec.
-QString storedPath(archive_entry* entry, bool utf8Locale)
+QString storedText(const char* raw, const char* utf8, bool utf8Locale)
 {
-    if (utf8Locale) {
-        if (const char* raw = archive_entry_pathname(entry))
-            return FileName::decode(raw, qsizetype(std::strlen(raw)));
-    }
-    if (const char* utf8 = archive_entry_pathname_utf8(entry))
+    if (utf8Locale && raw)
+        return FileName::decode(raw, qsizetype(std::strlen(raw)));
+    if (utf8)
         return QString::fromUtf8(utf8);
-    if (const char* raw = archive_entry_pathname(entry))
+    if (raw)
         return FileName::decode(raw, qsizetype(std::strlen(raw)));
     return {};
+}
+
+QString storedPath(archive_entry* entry, bool utf8Locale)
+{
+    // The UTF-8 form is asked for only when needed: it converts, and may fail.
+    const char* raw = archive_entry_pathname(entry);
+    return storedText(raw, utf8Locale && raw ? nullptr : archive_entry_pathname_utf8(entry), utf8Locale);
 }
 
 FileEntry::Kind kindOf(archive_entry* entry, const QString& stored)
@@ -131,6 +136,15 @@ std::optional<ArchiveHandle::Entry> ArchiveHandle::nextHeader()
     header.size = header.kind == FileEntry::Kind::directory ? 0 : archive_entry_size(entry);
     header.mtime = archive_entry_mtime(entry);
     return header;
+}
+
+std::optional<QString> ArchiveHandle::currentHardLink() const
+{
+    const char* raw = m_current ? archive_entry_hardlink(m_current) : nullptr;
+    const char* utf8 = m_current && !(m_utf8Locale && raw) ? archive_entry_hardlink_utf8(m_current) : nullptr;
+    if (!raw && !utf8)
+        return std::nullopt;
+    return storedText(raw, utf8, m_utf8Locale);
 }
 
 void ArchiveHandle::skipData()

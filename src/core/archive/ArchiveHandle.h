@@ -42,6 +42,10 @@ public:
     std::optional<Entry> nextHeader();
     // The header read last; null before the first.
     archive_entry* current() const { return m_current; }
+    // The hard-link target of the header read last, decoded like its path.
+    std::optional<QString> currentHardLink() const;
+    // The library's reader, for a caller that copies entries on.
+    archive* reader() const { return m_archive; }
     void skipData();
     // Whether the archive read is a cpio archive (known once a header was read).
     bool isCpio() const;

@@ -3,7 +3,7 @@
 #include "core/base/FileName.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quon {
@@ -19,10 +19,12 @@ QString expandTilde(const QString& path)
     return path;
 }
 
+// A regular file we may run: a folder named "rar" is no tool.
 bool isExecutableFile(const QString& path)
 {
     const QByteArray bytes = FileName::encode(path);
-    return QFileInfo(path).isFile() && ::access(bytes.constData(), X_OK) == 0;
+    struct stat info { };
+    return ::stat(bytes.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(bytes.constData(), X_OK) == 0;
 }
 
 } // namespace
@@ -34,8 +36,13 @@ std::optional<QString> RarArchiver::locate(const std::optional<QString>& configu
         if (isExecutableFile(expanded))
             return expanded;
     }
-    QStringList folders = path.value_or(qEnvironmentVariable("PATH")).split(u':', Qt::SkipEmptyParts);
-    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin")
+    // Relative parts would run whatever "rar" the current folder holds.
+    QStringList folders;
+    for (const QString& part : path.value_or(qEnvironmentVariable("PATH")).split(u':', Qt::SkipEmptyParts)) {
+        if (part.startsWith(u'/'))
+            folders.append(part);
+    }
+    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin") << QDir::homePath() + QStringLiteral("/bin")
             << QDir::homePath() + QStringLiteral("/.local/bin");
     for (const QString& folder : folders) {
         const QString candidate = folder + QStringLiteral("/rar");

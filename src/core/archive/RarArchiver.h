@@ -17,7 +17,8 @@ public:
 
     // The rar executable to use: a configured path (leading "~" expanded) when an
     // executable is there; else "rar" in each folder of `path` (by default the
-    // process's PATH), then in /usr/local/bin, /usr/bin and ~/.local/bin.
+    // process's PATH; relative parts skipped), then in /usr/local/bin,
+    // /usr/bin, ~/bin and ~/.local/bin. Only a regular executable file counts.
     static std::optional<QString> locate(
         const std::optional<QString>& configured = std::nullopt, const std::optional<QString>& path = std::nullopt);
 };

@@ -31,13 +31,6 @@ bool isFinal(int code)
     throw FileOperationError::failed(path, code);
 }
 
-QString stagingPathFor(const QString& target)
-{
-    const QString random = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(8);
-    return PathText::appendingComponent(PathText::deletingLastComponent(target),
-        u'.' + PathText::lastComponent(target) + QStringLiteral(".quon-") + random);
-}
-
 // Makes sure `size` bytes fit before the first old byte is overwritten, so
 // a full disk stops the write while the old contents are still whole.
 int reserve(int fd, off_t oldSize, off_t size)
@@ -118,22 +111,34 @@ void LocalFileWriter::stage(const QByteArray& contents, const QString& stagingPa
     if (fd.get() < 0)
         fail(target, errno);
     writeAll(contents, fd.get(), target);
-    if (examined) {
-        // The replacement must look like the file it replaces. A group we may
-        // not give it is a reason to write in place instead.
-        struct stat own { };
-        if (::fstat(fd.get(), &own) != 0)
-            fail(target, errno);
-        if (own.st_gid != targetStat.st_gid && ::fchown(fd.get(), uid_t(-1), targetStat.st_gid) != 0)
-            fail(target, errno);
-        if (::fchmod(fd.get(), targetStat.st_mode & 0777) != 0)
-            fail(target, errno);
-        // After the mode: an access ACL sets the group bits as its mask.
-        if (const int code = ExtendedAttributes::copyAll(targetBytes, fd.get()); code != 0)
-            fail(target, code);
-    }
+    // A group we may not give the replacement is a reason to write in place instead.
+    if (examined)
+        carryOver(target, targetStat, fd.get());
     if (::fsync(fd.get()) != 0)
         fail(target, errno);
+}
+
+QString LocalFileWriter::stagingPathFor(const QString& target)
+{
+    const QString random = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(8);
+    return PathText::appendingComponent(PathText::deletingLastComponent(target),
+        u'.' + PathText::lastComponent(target) + QStringLiteral(".quon-") + random);
+}
+
+void LocalFileWriter::carryOver(const QString& target, const struct stat& examined, int fd)
+{
+    struct stat own { };
+    if (::fstat(fd, &own) != 0)
+        fail(target, errno);
+    // Only root may give a file away; everyone else keeps files of their own.
+    const uid_t owner = ::geteuid() == 0 && own.st_uid != examined.st_uid ? examined.st_uid : uid_t(-1);
+    if ((owner != uid_t(-1) || own.st_gid != examined.st_gid) && ::fchown(fd, owner, examined.st_gid) != 0)
+        fail(target, errno);
+    if (::fchmod(fd, examined.st_mode & 0777) != 0)
+        fail(target, errno);
+    // After the mode: an access ACL sets the group bits as its mask.
+    if (const int code = ExtendedAttributes::copyAll(FileName::encode(target), fd); code != 0)
+        fail(target, code);
 }
 
 void LocalFileWriter::writeInPlace(const QByteArray& contents, const QString& target)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+struct stat;
+
 namespace quon {
 
 // Writes the whole new contents of one local file, as the preview editor saves.
@@ -26,6 +28,15 @@ public:
     // target's group, permission bits (0777 of them) and extended attributes,
     // and flushes.
     static void stage(const QByteArray& contents, const QString& stagingPath, const QString& target);
+
+    // A new hidden name beside `target` for its replacement:
+    // "." + its name + ".quon-" + 8 random characters.
+    static QString stagingPathFor(const QString& target);
+    // Makes the open replacement `fd` look like `target` as `examined` (its
+    // lstat) describes it: its group (and, as root, its owner), permission
+    // bits (0777 of them) and extended attributes, the origin mark among
+    // them. FileOperationError::failed with `target` when a step is refused.
+    static void carryOver(const QString& target, const struct stat& examined, int fd);
 
 private:
     static bool canReplace(const QString& target);
