@@ -3,6 +3,7 @@
 #include "app/filelist/FileTableColumns.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
+#include "app/tab/ArchiveDeletion.h"
 #include "app/tab/DesktopActions.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/VolumeEjection.h"
@@ -24,7 +25,7 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
     : QObject(parent), opener(&FileOpener::open), m_settings(settings ? *settings : AppSettings::shared()),
       m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
       m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)),
-      m_volumes(new VolumeEjection(*this))
+      m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);

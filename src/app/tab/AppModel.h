@@ -37,6 +37,7 @@ template<typename T> class Task;
 namespace quon {
 
 class AppSettings;
+class ArchiveDeletion;
 class DesktopActions;
 class FileOperator;
 class LocalFileSystem;
@@ -85,6 +86,8 @@ public:
     DesktopActions& desktop() const { return *m_desktop; }
     // Ejecting volumes shown in this tab's panels.
     VolumeEjection& volumes() const { return *m_volumes; }
+    // Deleting entries inside archives.
+    ArchiveDeletion& archiveDeletion() const { return *m_archiveDeletion; }
 
     bool activeIsLeft() const { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft);
@@ -192,6 +195,15 @@ public:
     // beeps; whether such a command exists.
     bool runCommand(const QString& id);
 
+    // ---- For the tab's own feature classes
+    // An operation in the operations window whose stop also answers its questions.
+    std::shared_ptr<RunningOperation> registerOperation(
+        const QString& title, const QString& destination, const QStringList& measuring);
+    void unmarkEverywhere(const QList<VirtualPath>& items);
+    // Brings both panels up to date after an operation.
+    QCoro::Task<void> refreshPanels(
+        QList<VirtualPath> removed, QList<VirtualPath> added, QList<VirtualPath> unsure, Selection selecting);
+
 signals:
     void activeIsLeftChanged();
     void modeChanged();
@@ -213,14 +225,11 @@ private:
     PanelModel* makePanel(PanelSide side, const QString& path);
     std::optional<QString> refused(Action action) const;
     std::shared_ptr<const LocalFileSystem> localFileSystem(std::shared_ptr<FileOperator> engine) const;
-    void unmarkEverywhere(const QList<VirtualPath>& items);
     void open(const QStringList& paths);
     // Hands paths to the opener; a failed launch shows in the failure alert.
     void launch(const QStringList& paths, const QString& editorApp);
-    // Trash or delete; inside an archive nothing can delete yet.
+    // Trash or delete; inside an archive the archive is edited.
     void deleteItems(const QList<VirtualPath>& sources, bool permanently);
-    std::shared_ptr<RunningOperation> registerOperation(
-        const QString& title, const QString& destination, const QStringList& measuring);
     // Shows in the failure alert what a finished operation left out, if anything.
     void reportLeftOut(const OperationControl& control);
 
@@ -242,9 +251,6 @@ private:
     QCoro::Task<void> runRename(VirtualPath item, QString newName, WritableHandle provider, PanelModel* panel);
     QCoro::Task<void> runLocalCopies(LocalCopyRequest request);
 
-    // Brings both panels up to date after an operation.
-    QCoro::Task<void> refreshPanels(
-        QList<VirtualPath> removed, QList<VirtualPath> added, QList<VirtualPath> unsure, Selection selecting);
     QCoro::Task<void> refreshPanels(std::shared_ptr<TransferLog> log, bool deleting, bool moving);
     QCoro::Task<void> refreshPanel(PanelModel* panel, QList<VirtualPath> removed, QList<VirtualPath> added,
         QList<VirtualPath> unsure, Selection selecting);
@@ -262,6 +268,7 @@ private:
     PanelModel* m_right = nullptr;
     DesktopActions* m_desktop;
     VolumeEjection* m_volumes;
+    ArchiveDeletion* m_archiveDeletion;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

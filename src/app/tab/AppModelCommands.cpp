@@ -2,6 +2,7 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
+#include "app/tab/ArchiveDeletion.h"
 #include "core/fs/BulkLister.h"
 #include "core/fs/LocalFileSystem.h"
 #include "core/fs/PathText.h"
@@ -15,15 +16,6 @@
 namespace quon {
 
 namespace {
-
-// The archive files the items lie in; an item outside any archive adds "".
-QSet<QString> archivesOf(const QList<VirtualPath>& items)
-{
-    QSet<QString> archives;
-    for (const VirtualPath& item : items)
-        archives.insert(item.isInsideArchive() ? item.real : QString());
-    return archives;
-}
 
 bool anyInsideArchive(const QList<VirtualPath>& items)
 {
@@ -60,11 +52,7 @@ std::optional<QString> AppModel::refused(Action action) const
     if (!anyInsideArchive(items))
         //: A deletion refused because the panel shows the inside of an archive.
         return activeWritable ? std::nullopt : std::optional(tr("Cannot delete files inside archives."));
-    if (archivesOf(items).size() > 1)
-        //: A deletion refused because the items lie in several archives, or some in none.
-        return tr("Delete inside one archive at a time.");
-    // Nothing can rewrite an archive yet: refuse rather than report a deletion that did not happen.
-    return tr("Cannot delete files inside archives.");
+    return ArchiveDeletion::refused(items, active);
 }
 
 void AppModel::perform(Action action)

@@ -1,6 +1,7 @@
 #include "app/tab/AppModel.h"
 
 #include "app/ops/OperationCenter.h"
+#include "app/tab/ArchiveDeletion.h"
 #include "app/tab/ErrorText.h"
 #include "app/tab/FolderSizeBooks.h"
 #include "core/base/Outcome.h"
@@ -18,8 +19,7 @@ void AppModel::deleteItems(const QList<VirtualPath>& sources, bool permanently)
     if (sources.isEmpty())
         return;
     if (sources.first().isInsideArchive()) {
-        // Nothing rewrites archives yet; never report a deletion that did not happen.
-        setFailure(tr("Cannot delete files inside archives."));
+        m_archiveDeletion->deleteInArchive(sources);
         return;
     }
     const WritableHandle provider = FileSystems::writable(sources.first().parent(), localFileSystem(m_operations));

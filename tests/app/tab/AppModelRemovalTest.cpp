@@ -2,7 +2,11 @@
 
 #include "core/fs/ArchiveFileSystem.h"
 #include "core/fs/DirectorySizeCache.h"
+#include "core/archive/RarArchiver.h"
+#include "core/fs/RemoteHost.h"
 #include "support/ArchiveFixtures.h"
+#include "support/RarFixtures.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,26 +84,67 @@ TEST_F(AppModelRemovalTest, DeletePermanentlyAlwaysAsksAndSkipsTheTrash)
     EXPECT_FALSE(names(tab.left()).contains(u"sub"_s));
 }
 
-TEST_F(AppModelRemovalTest, NothingIsDeletedInsideAnArchive)
+TEST_F(AppModelRemovalTest, DeletesInsideAnArchiveAfterNamingIt)
 {
     ArchiveFileSystem::install();
     settings.setConfirmOperations(false);
-    dir.write(u"loose.txt"_s);
     const QString archive = sampleArchive(dir.path(), writtenFormats().front());
+    AppModel& tab = tabOn(dir.path(), dir.path());
+    tab.left().navigate(VirtualPath(archive, QString()));
+    settle();
+    mark(tab.left(), {u"readme.txt"_s, u"docs"_s});
+
+    tab.perform(AppModel::Action::trash);
+    ASSERT_TRUE(tab.pendingOperation()) << "deleting inside an archive always asks";
+    EXPECT_EQ(tab.pendingOperation()->message(), u"2 items will be deleted from t.zip. This cannot be undone."_s);
+    tab.confirmPendingOperation();
+    settle();
+
+    EXPECT_EQ(tab.failure(), std::nullopt);
+    EXPECT_EQ(names(tab.left()), (QStringList {u".."_s, u".profile"_s}));
+    EXPECT_EQ(tab.runningOperations(), 0);
+}
+
+TEST_F(AppModelRemovalTest, ARarArchiveWithoutTheToolListsAgainAndSaysWhy)
+{
+    ArchiveFileSystem::install();
+    const ScopedEnv noPath("PATH", QByteArray("/nonexistent"));
+    if (RarArchiver::locate(std::nullopt).has_value())
+        GTEST_SKIP() << "a rar tool lies in a fixed folder of this machine";
+    settings.setRarBinary(QString());
+    const QString archive = dir.file(u"t.rar"_s);
+    rarWith(archive, {fileEntry(u"a.txt"_s, "a"), fileEntry(u"b.txt"_s, "b")});
     const QByteArray before = contents(archive);
     AppModel& tab = tabOn(dir.path(), dir.path());
     tab.left().navigate(VirtualPath(archive, QString()));
     settle();
+    pick(tab.left(), u"a.txt"_s);
+
+    tab.deletePermanently();
+    tab.confirmPendingOperation();
+    settle();
+
+    EXPECT_EQ(tab.failure(),
+        u"Deleting inside a RAR archive needs RARLAB's rar command-line tool. Set where it is in Settings › Applications."_s);
+    EXPECT_EQ(names(tab.left()), (QStringList {u".."_s, u"a.txt"_s, u"b.txt"_s}));
+    EXPECT_EQ(contents(archive), before);
+}
+
+TEST_F(AppModelRemovalTest, NothingIsDeletedInsideALocalCopy)
+{
+    ArchiveFileSystem::install();
+    const QString copy = sampleArchive(dir.path(), writtenFormats().front());
+    const QByteArray before = contents(copy);
+    AppModel& tab = tabOn(dir.path(), dir.path());
+    const VirtualPath origin(u"/remote/t.zip"_s, std::nullopt, RemoteHost::parse(u"user@example.org"_s));
+    tab.left().enterArchiveCopy(copy, origin);
+    settle();
     pick(tab.left(), u"readme.txt"_s);
 
     tab.perform(AppModel::Action::trash);
-    EXPECT_EQ(tab.failure(), u"Cannot delete files inside archives."_s);
+    EXPECT_EQ(tab.failure(), u"Cannot delete inside a copy: the change would not reach %1."_s.arg(origin.display()));
     EXPECT_FALSE(tab.pendingOperation());
-    tab.setFailure(std::nullopt);
-    tab.deletePermanently();
-    EXPECT_EQ(tab.failure(), u"Cannot delete files inside archives."_s);
-    EXPECT_EQ(tab.runningOperations(), 0);
-    EXPECT_EQ(contents(archive), before);
+    EXPECT_EQ(contents(copy), before);
 }
 
 } // namespace
