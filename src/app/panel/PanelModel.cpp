@@ -1,5 +1,6 @@
 #include "app/panel/PanelModel.h"
 
+#include "app/panel/SearchRun.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
 #include "core/fs/LocalFileSystem.h"
@@ -32,7 +33,10 @@ PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
     connect(&m_git, &PanelGitState::changed, this, &PanelModel::gitChanged);
 }
 
-PanelModel::~PanelModel() = default;
+PanelModel::~PanelModel()
+{
+    cancelSearchRun();
+}
 
 QString PanelModel::path() const
 {
@@ -64,6 +68,8 @@ void PanelModel::navigate(const QString& to, const std::optional<QString>& selec
 void PanelModel::navigate(const VirtualPath& to, const std::optional<QString>& selecting, bool keepingCursor,
     bool fallingBack, const Names& highlighting)
 {
+    if (m_search)
+        endSearch();
     CursorPlan plan {to.standardized(), selecting, 0, highlighting};
     if (keepingCursor) {
         if (!plan.name)
@@ -138,7 +144,7 @@ void PanelModel::placeCursorAfterListing(const PanelListing& listing, const Curs
 void PanelModel::apply(const PanelListing& listing)
 {
     const QScopedValueRollback batching(m_batching, true);
-    const bool newPlace = listing.location != m_location;
+    const bool newPlace = listing.location != m_location || std::exchange(m_leftSearch, false);
     assign(m_location, listing.location, locationChanged);
     if (newPlace)
         clearQuickFilter();
@@ -166,6 +172,10 @@ void PanelModel::apply(const PanelListing& listing)
 
 void PanelModel::reload(const std::optional<QString>& selecting)
 {
+    if (m_search) {
+        pruneSearch();
+        return;
+    }
     navigate(m_location, selecting, !selecting.has_value(), true);
 }
 

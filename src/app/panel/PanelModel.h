@@ -8,6 +8,7 @@
 #include "app/panel/PanelServices.h"
 #include "app/panel/PanelSizes.h"
 #include "app/panel/PanelStats.h"
+#include "app/panel/SearchResults.h"
 #include "app/preview/PreviewZoom.h"
 #include "app/window/Activity.h"
 #include "core/fs/DirectoryLister.h"
@@ -18,6 +19,7 @@
 #include "core/fs/VirtualPath.h"
 #include "core/git/GitRepository.h"
 #include "core/match/NameFilter.h"
+#include "core/search/FileSearchHit.h"
 
 #include <QHash>
 #include <QList>
@@ -37,6 +39,7 @@ template<typename T> class Task;
 namespace quon {
 
 class LocalFileSystem;
+class SearchRun;
 
 // One file panel apart from its drawing: the place it lists, its sorted rows,
 // cursor, selection, marks and quick filter. Lives on the main thread;
@@ -74,6 +77,7 @@ public:
         generationChanged = 1u << 15,
         archiveOriginsChanged = 1u << 16,
         freeSpaceChanged = 1u << 17,
+        searchChanged = 1u << 18,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -114,6 +118,20 @@ public:
     // The busy banner: `finish` ends it only while it is still the one shown.
     QUuid begin(const QString& text, std::function<void()> stop = {});
     void finish(const QUuid& id);
+
+    // ---- Search results: the rows are the hits of a file search under `search()->root`
+    const std::optional<SearchResults>& search() const { return m_search; }
+    // Replaces the rows by the hits of a new walk; a running one is superseded.
+    void startSearch(const FileSearchQuery& query, const VirtualPath& root);
+    // Ends the walk and keeps the rows found so far.
+    void stopSearch();
+    void addFound(const FileSearchHits& hits);
+    // Removes the hits at or below these places (the program removed them).
+    void dropHits(const QList<VirtualPath>& places);
+    // Follows a rename of a hit: its row keeps its relative folder.
+    void renameHit(const VirtualPath& from, const VirtualPath& to);
+    // Removes the rows whose local files are gone, checked off the main thread.
+    QCoro::Task<void> pruneSearch();
 
     // ---- Sorting, patching and saved state
     EntrySort sortKey() const { return m_sortKey; }
@@ -225,6 +243,15 @@ private:
     void apply(const PanelListing& listing);
     void placeCursorAfterListing(const PanelListing& listing, const CursorPlan& plan);
 
+    QCoro::Task<void> awaitSearch(
+        FileSearchQuery query, VirtualPath root, int token, QUuid banner, std::shared_ptr<SearchRun> run);
+    void cancelSearchRun();
+    void endSearch();
+    void addHits(const FileSearchHits& hits, const QString& scanning, int token);
+    // Installs a new full row list, keeping the cursor and the selection by name.
+    void replaceRows(QList<FileEntry> rows);
+    void dropRows(const Names& names);
+
     void moveCursor(int row);
     void highlight(const Names& names, int cursor, bool keepsPlace);
     void setSelectedIndex(int index);
@@ -302,6 +329,9 @@ private:
     QHash<QString, VirtualPath> m_archiveOrigins;
     int m_generation = 0;
     std::optional<int> m_navigating;
+    std::optional<SearchResults> m_search;
+    std::shared_ptr<SearchRun> m_searchRun;
+    bool m_leftSearch = false; // the next listing counts as a change of place
 
     Changes m_pending;
     bool m_flushScheduled = false;

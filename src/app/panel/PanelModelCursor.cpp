@@ -89,6 +89,9 @@ void PanelModel::reportSelection(const QString& cursor, const Names& names, int 
 
 VirtualPath PanelModel::itemLocation(const QString& name) const
 {
+    if (m_search)
+        if (const auto hit = m_search->items.constFind(name); hit != m_search->items.cend())
+            return *hit;
     return m_location.entering(name, false);
 }
 
@@ -145,6 +148,10 @@ void PanelModel::activateSelection()
 
 void PanelModel::goUp()
 {
+    if (m_search) {
+        navigate(m_search->root);
+        return;
+    }
     if (m_location.isFilesystemRoot())
         return;
     if (m_location.inside && m_location.inside->isEmpty()) {

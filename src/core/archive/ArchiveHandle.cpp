@@ -152,6 +152,23 @@ void ArchiveHandle::skipData()
     archive_read_data_skip(m_archive);
 }
 
+bool ArchiveHandle::readCurrentEntry(
+    const std::function<bool(const char* data, size_t size, int64_t offset)>& block) const
+{
+    for (;;) {
+        const void* data = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int result = archive_read_data_block(m_archive, &data, &size, &offset);
+        if (result == ARCHIVE_EOF)
+            return true;
+        if (result < ARCHIVE_WARN)
+            return false;
+        if (size > 0 && !block(static_cast<const char*>(data), size, offset))
+            return true;
+    }
+}
+
 bool ArchiveHandle::isCpio() const
 {
     return (archive_format(m_archive) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_CPIO;
@@ -162,25 +179,17 @@ void ArchiveHandle::writeCurrentEntry(int fd, const QString& target, const Writt
     const bool sized = m_current && archive_entry_size_is_set(m_current);
     const int64_t declared = sized ? archive_entry_size(m_current) : 0;
     int64_t total = 0;
-    for (;;) {
-        const void* block = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        const int result = archive_read_data_block(m_archive, &block, &size, &offset);
-        if (result == ARCHIVE_EOF)
-            break;
-        if (result < ARCHIVE_WARN)
-            throw ArchiveError::readFailed(
-                m_path, libraryText(m_archive, QString::fromLatin1(ArchiveError::truncatedEntry)));
-        if (size == 0)
-            continue;
+    const bool read = readCurrentEntry([&](const char* data, size_t size, int64_t offset) {
         if (offset < 0 || (sized && (offset > declared || int64_t(size) > declared - offset)))
             throw ArchiveError::readFailed(m_path, ArchiveError::oversizedEntry());
-        writeAll(fd, static_cast<const char*>(block), size, offset, target);
+        writeAll(fd, data, size, offset, target);
         total += int64_t(size);
         if (written)
             written(total);
-    }
+        return true;
+    });
+    if (!read)
+        throw ArchiveError::readFailed(m_path, libraryText(m_archive, QString::fromLatin1(ArchiveError::truncatedEntry)));
     struct stat info { };
     if (sized && ::fstat(fd, &info) == 0 && info.st_size < declared && ::ftruncate(fd, declared) != 0)
         throw ArchiveError::writeFailed(target, errno);

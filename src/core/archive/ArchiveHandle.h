@@ -47,6 +47,11 @@ public:
     // The library's reader, for a caller that copies entries on.
     archive* reader() const { return m_archive; }
     void skipData();
+    // Hands the current entry's data to `block` as the reader delivers it,
+    // empty blocks left out, until the end of the data or until `block`
+    // answers false. False when the reader failed on the way.
+    // `offset` is where the block lies in the entry's data.
+    bool readCurrentEntry(const std::function<bool(const char* data, size_t size, int64_t offset)>& block) const;
     // Whether the archive read is a cpio archive (known once a header was read).
     bool isCpio() const;
 

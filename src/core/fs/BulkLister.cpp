@@ -1,6 +1,7 @@
 #include "core/fs/BulkLister.h"
 
 #include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
 
 #include <cerrno>
 #include <cstring>
@@ -65,7 +66,36 @@ private:
     std::unique_ptr<char[]> m_buffer;
 };
 
-FileEntry::Kind kindOfType(unsigned char type)
+FileEntry rowOf(const char* name, size_t length, const struct stat& status)
+{
+    const FileEntry::Kind kind = FileEntry::kindOfMode(status.st_mode);
+    return FileEntry(FileName::decode(name, qsizetype(length)), kind == FileEntry::Kind::directory ? 0 : status.st_size,
+        status.st_mtim.tv_sec, kind, status.st_mode & 07777, status.st_uid, status.st_gid, false, false);
+}
+
+// The row of `name` in the folder open as `folder`, links resolved; nothing when it is gone.
+std::optional<FileEntry> rowAt(int folder, const char* name, size_t length, unsigned char type)
+{
+    struct stat status;
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        // Gone since the batch was read; any other failure (a folder that may be
+        // read but not searched) still lists the entry with what the batch told.
+        if (errno == ENOENT)
+            return std::nullopt;
+        return FileEntry::withoutStatus(FileName::decode(name, qsizetype(length)), BulkLister::kindOfType(type));
+    }
+    FileEntry row = rowOf(name, length, status);
+    if (row.kind == FileEntry::Kind::symlink) {
+        struct stat target;
+        const bool reached = ::fstatat(folder, name, &target, 0) == 0;
+        row = row.resolvingLink(reached ? &target : nullptr);
+    }
+    return row;
+}
+
+} // namespace
+
+FileEntry::Kind BulkLister::kindOfType(unsigned char type)
 {
     switch (type) {
     case DT_REG:
@@ -79,15 +109,6 @@ FileEntry::Kind kindOfType(unsigned char type)
     }
 }
 
-FileEntry rowOf(const char* name, size_t length, const struct stat& status)
-{
-    const FileEntry::Kind kind = FileEntry::kindOfMode(status.st_mode);
-    return FileEntry(FileName::decode(name, qsizetype(length)), kind == FileEntry::Kind::directory ? 0 : status.st_size,
-        status.st_mtim.tv_sec, kind, status.st_mode & 07777, status.st_uid, status.st_gid, false, false);
-}
-
-} // namespace
-
 QList<FileEntry> BulkLister::list(const QString& path) const
 {
     FolderReader folder(path, bufferSize);
@@ -97,24 +118,32 @@ QList<FileEntry> BulkLister::list(const QString& path) const
             rows.reserve(4 * records);
     };
     const auto add = [&](const char* name, size_t length, unsigned char type) {
-        struct stat status;
-        if (::fstatat(folder.fd(), name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            // Gone since the batch was read; any other failure (a folder that may be
-            // read but not searched) still lists the entry with what the batch told.
-            if (errno != ENOENT)
-                rows.push_back(FileEntry::withoutStatus(FileName::decode(name, qsizetype(length)), kindOfType(type)));
-            return;
-        }
-        FileEntry row = rowOf(name, length, status);
-        if (row.kind == FileEntry::Kind::symlink) {
-            struct stat target;
-            const bool reached = ::fstatat(folder.fd(), name, &target, 0) == 0;
-            row = row.resolvingLink(reached ? &target : nullptr);
-        }
-        rows.push_back(std::move(row));
+        if (std::optional<FileEntry> row = rowAt(folder.fd(), name, length, type))
+            rows.push_back(std::move(*row));
     };
     while (folder.nextBatch(reserve, add)) { }
     return rows;
+}
+
+QList<BulkLister::Record> BulkLister::records(const QString& path) const
+{
+    FolderReader folder(path, bufferSize);
+    QList<Record> records;
+    const auto reserve = [&records](qsizetype count) { records.reserve(records.size() + count); };
+    const auto add = [&records](const char* name, size_t length, unsigned char type) {
+        records.push_back({FileName::decode(name, qsizetype(length)), type});
+    };
+    while (folder.nextBatch(reserve, add)) { }
+    return records;
+}
+
+std::optional<FileEntry> BulkLister::row(const QString& folder, const QString& name)
+{
+    const UniqueFd fd(::open(FileName::encode(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
+        return std::nullopt;
+    const QByteArray encoded = FileName::encode(name);
+    return rowAt(fd.get(), encoded.constData(), size_t(encoded.size()), DT_UNKNOWN);
 }
 
 qsizetype BulkLister::countEntries(const QString& path) const

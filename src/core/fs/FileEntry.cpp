@@ -44,6 +44,14 @@ FileEntry::FileEntry(QString name, qint64 size, qint64 modified, Kind kind, quin
 {
 }
 
+FileEntry FileEntry::renamed(const QString& newName) const
+{
+    FileEntry copy = *this;
+    copy.name = newName;
+    copy.isHidden = isHidden || newName.startsWith(u'.');
+    return copy;
+}
+
 FileEntry FileEntry::withoutStatus(QString name, Kind kind)
 {
     FileEntry row(std::move(name), 0, 0, kind, 0, unknownID, unknownID, kind == Kind::symlink, false);

@@ -32,6 +32,10 @@ struct FileEntry {
 
     bool isDirectory() const { return kind == Kind::directory; }
 
+    // A copy under another name (a search hit's relative path); hidden when
+    // this one was or the new name starts with ".".
+    FileEntry renamed(const QString& newName) const;
+
     // The row of this symbolic link in `directory`, described by its target
     // where the target can be reached, by the link itself otherwise.
     FileEntry resolvingLink(const QString& directory) const;

@@ -47,6 +47,12 @@ std::optional<BoundedRegex> BoundedRegex::compile(
     return BoundedRegex(std::move(expression));
 }
 
+QString BoundedRegex::problem(const QString& pattern)
+{
+    const QRegularExpression expression(pattern);
+    return expression.isValid() ? QString() : expression.errorString();
+}
+
 QRegularExpressionMatch BoundedRegex::matchAt(const QString& subject, qsizetype offset) const
 {
     QRegularExpressionMatch match = m_expression.match(subject, offset);

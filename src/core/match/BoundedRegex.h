@@ -29,6 +29,9 @@ public:
     static std::optional<BoundedRegex> compile(
         const QString& pattern, bool caseSensitive, bool wholeWord, int stepLimit = defaultStepLimit);
 
+    // The engine's own description of what is wrong with `pattern`; empty when it compiles.
+    static QString problem(const QString& pattern);
+
     // `text` with every character that means something in a pattern escaped.
     static QString escaped(const QString& text) { return QRegularExpression::escape(text); }
 

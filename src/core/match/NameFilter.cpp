@@ -3,12 +3,12 @@
 #include "core/base/Blanks.h"
 #include "core/base/FileName.h"
 #include "core/match/BoundedRegex.h"
+#include "core/match/Utf8Locale.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <algorithm>
 #include <fnmatch.h>
-#include <locale.h>
 #include <memory>
 #include <string>
 
@@ -84,24 +84,6 @@ private:
     QString m_piece;
     Qt::CaseSensitivity m_sensitivity;
     std::u16string m_folded; // the piece in lower case, when it is ASCII and case is ignored
-};
-
-// fnmatch reads the thread's locale: under UTF-8 "?" is one character and
-// case folding covers every script, whatever locale the program runs in.
-class Utf8Locale {
-public:
-    Utf8Locale() : m_previous(uselocale(handle())) { }
-    ~Utf8Locale() { uselocale(m_previous); }
-    Utf8Locale(const Utf8Locale&) = delete;
-    Utf8Locale& operator=(const Utf8Locale&) = delete;
-
-private:
-    static locale_t handle()
-    {
-        static const locale_t utf8 = newlocale(LC_ALL_MASK, "C.UTF-8", locale_t(nullptr));
-        return utf8 ? utf8 : LC_GLOBAL_LOCALE;
-    }
-    locale_t m_previous;
 };
 
 struct Mask {

@@ -1,6 +1,9 @@
 #include "core/search/FileSearchQuery.h"
 
+#include "core/base/Blanks.h"
 #include "core/base/JsonFields.h"
+
+#include <QCoreApplication>
 
 namespace quon {
 
@@ -20,6 +23,22 @@ QString FileSearchQuery::rawValue(NameMode mode)
 QString FileSearchQuery::rawValue(ContentMode mode)
 {
     return mode == ContentMode::hex ? QStringLiteral("hex") : QStringLiteral("text");
+}
+
+QString FileSearchQuery::summary() const
+{
+    QStringList parts;
+    const QString pattern = trimmingBlanks(name).toString();
+    if (!pattern.isEmpty())
+        parts.append(nameMode == NameMode::regex ? u'/' + pattern + u'/' : u'“' + pattern + u'”');
+    if (!content.isEmpty())
+        parts.append(contentMode == ContentMode::hex
+                //: Find Files summary of a search by bytes; %1 is the bytes as typed.
+                ? QCoreApplication::translate("FileSearchQuery", "containing bytes %1").arg(content)
+                //: Find Files summary of a search by text; %1 is the text as typed.
+                : QCoreApplication::translate("FileSearchQuery", "containing “%1”").arg(content));
+    //: Find Files summary of a search without name or content.
+    return parts.isEmpty() ? QCoreApplication::translate("FileSearchQuery", "every file") : parts.join(u' ');
 }
 
 QJsonObject FileSearchQuery::toJson() const

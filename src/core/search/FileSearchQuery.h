@@ -22,6 +22,11 @@ struct FileSearchQuery {
 
     bool operator==(const FileSearchQuery&) const = default;
 
+    // A query with content reports only regular files that hold it.
+    bool looksInside() const { return !content.isEmpty(); }
+    // One line for titles: ‘“*.txt” containing “error”’, ‘/a.*b/’, "every file".
+    QString summary() const;
+
     static QString rawValue(NameMode mode);
     static QString rawValue(ContentMode mode);
 

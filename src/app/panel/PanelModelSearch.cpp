@@ -1,0 +1,285 @@
+// Search-results mode: the rows are the hits of a file search, each naming
+// its real place, while the walk goes on in the background.
+#include "app/panel/PanelModel.h"
+
+#include "app/panel/SearchRun.h"
+#include "app/tab/ErrorText.h"
+#include "core/base/Background.h"
+#include "core/base/Error.h"
+#include "core/base/FileName.h"
+#include "core/fs/PathText.h"
+#include "core/search/FileSearch.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
+#include <sys/stat.h>
+
+namespace quon {
+
+void PanelModel::startSearch(const FileSearchQuery& query, const VirtualPath& root)
+{
+    cancelSearchRun();
+    ++m_generation;
+    m_navigating.reset();
+    publish(generationChanged);
+    const int token = m_generation;
+    const VirtualPath place = root.standardized();
+
+    {
+        const QScopedValueRollback batching(m_batching, true);
+        assign(m_location, place, locationChanged);
+        clearQuickFilter();
+        setEntries({PanelListing::parentRow()});
+        setMarked({});
+        m_sizes.clear();
+        m_git.enterSearch();
+        assign(m_errorMessage, std::optional<QString>(), errorMessageChanged);
+        assign(m_search, std::optional(SearchResults {query, place, {}, true, {}}), searchChanged);
+        m_stats = summarize(m_entries);
+        publish(statsChanged);
+        bumpRevision();
+    }
+    moveCursor(0);
+    m_sizes.updateFreeSpace();
+    stateChanged();
+
+    const QPointer<PanelModel> self(this);
+    //: Busy banner of a running file search; %1 is the folder searched.
+    const QUuid banner = begin(tr("Searching %1…").arg(place.display()), [self] {
+        if (self)
+            self->stopSearch();
+    });
+    m_searchRun = std::make_shared<SearchRun>();
+    awaitSearch(query, place, token, banner, m_searchRun);
+}
+
+QCoro::Task<void> PanelModel::awaitSearch(
+    FileSearchQuery query, VirtualPath root, int token, QUuid banner, std::shared_ptr<SearchRun> run)
+{
+    const QPointer<PanelModel> self(this);
+    const auto report = [self, token, run](const FileSearchHits& hits, const QString& scanning) {
+        run->waitForRoom();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, token, run, hits, scanning] {
+                if (self)
+                    self->addHits(hits, scanning, token);
+                run->taken();
+            },
+            Qt::QueuedConnection);
+    };
+    QFuture<std::optional<QString>> walk = inBackground([query, root, report, run]() -> std::optional<QString> {
+        try {
+            FileSearch::run(query, root, report, run->stop);
+        } catch (const Cancelled&) {
+        } catch (...) {
+            return ErrorText::describe(std::current_exception());
+        }
+        return std::nullopt;
+    });
+    const std::optional<QString> message = co_await walk;
+    if (!self || m_generation != token)
+        co_return;
+    if (m_search && m_search->running) {
+        m_search->running = false;
+        publish(searchChanged);
+    }
+    finish(banner);
+    if (message)
+        assign(m_errorMessage, message, errorMessageChanged);
+}
+
+void PanelModel::cancelSearchRun()
+{
+    if (m_searchRun)
+        std::exchange(m_searchRun, nullptr)->raise();
+}
+
+void PanelModel::stopSearch()
+{
+    cancelSearchRun();
+    if (!m_search)
+        return;
+    if (m_search->running) {
+        m_search->running = false;
+        publish(searchChanged);
+    }
+    if (m_activity && m_activity->stop) {
+        m_activity.reset();
+        publish(activityChanged);
+    }
+}
+
+void PanelModel::endSearch()
+{
+    cancelSearchRun();
+    if (m_search && m_search->running && m_activity) {
+        m_activity.reset();
+        publish(activityChanged);
+    }
+    assign(m_search, std::optional<SearchResults>(), searchChanged);
+    m_leftSearch = true;
+}
+
+void PanelModel::addHits(const FileSearchHits& hits, const QString& scanning, int token)
+{
+    if (token != m_generation || !m_search)
+        return;
+    if (m_search->scanning != scanning) {
+        m_search->scanning = scanning;
+        publish(searchChanged);
+    }
+    addFound(hits);
+}
+
+void PanelModel::addFound(const FileSearchHits& hits)
+{
+    if (!m_search || hits.isEmpty())
+        return;
+    QList<FileEntry> rows;
+    for (const FileSearchHit& hit : hits) {
+        if (m_search->items.contains(hit.entry.name))
+            continue; // the first hit under a name keeps it
+        m_search->items.insert(hit.entry.name, hit.location);
+        rows.append(hit.entry);
+    }
+    if (rows.isEmpty())
+        return;
+    publish(searchChanged);
+    replaceRows(m_allEntries + rows);
+}
+
+void PanelModel::replaceRows(QList<FileEntry> rows)
+{
+    const std::optional<QString> cursor = cursorName();
+    Names selected;
+    for (const int row : m_selectedRows)
+        if (isRow(row))
+            selected.insert(m_entries.at(row).name);
+    const int oldIndex = m_selectedIndex;
+
+    {
+        const QScopedValueRollback batching(m_batching, true);
+        setEntries(m_sortKey.sorted(std::move(rows), m_sortAscending, EntrySort::numericNames()));
+        m_stats = summarize(m_entries);
+        publish(statsChanged);
+        bumpRevision();
+    }
+
+    const int named = cursor ? firstRowNamed(*cursor) : -1;
+    const bool keepsPlace = named >= 0;
+    const int index = keepsPlace ? named : (oldIndex < 0 ? oldIndex : clampedRow(oldIndex));
+    if (index == m_selectedIndex && selected.size() < 2)
+        return;
+    highlight(selected, index, keepsPlace);
+}
+
+void PanelModel::dropRows(const Names& names)
+{
+    if (names.isEmpty())
+        return;
+    if (m_search)
+        for (const QString& name : names)
+            m_search->items.remove(name);
+    publish(searchChanged);
+    setMarked(m_marked - names);
+    QList<FileEntry> kept;
+    kept.reserve(m_allEntries.size());
+    for (const FileEntry& entry : std::as_const(m_allEntries))
+        if (!names.contains(entry.name))
+            kept.append(entry);
+    replaceRows(std::move(kept));
+}
+
+void PanelModel::dropHits(const QList<VirtualPath>& places)
+{
+    if (!m_search || places.isEmpty())
+        return;
+    // A removed folder takes the hits below it along: their files are gone too.
+    const auto removed = [&places](const VirtualPath& hit) {
+        for (const VirtualPath& place : places) {
+            if (hit == place)
+                return true;
+            if (hit.remote != place.remote)
+                continue;
+            if (place.inside ? hit.real == place.real && hit.inside
+                        && (place.inside->isEmpty() || hit.inside->startsWith(*place.inside + u'/'))
+                             : PathText::isAtOrBelow(hit.real, place.real))
+                return true;
+        }
+        return false;
+    };
+    Names names;
+    for (auto it = m_search->items.cbegin(); it != m_search->items.cend(); ++it)
+        if (removed(it.value()))
+            names.insert(it.key());
+    dropRows(names);
+}
+
+QCoro::Task<void> PanelModel::pruneSearch()
+{
+    if (!m_search)
+        co_return;
+    // Names and local paths to look at; lstat runs off the main thread, where
+    // a dead network mount can only hold up the check.
+    QList<std::pair<QString, QString>> local;
+    for (const FileEntry& entry : std::as_const(m_allEntries)) {
+        if (entry.name == u"..")
+            continue;
+        const VirtualPath place = m_search->items.value(entry.name, m_location.entering(entry.name, false));
+        if (place.isLocal())
+            local.append({entry.name, place.real});
+    }
+    const int generation = m_generation;
+    const QPointer<PanelModel> self(this);
+    const Names gone = co_await inBackground([local] {
+        Names missing;
+        struct stat status;
+        for (const auto& [name, path] : local)
+            if (::lstat(FileName::encode(path).constData(), &status) != 0)
+                missing.insert(name);
+        return missing;
+    });
+    if (!self || m_generation != generation || !m_search)
+        co_return;
+    dropRows(gone);
+}
+
+void PanelModel::renameHit(const VirtualPath& from, const VirtualPath& to)
+{
+    if (!m_search)
+        return;
+    QString oldName;
+    for (auto it = m_search->items.cbegin(); it != m_search->items.cend(); ++it)
+        if (it.value() == from) {
+            oldName = it.key();
+            break;
+        }
+    const auto row = std::find_if(
+        m_allEntries.cbegin(), m_allEntries.cend(), [&](const FileEntry& entry) { return entry.name == oldName; });
+    if (oldName.isEmpty() || row == m_allEntries.cend())
+        return;
+    const qsizetype slash = oldName.lastIndexOf(u'/');
+    const QString newName = slash < 0 ? to.leaf() : oldName.left(slash + 1) + to.leaf();
+    m_search->items.remove(oldName);
+    m_search->items.insert(newName, to);
+    publish(searchChanged);
+
+    QList<FileEntry> rows = m_allEntries;
+    rows[row - m_allEntries.cbegin()] = row->renamed(newName);
+    if (m_marked.contains(oldName)) {
+        Names marked = m_marked;
+        marked.remove(oldName);
+        marked.insert(newName);
+        setMarked(marked);
+    }
+    replaceRows(std::move(rows));
+    const int moved = firstRowNamed(newName);
+    if (moved >= 0)
+        moveCursor(moved);
+}
+
+} // namespace quon

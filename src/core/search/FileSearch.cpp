@@ -1,0 +1,222 @@
+#include "core/search/FileSearch.h"
+
+#include "core/base/Error.h"
+#include "core/fs/ArchiveFormats.h"
+#include "core/fs/BulkLister.h"
+#include "core/fs/ListingFailure.h"
+#include "core/fs/PseudoMounts.h"
+#include "core/search/FileSearchMatcher.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <dirent.h>
+#include <vector>
+
+namespace quon::FileSearch {
+
+namespace {
+
+void checkStop(const std::atomic_bool& stop)
+{
+    if (stop.load(std::memory_order_relaxed))
+        throw Cancelled();
+}
+
+QString joined(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
+}
+
+// Content tests of the files of one folder share the cores; hits still
+// enter the batch in the walk's order.
+QThreadPool& contentPool()
+{
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        return made;
+    }();
+    return *pool;
+}
+
+// One entry of a folder as the walk sees it: the record's name and what is
+// known of its kind; the row is read only for what the walk keeps.
+struct Item {
+    QString name;
+    unsigned char type;
+    std::optional<FileEntry> row;
+    bool holdsContent = false;
+
+    // Links and records without a type are read at once: their kind decides.
+    FileEntry::Kind kind(const QString& folder)
+    {
+        if (type != DT_LNK && type != DT_UNKNOWN)
+            return BulkLister::kindOfType(type);
+        return read(folder) ? row->kind : FileEntry::Kind::other;
+    }
+    bool isLink(const QString& folder)
+    {
+        if (type != DT_LNK && type != DT_UNKNOWN)
+            return false;
+        return read(folder) && row->isSymlink;
+    }
+    bool read(const QString& folder)
+    {
+        if (!row)
+            row = BulkLister::row(folder, name);
+        return row.has_value();
+    }
+};
+
+class Walk {
+public:
+    Walk(const FileSearchMatcher& matcher, SearchBatch& batch, const std::atomic_bool& stop)
+        : m_matcher(matcher), m_query(matcher.query()), m_batch(batch), m_stop(stop),
+          m_pseudo(PseudoMounts::current())
+    {
+    }
+
+    void run(const QString& root)
+    {
+        m_pending.push_back({root, QString()});
+        while (!m_pending.empty()) {
+            const auto [folder, prefix] = std::move(m_pending.back());
+            m_pending.pop_back();
+            checkStop(m_stop);
+            m_batch.setCurrent(folder);
+            m_batch.flushIfDue();
+            visit(folder, prefix);
+        }
+    }
+
+private:
+    void visit(const QString& folder, const QString& prefix)
+    {
+        std::vector<Item> items;
+        try {
+            for (BulkLister::Record& record : m_lister.records(folder))
+                items.push_back({std::move(record.name), record.type, std::nullopt});
+        } catch (const ListingFailure&) {
+            return; // a folder that cannot be read is passed over
+        }
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name > b.name; });
+        if (m_query.looksInside())
+            testContents(folder, items);
+
+        for (Item& item : items) {
+            checkStop(m_stop);
+            if (!m_query.includeHidden && item.name.startsWith(u'.'))
+                continue;
+            const QString place = joined(folder, item.name);
+            const QString relative = prefix + item.name;
+            const FileEntry::Kind kind = item.kind(folder);
+            if (kind == FileEntry::Kind::directory) {
+                if (!item.isLink(folder) && !m_pseudo.isMountPoint(place))
+                    m_pending.push_back({place, relative + u'/'});
+                if (!m_query.looksInside() && m_matcher.matchesName(item.name))
+                    report(folder, item, place, relative);
+                continue;
+            }
+            if (m_query.looksInside() ? item.holdsContent : m_matcher.matchesName(item.name))
+                report(folder, item, place, relative);
+            if (m_query.searchArchives && kind == FileEntry::Kind::file && ArchiveFormats::isArchive(item.name))
+                searchInside(place, relative);
+        }
+    }
+
+    // Which regular files whose names match hold the content, on several cores at once.
+    void testContents(const QString& folder, std::vector<Item>& items)
+    {
+        std::vector<Item*> candidates;
+        for (Item& item : items) {
+            if ((!m_query.includeHidden && item.name.startsWith(u'.')) || !m_matcher.matchesName(item.name))
+                continue;
+            if (item.kind(folder) == FileEntry::Kind::file)
+                candidates.push_back(&item);
+        }
+        const auto test = [&](Item* item) {
+            item->holdsContent = m_matcher.fileContains(joined(folder, item->name), &m_stop);
+        };
+        if (candidates.size() == 1)
+            test(candidates.front());
+        else if (candidates.size() > 1)
+            QtConcurrent::blockingMap(&contentPool(), candidates, test);
+        checkStop(m_stop);
+    }
+
+    void report(const QString& folder, Item& item, const QString& place, const QString& relative)
+    {
+        if (item.read(folder))
+            m_batch.add({VirtualPath(place), item.row->renamed(relative)});
+    }
+
+    void searchInside(const QString& archive, const QString& relative)
+    {
+        m_batch.setCurrent(archive);
+        m_batch.flushIfDue();
+        try {
+            searchArchive(archive, QString(), relative + u'/', m_matcher, m_batch, m_stop);
+        } catch (const Error&) {
+            // an archive that cannot be read during a walk is passed over
+        }
+    }
+
+    const FileSearchMatcher& m_matcher;
+    const FileSearchQuery& m_query;
+    SearchBatch& m_batch;
+    const std::atomic_bool& m_stop;
+    const PseudoMounts m_pseudo;
+    const BulkLister m_lister;
+    std::vector<std::pair<QString, QString>> m_pending; // folder and its relative prefix, last in first out
+};
+
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<QByteArray> hexBytes(QStringView text)
+{
+    QString digits = text.toString().toLower();
+    digits.remove(QStringLiteral("0x"));
+    digits.removeIf([](QChar c) { return c == u' ' || c == u'\t' || c == u',' || c == u':' || c == u'-'; });
+    if (digits.isEmpty() || digits.size() % 2 != 0)
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(digits.size() / 2);
+    for (qsizetype i = 0; i < digits.size(); i += 2) {
+        const int high = hexDigit(digits[i]);
+        const int low = hexDigit(digits[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes.append(char(high << 4 | low));
+    }
+    return bytes;
+}
+
+void run(const FileSearchQuery& query, const VirtualPath& root, const SearchBatch::Report& report,
+    const std::atomic_bool& stop)
+{
+    const FileSearchMatcher matcher(query);
+    SearchBatch batch(report);
+    if (root.inside) {
+        searchArchive(root.real, *root.inside, QString(), matcher, batch, stop);
+    } else if (root.remote) {
+        //: Find Files on a remote host, which this version cannot search yet.
+        throw Error(QCoreApplication::translate("FileSearch", "Searching remote folders is not available yet."));
+    } else {
+        Walk(matcher, batch, stop).run(root.real);
+    }
+    batch.setCurrent(root.display());
+    batch.flush();
+}
+
+} // namespace quon::FileSearch

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/fs/VirtualPath.h"
+#include "core/search/FileSearchQuery.h"
+#include "core/search/SearchBatch.h"
+
+#include <QByteArray>
+#include <QStringView>
+#include <atomic>
+#include <optional>
+
+namespace quon {
+
+class FileSearchMatcher;
+
+// The search engine: walks a tree below a root, tests every entry against a
+// query and hands the hits to its caller in batches.
+namespace FileSearch {
+
+// The bytes a hex text names ("4A 6f", "0x4a,0x6F", "4a:6f", "4A-6F"), or
+// nothing when it names none.
+std::optional<QByteArray> hexBytes(QStringView text);
+
+// Walks the tree below `root` (a local folder or a folder inside an archive),
+// blocking the calling thread. Reports as SearchBatch says, then once more with
+// the rest and the root's display text when the walk is complete. Throws
+// FileSearchError for a query that does not compile, Cancelled once `stop` is
+// raised (no final report then), and an archive's error when the root lies
+// inside that archive. Folders that cannot be read, files that cannot be opened
+// and broken archives met on the way are passed over in silence. Never enters
+// the mount point of a pseudo file system, nor a link to a folder.
+void run(const FileSearchQuery& query, const VirtualPath& root, const SearchBatch::Report& report,
+    const std::atomic_bool& stop);
+
+// Adds the hits inside the archive at `archive`, below its inner folder `under`
+// ("" for all of it), to `batch`, each named `prefix` + its path below `under`.
+// Never opens an archive inside the archive. Throws ArchiveError and Cancelled.
+void searchArchive(const QString& archive, const QString& under, const QString& prefix,
+    const FileSearchMatcher& matcher, SearchBatch& batch, const std::atomic_bool& stop);
+
+} // namespace FileSearch
+
+} // namespace quon

@@ -1,0 +1,152 @@
+#include "core/search/FileSearchMatcher.h"
+
+#include "core/base/Blanks.h"
+#include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
+#include "core/match/Utf8Locale.h"
+#include "core/search/FileSearch.h"
+#include "core/search/FileSearchError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <linux/magic.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace quon {
+
+namespace {
+
+// Names are short: a sane pattern never needs more steps than this.
+constexpr int nameStepLimit = 100'000;
+
+// File systems whose "files" are kernel state: endless, blocking or costly to read.
+bool isPseudoFileSystem(long type)
+{
+    switch (type) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case SECURITYFS_MAGIC:
+    case SELINUX_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case NSFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool raised(const std::atomic_bool* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+} // namespace
+
+FileSearchMatcher::FileSearchMatcher(FileSearchQuery query)
+    : m_query(std::move(query)), m_name(trimmingBlanks(m_query.name).toString())
+{
+    using NameMode = FileSearchQuery::NameMode;
+    if (m_query.nameMode == NameMode::wildcard) {
+        for (const QString& piece : m_name.split(u';', Qt::SkipEmptyParts)) {
+            const QStringView pattern = trimmingBlanks(piece);
+            if (!pattern.isEmpty())
+                m_patterns.append(FileName::encode(pattern));
+        }
+    } else if (m_query.nameMode == NameMode::regex && !m_name.isEmpty()) {
+        m_regex = BoundedRegex::compile(m_name, m_query.nameCaseSensitive, false, nameStepLimit);
+        if (!m_regex)
+            throw FileSearchError::badRegex(BoundedRegex::problem(m_name));
+    }
+
+    if (m_query.contentMode == FileSearchQuery::ContentMode::hex) {
+        if (!m_query.content.isEmpty()) {
+            const std::optional<QByteArray> bytes = FileSearch::hexBytes(m_query.content);
+            if (!bytes)
+                throw FileSearchError::badHex();
+            m_needle = *bytes;
+        }
+        return;
+    }
+    m_needle = m_query.content.toUtf8();
+    if (!m_query.contentCaseSensitive) {
+        ContentScanner::foldAscii(m_needle.data(), m_needle.size());
+        m_foldsCase = true;
+    }
+}
+
+bool FileSearchMatcher::matchesName(const QString& name) const
+{
+    if (m_name.isEmpty())
+        return true;
+    switch (m_query.nameMode) {
+    case FileSearchQuery::NameMode::contains:
+        return name.contains(m_name, m_query.nameCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    case FileSearchQuery::NameMode::wildcard: {
+        if (m_patterns.isEmpty())
+            return false;
+        const QByteArray encoded = FileName::encode(name);
+        const Utf8Locale utf8;
+        const int flags = m_query.nameCaseSensitive ? 0 : FNM_CASEFOLD;
+        for (const QByteArray& pattern : m_patterns)
+            if (::fnmatch(pattern.constData(), encoded.constData(), flags) == 0)
+                return true;
+        return false;
+    }
+    case FileSearchQuery::NameMode::regex:
+        try {
+            return m_regex->matchesAnywhere(name);
+        } catch (const BoundedRegex::LimitExceeded&) {
+            return false; // a pattern that runs away on this name finds nothing in it
+        }
+    }
+    return false;
+}
+
+bool FileSearchMatcher::fileContains(const QString& path, const std::atomic_bool* stop) const
+{
+    if (m_needle.isEmpty())
+        return true;
+    const UniqueFd fd(::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid())
+        return false;
+    struct stat status;
+    struct statfs volume;
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || ::fstatfs(fd.get(), &volume) != 0
+        || isPseudoFileSystem(long(volume.f_type)))
+        return false;
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+    // The carry (the last needle length - 1 bytes) sits in front of each block read.
+    const qsizetype carryLimit = m_needle.size() - 1;
+    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(carryLimit + blockSize));
+    qsizetype carry = 0;
+    while (!raised(stop)) {
+        const ssize_t got = ::read(fd.get(), buffer.get() + carry, size_t(blockSize));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        if (m_foldsCase)
+            ContentScanner::foldAscii(buffer.get() + carry, got);
+        const qsizetype window = carry + got;
+        if (ContentScanner::occurs(QByteArrayView(buffer.get(), window), m_needle))
+            return true;
+        carry = std::min(window, carryLimit);
+        std::memmove(buffer.get(), buffer.get() + window - carry, size_t(carry));
+    }
+    return false;
+}
+
+} // namespace quon
