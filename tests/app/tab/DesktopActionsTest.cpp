@@ -5,9 +5,11 @@
 #include "support/ArchiveFixtures.h"
 #include "support/HostsOnLocalDisk.h"
 #include "support/SessionBus.h"
+#include "support/VirtualDisplay.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QThread>
@@ -87,8 +89,8 @@ public slots:
 // from a thread and a connection of its own, so a stalled peer stalls only itself.
 class Desktop {
 public:
-    explicit Desktop(QObject* peer)
-        : m_peerBus(QDBusConnection::connectToBus(QString::fromUtf8(m_bus.address()), u"fm-peer"_s)),
+    explicit Desktop(QObject* peer, SessionBus::Activation activation = SessionBus::Activation::none)
+        : m_bus(activation), m_peerBus(QDBusConnection::connectToBus(QString::fromUtf8(m_bus.address()), u"fm-peer"_s)),
           client(QDBusConnection::connectToBus(QString::fromUtf8(m_bus.address()), u"fm-client"_s))
     {
         if (!peer)
@@ -302,6 +304,27 @@ TEST_F(DesktopActionsTest, AStalledFileManagerLeavesTheEventLoopRunningUntilTheT
     EXPECT_GE(ticks, 20) << "the timer kept firing while the peer stalled";
     EXPECT_EQ(tab.failure(), u"The file manager did not answer."_s);
     EXPECT_EQ(peer->calls().size(), 1);
+}
+
+// Thunar, the lightest Debian package that owns the name (scripts/install-deps),
+// started by the private bus itself when the call comes, on a display of its own.
+TEST_F(DesktopActionsTest, ARealFileManagerStartedByTheBusOpensTheFolder)
+{
+    VirtualDisplay display;
+    // The bus hands its own environment to the programs it starts.
+    const ScopedEnv onDisplay("DISPLAY", display.name().toUtf8());
+    const ScopedEnv x11("GDK_BACKEND", "x11");
+    const ScopedEnv home("HOME", dir.mkdir(u"home"_s).toUtf8());
+    const ScopedEnv config("XDG_CONFIG_HOME", std::nullopt);
+    AppModel& tab = tabOn(dir.mkdir(u"shown"_s), dir.path());
+    Desktop desktop(nullptr, SessionBus::Activation::installed);
+    DesktopActions& desktopActions = actions(desktop, 30000);
+
+    desktopActions.openFolder(tab.left());
+    const auto answered = [&] { return desktopActions.findChildren<QDBusPendingCallWatcher*>().isEmpty(); };
+    ASSERT_TRUE(turnedUntil(answered, std::chrono::seconds(40)));
+    EXPECT_FALSE(tab.failure()) << "the file manager could not be started or refused ShowFolders: "
+                                << tab.failure().value_or(QString()).toStdString();
 }
 
 } // namespace
