@@ -1,5 +1,7 @@
 #include "app/filelist/ThumbnailCache.h"
 
+#include "core/base/Deliver.h"
+
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QPdfDocument>
@@ -68,15 +70,14 @@ void ThumbnailCache::load(const QString& path, const QString& name, qreal scale)
     m_loading.insert(name);
     const int size = m_size;
     const int pixels = qRound(size * scale);
-    // The cache as context: a cache that has gone drops its late answers. A quick
-    // answer may be ready before the continuation is attached; it still arrives on a
-    // later turn, never inside this call.
-    QtConcurrent::run([path, pixels] {
-        return render(path, QSize(pixels, pixels));
-    }).then(this, [this, name, size](const QImage& image) {
-        QMetaObject::invokeMethod(
-            this, [this, name, size, image] { answered(name, size, image); }, Qt::QueuedConnection);
-    });
+    // A cache that has gone drops its late answers. A quick answer may be ready
+    // before it is handed over; it still arrives on a later turn, never inside this call.
+    deliver(QtConcurrent::run([path, pixels] { return render(path, QSize(pixels, pixels)); }), this,
+        [this, name, size](QFuture<QImage> done) {
+            QMetaObject::invokeMethod(
+                this, [this, name, size, image = done.result()] { answered(name, size, image); },
+                Qt::QueuedConnection);
+        });
 }
 
 void ThumbnailCache::answered(const QString& name, int size, const QImage& image)

@@ -4,6 +4,7 @@
 #include "app/tab/ErrorText.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/ViewStyle.h"
+#include "core/base/Deliver.h"
 #include "core/fs/PathText.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -155,22 +155,22 @@ void TransferSheet::resolveNow()
     const QString text = m_text;
     QFuture<Resolution> resolving
         = TransferDestination::resolve(text, m_request.sources.size(), m_request.sourceDirectory, m_kind);
-    resolving.then(this, [self = QPointer(this), generation, text](QFuture<Resolution> done) {
-        if (!self || generation != self->m_generation)
+    deliver(resolving, this, [this, generation, text](QFuture<Resolution> done) {
+        if (generation != m_generation)
             return;
         try {
-            self->m_resolution = done.result();
-            self->m_resolvedText = text;
-            self->m_problem.clear();
+            m_resolution = done.result();
+            m_resolvedText = text;
+            m_problem.clear();
         } catch (const TransferDestination::Problem& problem) {
-            self->m_resolution.reset();
-            self->m_problem = problem.message();
+            m_resolution.reset();
+            m_problem = problem.message();
         } catch (const std::exception& error) {
             // A failing probe (a host that does not answer) says why in the same line.
-            self->m_resolution.reset();
-            self->m_problem = ErrorText::describe(error);
+            m_resolution.reset();
+            m_problem = ErrorText::describe(error);
         }
-        self->showState();
+        showState();
     });
 }
 
