@@ -12,6 +12,7 @@
 #include "app/window/MainWindowState.h"
 #include "core/askpass/SSHAskpass.h"
 #include "core/fs/ArchiveFileSystem.h"
+#include "core/remote/SFTPFileSystem.h"
 #include "core/fs/DirectorySizeStore.h"
 #include "core/fs/StateFolder.h"
 #include "core/ops/LocalCopyScratch.h"
@@ -72,6 +73,7 @@ QuondeckApp::QuondeckApp()
     IdentifierMigration::run(defaults, IdentifierMigration::formerDomains());
     DirectorySizeStore::useAppDatabase(true);
     ArchiveFileSystem::install();
+    SFTPFileSystem::install();
     Activity::installSessionCheck([](const RemoteHost& host) { return SFTPConnections::shared().isConnected(host); });
     AppSettings& settings = AppSettings::shared();
     settings.applyTheme();

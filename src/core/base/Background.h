@@ -9,15 +9,17 @@
 
 namespace quon {
 
-// Runs `job` on the shared pool of background threads. Unlike QtConcurrent::run,
-// the future rethrows the job's own exception, not a QUnhandledException.
-template<typename F> auto inBackground(F job) -> QFuture<std::invoke_result_t<F>>
+// Runs `job` on a pool of background threads, the shared one unless another is
+// given. Unlike QtConcurrent::run, the future rethrows the job's own exception,
+// not a QUnhandledException.
+template<typename F>
+auto inBackground(F job, QThreadPool* pool = QThreadPool::globalInstance()) -> QFuture<std::invoke_result_t<F>>
 {
     using T = std::invoke_result_t<F>;
     auto promise = std::make_shared<QPromise<T>>();
     QFuture<T> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, job = std::move(job)]() mutable { settle(*promise, job); });
+    pool->start([promise, job = std::move(job)]() mutable { settle(*promise, job); });
     return future;
 }
 

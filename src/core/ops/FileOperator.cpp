@@ -145,31 +145,6 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
     return ChangeStamps::joined(source, changed.first());
 }
 
-QStringList namesIn(const QString& folder)
-{
-    const QByteArray bytes = FileName::encode(folder);
-    DIR* dir = ::opendir(bytes.constData());
-    if (!dir)
-        throw FileOperationError::failed(folder, errno);
-    QStringList names;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (!entry)
-            break;
-        const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
-        names.append(FileName::decode(name, qsizetype(std::strlen(name))));
-    }
-    const int code = errno;
-    ::closedir(dir);
-    if (code != 0)
-        throw FileOperationError::failed(folder, code);
-    std::sort(names.begin(), names.end(), plainTextLess);
-    return names;
-}
-
 void checkpoint(const std::shared_ptr<OperationControl>& control)
 {
     if (control)
@@ -346,7 +321,7 @@ void FileOperator::place(const QString& source, const QString& target, const std
         policy->merging();
         if (control)
             control->working(target);
-        for (const QString& name : namesIn(source)) {
+        for (const QString& name : FileOperator::namesIn(source)) {
             checkpoint(control);
             place(PathText::appendingComponent(source, name), PathText::appendingComponent(target, name), policy,
                 control, emptyingSource, each);
@@ -382,6 +357,31 @@ bool FileOperator::isInside(const QString& path, const QString& item)
             return false;
         current = parent;
     }
+}
+
+QStringList FileOperator::namesIn(const QString& folder)
+{
+    const QByteArray bytes = FileName::encode(folder);
+    DIR* dir = ::opendir(bytes.constData());
+    if (!dir)
+        throw FileOperationError::failed(folder, errno);
+    QStringList names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        names.append(FileName::decode(name, qsizetype(std::strlen(name))));
+    }
+    const int code = errno;
+    ::closedir(dir);
+    if (code != 0)
+        throw FileOperationError::failed(folder, code);
+    std::sort(names.begin(), names.end(), plainTextLess);
+    return names;
 }
 
 QString FileOperator::stagingName(const QString& path)

@@ -53,6 +53,9 @@ public:
     // Whether `path`, with every link resolved, is `item` or lies below it.
     static bool isInside(const QString& path, const QString& item);
 
+    // The entry names of a local folder in the plain text order, hidden ones
+    // included; FileOperationError::failed when it cannot be read.
+    static QStringList namesIn(const QString& folder);
     // A fresh hidden path beside `path` (".quondeck-" and a UUID); creates nothing.
     static QString stagingName(const QString& path);
     // Puts a complete staged item in the target's place by one rename; on

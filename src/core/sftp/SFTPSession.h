@@ -61,8 +61,15 @@ public:
     void download(const QString& remote, const QString& local);
     // Copies a local file into a new remote file, then sets its mode and times.
     void upload(const QString& local, const QString& remote);
-    // Replaces a remote file's content.
-    void writeFile(const QByteArray& data, const QString& remote);
+    // How `writeFile` treats what is at the path.
+    enum class WriteMode {
+        replace, // create or truncate, then write
+        createNew, // only a new file, made with the given permissions
+        inPlace // write over the old bytes without truncating first, then cut the size
+    };
+    // Writes a remote file's whole content.
+    void writeFile(const QByteArray& data, const QString& remote, WriteMode mode = WriteMode::replace,
+        uint32_t permissions = 0644);
 
     // Beyond this many entries a listing is taken for a host that never ends it.
     static constexpr qsizetype maxListingEntries = 10'000'000;

@@ -312,11 +312,22 @@ void SFTPSession::upload(const QString& local, const QString& remote)
     });
 }
 
-void SFTPSession::writeFile(const QByteArray& data, const QString& remote)
+void SFTPSession::writeFile(const QByteArray& data, const QString& remote, WriteMode mode, uint32_t permissions)
 {
     locked([&] {
-        const QByteArray handle = openHandle(PacketType::open, remote,
-            [](Packet& packet) { packet.uint32(OpenFlags::replace).attributes(SFTPAttributes {}); });
+        const QByteArray handle = openHandle(PacketType::open, remote, [&](Packet& packet) {
+            switch (mode) {
+            case WriteMode::replace:
+                packet.uint32(OpenFlags::replace).attributes(SFTPAttributes {});
+                break;
+            case WriteMode::createNew:
+                packet.uint32(OpenFlags::createNew).attributes(SFTPAttributes {.permissions = permissions});
+                break;
+            case WriteMode::inPlace:
+                packet.uint32(OpenFlags::write | OpenFlags::create).attributes(SFTPAttributes {});
+                break;
+            }
+        });
         FirstError firstError;
         writeBlocks(
             handle,
@@ -336,6 +347,13 @@ void SFTPSession::writeFile(const QByteArray& data, const QString& remote)
             firstError.rethrow();
         }
         closeHandle(handle, remote);
+        if (mode == WriteMode::inPlace) {
+            const uint32_t id = takeID();
+            Packet setstat(PacketType::setstat, id);
+            setstat.string(remote).attributes(SFTPAttributes {.size = uint64_t(data.size())});
+            send(setstat);
+            expectOK(id, remote);
+        }
     });
 }
 

@@ -1,0 +1,49 @@
+#include "RemoteFixture.h"
+
+#include "support/Shell.h"
+
+#include <QFile>
+
+namespace quon::test {
+
+void RemoteFixture::SetUp()
+{
+    SshdClientTest::SetUp();
+    if (ranAsUser() || IsSkipped() || HasFailure())
+        return;
+    QFile knownHosts(home() + QStringLiteral("/.ssh/known_hosts"));
+    ASSERT_TRUE(knownHosts.open(QIODevice::WriteOnly));
+    knownHosts.write((knownHostsLine() + u'\n').toUtf8());
+    knownHosts.close();
+    const QString pids = scratch.file(QStringLiteral("pids"));
+    pool = std::make_unique<SFTPConnections>([pids](const RemoteHost& to) {
+        return std::make_shared<SFTPSession>(QStringLiteral("/bin/sh"),
+            QStringList {QStringLiteral("-c"), QStringLiteral("echo $$ >> %1; exec \"$@\"").arg(shellQuote(pids)),
+                QStringLiteral("sh"), SFTPConnections::sshProgram}
+                + SFTPConnections::sshArguments(to, false));
+    });
+    provider = std::make_shared<SFTPFileSystem>(host(), *pool);
+}
+
+QList<pid_t> RemoteFixture::sshPids() const
+{
+    QFile file(scratch.file(QStringLiteral("pids")));
+    QList<pid_t> pids;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                pids.append(pid_t(line.toInt()));
+    return pids;
+}
+
+QString treeListing(const QString& folder)
+{
+    return shell(QStringLiteral("cd %1 && find . \\( -type d -printf '%p|d|%m\\n' \\)"
+                                " -o \\( -type l -printf '%p|l|%l\\n' \\)"
+                                " -o -printf '%p|%y|%m|%s|%T@\\n' | LC_ALL=C sort"
+                                "; find . -type f -print0 | LC_ALL=C sort -z | xargs -0 -r md5sum")
+                     .arg(shellQuote(folder)))
+        .output;
+}
+
+} // namespace quon::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/remote/SFTPFileSystem.h"
+#include "core/sftp/SFTPConnections.h"
+#include "support/SshdClientTest.h"
+#include "support/TempDir.h"
+
+#include <QFuture>
+#include <memory>
+
+namespace quon::test {
+
+// A provider of the fixture's sshd, as quontest, on a pool of its own whose
+// ssh children can be killed by their ids.
+class RemoteFixture : public SshdClientTest {
+protected:
+    void SetUp() override;
+
+    RemoteHost host() const { return RemoteHost(user(), QStringLiteral("127.0.0.1"), port()); }
+    VirtualPath remote(const QString& path) const { return VirtualPath(host(), path); }
+    // A path in the user's home, which the host serves.
+    QString inHome(const QString& relative) const { return home() + u'/' + relative; }
+    // The ssh children started so far, oldest first.
+    QList<pid_t> sshPids() const;
+
+    template<typename T> static T wait(QFuture<T> future)
+    {
+        future.waitForFinished();
+        if constexpr (!std::is_void_v<T>)
+            return future.result();
+    }
+
+    TempDir scratch;
+    std::unique_ptr<SFTPConnections> pool;
+    std::shared_ptr<SFTPFileSystem> provider;
+};
+
+// Every item below `folder`: kind, mode, size, link target and, for files, the
+// modification time; then each file's digest. What a copy there and back keeps.
+QString treeListing(const QString& folder);
+
+} // namespace quon::test

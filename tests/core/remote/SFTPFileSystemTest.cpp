@@ -1,0 +1,221 @@
+// The remote provider against a real sshd, as quontest: listing, single
+// items, whole-file reads and saves, and what a lost connection does.
+#include "RemoteFixture.h"
+
+#include "core/base/FileName.h"
+#include "core/fs/Scratch.h"
+#include "core/ops/FileOperationError.h"
+#include "core/ops/OperationControl.h"
+#include "core/remote/RemoteRows.h"
+#include "support/FutureFailure.h"
+#include "support/PrintQString.h"
+#include "support/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace quon;
+using namespace quon::test;
+
+namespace {
+
+using Kind = FileEntry::Kind;
+
+void writeBytes(const QString& path, const QByteArray& bytes, mode_t mode = 0644)
+{
+    QFile file(FileName::decode(FileName::encode(path)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    ASSERT_EQ(::chmod(FileName::encode(path).constData(), mode), 0);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+const FileEntry* rowNamed(const QList<FileEntry>& rows, const QString& name)
+{
+    for (const FileEntry& row : rows)
+        if (row.name == name)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
+class SFTPFileSystemTest : public RemoteFixture { };
+
+TEST(RemoteRows, OwnerLabelsComeFromTheLongName)
+{
+    EXPECT_EQ(RemoteRows::ownerLabel(QStringLiteral("-rw-r--r--    1 ann   staff  12 Jan  1 10:00 a")),
+        QStringLiteral("ann:staff"));
+    EXPECT_EQ(RemoteRows::ownerLabel(QStringLiteral("drwx 2 1000 1000 4096 x")), QStringLiteral("1000:1000"));
+    EXPECT_EQ(RemoteRows::ownerLabel(QStringLiteral("-rw-r--r-- 1 ann")), std::nullopt);
+    const FileEntry bare = RemoteRows::row(QStringLiteral(".x"), SFTPAttributes {}, false);
+    EXPECT_EQ(bare.kind, Kind::other);
+    EXPECT_EQ(bare.mode, 0u);
+    EXPECT_EQ(bare.ownerID, FileEntry::unknownID);
+    EXPECT_TRUE(bare.isHidden);
+    EXPECT_EQ(RemoteRows::row(QStringLiteral("huge"), SFTPAttributes {.size = ~uint64_t(0), .permissions = 0100644}, false)
+                  .size,
+        std::numeric_limits<int64_t>::max());
+}
+
+TEST_F(SFTPFileSystemTest, ListingResolvesLinksAndShowsOwners)
+{
+    if (ranAsUser())
+        return;
+    const QString folder = inHome(QStringLiteral("list"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
+    writeBytes(folder + QStringLiteral("/sub/file"), "12345");
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/sub"), folder + QStringLiteral("/to-sub")));
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/nowhere"), folder + QStringLiteral("/dangling")));
+    ASSERT_TRUE(QDir().mkpath(inHome(QStringLiteral("empty"))));
+
+    const QList<FileEntry> rows = wait(provider->list(remote(folder)));
+    ASSERT_EQ(rows.size(), 3);
+    const FileEntry* toSub = rowNamed(rows, QStringLiteral("to-sub"));
+    ASSERT_TRUE(toSub);
+    EXPECT_EQ(toSub->kind, Kind::directory);
+    EXPECT_TRUE(toSub->isSymlink);
+    const FileEntry* dangling = rowNamed(rows, QStringLiteral("dangling"));
+    ASSERT_TRUE(dangling);
+    EXPECT_EQ(dangling->kind, Kind::symlink);
+    EXPECT_TRUE(dangling->isSymlink);
+    EXPECT_EQ(rowNamed(rows, QStringLiteral("sub"))->ownerLabel, user() + u':' + user());
+    EXPECT_TRUE(wait(provider->list(remote(inHome(QStringLiteral("empty"))))).isEmpty());
+
+    // Re-read rows: a vanished path is left out, the order kept.
+    const QList<FileEntry> again = wait(provider->entries({remote(folder + QStringLiteral("/sub/file")),
+        remote(folder + QStringLiteral("/gone")), remote(folder + QStringLiteral("/to-sub"))}));
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_EQ(again[0].name, QStringLiteral("file"));
+    EXPECT_EQ(again[0].size, 5);
+    EXPECT_EQ(again[1].kind, Kind::directory);
+
+    EXPECT_EQ(wait(provider->kind(remote(folder + QStringLiteral("/dangling")))), std::nullopt);
+    EXPECT_EQ(wait(provider->kind(remote(folder + QStringLiteral("/gone")))), std::nullopt);
+    EXPECT_EQ(wait(provider->kind(remote(folder + QStringLiteral("/to-sub")))), Kind::directory);
+    EXPECT_EQ(wait(provider->home()), home());
+    EXPECT_EQ(provider->identity(), u"sftp://" + host().authority());
+}
+
+TEST_F(SFTPFileSystemTest, NewFoldersRenamesAndDeletionsCheckNamesFirst)
+{
+    if (ranAsUser())
+        return;
+    const QString folder = inHome(QStringLiteral("edit"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeBytes(folder + QStringLiteral("/a"), "a");
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/nowhere"), folder + QStringLiteral("/dangling")));
+
+    for (const QString& bad : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("a/b")}) {
+        EXPECT_EQ(failureOf<FileOperationError>(provider->makeDirectory(bad, remote(folder))).kind(),
+            FileOperationError::Kind::invalidName)
+            << bad.toStdString();
+        EXPECT_EQ(failureOf<FileOperationError>(provider->rename(remote(folder + QStringLiteral("/a")), bad)).kind(),
+            FileOperationError::Kind::invalidName)
+            << bad.toStdString();
+    }
+    EXPECT_EQ(wait(provider->makeDirectory(QStringLiteral("  new  "), remote(folder))).real,
+        folder + QStringLiteral("/new"));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/new")).isDir());
+    EXPECT_EQ(failureOf<FileOperationError>(provider->makeDirectory(QStringLiteral("dangling"), remote(folder))).kind(),
+        FileOperationError::Kind::destinationExists);
+
+    EXPECT_EQ(wait(provider->rename(remote(folder + QStringLiteral("/a")), QStringLiteral("a"))),
+        remote(folder + QStringLiteral("/a")));
+    EXPECT_EQ(
+        failureOf<FileOperationError>(provider->rename(remote(folder + QStringLiteral("/a")), QStringLiteral("dangling")))
+            .kind(),
+        FileOperationError::Kind::destinationExists);
+    EXPECT_EQ(wait(provider->rename(remote(folder + QStringLiteral("/a")), QStringLiteral("-b"))).real,
+        folder + QStringLiteral("/-b"));
+    EXPECT_EQ(readBytes(folder + QStringLiteral("/-b")), "a");
+
+    // A link to a folder goes as a link; the folder keeps its content.
+    const QString kept = inHome(QStringLiteral("kept"));
+    ASSERT_TRUE(QDir().mkpath(kept));
+    writeBytes(kept + QStringLiteral("/k"), "k");
+    ASSERT_TRUE(QFile::link(kept, folder + QStringLiteral("/new/link")));
+    wait(provider->deleteItems({remote(folder + QStringLiteral("/new")), remote(folder + QStringLiteral("/-b"))}, false));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/new")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/-b")));
+    EXPECT_EQ(readBytes(kept + QStringLiteral("/k")), "k");
+    EXPECT_FALSE(provider->deletesToTrash());
+}
+
+TEST_F(SFTPFileSystemTest, ReadsAndSavesKeepTheOldFileWhole)
+{
+    if (ranAsUser())
+        return;
+    const QString file = inHome(QStringLiteral("note.txt"));
+    writeBytes(file, "old content", 0640);
+    ASSERT_TRUE(QFile::link(file, inHome(QStringLiteral("link.txt"))));
+    EXPECT_EQ(wait(provider->read(remote(file))), "old content");
+    EXPECT_TRUE(Scratch::leftovers(SFTPFileSystem::readPrefix.toString(), Scratch::temporary(), 0).isEmpty());
+    failureOf<SFTPError>(provider->read(remote(inHome(QStringLiteral("missing")))));
+    EXPECT_TRUE(Scratch::leftovers(SFTPFileSystem::readPrefix.toString(), Scratch::temporary(), 0).isEmpty());
+
+    // Saved through the link: the link stays a link, the file keeps its mode.
+    wait(provider->write("new", remote(inHome(QStringLiteral("link.txt")))));
+    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_TRUE(QFileInfo(inHome(QStringLiteral("link.txt"))).isSymLink());
+    struct stat info { };
+    ASSERT_EQ(::stat(FileName::encode(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    const FileFingerprint print = wait(provider->fingerprint(remote(file)));
+    EXPECT_EQ(print.size, 3);
+    EXPECT_EQ(print.modifiedSeconds, info.st_mtim.tv_sec);
+
+    // A folder that takes no new file: written in place, shorter than before.
+    const QString locked = inHome(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    writeBytes(locked + QStringLiteral("/f"), "a long old content");
+    ASSERT_EQ(::chmod(FileName::encode(locked).constData(), 0555), 0);
+    wait(provider->write("short", remote(locked + QStringLiteral("/f"))));
+    EXPECT_EQ(readBytes(locked + QStringLiteral("/f")), "short");
+    ::chmod(FileName::encode(locked).constData(), 0755);
+
+    wait(provider->write("fresh", remote(inHome(QStringLiteral("fresh")))));
+    EXPECT_EQ(readBytes(inHome(QStringLiteral("fresh"))), "fresh");
+    EXPECT_TRUE(QDir(home()).entryList({QStringLiteral(".quondeck-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+TEST_F(SFTPFileSystemTest, AQueryOutlivesItsSshAndACopyDoesNot)
+{
+    if (ranAsUser())
+        return;
+    const QString folder = inHome(QStringLiteral("q"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeBytes(folder + QStringLiteral("/x"), "x");
+    ASSERT_EQ(wait(provider->list(remote(folder))).size(), 1);
+    ASSERT_EQ(sshPids().size(), 1);
+    // The session's ssh dies; the listing runs again on a new child.
+    ASSERT_EQ(::kill(sshPids().first(), SIGKILL), 0);
+    EXPECT_EQ(wait(provider->list(remote(folder))).size(), 1);
+    EXPECT_EQ(sshPids().size(), 2);
+
+    // A copy under way: the connection is lost, and no step runs again.
+    const QString big = folder + QStringLiteral("/big");
+    ASSERT_EQ(shell(u"head -c 200000000 /dev/urandom > " + shellQuote(big)).status, 0);
+    auto control = std::make_shared<OperationControl>();
+    QFuture<QStringList> copy;
+    {
+        OperationControl::Scope bound(control);
+        copy = provider->copyOut({remote(big)}, scratch.path());
+    }
+    for (int i = 0; i < 1000 && control->snapshot().bytesDone < (1 << 20); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(control->snapshot().bytesDone, 1 << 20);
+    ASSERT_EQ(::kill(sshPids().last(), SIGKILL), 0);
+    EXPECT_EQ(failureOf<SFTPError>(copy).kind(), SFTPError::Kind::connectionLost);
+    EXPECT_EQ(sshPids().size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(scratch.file(QStringLiteral("big"))));
+}
