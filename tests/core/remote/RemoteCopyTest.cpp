@@ -19,21 +19,6 @@ using namespace quon::test;
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    const QByteArray encoded = FileName::encode(path);
-    FILE* file = std::fopen(encoded.constData(), "wb");
-    ASSERT_TRUE(file);
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
-    std::fclose(file);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 QStringList stagingItems(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral(".quondeck-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);

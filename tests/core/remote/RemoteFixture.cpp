@@ -1,8 +1,12 @@
 #include "RemoteFixture.h"
 
+#include "core/base/FileName.h"
+#include "support/PidList.h"
 #include "support/Shell.h"
 
 #include <QFile>
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace quon::test {
 
@@ -27,13 +31,23 @@ void RemoteFixture::SetUp()
 
 QList<pid_t> RemoteFixture::sshPids() const
 {
-    QFile file(scratch.file(QStringLiteral("pids")));
-    QList<pid_t> pids;
-    if (file.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (!line.isEmpty())
-                pids.append(pid_t(line.toInt()));
-    return pids;
+    return pidsIn(scratch.file(QStringLiteral("pids")));
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes, mode_t mode)
+{
+    const QByteArray encoded = FileName::encode(path);
+    FILE* file = std::fopen(encoded.constData(), "wb");
+    ASSERT_TRUE(file);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
+    std::fclose(file);
+    ASSERT_EQ(::chmod(encoded.constData(), mode), 0);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 QString treeListing(const QString& folder)

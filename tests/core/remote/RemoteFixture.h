@@ -7,6 +7,7 @@
 
 #include <QFuture>
 #include <memory>
+#include <sys/types.h>
 
 namespace quon::test {
 
@@ -38,5 +39,10 @@ protected:
 // Every item below `folder`: kind, mode, size, link target and, for files, the
 // modification time; then each file's digest. What a copy there and back keeps.
 QString treeListing(const QString& folder);
+
+// A file of `bytes` with `mode`; any name, UTF-8 or not.
+void writeBytes(const QString& path, const QByteArray& bytes, mode_t mode = 0644);
+// A file's bytes; "(missing)" when it cannot be read.
+QByteArray readBytes(const QString& path);
 
 } // namespace quon::test

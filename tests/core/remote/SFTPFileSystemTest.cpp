@@ -24,21 +24,6 @@ namespace {
 
 using Kind = FileEntry::Kind;
 
-void writeBytes(const QString& path, const QByteArray& bytes, mode_t mode = 0644)
-{
-    QFile file(FileName::decode(FileName::encode(path)));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-    file.close();
-    ASSERT_EQ(::chmod(FileName::encode(path).constData(), mode), 0);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
 const FileEntry* rowNamed(const QList<FileEntry>& rows, const QString& name)
 {
     for (const FileEntry& row : rows)

@@ -1,5 +1,6 @@
 #include "core/sftp/SFTPConnections.h"
 #include "support/Eventually.h"
+#include "support/PidList.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
@@ -63,16 +64,7 @@ public:
                                    .arg(m_dir.file(QStringLiteral("pids")), SFTPConnections::sftpServer, m_dir.path());
         return std::make_shared<SFTPSession>(QStringLiteral("/bin/sh"), QStringList {QStringLiteral("-c"), script});
     }
-    QList<pid_t> pids() const
-    {
-        QFile file(m_dir.file(QStringLiteral("pids")));
-        QList<pid_t> pids;
-        if (file.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : file.readAll().split('\n'))
-                if (!line.isEmpty())
-                    pids.append(pid_t(line.toInt()));
-        return pids;
-    }
+    QList<pid_t> pids() const { return test::pidsIn(m_dir.file(QStringLiteral("pids"))); }
     std::atomic<int> launches {0};
     std::function<void()> before; // runs in each launch before the child starts
 
