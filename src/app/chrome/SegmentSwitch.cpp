@@ -47,7 +47,8 @@ int SegmentSwitch::segmentWidth(int index) const
 {
     const Segment& segment = m_segments[index];
     const QFontMetrics metrics(titleFont(segment.value == m_selection));
-    return sideMargin + iconPixels + iconGap + metrics.horizontalAdvance(segment.title) + sideMargin;
+    const int icon = segment.icon ? iconPixels + iconGap : 0;
+    return sideMargin + icon + metrics.horizontalAdvance(segment.title) + sideMargin;
 }
 
 QRect SegmentSwitch::segmentRect(int index) const
@@ -110,12 +111,15 @@ void SegmentSwitch::paintEvent(QPaintEvent*)
             painter.fillPath(back, Theme::toolbarPressed().resolve(this));
         }
         const QColor colour = (selected ? Theme::toolbarActiveText() : Theme::toolbarText()).resolve(this);
-        const QRectF icon(box.left() + sideMargin, box.center().y() - iconPixels / 2.0 + 0.5, iconPixels, iconPixels);
-        Symbols::paint(painter, icon, segment.icon, colour);
+        int left = box.left() + sideMargin;
+        if (segment.icon) {
+            const QRectF icon(left, box.center().y() - iconPixels / 2.0 + 0.5, iconPixels, iconPixels);
+            Symbols::paint(painter, icon, *segment.icon, colour);
+            left += iconPixels + iconGap;
+        }
         painter.setFont(titleFont(selected));
         painter.setPen(colour);
-        const QRect text(int(icon.right()) + iconGap, box.top(), box.right() - sideMargin - int(icon.right()) - iconGap + 1,
-            box.height());
+        const QRect text(left, box.top(), box.right() - sideMargin - left + 1, box.height());
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, segment.title);
     }
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QVariant>
 #include <QWidget>
+#include <optional>
 
 namespace quon {
 
@@ -19,7 +20,7 @@ public:
     struct Segment {
         QVariant value;
         QString title; // already translated
-        Symbol icon;
+        std::optional<Symbol> icon; // none: the title alone
         QString help; // the tooltip, already translated
     };
 

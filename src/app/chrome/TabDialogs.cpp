@@ -5,7 +5,9 @@
 #include "app/ops/OverwriteSheet.h"
 #include "app/ops/PermanentDeleteSheet.h"
 #include "app/ops/TransferSheet.h"
+#include "app/search/FileSearchSheet.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/FileSearchEntry.h"
 #include "core/base/ByteSize.h"
 
 #include <QMessageBox>
@@ -118,6 +120,18 @@ void addSheets(TabModals& modals, AppModel& tab)
         },
     });
     modals.add({
+        [&tab] { return idOf(tab.fileSearch().request()); },
+        [&tab](QWidget* parent) -> QDialog* {
+            FileSearchEntry& entry = tab.fileSearch();
+            auto* sheet = new FileSearchSheet(
+                *entry.request(),
+                [&entry](const FileSearchQuery& query, const QString& root) { entry.runFileSearch(query, root); },
+                parent);
+            QObject::connect(sheet, &QDialog::finished, &entry, [&entry] { entry.setRequest(std::nullopt); });
+            return sheet;
+        },
+    });
+    modals.add({
         [&tab]() -> std::optional<QString> {
             const auto& questions = tab.overwriteQueue().questions();
             return questions.isEmpty() ? std::nullopt : std::optional<QString>(questions.first().id.toString());
@@ -144,6 +158,7 @@ void install(TabModals& modals, AppModel& tab)
              &AppModel::localCopyRequestChanged, &AppModel::launchRequestChanged, &AppModel::transferRequestChanged,
              &AppModel::newFolderChanged})
         QObject::connect(&tab, changed, &modals, &TabModals::reconsider);
+    QObject::connect(&tab.fileSearch(), &FileSearchEntry::requestChanged, &modals, &TabModals::reconsider);
     QObject::connect(&tab.overwriteQueue(), &OverwriteQueue::questionsChanged, &modals, &TabModals::reconsider);
 }
 

@@ -5,6 +5,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/FileSearchEntry.h"
 
 #include <QPointer>
 
@@ -16,6 +17,7 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
     const bool thumbnails = model.activePanel().showsThumbnails();
     // id, enabled, what it does with the tab.
     const std::initializer_list<std::tuple<const char*, bool, std::function<void(AppModel&)>>> rows {
+        {"files.find", model.fileSearch().findsFiles(), [](AppModel& t) { t.fileSearch().requestFileSearch(); }},
         {"ui.reread", true, [](AppModel& t) { t.rereadActivePanel(); }},
         {"ui.syncOther", true, [](AppModel& t) { t.syncOtherPanel(); }},
         {"ui.shortSizes", true, [](AppModel& t) { t.settings().setShortSizes(!t.settings().shortSizes()); }},

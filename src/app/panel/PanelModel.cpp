@@ -68,9 +68,9 @@ void PanelModel::navigate(const QString& to, const std::optional<QString>& selec
 void PanelModel::navigate(const VirtualPath& to, const std::optional<QString>& selecting, bool keepingCursor,
     bool fallingBack, const Names& highlighting)
 {
+    CursorPlan plan {to.standardized(), selecting, 0, highlighting};
     if (m_search)
         endSearch();
-    CursorPlan plan {to.standardized(), selecting, 0, highlighting};
     if (keepingCursor) {
         if (!plan.name)
             plan.name = cursorName();

@@ -243,8 +243,10 @@ private:
     void apply(const PanelListing& listing);
     void placeCursorAfterListing(const PanelListing& listing, const CursorPlan& plan);
 
-    QCoro::Task<void> awaitSearch(
-        FileSearchQuery query, VirtualPath root, int token, QUuid banner, std::shared_ptr<SearchRun> run);
+    // Walks in the background; every batch, and then the end, comes back on the main thread.
+    void runSearch(
+        const FileSearchQuery& query, const VirtualPath& root, int token, QUuid banner, std::shared_ptr<SearchRun> run);
+    void finishSearch(int token, const QUuid& banner, const std::optional<QString>& message);
     void cancelSearchRun();
     void endSearch();
     void addHits(const FileSearchHits& hits, const QString& scanning, int token);

@@ -149,7 +149,8 @@ void PanelModel::activateSelection()
 void PanelModel::goUp()
 {
     if (m_search) {
-        navigate(m_search->root);
+        const VirtualPath root = m_search->root; // navigating ends the search, and its root with it
+        navigate(root);
         return;
     }
     if (m_location.isFilesystemRoot())

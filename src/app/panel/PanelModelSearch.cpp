@@ -53,36 +53,46 @@ void PanelModel::startSearch(const FileSearchQuery& query, const VirtualPath& ro
             self->stopSearch();
     });
     m_searchRun = std::make_shared<SearchRun>();
-    awaitSearch(query, place, token, banner, m_searchRun);
+    runSearch(query, place, token, banner, m_searchRun);
 }
 
-QCoro::Task<void> PanelModel::awaitSearch(
-    FileSearchQuery query, VirtualPath root, int token, QUuid banner, std::shared_ptr<SearchRun> run)
+void PanelModel::runSearch(
+    const FileSearchQuery& query, const VirtualPath& root, int token, QUuid banner, std::shared_ptr<SearchRun> run)
 {
+    // Batches and the end travel the same queue to the main thread, so the
+    // end never overtakes the last batch.
     const QPointer<PanelModel> self(this);
-    const auto report = [self, token, run](const FileSearchHits& hits, const QString& scanning) {
-        run->waitForRoom();
+    const auto post = [self, run](std::function<void(PanelModel&)> step) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, token, run, hits, scanning] {
+            [self, run, step = std::move(step)] {
                 if (self)
-                    self->addHits(hits, scanning, token);
+                    step(*self);
                 run->taken();
             },
             Qt::QueuedConnection);
     };
-    QFuture<std::optional<QString>> walk = inBackground([query, root, report, run]() -> std::optional<QString> {
+    const auto report = [post, run, token](const FileSearchHits& hits, const QString& scanning) {
+        run->waitForRoom();
+        post([hits, scanning, token](PanelModel& panel) { panel.addHits(hits, scanning, token); });
+    };
+    inBackground([query, root, report, post, run, token, banner] {
+        std::optional<QString> message;
         try {
             FileSearch::run(query, root, report, run->stop);
         } catch (const Cancelled&) {
         } catch (...) {
-            return ErrorText::describe(std::current_exception());
+            message = ErrorText::describe(std::current_exception());
         }
-        return std::nullopt;
+        run->waitForRoom();
+        post([token, banner, message](PanelModel& panel) { panel.finishSearch(token, banner, message); });
     });
-    const std::optional<QString> message = co_await walk;
-    if (!self || m_generation != token)
-        co_return;
+}
+
+void PanelModel::finishSearch(int token, const QUuid& banner, const std::optional<QString>& message)
+{
+    if (m_generation != token)
+        return;
     if (m_search && m_search->running) {
         m_search->running = false;
         publish(searchChanged);
@@ -235,7 +245,7 @@ QCoro::Task<void> PanelModel::pruneSearch()
     }
     const int generation = m_generation;
     const QPointer<PanelModel> self(this);
-    const Names gone = co_await inBackground([local] {
+    auto checking = inBackground([local] {
         Names missing;
         struct stat status;
         for (const auto& [name, path] : local)
@@ -243,6 +253,7 @@ QCoro::Task<void> PanelModel::pruneSearch()
                 missing.insert(name);
         return missing;
     });
+    const Names gone = co_await checking;
     if (!self || m_generation != generation || !m_search)
         co_return;
     dropRows(gone);

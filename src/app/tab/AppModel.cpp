@@ -6,6 +6,7 @@
 #include "app/tab/ArchiveDeletion.h"
 #include "app/tab/DesktopActions.h"
 #include "app/tab/FileOpener.h"
+#include "app/tab/FileSearchEntry.h"
 #include "app/tab/VolumeEjection.h"
 #include "core/fs/BulkLister.h"
 #include "core/ops/FileOperator.h"
@@ -25,7 +26,8 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
     : QObject(parent), opener(&FileOpener::open), m_settings(settings ? *settings : AppSettings::shared()),
       m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
       m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)),
-      m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this))
+      m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
+      m_fileSearch(new FileSearchEntry(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);
@@ -179,6 +181,8 @@ void AppModel::start()
             = side == PanelSide::left ? m_initialState.left : m_initialState.right;
         if (saved)
             panel.restore(*saved);
+        else if (panel.search())
+            panel.pruneSearch();
         else
             panel.navigate(panel.location(), std::nullopt, true, true);
     }

@@ -38,6 +38,7 @@ namespace quon {
 
 class AppSettings;
 class ArchiveDeletion;
+class FileSearchEntry;
 class DesktopActions;
 class FileOperator;
 class LocalFileSystem;
@@ -88,6 +89,8 @@ public:
     VolumeEjection& volumes() const { return *m_volumes; }
     // Deleting entries inside archives.
     ArchiveDeletion& archiveDeletion() const { return *m_archiveDeletion; }
+    // Find Files: its sheet's slot and the searches it starts in the active panel.
+    FileSearchEntry& fileSearch() const { return *m_fileSearch; }
 
     bool activeIsLeft() const { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft);
@@ -269,6 +272,7 @@ private:
     DesktopActions* m_desktop;
     VolumeEjection* m_volumes;
     ArchiveDeletion* m_archiveDeletion;
+    FileSearchEntry* m_fileSearch;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

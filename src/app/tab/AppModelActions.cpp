@@ -98,6 +98,10 @@ void AppModel::syncOtherPanel()
 void AppModel::rereadActivePanel()
 {
     PanelModel& panel = activePanel();
+    if (const std::optional<SearchResults> results = panel.search()) {
+        panel.startSearch(results->query, results->root);
+        return;
+    }
     panel.invalidateDirectorySizes();
     const int row = panel.selectedIndex();
     const std::optional<QString> name

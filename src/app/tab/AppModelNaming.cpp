@@ -57,7 +57,8 @@ void AppModel::rename(int row, const QString& newName, PanelModel& panel)
         setFailure(tr("Cannot rename entries inside archives."));
         return;
     }
-    runRename(item, newName, provider, &panel);
+    // A search hit keeps its folder: only the typed name's last part counts.
+    runRename(item, panel.search() ? PathText::lastComponent(newName) : newName, provider, &panel);
 }
 
 QCoro::Task<void> AppModel::runRename(VirtualPath item, QString newName, WritableHandle provider, PanelModel* panel)
@@ -78,6 +79,7 @@ QCoro::Task<void> AppModel::runRename(VirtualPath item, QString newName, Writabl
         co_return;
     }
     const VirtualPath renamed = item.parent().entering(PathText::lastComponent(outcome.value->real), false);
+    panel->renameHit(item, renamed);
     DirectorySizeCache* scope = FolderSizeBooks::scope(item);
     if (footprint.first() && scope)
         co_await scope->moved(*footprint.first(), renamed.real);

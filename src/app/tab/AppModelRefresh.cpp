@@ -66,6 +66,10 @@ QCoro::Task<void> AppModel::refreshPanels(std::shared_ptr<TransferLog> log, bool
 QCoro::Task<void> AppModel::refreshPanel(PanelModel* panel, QList<VirtualPath> removed, QList<VirtualPath> added,
     QList<VirtualPath> unsure, Selection selecting)
 {
+    if (panel->search()) {
+        panel->dropHits(removed);
+        co_return;
+    }
     const VirtualPath folder = panel->location();
     // Local folders and the inside of archives are cheap to list again.
     if (!folder.isRemote()) {

@@ -35,6 +35,8 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-sun.svg");
     case Symbol::moon:
         return QStringLiteral(":/icons/symbol-moon.svg");
+    case Symbol::magnifyingglass:
+        return QStringLiteral(":/icons/symbol-magnifyingglass.svg");
     }
     return {};
 }

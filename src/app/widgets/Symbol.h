@@ -10,7 +10,7 @@ namespace quon {
 
 // The small line drawings of the tool bars and the tab strip, drawn in
 // whatever colour the control is in, so one drawing serves light and dark.
-enum class Symbol { folder, database, terminal, plus, chevronDown, chevronsRight, xmark, lock, lockOpen, sun, moon };
+enum class Symbol { folder, database, terminal, plus, chevronDown, chevronsRight, xmark, lock, lockOpen, sun, moon, magnifyingglass };
 
 namespace Symbols {
 

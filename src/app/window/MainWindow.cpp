@@ -8,6 +8,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/shell/TabsModel.h"
 #include "app/shell/TabsModelList.h"
+#include "app/tab/AppModel.h"
 #include "app/window/MainWindowState.h"
 #include "app/window/TabContainer.h"
 
@@ -23,6 +24,7 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
 {
     AppMenus::Hooks hooks;
     hooks.commands = [&tabs] { return tabs.commands(); };
+    hooks.find = [&tabs] { tabs.selected().runCommand(QStringLiteral("files.find")); };
     new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     // The file tables keep their function keys and typing from the menus.
     new MenuShortcutGuard(this);

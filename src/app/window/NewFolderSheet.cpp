@@ -1,6 +1,7 @@
 #include "app/window/NewFolderSheet.h"
 
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/SheetLayout.h"
 #include "app/widgets/ViewStyle.h"
 #include "core/base/Blanks.h"
 #include "core/base/FileName.h"
@@ -30,14 +31,8 @@ NewFolderSheet::NewFolderSheet(
       m_name(new QLineEdit), m_message(ViewStyle::label(QStringLiteral(" "), ViewStyle::font(13))),
       m_create(new QPushButton(tr("Create")))
 {
-    setWindowModality(Qt::WindowModal);
     //: Title of the sheet that makes a folder.
-    setWindowTitle(tr("New Folder"));
-    setFixedWidth(380);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
-    column->addWidget(ViewStyle::label(tr("New Folder"), ViewStyle::font(15, QFont::DemiBold)));
+    QVBoxLayout* column = SheetLayout::column(*this, tr("New Folder"), 380, 10);
     auto* where = new ElidedLabel(Qt::ElideLeft);
     where->setFont(ViewStyle::font(13));
     ViewStyle::makeSecondary(where);
@@ -51,15 +46,7 @@ NewFolderSheet::NewFolderSheet(
     red.setColor(QPalette::WindowText, ViewStyle::red(palette()));
     m_message->setPalette(red);
     column->addWidget(m_message);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_create);
-    column->addLayout(buttons);
-    m_create->setDefault(true);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    SheetLayout::addButtons(*this, *column, m_create);
     connect(m_create, &QPushButton::clicked, this, [this] {
         if (canCreate())
             create();

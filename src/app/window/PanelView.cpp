@@ -11,6 +11,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/window/ActivityBanner.h"
 #include "app/window/ListBorder.h"
+#include "app/search/SearchTitle.h"
 #include "app/window/PathHeader.h"
 #include "app/window/StatusLine.h"
 
@@ -43,6 +44,8 @@ PanelView::PanelView(
     connect(&model, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
         if (changes & (PanelModel::locationChanged | PanelModel::activityChanged | PanelModel::archiveOriginsChanged))
             refresh();
+        else if (changes & (PanelModel::searchChanged | PanelModel::entriesChanged))
+            showSearchTitle();
         if (changes & PanelModel::previewChanged)
             showList();
     });
@@ -81,10 +84,19 @@ void PanelView::refresh()
     const auto& remote = m_model->location().remote;
     const bool root = remote && remote->sudo;
     m_header->setPath(m_model->path());
+    showSearchTitle();
     m_header->setRoot(root);
     m_header->setRemote(m_model->location().isRemote());
     m_border->setRoot(root);
     m_banner->setActivity(m_model->activity());
+}
+
+void PanelView::showSearchTitle()
+{
+    const std::optional<SearchResults>& results = m_model->search();
+    m_header->setSearchTitle(
+        results ? std::optional(searchTitle(*results, std::max<qsizetype>(0, m_model->entries().size() - 1)))
+                : std::nullopt);
 }
 
 void PanelView::mousePressEvent(QMouseEvent* event)

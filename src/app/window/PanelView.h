@@ -51,6 +51,7 @@ protected:
 
 private:
     void refresh();
+    void showSearchTitle();
     void showList();
 
     QPointer<PanelModel> m_model;

@@ -2,6 +2,7 @@
 
 #include "app/settings/Theme.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/Symbol.h"
 #include "app/widgets/ViewStyle.h"
 
 #include <QClipboard>
@@ -45,7 +46,7 @@ protected:
 } // namespace
 
 PathHeader::PathHeader(QWidget* parent)
-    : QWidget(parent), m_root(new RootBadge), m_title(new ElidedLabel(Qt::ElideLeft)),
+    : QWidget(parent), m_root(new RootBadge), m_searchIcon(new QLabel), m_title(new ElidedLabel(Qt::ElideLeft)),
       //: Shown for a moment after the panel's path went to the clipboard.
       m_copied(new QLabel(tr("Copied")))
 {
@@ -56,9 +57,11 @@ PathHeader::PathHeader(QWidget* parent)
     row->setContentsMargins(8, 5, 8, 5);
     row->setSpacing(6);
     row->addWidget(m_root);
+    row->addWidget(m_searchIcon);
     row->addWidget(m_title, 1);
     row->addWidget(m_copied);
     m_root->hide();
+    m_searchIcon->hide();
     m_copied->hide();
     //: Hover text of a panel's path bar.
     setToolTip(tr("Double-click to copy the path"));
@@ -70,10 +73,23 @@ PathHeader::PathHeader(QWidget* parent)
 
 void PathHeader::setPath(const QString& path)
 {
-    m_title->setText(path);
+    m_path = path;
+    if (m_searchIcon->isHidden())
+        m_title->setText(path);
+}
+
+void PathHeader::setSearchTitle(const std::optional<QString>& title)
+{
+    m_searchIcon->setVisible(title.has_value());
+    m_title->setText(title.value_or(m_path));
 }
 
 QString PathHeader::path() const
+{
+    return m_path;
+}
+
+QString PathHeader::title() const
 {
     return m_title->text();
 }
@@ -131,6 +147,8 @@ void PathHeader::colour()
         palette.setColor(QPalette::WindowText, text);
         label->setPalette(palette);
     }
+    const int side = fontMetrics().height();
+    m_searchIcon->setPixmap(Symbols::icon(Symbol::magnifyingglass, text).pixmap(side, side));
 }
 
 void PathHeader::changeEvent(QEvent* event)

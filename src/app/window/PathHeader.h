@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <optional>
 #include <QWidget>
 
 class QLabel;
@@ -23,6 +24,10 @@ public:
     explicit PathHeader(QWidget* parent = nullptr);
 
     void setPath(const QString& path);
+    // Search results show this title after a magnifying glass, in place of
+    // the path; a double click still copies the path.
+    void setSearchTitle(const std::optional<QString>& title);
+    QString title() const;
     void setRoot(bool root);
     void setActive(bool active);
     // A remote place, or the local disk as root: the file manager cannot show it.
@@ -46,7 +51,9 @@ private:
 
     bool m_active = false;
     bool m_remote = false;
+    QString m_path;
     QLabel* m_root;
+    QLabel* m_searchIcon;
     ElidedLabel* m_title;
     QLabel* m_copied;
     QTimer m_copiedTimer;

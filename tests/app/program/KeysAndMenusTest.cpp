@@ -20,6 +20,7 @@
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/FileSearchEntry.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/NewFolderSheet.h"
@@ -52,7 +53,7 @@ namespace {
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu shows them.
 const QSet<QString> notYet {u"terminal.open"_s, u"preview.save"_s, u"diff.dirsRec"_s, u"diff.dirs"_s, u"diff.file"_s,
-    u"net.connect"_s, u"net.disconnect"_s, u"ui.root"_s, u"git.pull"_s, u"git.commit"_s, u"git.push"_s, u"files.find"_s,
+    u"net.connect"_s, u"net.disconnect"_s, u"ui.root"_s, u"git.pull"_s, u"git.commit"_s, u"git.push"_s,
     u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s, u"tab.terminal"_s, u"settings.open"_s};
 
 // Collects the links the program hands to the desktop's browser.
@@ -160,6 +161,7 @@ public:
         t.setNewFolder(std::nullopt);
         t.setLaunchRequest(std::nullopt);
         t.setPaletteVisible(false);
+        t.fileSearch().setRequest(std::nullopt);
         for (PanelModel* panel : {&t.left(), &t.right()}) {
             panel->closeFootBar();
             panel->setPreviewDocked(false);
@@ -397,6 +399,7 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
         {u"list.invertMarks"_s, {{}, [](T& t) { return t.tab().left().marked().size() == 3; }}},
         {u"list.invertMarks.folders"_s, {{}, [](T& t) { return t.tab().left().marked().size() == 4; }}},
         {u"ui.menu"_s, {{}, [](T& t) { return t.tab().paletteVisible(); }}},
+        {u"files.find"_s, {{}, [](T& t) { return t.windowsShown().contains(u"quon::FileSearchSheet"_s); }}},
         {u"tab.new"_s, {{}, [](T& t) { return t.tabs().tabs().size() == 2; }}},
         {u"tab.close"_s, {twoTabs, [](T& t) { return t.tabs().tabs().size() == 1; }}},
         {u"tab.files"_s,

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/tab/FileSearchRequest.h"
+
+#include <QObject>
+#include <optional>
+
+namespace quon {
+
+class AppModel;
+
+// The tab's way into Find Files: whether it can be offered, the sheet's
+// request slot prefilled from the active panel, and the search the sheet's
+// answer starts in that panel. Owned by the tab; lives on the main thread.
+class FileSearchEntry final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FileSearchEntry(AppModel& tab);
+
+    // A files tab can search; the SQL and terminal modes cannot.
+    bool findsFiles() const;
+    // Opens the sheet: with the panel's folder and the last query, or with
+    // the root and query of the results the panel shows.
+    void requestFileSearch();
+    // Searches `rootText` (relative to the active panel's place) in the active panel.
+    void runFileSearch(const FileSearchQuery& query, const QString& rootText);
+
+    const std::optional<FileSearchRequest>& request() const { return m_request; }
+    void setRequest(const std::optional<FileSearchRequest>& request);
+
+signals:
+    void requestChanged();
+
+private:
+    AppModel& m_tab;
+    std::optional<FileSearchRequest> m_request;
+};
+
+} // namespace quon
