@@ -3,6 +3,8 @@ BUILD       ?= build
 BENCH_BUILD ?= build-release
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# QUON_GRAMMARS=essential builds only the grammar modules that the tests need.
+QUON_GRAMMARS ?=
 # Paths below the checkout are hashed relative to it, so a fresh clone elsewhere reuses the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
@@ -13,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug $(if $(QUON_GRAMMARS),-DQUON_GRAMMARS=$(QUON_GRAMMARS)) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -1,0 +1,97 @@
+#include "syntax/GrammarRegistry.h"
+
+#include "syntax/GrammarTable.h"
+
+#include <QtGlobal>
+#include <dlfcn.h>
+#include <mutex>
+#include <tree_sitter/api.h>
+
+namespace {
+
+using quon::GrammarModule;
+using quon::LanguageRow;
+
+struct LoadedModule {
+    std::once_flag once;
+    const TSLanguage* language = nullptr;
+};
+
+// Modules are never unloaded: languages and trees made from them may live anywhere.
+LoadedModule& loaded(int module)
+{
+    static LoadedModule* const modules = new LoadedModule[quon::grammarModuleCount];
+    return modules[module];
+}
+
+const LanguageRow* rowNamed(std::string_view name)
+{
+    for (const LanguageRow& row : quon::languages) {
+        if (name == row.name)
+            return &row;
+    }
+    return nullptr;
+}
+
+const TSLanguage* failed(const QByteArray& path, void* handle, const char* reason)
+{
+    qWarning("Grammar module %s not used, the language shows as plain text: %s", path.constData(), reason);
+    if (handle)
+        dlclose(handle);
+    return nullptr;
+}
+
+const TSLanguage* load(const GrammarModule& module)
+{
+    const QByteArray path = quon::grammarFolder() + '/' + module.file;
+    void* handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return failed(path, nullptr, dlerror());
+    using Entry = const TSLanguage* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, module.symbol));
+    if (!entry)
+        return failed(path, handle, QByteArray("no function " + QByteArray(module.symbol)).constData());
+    const TSLanguage* language = entry();
+    const uint32_t abi = language ? ts_language_abi_version(language) : 0;
+    if (abi < TREE_SITTER_MIN_COMPATIBLE_LANGUAGE_VERSION || abi > TREE_SITTER_LANGUAGE_VERSION)
+        return failed(path, handle,
+            QByteArray("ABI version " + QByteArray::number(abi) + " is outside "
+                + QByteArray::number(TREE_SITTER_MIN_COMPATIBLE_LANGUAGE_VERSION) + " to "
+                + QByteArray::number(TREE_SITTER_LANGUAGE_VERSION))
+                .constData());
+    return language;
+}
+
+} // namespace
+
+const TSLanguage* quon_grammar(std::string_view name)
+{
+    const LanguageRow* row = rowNamed(name);
+    if (!row || row->module < 0)
+        return nullptr;
+    LoadedModule& slot = loaded(row->module);
+    std::call_once(slot.once, [&] { slot.language = load(quon::grammarModules[row->module]); });
+    return slot.language;
+}
+
+const char* quon_query(std::string_view name, std::string_view kind)
+{
+    const LanguageRow* row = rowNamed(name);
+    if (!row)
+        return nullptr;
+    if (kind == "highlights")
+        return row->highlights;
+    if (kind == "injections")
+        return row->injections;
+    return nullptr;
+}
+
+namespace quon {
+
+QByteArray grammarFolder()
+{
+    const QByteArray chosen = qgetenv("QUON_GRAMMAR_DIR");
+    return chosen.isEmpty() ? QByteArray(QUON_GRAMMAR_FOLDER) : chosen;
+}
+
+} // namespace quon
