@@ -8,7 +8,7 @@ struct OldLanguage {
 
 static const struct OldLanguage language = {12};
 
-const void* tree_sitter_java(void)
+const void* tree_sitter_regex(void)
 {
     return &language;
 }

@@ -52,7 +52,8 @@ private:
 };
 
 // Each case spoils the module of a different language in a private grammar folder,
-// since a module is looked at only once per process.
+// since a module is looked at only once per process; all of them are essential
+// modules, so that the cases hold for every grammar set.
 class BadModules : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -95,35 +96,35 @@ TEST_F(BadModules, AMissingModuleWarnsOnceWhenEightThreadsAskAtOnce)
     std::vector<const TSLanguage*> seen(8, reinterpret_cast<const TSLanguage*>(1));
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < seen.size(); ++i)
-        threads.emplace_back([&seen, i] { seen[i] = quon_grammar("go"); });
+        threads.emplace_back([&seen, i] { seen[i] = quon_grammar("css"); });
     for (std::thread& thread : threads)
         thread.join();
     for (const TSLanguage* language : seen)
         EXPECT_EQ(language, nullptr);
     expectOneWarningNaming("No such file");
-    EXPECT_EQ(quon_grammar("go"), nullptr);
+    EXPECT_EQ(quon_grammar("css"), nullptr);
     EXPECT_TRUE(Warnings::taken().isEmpty());
 }
 
 TEST_F(BadModules, ATextFileNamedLikeAModule)
 {
-    s_folder->write(QStringLiteral("libtree-sitter-rust.so"), "(identifier) @variable\n");
-    EXPECT_EQ(quon_grammar("rust"), nullptr);
-    expectOneWarningNaming("libtree-sitter-rust.so");
+    s_folder->write(QStringLiteral("libtree-sitter-html.so"), "(identifier) @variable\n");
+    EXPECT_EQ(quon_grammar("html"), nullptr);
+    expectOneWarningNaming("libtree-sitter-html.so");
 }
 
 TEST_F(BadModules, AModuleWithoutItsEntryFunction)
 {
-    copyReal("libtree-sitter-json.so", "libtree-sitter-ruby.so");
-    EXPECT_EQ(quon_grammar("ruby"), nullptr);
-    expectOneWarningNaming("no function tree_sitter_ruby");
+    copyReal("libtree-sitter-json.so", "libtree-sitter-sql.so");
+    EXPECT_EQ(quon_grammar("sql"), nullptr);
+    expectOneWarningNaming("no function tree_sitter_sql");
 }
 
 TEST_F(BadModules, AModuleOfAnOlderAbi)
 {
     const QString old = test::coreApplication().applicationDirPath() + u"/libgrammar-abi12.so";
-    ASSERT_TRUE(QFile::copy(old, place("libtree-sitter-java.so")));
-    EXPECT_EQ(quon_grammar("java"), nullptr);
+    ASSERT_TRUE(QFile::copy(old, place("libtree-sitter-regex.so")));
+    EXPECT_EQ(quon_grammar("regex"), nullptr);
     expectOneWarningNaming("ABI version 12 is outside 13 to 15");
 }
 
