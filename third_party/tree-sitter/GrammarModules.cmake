@@ -1,6 +1,6 @@
 # quon_grammar_library(NAME FOLDER [ESSENTIAL] [PATCH file]): the grammar library NAME
 # (its entry function is tree_sitter_NAME) from FOLDER below node_modules, which holds
-# src/parser.c and perhaps src/scanner.c. It becomes the module
+# src/parser.c and perhaps a scanner (src/scanner.c, or scanner.cc in older packages). It becomes the module
 # grammars/libtree-sitter-<NAME with dashes>.so, built when QUON_GRAMMARS asks for it.
 #
 # Generated parsers are huge tables: -O1 builds them in a fraction of the time of -O2
@@ -23,9 +23,11 @@ function(quon_grammar_library name folder)
       ${CMAKE_CURRENT_SOURCE_DIR}/patches/${arg_PATCH})
   endif()
   set(sources ${source}/parser.c)
-  if(EXISTS ${source}/scanner.c)
-    list(APPEND sources ${source}/scanner.c)
-  endif()
+  foreach(scanner scanner.c scanner.cc)
+    if(EXISTS ${source}/${scanner})
+      list(APPEND sources ${source}/${scanner})
+    endif()
+  endforeach()
 
   set(target grammar_${name})
   add_library(${target} MODULE ${sources})
