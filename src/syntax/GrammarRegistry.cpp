@@ -90,8 +90,9 @@ namespace quon {
 
 QByteArray grammarFolder()
 {
+    // A relative folder would make dlopen read from the working folder.
     const QByteArray chosen = qgetenv("QUON_GRAMMAR_DIR");
-    return chosen.isEmpty() ? QByteArray(QUON_GRAMMAR_FOLDER) : chosen;
+    return chosen.startsWith('/') ? chosen : QByteArray(QUON_GRAMMAR_FOLDER);
 }
 
 } // namespace quon

@@ -16,8 +16,8 @@ const char* quon_query(std::string_view name, std::string_view kind);
 
 namespace quon {
 
-// Where the grammar modules are read from: $QUON_GRAMMAR_DIR when set, else the
-// folder the build put them in.
+// Where the grammar modules are read from: $QUON_GRAMMAR_DIR when it is an absolute
+// path, else the folder the build put them in.
 QByteArray grammarFolder();
 
 } // namespace quon

@@ -3,6 +3,7 @@
 #include "syntax/GrammarTable.h"
 
 #include "support/CoreApplication.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,18 @@ TEST(GrammarRegistry, GivesQueryTextsByKind)
     // Languages without a grammar are plain text.
     EXPECT_EQ(quon_grammar("fish"), nullptr);
     EXPECT_EQ(quon_query("fish", "highlights"), nullptr);
+}
+
+TEST(GrammarRegistry, ReadsModulesOnlyFromAnAbsoluteFolder)
+{
+    const QByteArray built = grammarFolder();
+    ASSERT_TRUE(built.startsWith('/'));
+    {
+        const test::ScopedEnv relative("QUON_GRAMMAR_DIR", QByteArray("grammars"));
+        EXPECT_EQ(grammarFolder(), built);
+    }
+    const test::ScopedEnv chosen("QUON_GRAMMAR_DIR", QByteArray("/tmp/elsewhere"));
+    EXPECT_EQ(grammarFolder(), QByteArray("/tmp/elsewhere"));
 }
 
 // The YAML scanner's state used to overflow tree-sitter's buffer past about 250 levels.
