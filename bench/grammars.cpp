@@ -60,7 +60,7 @@ QStringList grammarSources(const QString& build)
     QStringList sources;
     for (const QJsonValue& command : QJsonDocument::fromJson(file.readAll()).array()) {
         const QJsonObject entry = command.toObject();
-        if (entry[u"output"].toString().contains(u"/grammar_"))
+        if (entry[u"command"].toString().contains(u"/grammar_"))
             sources.append(entry[u"file"].toString());
     }
     return sources;
