@@ -33,9 +33,10 @@ const LanguageRow* rowNamed(std::string_view name)
     return nullptr;
 }
 
-const TSLanguage* failed(const QByteArray& path, void* handle, const char* reason)
+const TSLanguage* failed(const QByteArray& path, void* handle, const QByteArray& reason)
 {
-    qWarning("Grammar module %s not used, the language shows as plain text: %s", path.constData(), reason);
+    qWarning("Grammar module %s not used, the language shows as plain text: %s", path.constData(),
+        reason.constData());
     if (handle)
         dlclose(handle);
     return nullptr;
@@ -50,15 +51,14 @@ const TSLanguage* load(const GrammarModule& module)
     using Entry = const TSLanguage* (*)();
     const auto entry = reinterpret_cast<Entry>(dlsym(handle, module.symbol));
     if (!entry)
-        return failed(path, handle, QByteArray("no function " + QByteArray(module.symbol)).constData());
+        return failed(path, handle, "no function " + QByteArray(module.symbol));
     const TSLanguage* language = entry();
     const uint32_t abi = language ? ts_language_abi_version(language) : 0;
     if (abi < TREE_SITTER_MIN_COMPATIBLE_LANGUAGE_VERSION || abi > TREE_SITTER_LANGUAGE_VERSION)
         return failed(path, handle,
-            QByteArray("ABI version " + QByteArray::number(abi) + " is outside "
+            "ABI version " + QByteArray::number(abi) + " is outside "
                 + QByteArray::number(TREE_SITTER_MIN_COMPATIBLE_LANGUAGE_VERSION) + " to "
-                + QByteArray::number(TREE_SITTER_LANGUAGE_VERSION))
-                .constData());
+                + QByteArray::number(TREE_SITTER_LANGUAGE_VERSION));
     return language;
 }
 
