@@ -95,12 +95,16 @@ void compileBench(const QString& scratch)
     const Cost warm = timed(grammars);
     printCost("warm build, filled cache, 2 cores", warm);
 
-    QString list;
-    for (const QString& source : sources)
-        list += quoted(source) + u' ';
-    const Cost peer = timed(QStringLiteral("for f in %1; do echo \"$f\"; done | %2xargs -P 2 -I{} "
-                                           "gcc -O1 -fPIC -w -c {} -o /dev/null")
-                                .arg(list, pin));
+    QFile list(scratch + u"/sources.txt");
+    if (!list.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "bench: cannot write %s\n", qPrintable(list.fileName()));
+        std::exit(1);
+    }
+    list.write(sources.join(u'\n').toUtf8() + '\n');
+    list.close();
+    const Cost peer
+        = timed(QStringLiteral("%1xargs -P 2 -n 1 sh -c 'gcc -O1 -fPIC -w -I\"${1%/*}\" -c \"$1\" -o /dev/null' _ < %2")
+                    .arg(pin, quoted(list.fileName())));
     printCost("peer: gcc -O1 -c of the same files, 2 at once", peer);
     std::printf("cold build against the peer: %.2f wall, %.2f CPU\n", cold.wallS / peer.wallS, cold.cpuS / peer.cpuS);
 }
@@ -124,8 +128,8 @@ void loadBench()
         }
     }
     std::sort(times.begin(), times.end());
-    std::printf("first load of %zu modules: median %.2f ms, slowest %.2f ms\n", times.size(),
-        times[times.size() / 2], times.back());
+    std::printf("first load of %zu modules: median %.2f ms, slowest %.2f ms\n", times.size(), times[times.size() / 2],
+        times.back());
 }
 
 } // namespace

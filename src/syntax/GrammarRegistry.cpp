@@ -35,8 +35,7 @@ const LanguageRow* rowNamed(std::string_view name)
 
 const TSLanguage* failed(const QByteArray& path, void* handle, const QByteArray& reason)
 {
-    qWarning("Grammar module %s not used, the language shows as plain text: %s", path.constData(),
-        reason.constData());
+    qWarning("Grammar module %s not used, the language shows as plain text: %s", path.constData(), reason.constData());
     if (handle)
         dlclose(handle);
     return nullptr;

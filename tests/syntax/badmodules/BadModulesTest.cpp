@@ -60,8 +60,8 @@ protected:
     {
         s_real = grammarFolder();
         s_folder = std::make_unique<test::TempDir>();
-        QFile::setPermissions(s_folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(s_folder->path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         s_env = std::make_unique<test::ScopedEnv>("QUON_GRAMMAR_DIR", s_folder->bytes());
         s_warnings = std::make_unique<Warnings>();
     }

@@ -113,8 +113,10 @@ TEST(Catalog, ListsItsLanguagesInOrder)
 {
     const QStringList names = Catalog::allLanguages();
     ASSERT_EQ(names.size(), 117);
-    EXPECT_EQ(names.mid(0, 3), (QStringList {QStringLiteral("bash"), QStringLiteral("env"), QStringLiteral("pkgbuild")}));
-    EXPECT_EQ(names.mid(114), (QStringList {QStringLiteral("solidity"), QStringLiteral("qml"), QStringLiteral("regex")}));
+    EXPECT_EQ(
+        names.mid(0, 3), (QStringList {QStringLiteral("bash"), QStringLiteral("env"), QStringLiteral("pkgbuild")}));
+    EXPECT_EQ(
+        names.mid(114), (QStringList {QStringLiteral("solidity"), QStringLiteral("qml"), QStringLiteral("regex")}));
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 117);
     qsizetype withoutInjection = 0;
     for (const Catalog::Entry& entry : Catalog::entries())

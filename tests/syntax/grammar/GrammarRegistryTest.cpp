@@ -1,5 +1,5 @@
-#include "syntax/Catalog.h"
 #include "syntax/GrammarRegistry.h"
+#include "syntax/Catalog.h"
 #include "syntax/GrammarTable.h"
 
 #include "support/CoreApplication.h"
@@ -69,8 +69,8 @@ TEST(GrammarRegistry, EveryBuiltModuleParsesAndTheReportListsEveryRow)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream report(&file);
-    report << "Grammar registry: " << languageCount << " languages, " << grammarModuleCount
-           << " modules from " << QString::fromUtf8(grammarFolder()) << "\n\n";
+    report << "Grammar registry: " << languageCount << " languages, " << grammarModuleCount << " modules from "
+           << QString::fromUtf8(grammarFolder()) << "\n\n";
     int coloured = 0;
     for (std::size_t i = 0; i < languageCount; ++i) {
         const LanguageRow& row = languages[i];
@@ -86,9 +86,9 @@ TEST(GrammarRegistry, EveryBuiltModuleParsesAndTheReportListsEveryRow)
         EXPECT_TRUE(tree) << row.name;
         if (row.highlights)
             ++coloured;
-        report << grammarModules[row.module].file << "  ABI " << ts_language_abi_version(language)
-               << "  highlights " << queryVerdict(language, row.highlights)
-               << "  injections " << queryVerdict(language, row.injections) << '\n';
+        report << grammarModules[row.module].file << "  ABI " << ts_language_abi_version(language) << "  highlights "
+               << queryVerdict(language, row.highlights) << "  injections " << queryVerdict(language, row.injections)
+               << '\n';
     }
     report << '\n' << coloured << " of " << languageCount << " languages have a grammar and highlights.\n";
 }
