@@ -157,7 +157,8 @@ quon_language(erb GRAMMAR embedded_template HIGHLIGHTS tree-sitter-embedded-temp
   INJECTIONS tree-sitter-embedded-template/queries/injections-erb.scm)
 quon_language(ejs GRAMMAR embedded_template HIGHLIGHTS tree-sitter-embedded-template/queries/highlights.scm
   INJECTIONS tree-sitter-embedded-template/queries/injections-ejs.scm)
-quon_language(vue GRAMMAR vue HIGHLIGHTS ${CMAKE_CURRENT_LIST_DIR}/queries/vue/highlights.scm)
+quon_language(vue GRAMMAR vue HIGHLIGHTS ${CMAKE_CURRENT_LIST_DIR}/queries/vue/highlights.scm
+  INJECTIONS ${CMAKE_CURRENT_LIST_DIR}/queries/vue/injections.scm)
 quon_language(svelte GRAMMAR svelte HIGHLIGHTS tree-sitter-svelte/queries/highlights.scm
   INJECTIONS tree-sitter-svelte/queries/injections.scm)
 quon_language(c GRAMMAR c HIGHLIGHTS tree-sitter-c/queries/highlights.scm)
