@@ -57,6 +57,8 @@ const Prepared& prepared()
             if (row.injection) {
                 entry.injection = QString::fromLatin1(row.injection);
                 injection.setPattern(u"^(?:" + *entry.injection + u")$");
+                injection.optimize(); // compiled here, once, not by the first of several threads
+
             }
             made.entries.append(std::move(entry));
             made.globs.append(std::move(globs));
