@@ -7,12 +7,12 @@ using Modifier = KeyStroke::Modifier;
 KeyStroke::Modifiers fromQt(Qt::KeyboardModifiers modifiers, AppMode mode)
 {
     KeyStroke::Modifiers out;
-    if (modifiers & Qt::AltModifier)
-        out |= Modifier::option;
     if (modifiers & Qt::MetaModifier)
         out |= Modifier::control;
     if (swallowsShift(modifiers, mode))
-        return out | Modifier::command;
+        return out | Modifier::command | (modifiers & Qt::AltModifier ? Modifier::shift : Modifier {});
+    if (modifiers & Qt::AltModifier)
+        out |= Modifier::option;
     if (modifiers & Qt::ControlModifier)
         out |= mode == AppMode::terminal ? Modifier::control : Modifier::command;
     if (modifiers & Qt::ShiftModifier)
@@ -37,6 +37,10 @@ Qt::KeyboardModifiers toQt(KeyStroke::Modifiers modifiers, AppMode mode)
         out |= terminal ? Qt::ControlModifier : Qt::MetaModifier;
     if (modifiers.testFlag(Modifier::command))
         out |= terminal ? (Qt::ControlModifier | Qt::ShiftModifier) : Qt::ControlModifier;
+    // ⇧⌘ and ⌥⌘ share Ctrl+Alt+Shift in a terminal tab.
+    if (terminal && modifiers.testFlag(Modifier::command)
+        && (modifiers.testFlag(Modifier::shift) || modifiers.testFlag(Modifier::option)))
+        out |= Qt::AltModifier | Qt::ShiftModifier;
     return out;
 }
 

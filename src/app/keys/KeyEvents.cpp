@@ -72,8 +72,14 @@ QList<KeyPress> presses(const QKeyEvent& event, AppMode mode)
     const quint16 code = key ? key->code : unknownKeyCode;
     const KeyStroke::Modifiers modifiers = CommandKey::fromQt(event.modifiers(), mode);
     QList<KeyPress> out {KeyPress::fromEvent(code, modifiers, base, shifted)};
-    if (CommandKey::swallowsShift(event.modifiers(), mode))
-        out.append(KeyPress::fromEvent(code, modifiers | KeyStroke::Modifier::shift, base, shifted));
+    if (CommandKey::swallowsShift(event.modifiers(), mode)) {
+        // Ctrl+Alt+Shift is ⇧⌘, then ⌥⌘; Ctrl+Shift is ⌘, then ⇧⌘ for shifted signs such as ⌘+.
+        const bool alt = event.modifiers() & Qt::AltModifier;
+        const KeyStroke::Modifiers second = alt
+            ? (modifiers & ~KeyStroke::Modifiers(KeyStroke::Modifier::shift)) | KeyStroke::Modifier::option
+            : modifiers | KeyStroke::Modifier::shift;
+        out.append(KeyPress::fromEvent(code, second, base, shifted));
+    }
     return out;
 }
 

@@ -7,6 +7,9 @@
 #include "app/shell/CloseAlert.h"
 #include "app/shell/TabTitle.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/TerminalPanes.h"
+#include "app/terminal/QuonTerminalView.h"
+#include "app/terminal/TerminalSession.h"
 #include "core/base/ControlPictures.h"
 #include "core/base/FileName.h"
 
@@ -42,7 +45,8 @@ QList<TabState> savedTabs(const UserDefaults& defaults)
 } // namespace
 
 TabsModel::TabsModel(UserDefaults& defaults, AppSettings& settings, QObject* parent)
-    : QObject(parent), refuse(CloseAlert::refuse), m_defaults(defaults), m_settings(settings)
+    : QObject(parent), refuse(CloseAlert::refuse), confirmClose(CloseAlert::confirm), m_defaults(defaults),
+      m_settings(settings)
 {
     for (const TabState& state : savedTabs(defaults))
         m_tabs.append(make(state));
@@ -53,7 +57,10 @@ TabsModel::TabsModel(UserDefaults& defaults, AppSettings& settings, QObject* par
     for (AppModel* tab : std::as_const(m_tabs))
         watch(tab);
     AppDelegate::adopt(this);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &TabsModel::save);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        save();
+        terminateTerminals();
+    });
 }
 
 TabsModel::~TabsModel() = default;
@@ -123,6 +130,10 @@ void TabsModel::newTab(std::optional<AppMode> mode)
     const AppMode wanted = mode.value_or(selected().mode());
     if (!isAvailable(wanted))
         return;
+    if (wanted == AppMode::terminal) {
+        openTerminal(selected().terminals().launchHere());
+        return;
+    }
     TabState state = selected().tabState();
     state.id = QUuid::createUuid();
     state.mode = wanted;
@@ -171,6 +182,7 @@ void TabsModel::watch(AppModel* tab)
             if (changes & PanelModel::locationChanged)
                 changed();
         });
+    watchTerminals(tab);
 }
 
 void TabsModel::move(const QUuid& id, const QUuid& target)
@@ -191,6 +203,13 @@ void TabsModel::dropFiles(const QStringList& paths, const QUuid& onTab, bool for
     if (paths.isEmpty() || !target)
         return;
     select(onTab);
+    if (target->mode() == AppMode::terminal) {
+        if (TerminalSession* pane = target->terminals().current()) {
+            pane->view().typePaths(paths);
+            pane->focus();
+        }
+        return;
+    }
     if (target->mode() != AppMode::files)
         return;
     PanelModel& panel = target->activePanel();
@@ -225,6 +244,8 @@ void TabsModel::openInLeftPanel(const QString& path)
 
 QString TabsModel::title(const AppModel& tab)
 {
+    if (const TerminalSession* pane = tab.terminals().current())
+        return pane->title();
     const PanelModel& panel = tab.activePanel();
     const QString path = panel.location().isRemote()
         ? panel.path()

@@ -3,6 +3,7 @@
 #include "app/commands/AppCommand.h"
 #include "app/tab/AppMode.h"
 #include "app/tab/TabState.h"
+#include "core/terminal/TerminalLaunch.h"
 
 #include <QList>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QUuid>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace quon {
 
@@ -27,6 +29,8 @@ class TabsModel final : public QObject {
 public:
     // Tells why something cannot close: title and the reasons, one per line.
     using Refusal = std::function<void(const QString& title, const QString& reasons)>;
+    // Asks before closing running work: title, message, and what "Close" does.
+    using Confirm = std::function<void(const QString& title, const QString& message, std::function<void()> confirm)>;
 
     // Tabs are built with `settings`; the program passes its shared store.
     TabsModel(UserDefaults& defaults, AppSettings& settings, QObject* parent = nullptr);
@@ -50,6 +54,10 @@ public:
     void dropFiles(const QStringList& paths, const QUuid& onTab, bool forceCopy, bool forceMove);
     // A path another program sent: shown in the left panel of a files tab.
     void openInLeftPanel(const QString& path);
+    // A new terminal tab, on the selected tab's places, whose first pane runs `launch`.
+    void openTerminal(const TerminalLaunch& launch);
+    // The terminal tabs in which a program runs, with the first such program, in strip order.
+    QList<std::pair<AppModel*, QString>> busyTerminals() const;
 
     // Closing. `close` is false when it did nothing: the last tab, or no such tab.
     bool close(const QUuid& id, bool confirmed);
@@ -69,6 +77,8 @@ public:
 
     // Shows the quit refusal; an alert on the main window unless replaced.
     Refusal refuse;
+    // Asks every close question of the tabs and their panes; an alert unless replaced.
+    Confirm confirmClose;
 
 signals:
     // A tab came, went or moved.
@@ -81,6 +91,12 @@ private:
     AppModel* make(const TabState& state);
     void insert(AppModel* tab);
     void watch(AppModel* tab);
+    void watchTerminals(AppModel* tab);
+    // What closing the tab would end, as a sentence; none when nothing runs.
+    std::optional<QString> runningWork(const AppModel& tab) const;
+    // A terminal tab's last program ended: a clean exit closes the tab, else a notice.
+    void terminalEnded(const QUuid& id, std::optional<int> status);
+    void terminateTerminals();
     void setSelectedID(const QUuid& id);
     int indexOf(const QUuid& id) const;
 

@@ -1,21 +1,45 @@
 #include "app/ops/OperationCenter.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/TerminalPanes.h"
+#include "app/terminal/TerminalSession.h"
 #include "app/window/MainWindowState.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace quon {
 
+std::optional<QString> TabsModel::runningWork(const AppModel& tab) const
+{
+    if (tab.mode() == AppMode::terminal)
+        if (const auto program = tab.terminals().busyProgram())
+            //: What closing a terminal tab would end; %1 is the running program's name.
+            return tr("%1 is running in it.").arg(*program);
+    return std::nullopt;
+}
+
 bool TabsModel::close(const QUuid& id, bool confirmed)
 {
-    Q_UNUSED(confirmed) // nothing a files tab runs needs asking about before it closes
     if (m_tabs.size() < 2)
         return false;
     const int index = indexOf(id);
     if (index < 0)
         return false;
+    if (!confirmed)
+        if (const auto work = runningWork(*m_tabs[index])) {
+            select(id);
+            const QPointer<TabsModel> self(this);
+            //: Title of the question before closing a tab in which work runs; %1 is the tab's title.
+            confirmClose(tr("Close the tab “%1”?").arg(title(*m_tabs[index])),
+                //: Message of that question; %1 says what runs.
+                tr("%1 Closing the tab ends it.").arg(*work), [self, id] {
+                    if (self)
+                        self->close(id, true);
+                });
+            return true;
+        }
     AppModel* tab = m_tabs.takeAt(index);
     emit tabsChanged();
     if (id == m_selectedID)
@@ -30,11 +54,32 @@ bool TabsModel::close(const QUuid& id, bool confirmed)
 void TabsModel::closeOthers(const QUuid& than)
 {
     QList<QUuid> others;
-    for (const AppModel* tab : std::as_const(m_tabs))
-        if (tab->id() != than)
-            others.append(tab->id());
-    for (const QUuid& id : others)
-        close(id, true);
+    QStringList lines;
+    for (const AppModel* tab : std::as_const(m_tabs)) {
+        if (tab->id() == than)
+            continue;
+        others.append(tab->id());
+        if (const auto work = runningWork(*tab))
+            //: One line of the question before closing the other tabs: a tab's title and what runs in it.
+            lines.append(tr("“%1”: %2").arg(title(*tab), *work));
+    }
+    const QPointer<TabsModel> self(this);
+    const auto closeAll = [self, others] {
+        for (const QUuid& id : others)
+            if (self)
+                self->close(id, true);
+    };
+    if (lines.isEmpty()) {
+        closeAll();
+        return;
+    }
+    const QString question = others.size() == 1
+        //: Title of the question before closing the one other tab while work runs in it.
+        ? tr("Close the other tab?")
+        //: Title of the question before closing the other tabs; %1 is their number.
+        : tr("Close the %1 other tabs?").arg(others.size());
+    //: Last line of the question before closing the other tabs.
+    confirmClose(question, lines.join(u'\n') + u'\n' + tr("Closing the tabs ends it."), closeAll);
 }
 
 void TabsModel::closeSelectedOrWindow()
@@ -55,6 +100,14 @@ void TabsModel::closeSelectedOrWindow()
 QStringList TabsModel::closeBlockers() const
 {
     QStringList blockers;
+    for (const auto& [tab, program] : busyTerminals()) {
+        const TerminalSession* pane = tab->terminals().current();
+        //: Why the program cannot quit yet; %1 is a program, %2 the title of its terminal tab.
+        blockers.append(tr("%1 is running in the terminal tab “%2”.")
+                .arg(program, pane ? pane->title() :
+                                   //: The title of a terminal tab that has no pane.
+                                   tr("Terminal")));
+    }
     const qsizetype operations = OperationCenter::shared().running().size();
     if (operations == 1)
         //: Why the program cannot quit yet.
@@ -70,6 +123,8 @@ bool TabsModel::mayClose()
     const QStringList blockers = closeBlockers();
     if (blockers.isEmpty())
         return true;
+    if (const auto busy = busyTerminals(); !busy.isEmpty())
+        select(busy.first().first->id());
     //: Title of the alert that lists what keeps the program from quitting.
     refuse(tr("Quondeck can't close yet"), blockers.join(u'\n'));
     return false;
@@ -85,6 +140,10 @@ QList<AppCommand> TabsModel::commands()
         //: A tab command of the palette and its one-line detail.
         {QStringLiteral("tab.files"), tr("Go to a Files tab"), tr("The next Files tab, or a new one when there is none"),
             true, [this] { showTab(AppMode::files); }},
+        //: A tab command of the palette and its one-line detail.
+        {QStringLiteral("tab.terminal"), tr("Go to a Terminal tab"),
+            tr("The next Terminal tab, or a new one where this tab is"), true,
+            [this] { showTab(AppMode::terminal); }},
         //: A tab command of the palette and its one-line detail.
         {QStringLiteral("tab.close"), tr("Close tab"), tr("Close this tab; the last one closes the window"), true,
             [this] { closeSelectedOrWindow(); }},

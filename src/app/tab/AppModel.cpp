@@ -7,6 +7,7 @@
 #include "app/tab/DesktopActions.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/TerminalPanes.h"
 #include "app/tab/VolumeEjection.h"
 #include "core/fs/BulkLister.h"
 #include "core/ops/FileOperator.h"
@@ -27,7 +28,7 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
       m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
       m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)),
       m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
-      m_fileSearch(new FileSearchEntry(*this))
+      m_fileSearch(new FileSearchEntry(*this)), m_terminals(new TerminalPanes(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);
@@ -222,6 +223,7 @@ void AppModel::closeTab()
         emit closedChanged();
     }
     m_overwriteQueue.close();
+    m_terminals->terminateAll();
 }
 
 void AppModel::answerOverwrite(const OverwriteQuestion& question, OverwriteAnswer answer)

@@ -45,6 +45,7 @@ class LocalFileSystem;
 class OperationControl;
 class PanelModel;
 class RunningOperation;
+class TerminalPanes;
 class TransferPlan;
 class VolumeEjection;
 
@@ -91,6 +92,8 @@ public:
     ArchiveDeletion& archiveDeletion() const { return *m_archiveDeletion; }
     // Find Files: its sheet's slot and the searches it starts in the active panel.
     FileSearchEntry& fileSearch() const { return *m_fileSearch; }
+    // The tab's terminal panes.
+    TerminalPanes& terminals() const { return *m_terminals; }
 
     bool activeIsLeft() const { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft);
@@ -273,6 +276,7 @@ private:
     VolumeEjection* m_volumes;
     ArchiveDeletion* m_archiveDeletion;
     FileSearchEntry* m_fileSearch;
+    TerminalPanes* m_terminals;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

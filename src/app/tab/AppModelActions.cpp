@@ -1,6 +1,7 @@
 #include "app/tab/AppModel.h"
 
 #include "app/commands/FilesCommands.h"
+#include "app/commands/TerminalCommands.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 
@@ -122,7 +123,9 @@ void AppModel::enterArchiveCopy(const VirtualPath& archive, PanelModel& panel)
 
 bool AppModel::runCommand(const QString& id)
 {
-    return AppCommand::runNamed(FilesCommands::list(*this) + tabCommands(), id);
+    const QList<AppCommand> own
+        = m_mode == AppMode::terminal ? TerminalCommands::list(*this) : FilesCommands::list(*this);
+    return AppCommand::runNamed(own + tabCommands(), id);
 }
 
 } // namespace quon

@@ -10,12 +10,15 @@
 #include "app/settings/Theme.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/DesktopActions.h"
+#include "app/tab/TerminalPanes.h"
+#include "app/terminal/TerminalPanesView.h"
 #include "app/window/NewFolderSheet.h"
 #include "app/window/PanelMenus.h"
 #include "app/window/PanelView.h"
 #include "app/window/PathHeader.h"
 
 #include <QPainter>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace quon {
@@ -80,8 +83,24 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(
+    m_content = new QStackedWidget;
+    m_content->addWidget(
         new PaneSplit(Qt::Horizontal, 0.5, 200, QStringLiteral("split.panels"), m_left, m_right, settings.defaults()));
+    column->addWidget(m_content);
+    connect(&model, &AppModel::modeChanged, this, &DualPanelView::showContent);
+    connect(&model.terminals(), &TerminalPanes::terminalsChanged, this, &DualPanelView::showContent);
+    showContent();
+}
+
+void DualPanelView::showContent()
+{
+    // A terminal tab whose last pane is gone shows the file panels.
+    const bool terminal = m_model.mode() == AppMode::terminal && !m_model.terminals().terminals().isEmpty();
+    if (terminal && !m_terminals) {
+        m_terminals = new TerminalPanesView(m_model);
+        m_content->addWidget(m_terminals);
+    }
+    m_content->setCurrentIndex(terminal ? 1 : 0);
 }
 
 void DualPanelView::setActive(bool active)
@@ -102,7 +121,8 @@ void DualPanelView::showEvent(QShowEvent* event)
     if (m_appeared)
         return;
     m_appeared = true;
-    m_model.start();
+    if (!m_model.terminals().current())
+        m_model.start();
 }
 
 void DualPanelView::paintEvent(QPaintEvent*)

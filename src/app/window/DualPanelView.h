@@ -5,12 +5,15 @@
 #include <QPointer>
 #include <QWidget>
 
+class QStackedWidget;
+
 namespace quon {
 
 class AppModel;
 class AppSettings;
 class PanelModel;
 class PanelView;
+class TerminalPanesView;
 class TabModals;
 
 // The content of one window tab: its two file panels side by side, and the
@@ -39,6 +42,8 @@ protected:
 
 private:
     void followLocation(PanelModel& panel);
+    // The file panels, or the terminal panes of a terminal tab that has some.
+    void showContent();
 
     AppModel& m_model;
     AppSettings& m_settings;
@@ -47,6 +52,8 @@ private:
     PanelView* m_left;
     PanelView* m_right;
     TabModals* m_modals;
+    QStackedWidget* m_content;
+    TerminalPanesView* m_terminals = nullptr;
 };
 
 } // namespace quon

@@ -96,8 +96,17 @@ TEST_F(KeyEventsTest, OffscreenKeyClicksReachTheirCommands)
     QTest::keyClick(&terminal, 'd', Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&terminal, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&terminal, '[', Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(terminal.actions.join(u' '), q("- - tab.new terminal.splitRight ui.zoomIn tab.previous"));
+    const auto chord = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    QTest::keyClick(&terminal, 'd', chord);
+    QTest::keyClick(&terminal, 'w', Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&terminal, 'w', chord);
+    QTest::keyClick(&terminal, ']', Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&terminal, ']', chord);
+    EXPECT_EQ(terminal.actions.join(u' '),
+        q("- - tab.new terminal.splitRight ui.zoomIn tab.previous terminal.splitDown tab.close terminal.closePane "
+          "terminal.otherPane tab.next"));
     EXPECT_EQ(show(terminal.presses[2]), "⌘#17 t T | ⇧⌘#17 t T");
+    EXPECT_EQ(show(terminal.presses[6]), "⇧⌘#2 d D | ⌥⌘#2 d D");
 }
 
 TEST_F(KeyEventsTest, ReadsKeysByScanCodeThenByQtKey)
@@ -144,7 +153,8 @@ TEST_F(KeyEventsTest, StrokesBecomeKeySequencesPerMode)
     const Case cases[] = {
         {"⌘t", AppMode::files, "Ctrl+T", "Ctrl+T"},
         {"⌘t", AppMode::terminal, "Ctrl+Shift+T", "Ctrl+Shift+T"},
-        {"⇧⌘d", AppMode::terminal, "Ctrl+Shift+D", "Ctrl+Shift+D"},
+        {"⇧⌘d", AppMode::terminal, "Ctrl+Alt+Shift+D", "Ctrl+Alt+Shift+D"},
+        {"⌥⌘d", AppMode::terminal, "Ctrl+Alt+Shift+D", "Ctrl+Alt+Shift+D"},
         {"⌥⌘t", AppMode::files, "Ctrl+Alt+T", "Ctrl+Alt+T"},
         {"⌃t", AppMode::files, "Meta+T", ""},
         {"⌃t", AppMode::terminal, "Ctrl+T", ""},
@@ -165,8 +175,7 @@ TEST_F(KeyEventsTest, StrokesBecomeKeySequencesPerMode)
 }
 
 // Every default key, pressed as a US keyboard sends it, reaches its command in
-// each of its modes; in a terminal tab a ⇧⌘ key whose ⌘ twin is bound is the
-// one known loss of Ctrl+Shift standing for ⌘.
+// each of its modes, terminal tabs included.
 TEST_F(KeyEventsTest, EveryDefaultKeyRoundTripsThroughItsKeySequence)
 {
     for (const KeyAction& action : KeyAction::all())
@@ -183,16 +192,10 @@ TEST_F(KeyEventsTest, EveryDefaultKeyRoundTripsThroughItsKeySequence)
                     if (QStringLiteral("+*!@#$%^&()_{}|:\"<>?~").contains(*character))
                         modifiers |= Qt::ShiftModifier;
                 }
-                const bool twinBound = mode == AppMode::terminal && key.modifiers.testFlag(Modifier::shift)
-                    && key.modifiers.testFlag(Modifier::command)
-                    && keymap->action(KeyPress::fromEvent(0, Modifier::command, *key.keyCharacter(), {}), mode);
                 SCOPED_TRACE(action.id.toStdString() + " " + key.text().toStdString() + " in "
                     + quon::rawValue(mode).toStdString());
                 const std::optional<QString> found = actionOf(mode, combination.key(), modifiers, text);
-                if (twinBound)
-                    EXPECT_NE(found, action.id);
-                else
-                    EXPECT_EQ(found, action.id);
+                EXPECT_EQ(found, action.id);
             }
 }
 

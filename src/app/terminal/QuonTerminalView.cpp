@@ -1,0 +1,544 @@
+#include "app/terminal/QuonTerminalView.h"
+
+#include "app/commands/TerminalCommands.h"
+#include "app/filelist/DropTarget.h"
+#include "app/filelist/PaneColourMenu.h"
+#include "app/keys/KeyEvents.h"
+#include "app/keys/Keymap.h"
+#include "app/preview/WheelZoom.h"
+#include "app/settings/AppSettings.h"
+#include "app/terminal/TerminalSession.h"
+#include "core/base/FileName.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <vterm.h>
+
+namespace quon {
+
+namespace {
+
+constexpr int frameMs = 16;
+constexpr int wheelLines = 3;
+
+bool isDark(const AppSettings& settings)
+{
+    return settings.theme() == AppSettings::Theme::dark
+        || (settings.theme() == AppSettings::Theme::system && settings.appearanceIsDark());
+}
+
+int vtermModifiers(Qt::KeyboardModifiers modifiers)
+{
+    int out = VTERM_MOD_NONE;
+    if (modifiers & Qt::ShiftModifier)
+        out |= VTERM_MOD_SHIFT;
+    if (modifiers & Qt::AltModifier)
+        out |= VTERM_MOD_ALT;
+    if (modifiers & Qt::ControlModifier)
+        out |= VTERM_MOD_CTRL;
+    return out;
+}
+
+std::optional<VTermKey> vtermKey(int key, bool keypad)
+{
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
+        return VTermKey(VTERM_KEY_FUNCTION(key - Qt::Key_F1 + 1));
+    switch (key) {
+    case Qt::Key_Return:
+        return VTERM_KEY_ENTER;
+    case Qt::Key_Enter:
+        return keypad ? VTERM_KEY_KP_ENTER : VTERM_KEY_ENTER;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VTERM_KEY_TAB;
+    case Qt::Key_Backspace:
+        return VTERM_KEY_BACKSPACE;
+    case Qt::Key_Escape:
+        return VTERM_KEY_ESCAPE;
+    case Qt::Key_Up:
+        return VTERM_KEY_UP;
+    case Qt::Key_Down:
+        return VTERM_KEY_DOWN;
+    case Qt::Key_Left:
+        return VTERM_KEY_LEFT;
+    case Qt::Key_Right:
+        return VTERM_KEY_RIGHT;
+    case Qt::Key_Insert:
+        return VTERM_KEY_INS;
+    case Qt::Key_Delete:
+        return VTERM_KEY_DEL;
+    case Qt::Key_Home:
+        return VTERM_KEY_HOME;
+    case Qt::Key_End:
+        return VTERM_KEY_END;
+    case Qt::Key_PageUp:
+        return VTERM_KEY_PAGEUP;
+    case Qt::Key_PageDown:
+        return VTERM_KEY_PAGEDOWN;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Ctrl and Shift together are the terminal's command chord; Alt may join them.
+bool isChord(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ControlModifier) && (modifiers & Qt::ShiftModifier);
+}
+
+bool isChord(const QKeyEvent& event, int key)
+{
+    const auto held = event.modifiers() & ~Qt::KeypadModifier;
+    return held == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == key;
+}
+
+QString singleQuoted(const QString& word)
+{
+    QString out = word;
+    out.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + out + u'\'';
+}
+
+bool isControl(char16_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+// $'…' with every byte outside plain printable ASCII but the name's UTF-8 kept,
+// controls and the quoting characters as escapes.
+QString dollarQuoted(const QString& word)
+{
+    QString out = QStringLiteral("$'");
+    for (QChar c : word) {
+        const char16_t code = c.unicode();
+        if (isControl(code)) {
+            for (const char byte : FileName::encode(QString(c)))
+                out += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QChar(u'0'));
+        } else if (code == u'\'' || code == u'\\') {
+            out += u'\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + u'\'';
+}
+
+} // namespace
+
+QuonTerminalView::QuonTerminalView(TerminalSession& session, QWidget* parent) : QWidget(parent), m_session(session)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_KeyCompression, false);
+    setCursor(Qt::IBeamCursor);
+    setMinimumSize(1, 1);
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(frameMs);
+    connect(&m_frame, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&session, &TerminalSession::screenChanged, this, &QuonTerminalView::scheduleFrame);
+    AppSettings& settings = session.settings();
+    for (auto signal : {&AppSettings::fontNameChanged, &AppSettings::fontSizeChanged,
+             &AppSettings::terminalFontSizeChanged})
+        connect(&settings, signal, this, &QuonTerminalView::applyFont);
+    for (auto signal :
+        {&AppSettings::themeChanged, &AppSettings::appearanceIsDarkChanged, &AppSettings::terminalColorsChanged})
+        connect(&settings, signal, this, &QuonTerminalView::applyColours);
+    applyFont();
+    applyColours();
+}
+
+void QuonTerminalView::applyFont()
+{
+    AppSettings& settings = m_session.settings();
+    const int size = int(std::clamp<qint64>(settings.terminalPointSize(), minimumPointSize, maximumPointSize));
+    QFont font = settings.listFont();
+    if (!QFontInfo(font).fixedPitch())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(size);
+    font.setWeight(QFont::Normal);
+    if (font == m_font && font.pointSize() == m_font.pointSize())
+        return;
+    m_font = font;
+    const QFontMetricsF metrics(m_font);
+    m_cell = QSizeF(std::max(1.0, metrics.horizontalAdvance(u'M')), std::max(1.0, std::ceil(metrics.height())));
+    m_ascent = metrics.ascent();
+    followSize();
+    update();
+}
+
+void QuonTerminalView::applyColours()
+{
+    const AppSettings& settings = m_session.settings();
+    const bool dark = isDark(settings);
+    const QColor background = settings.terminalColor(
+        dark ? AppSettings::TerminalColor::darkBackground : AppSettings::TerminalColor::lightBackground);
+    const QColor text
+        = settings.terminalColor(dark ? AppSettings::TerminalColor::darkText : AppSettings::TerminalColor::lightText);
+    if (background == m_background && text == m_text)
+        return;
+    m_background = background;
+    m_text = text;
+    m_session.screen().setDefaultColours(text, background);
+    if (parentWidget())
+        parentWidget()->update();
+    update();
+}
+
+QSize QuonTerminalView::gridSize() const
+{
+    return QSize(std::max(1, int(width() / m_cell.width())), std::max(1, int(height() / m_cell.height())));
+}
+
+void QuonTerminalView::followSize()
+{
+    const QSize grid = gridSize();
+    m_session.resize(grid.height(), grid.width());
+}
+
+void QuonTerminalView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followSize();
+}
+
+void QuonTerminalView::scheduleFrame()
+{
+    if (!m_frame.isActive())
+        m_frame.start();
+}
+
+void QuonTerminalView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    painter.setFont(m_font);
+    const TerminalScreen& screen = m_session.screen();
+    const int rows = std::min(screen.rows(), int(std::ceil(height() / m_cell.height())));
+    const int columns = screen.columns();
+    QFont bold = m_font;
+    bold.setBold(true);
+    for (int line = 0; line < rows; ++line) {
+        const int row = line - m_scrollback;
+        const double y = line * m_cell.height();
+        int column = 0;
+        while (column < columns) {
+            // One run of cells drawn alike.
+            const int first = column;
+            TerminalScreen::Cell head = screen.cell(row, column);
+            const bool selected = isSelected(row, column);
+            QString text;
+            int span = 0;
+            while (column < columns) {
+                const TerminalScreen::Cell cell = column == first ? head : screen.cell(row, column);
+                if (column != first
+                    && (cell.foreground != head.foreground || cell.background != head.background
+                        || cell.defaultBackground != head.defaultBackground || cell.bold != head.bold
+                        || cell.italic != head.italic || cell.underline != head.underline
+                        || cell.strike != head.strike || isSelected(row, column) != selected || cell.width > 1
+                        || head.width > 1))
+                    break;
+                text += cell.text.isEmpty() ? QStringLiteral(" ") : cell.text;
+                span += cell.width;
+                column += cell.width;
+            }
+            QColor foreground = head.foreground;
+            QColor background = head.defaultBackground ? m_background : head.background;
+            if (selected)
+                std::swap(foreground, background);
+            const QRectF box(first * m_cell.width(), y, span * m_cell.width(), m_cell.height());
+            if (selected || !head.defaultBackground)
+                painter.fillRect(box, background);
+            if (!text.trimmed().isEmpty()) {
+                QFont font = head.bold ? bold : m_font;
+                font.setItalic(head.italic);
+                font.setUnderline(head.underline);
+                font.setStrikeOut(head.strike);
+                painter.setFont(font);
+                painter.setPen(foreground);
+                painter.drawText(QPointF(box.left(), y + m_ascent), text);
+            }
+        }
+    }
+    const int cursorLine = screen.cursorRow() + m_scrollback;
+    if (screen.cursorVisible() && cursorLine < rows) {
+        const QRectF box(screen.cursorColumn() * m_cell.width(), cursorLine * m_cell.height(), m_cell.width(),
+            m_cell.height());
+        if (hasFocus()) {
+            painter.fillRect(box, m_text);
+            const TerminalScreen::Cell under = screen.cell(screen.cursorRow(), screen.cursorColumn());
+            painter.setPen(m_background);
+            painter.setFont(m_font);
+            painter.drawText(QPointF(box.left(), box.top() + m_ascent), under.text);
+        } else {
+            painter.setPen(m_text);
+            painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+    }
+}
+
+bool QuonTerminalView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A command's chord goes on to the menus; every other key is the program's.
+        const bool command = isChord(key->modifiers())
+            && KeyEvents::action(*key, AppMode::terminal, Keymap::shared()).has_value()
+            && !isChord(*key, Qt::Key_C) && !isChord(*key, Qt::Key_V);
+        if (!command) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool QuonTerminalView::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void QuonTerminalView::keyPressEvent(QKeyEvent* event)
+{
+    if (isChord(*event, Qt::Key_C)) {
+        copySelection();
+        return;
+    }
+    if (isChord(*event, Qt::Key_V)) {
+        pasteClipboard();
+        return;
+    }
+    if (isChord(event->modifiers()))
+        if (const auto id = KeyEvents::action(*event, AppMode::terminal, Keymap::shared()); id && runCommand(*id))
+            return;
+    sendKey(*event);
+}
+
+void QuonTerminalView::sendKey(const QKeyEvent& event)
+{
+    TerminalScreen& screen = m_session.screen();
+    const Qt::KeyboardModifiers held = event.modifiers();
+    const int modifiers = vtermModifiers(held);
+    if (const auto key = vtermKey(event.key(), held & Qt::KeypadModifier)) {
+        screen.typeKey(*key, modifiers);
+    } else if (held & Qt::ControlModifier) {
+        // Ctrl with a key: the key's own character, which the emulator turns into a control code.
+        const int code = event.key();
+        if (code >= 0x20 && code < 0x7F)
+            screen.typeCharacter(char32_t(QChar(code).toLower().unicode()), modifiers);
+        else if (!event.text().isEmpty())
+            screen.typeCharacter(event.text().toUcs4().value(0), modifiers);
+        else
+            return;
+    } else if (!event.text().isEmpty()) {
+        // The layout's characters, AltGr's included; Alt is Meta (an ESC first).
+        const int alt = modifiers & VTERM_MOD_ALT;
+        for (char32_t character : event.text().toUcs4())
+            screen.typeCharacter(character, alt);
+    } else if (event.key() > 0x20 && event.key() < 0x7F && (held & Qt::AltModifier)) {
+        screen.typeCharacter(char32_t(QChar(event.key()).toLower().unicode()), VTERM_MOD_ALT);
+    } else {
+        return;
+    }
+    if (m_scrollback != 0) {
+        m_scrollback = 0;
+        update();
+    }
+}
+
+void QuonTerminalView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_session.focused();
+    update();
+}
+
+void QuonTerminalView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void QuonTerminalView::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Ctrl with the wheel sizes the terminal font and never scrolls.
+        event->accept();
+        if (const int steps = WheelZoom::steps(*event, m_wheelTravel); steps != 0)
+            TerminalCommands::stepFont(m_session.settings(), steps);
+        return;
+    }
+    const int notches = event->angleDelta().y() / 120;
+    const int lines = notches != 0 ? notches * wheelLines : (event->pixelDelta().y() > 0 ? 1 : -1);
+    const int limit = int(m_session.screen().scrollbackLines());
+    const int next = std::clamp(m_scrollback + lines, 0, limit);
+    if (next != m_scrollback) {
+        m_scrollback = next;
+        update();
+    }
+    event->accept();
+}
+
+QPoint QuonTerminalView::cellAt(QPointF point) const
+{
+    const int column = std::clamp(int(point.x() / m_cell.width()), 0, m_session.screen().columns() - 1);
+    const int line = std::clamp(int(point.y() / m_cell.height()), 0, m_session.screen().rows() - 1);
+    return QPoint(column, line - m_scrollback);
+}
+
+bool QuonTerminalView::isSelected(int row, int column) const
+{
+    if (!m_anchor || *m_anchor == m_extent)
+        return false;
+    auto [from, to] = std::minmax(*m_anchor, m_extent,
+        [](QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
+    const bool afterStart = row > from.y() || (row == from.y() && column >= from.x());
+    const bool beforeEnd = row < to.y() || (row == to.y() && column < to.x());
+    return afterStart && beforeEnd;
+}
+
+QString QuonTerminalView::selectedText() const
+{
+    if (!m_anchor || *m_anchor == m_extent)
+        return {};
+    const TerminalScreen& screen = m_session.screen();
+    const int top = std::min(m_anchor->y(), m_extent.y());
+    const int bottom = std::max(m_anchor->y(), m_extent.y());
+    QStringList lines;
+    for (int row = top; row <= bottom; ++row) {
+        QString line;
+        for (int column = 0; column < screen.columns(); ++column)
+            if (isSelected(row, column)) {
+                const QString text = screen.cell(row, column).text;
+                line += text.isEmpty() ? QStringLiteral(" ") : text;
+            }
+        while (line.endsWith(u' '))
+            line.chop(1);
+        lines.append(line);
+    }
+    return lines.join(u'\n');
+}
+
+void QuonTerminalView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        m_anchor = cellAt(event->position());
+        m_extent = *m_anchor;
+        m_selecting = true;
+        update();
+    } else if (event->button() == Qt::MiddleButton) {
+        const QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        if (!text.isEmpty())
+            m_session.screen().paste(text);
+    }
+}
+
+void QuonTerminalView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_selecting)
+        return;
+    QPoint at = cellAt(event->position());
+    // Past the right edge the last column is included.
+    if (event->position().x() >= m_session.screen().columns() * m_cell.width())
+        at.setX(m_session.screen().columns());
+    if (at != m_extent) {
+        m_extent = at;
+        update();
+    }
+}
+
+void QuonTerminalView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_selecting)
+        return;
+    m_selecting = false;
+    const QString text = selectedText();
+    if (!text.isEmpty() && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+}
+
+void QuonTerminalView::copySelection()
+{
+    const QString text = selectedText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void QuonTerminalView::pasteClipboard()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty())
+        m_session.screen().paste(text);
+}
+
+void QuonTerminalView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    //: Context menu item of a terminal pane
+    connect(menu.addAction(tr("Copy")), &QAction::triggered, this, &QuonTerminalView::copySelection);
+    //: Context menu item of a terminal pane
+    connect(menu.addAction(tr("Paste")), &QAction::triggered, this, &QuonTerminalView::pasteClipboard);
+    const QList<QAction*> items = m_session.paneMenuItems(&menu);
+    if (!items.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(items);
+    }
+    PaneColourMenu::append(PaneColourMenu::terminalItem(m_session.settings(), &menu), &menu);
+    menu.exec(event->globalPos());
+}
+
+void QuonTerminalView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DropTarget::droppedPaths(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void QuonTerminalView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!DropTarget::droppedPaths(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void QuonTerminalView::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = DropTarget::droppedPaths(event->mimeData());
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    typePaths(paths);
+    setFocus(Qt::OtherFocusReason);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+QString QuonTerminalView::shellWords(const QStringList& paths)
+{
+    QStringList words;
+    for (const QString& path : paths) {
+        const bool hasControl
+            = std::any_of(path.begin(), path.end(), [](QChar c) { return isControl(c.unicode()); });
+        words.append(hasControl ? dollarQuoted(path) : singleQuoted(path));
+    }
+    return words.join(u' ') + u' ';
+}
+
+void QuonTerminalView::typePaths(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    m_session.send(FileName::encode(shellWords(paths)));
+}
+
+} // namespace quon

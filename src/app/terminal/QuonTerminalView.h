@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+namespace quon {
+
+class TerminalSession;
+
+// Draws a terminal session's screen in the terminal font and colours of the
+// settings, and is its keyboard: keys go to the program unless they are a
+// command's chord, copy and paste use the clipboard (a selection also fills
+// the primary selection), dropped files are typed as quoted paths. Repaints at
+// most once a frame however fast the program writes.
+class QuonTerminalView final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int minimumPointSize = 8;
+    static constexpr int maximumPointSize = 48;
+
+    explicit QuonTerminalView(TerminalSession& session, QWidget* parent = nullptr);
+
+    TerminalSession& session() const { return m_session; }
+    // Runs a command of the tab by identifier; whether one ran. Set by the pane's host.
+    std::function<bool(const QString& id)> runCommand = [](const QString&) { return false; };
+
+    // The rows and columns that fit the view.
+    QSize gridSize() const;
+    QSizeF cellSize() const { return m_cell; }
+    // The terminal's background in the current appearance.
+    const QColor& background() const { return m_background; }
+    // Types the paths for the program as shell words, followed by one space.
+    void typePaths(const QStringList& paths);
+    // Shell words for paths: single-quoted, or $'…' with octal escapes where a
+    // name holds a control character, so none reaches the program as a key.
+    static QString shellWords(const QStringList& paths);
+    void copySelection();
+    void pasteClipboard();
+    QString selectedText() const;
+    void applyFont();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void applyColours();
+    void scheduleFrame();
+    void followSize();
+    void sendKey(const QKeyEvent& event);
+    // The screen cell under a point; rows below 0 are scrollback.
+    QPoint cellAt(QPointF point) const;
+    bool isSelected(int row, int column) const;
+
+    TerminalSession& m_session;
+    QFont m_font;
+    QSizeF m_cell {8, 16};
+    double m_ascent = 12;
+    QColor m_background;
+    QColor m_text;
+    QTimer m_frame;
+    int m_scrollback = 0; // lines scrolled back from the live screen
+    double m_wheelTravel = 0;
+    std::optional<QPoint> m_anchor; // (column, row) where the selection began
+    QPoint m_extent;
+    bool m_selecting = false;
+};
+
+} // namespace quon

@@ -1,0 +1,75 @@
+#include "app/terminal/TerminalBox.h"
+
+#include "app/settings/AppSettings.h"
+#include "app/terminal/QuonTerminalView.h"
+#include "app/terminal/TerminalSession.h"
+
+#include <QPainter>
+
+namespace quon {
+
+TerminalBox::TerminalBox(TerminalSession& session, QWidget* parent) : QWidget(parent), m_session(&session)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(1, 1);
+    adopt();
+}
+
+TerminalBox::~TerminalBox()
+{
+    if (m_session && m_session->hasView() && m_session->view().parentWidget() == this) {
+        m_session->view().hide();
+        m_session->view().setParent(nullptr);
+    }
+}
+
+void TerminalBox::adopt()
+{
+    QuonTerminalView& view = m_session->view();
+    if (view.parentWidget() == this)
+        return;
+    const bool hadFocus = view.hasFocus();
+    view.setParent(this);
+    view.show();
+    layOut();
+    if (hadFocus)
+        m_session->focus();
+}
+
+void TerminalBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_session)
+        adopt();
+    layOut();
+}
+
+void TerminalBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void TerminalBox::layOut()
+{
+    if (!m_session)
+        return;
+    const QRect inner = rect().adjusted(marginX, marginY, -marginX, -marginY);
+    QuonTerminalView& view = m_session->view();
+    if (inner.width() <= smallest || inner.height() <= smallest || view.parentWidget() != this)
+        return;
+    view.setGeometry(inner);
+    if (isVisible() && window() && !m_session->started()) {
+        m_session->startIfNeeded();
+        view.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TerminalBox::paintEvent(QPaintEvent*)
+{
+    if (!m_session)
+        return;
+    QPainter(this).fillRect(rect(), m_session->view().background());
+}
+
+} // namespace quon

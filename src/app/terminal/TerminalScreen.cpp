@@ -1,0 +1,235 @@
+#include "app/terminal/TerminalScreen.h"
+
+#include <algorithm>
+#include <vterm.h>
+
+namespace quon {
+
+namespace {
+
+using Line = std::vector<VTermScreenCell>;
+
+// The end of a bracketed paste; pasted text must not close the bracket itself.
+const QString pasteEnd = QStringLiteral("\x1b[201~");
+
+QColor toQColor(VTermScreen* screen, VTermColor colour)
+{
+    vterm_screen_convert_color_to_rgb(screen, &colour);
+    return QColor(colour.rgb.red, colour.rgb.green, colour.rgb.blue);
+}
+
+VTermColor toVTerm(const QColor& colour)
+{
+    VTermColor out;
+    vterm_color_rgb(&out, uint8_t(colour.red()), uint8_t(colour.green()), uint8_t(colour.blue()));
+    return out;
+}
+
+} // namespace
+
+struct TerminalScreen::State {
+    TerminalScreen& owner;
+    VTerm* vterm;
+    VTermScreen* screen;
+    std::vector<Line> scrollback; // a ring once full, oldest at `start`
+    size_t start = 0;
+
+    Cell convert(const VTermScreenCell& cell) const;
+    const Line& line(size_t fromOldest) const { return scrollback[(start + fromOldest) % scrollback.size()]; }
+
+    static int damage(VTermRect, void* user)
+    {
+        static_cast<State*>(user)->owner.changed();
+        return 1;
+    }
+    static int moveCursor(VTermPos pos, VTermPos, int visible, void* user)
+    {
+        TerminalScreen& owner = static_cast<State*>(user)->owner;
+        owner.m_cursorRow = pos.row;
+        owner.m_cursorColumn = pos.col;
+        owner.m_cursorVisible = visible;
+        owner.changed();
+        return 1;
+    }
+    static int property(VTermProp prop, VTermValue* value, void* user)
+    {
+        TerminalScreen& owner = static_cast<State*>(user)->owner;
+        if (prop == VTERM_PROP_TITLE) {
+            owner.titleChanged(QString::fromUtf8(value->string));
+        } else if (prop == VTERM_PROP_CURSORVISIBLE) {
+            owner.m_cursorVisible = value->boolean;
+            owner.changed();
+        }
+        return 1;
+    }
+    static int pushLine(int columns, const VTermScreenCell* cells, void* user)
+    {
+        auto* self = static_cast<State*>(user);
+        int used = columns;
+        while (used > 0 && cells[used - 1].chars[0] == 0)
+            --used;
+        Line line(cells, cells + used);
+        if (qsizetype(self->scrollback.size()) < scrollbackLimit) {
+            self->scrollback.push_back(std::move(line));
+        } else {
+            self->scrollback[self->start] = std::move(line);
+            self->start = (self->start + 1) % self->scrollback.size();
+        }
+        return 1;
+    }
+    static int popLine(int columns, VTermScreenCell* cells, void* user)
+    {
+        auto* self = static_cast<State*>(user);
+        if (self->scrollback.empty())
+            return 0;
+        // The newest line leaves the ring.
+        const size_t newest = (self->start + self->scrollback.size() - 1) % self->scrollback.size();
+        Line line = std::move(self->scrollback[newest]);
+        self->scrollback.erase(self->scrollback.begin() + qsizetype(newest));
+        if (self->start > newest)
+            --self->start;
+        if (self->start >= self->scrollback.size())
+            self->start = 0;
+        VTermScreenCell blank {};
+        blank.width = 1;
+        vterm_state_get_default_colors(vterm_obtain_state(self->vterm), &blank.fg, &blank.bg);
+        for (int column = 0; column < columns; ++column)
+            cells[column] = column < int(line.size()) ? line[size_t(column)] : blank;
+        return 1;
+    }
+    static void output(const char* bytes, size_t length, void* user)
+    {
+        static_cast<State*>(user)->owner.output(QByteArray(bytes, qsizetype(length)));
+    }
+};
+
+TerminalScreen::TerminalScreen(int rows, int columns)
+    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0})
+    , m_rows(std::max(rows, 1))
+    , m_columns(std::max(columns, 1))
+{
+    vterm_set_utf8(m_state->vterm, 1);
+    vterm_output_set_callback(m_state->vterm, &State::output, m_state.get());
+    m_state->screen = vterm_obtain_screen(m_state->vterm);
+    static const VTermScreenCallbacks callbacks {
+        &State::damage, nullptr, &State::moveCursor, &State::property, nullptr, nullptr, &State::pushLine, &State::popLine};
+    vterm_screen_set_callbacks(m_state->screen, &callbacks, m_state.get());
+    vterm_screen_set_damage_merge(m_state->screen, VTERM_DAMAGE_SCROLL);
+    vterm_screen_enable_altscreen(m_state->screen, 1);
+    vterm_screen_reset(m_state->screen, 1);
+}
+
+TerminalScreen::~TerminalScreen()
+{
+    vterm_free(m_state->vterm);
+}
+
+qsizetype TerminalScreen::scrollbackLines() const
+{
+    return qsizetype(m_state->scrollback.size());
+}
+
+void TerminalScreen::resize(int rows, int columns)
+{
+    rows = std::max(rows, 1);
+    columns = std::max(columns, 1);
+    if (rows == m_rows && columns == m_columns)
+        return;
+    m_rows = rows;
+    m_columns = columns;
+    vterm_set_size(m_state->vterm, rows, columns);
+    vterm_screen_flush_damage(m_state->screen);
+    changed();
+}
+
+void TerminalScreen::setDefaultColours(const QColor& foreground, const QColor& background)
+{
+    const VTermColor fg = toVTerm(foreground);
+    const VTermColor bg = toVTerm(background);
+    vterm_state_set_default_colors(vterm_obtain_state(m_state->vterm), &fg, &bg);
+    changed();
+}
+
+void TerminalScreen::feed(const QByteArray& bytes)
+{
+    vterm_input_write(m_state->vterm, bytes.constData(), size_t(bytes.size()));
+    vterm_screen_flush_damage(m_state->screen);
+}
+
+void TerminalScreen::typeKey(int vtermKey, int vtermModifiers)
+{
+    vterm_keyboard_key(m_state->vterm, VTermKey(vtermKey), VTermModifier(vtermModifiers));
+}
+
+void TerminalScreen::typeCharacter(char32_t character, int vtermModifiers)
+{
+    vterm_keyboard_unichar(m_state->vterm, uint32_t(character), VTermModifier(vtermModifiers));
+}
+
+void TerminalScreen::paste(const QString& text)
+{
+    QString cleaned = text;
+    cleaned.remove(pasteEnd);
+    cleaned.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(u'\n', u'\r');
+    vterm_keyboard_start_paste(m_state->vterm);
+    output(cleaned.toUtf8());
+    vterm_keyboard_end_paste(m_state->vterm);
+}
+
+TerminalScreen::Cell TerminalScreen::State::convert(const VTermScreenCell& cell) const
+{
+    Cell out;
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] && cell.chars[i] != uint32_t(-1); ++i)
+        out.text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&cell.chars[i]), 1);
+    VTermColor fg = cell.fg;
+    VTermColor bg = cell.bg;
+    if (cell.attrs.reverse)
+        std::swap(fg, bg);
+    out.defaultBackground = !cell.attrs.reverse && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg);
+    out.foreground = toQColor(screen, fg);
+    out.background = toQColor(screen, bg);
+    out.bold = cell.attrs.bold;
+    out.italic = cell.attrs.italic;
+    out.underline = cell.attrs.underline != 0;
+    out.strike = cell.attrs.strike;
+    out.width = std::max<int>(cell.width, 1);
+    return out;
+}
+
+TerminalScreen::Cell TerminalScreen::cell(int row, int column) const
+{
+    VTermScreenCell found {};
+    if (row >= 0) {
+        if (vterm_screen_get_cell(m_state->screen, VTermPos {row, column}, &found) == 0)
+            return {};
+        return m_state->convert(found);
+    }
+    const qsizetype fromOldest = qsizetype(m_state->scrollback.size()) + row;
+    if (fromOldest < 0)
+        return {};
+    const Line& line = m_state->line(size_t(fromOldest));
+    if (column >= int(line.size())) {
+        Cell blank;
+        vterm_state_get_default_colors(vterm_obtain_state(m_state->vterm), &found.fg, &found.bg);
+        blank.foreground = toQColor(m_state->screen, found.fg);
+        blank.background = toQColor(m_state->screen, found.bg);
+        return blank;
+    }
+    return m_state->convert(line[size_t(column)]);
+}
+
+QString TerminalScreen::rowText(int row) const
+{
+    QString text;
+    for (int column = 0; column < m_columns; ++column) {
+        const Cell found = cell(row, column);
+        text += found.text.isEmpty() && found.width == 1 ? QStringLiteral(" ") : found.text;
+        if (found.width > 1)
+            ++column;
+    }
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+} // namespace quon

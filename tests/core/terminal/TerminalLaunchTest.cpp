@@ -1,0 +1,123 @@
+#include "core/terminal/TerminalLaunch.h"
+#include "support/PrintQString.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+using quon::TerminalLaunch;
+
+namespace {
+
+QString q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString databaseShell()
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    const QString recorded = entry && entry->pw_shell ? QString::fromUtf8(entry->pw_shell) : QString();
+    return !recorded.isEmpty() && ::access(entry->pw_shell, X_OK) == 0 ? recorded : q("/bin/sh");
+}
+
+} // namespace
+
+TEST(TerminalLaunchTest, TheUserShellIsAUsableShellVariableElseTheUserDatabases)
+{
+    quon::test::TempDir dir;
+    const QString plain = dir.write(q("not-executable"), "#!/bin/sh\n");
+    const QString script = dir.write(q("shell"), "#!/bin/sh\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::ExeOwner);
+    struct Case {
+        const char* name;
+        std::optional<QString> shell;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"an executable file", script, script},
+        {"unset", std::nullopt, databaseShell()},
+        {"empty", q(""), databaseShell()},
+        {"missing", dir.file(q("none")), databaseShell()},
+        {"not executable", plain, databaseShell()},
+        {"a folder", dir.path(), databaseShell()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QHash<QString, QString> environment {{q("HOME"), q("/root")}};
+        if (c.shell)
+            environment.insert(q("SHELL"), *c.shell);
+        EXPECT_EQ(TerminalLaunch::userShell(environment), c.expected);
+    }
+}
+
+TEST(TerminalLaunchTest, ALocalShellIsALoginShellInItsFolder)
+{
+    const TerminalLaunch launch = TerminalLaunch::shell(q("/tmp"), q("/bin/bash"));
+    EXPECT_EQ(launch.executable, q("/bin/bash"));
+    EXPECT_TRUE(launch.arguments.isEmpty());
+    EXPECT_EQ(launch.execName, q("-bash"));
+    EXPECT_EQ(launch.directory, q("/tmp"));
+    EXPECT_TRUE(launch.environment.isEmpty());
+    EXPECT_EQ(launch.title, q("/tmp"));
+    EXPECT_EQ(TerminalLaunch::shell(q("/tmp"), q("/bin/bash"), q("mine")).title, q("mine"));
+    EXPECT_EQ(TerminalLaunch::shell(q("/tmp"), q("/usr/bin/zsh/")).execName, q("-zsh"));
+}
+
+TEST(TerminalLaunchTest, OnlyLaunchesMadeAsLocalShellsCountAsThem)
+{
+    struct Case {
+        const char* name;
+        TerminalLaunch launch;
+        bool local;
+    };
+    const TerminalLaunch zsh {q("/usr/local/bin/zsh"), {}, q("-zsh"), q("/"), {}, q("/")};
+    TerminalLaunch otherName = zsh;
+    otherName.execName = q("-bash");
+    TerminalLaunch withArguments = zsh;
+    withArguments.arguments = {q("-c"), q("true")};
+    TerminalLaunch noName = zsh;
+    noName.execName.reset();
+    const Case cases[] = {
+        {"made by shell()", TerminalLaunch::shell(q("/"), q("/bin/bash")), true},
+        {"zsh as -zsh", zsh, true},
+        {"zsh as -bash", otherName, false},
+        {"with arguments", withArguments, false},
+        {"without argument zero", noName, false},
+        {"an editor", TerminalLaunch::editor(q("vim"), {q("/etc/hosts")}, q("/etc"), q("/bin/bash")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.launch.isLocalShell(), c.local);
+    }
+}
+
+TEST(TerminalLaunchTest, AnEditorGetsThePathsAsUntouchedArguments)
+{
+    const TerminalLaunch launch
+        = TerminalLaunch::editor(q("nvim -p"), {q("/tmp/it's here.txt"), q("/etc/hosts")}, q("/tmp"), q("/bin/bash"));
+    EXPECT_EQ(launch.executable, q("/bin/bash"));
+    EXPECT_EQ(launch.arguments,
+        QStringList({q("-l"), q("-c"), q("exec nvim -p \"$@\""), q("quondeck"), q("/tmp/it's here.txt"),
+            q("/etc/hosts")}));
+    EXPECT_FALSE(launch.execName);
+    EXPECT_EQ(launch.title, q("nvim it's here.txt hosts"));
+    EXPECT_EQ(TerminalLaunch::editorTitle(q("/opt/bin/nvim -p"), {q("/etc/hosts"), q("/tmp/a b.txt")}),
+        q("nvim hosts a b.txt"));
+    EXPECT_EQ(TerminalLaunch::editorTitle(q("code -w"), {q("/x/y")}), q("code y"));
+}
+
+TEST(TerminalLaunchTest, LaunchesCompareTheirEnvironmentsAsMaps)
+{
+    TerminalLaunch a = TerminalLaunch::shell(q("/"), q("/bin/sh"));
+    TerminalLaunch b = a;
+    a.environment.insert(q("A"), q("1"));
+    a.environment.insert(q("B"), q("2"));
+    b.environment.insert(q("B"), q("2"));
+    b.environment.insert(q("A"), q("1"));
+    EXPECT_EQ(a, b);
+    b.environment.insert(q("A"), q("3"));
+    EXPECT_NE(a, b);
+}
