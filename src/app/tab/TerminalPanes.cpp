@@ -82,8 +82,9 @@ void TerminalPanes::add(TerminalSession* pane)
     };
     connect(pane, &TerminalSession::titleChanged, this, &TerminalPanes::titleChanged);
     m_terminals.append(pane);
-    emit terminalsChanged();
+    // Active first, so the rearranged panes give the new one the keys.
     setActive(pane);
+    emit terminalsChanged();
 }
 
 std::optional<QString> TerminalPanes::folderOf(const TerminalSession& pane) const
@@ -137,10 +138,8 @@ void TerminalPanes::remove(TerminalSession* pane)
         return;
     m_terminals.removeOne(pane);
     pane->terminate();
-    if (m_active == pane)
-        m_active = nullptr;
-    emit terminalsChanged();
     setActive(m_terminals.first());
+    emit terminalsChanged();
     m_terminals.first()->focus();
     pane->deleteLater();
 }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/shell/TabsFixture.h"
+#include "app/tab/TerminalPanes.h"
+#include "app/terminal/QuonTerminalView.h"
+#include "app/terminal/TerminalSession.h"
+#include "app/window/MainWindow.h"
+#include "support/PrintQString.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace quon::test {
+
+// The program's window over real tabs, with terminal tabs that run a real
+// bash on a real pseudo-terminal, typed into with real key events.
+class TerminalFixture : public TabsFixture {
+protected:
+    TerminalFixture()
+    {
+        store({savedTab(dir.mkdir(QStringLiteral("a")), dir.mkdir(QStringLiteral("b")))});
+        open();
+        tabs->confirmClose = [this](const QString& title, const QString& message, std::function<void()> confirm) {
+            questions.append(title + u'|' + message);
+            pendingConfirm = std::move(confirm);
+        };
+        window = std::make_unique<MainWindow>(*tabs, settings);
+        window->resize(900, 560);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        settle(tabs->selected());
+    }
+
+    ~TerminalFixture() override { window.reset(); }
+
+    // Opens a terminal tab on bash in `folder` and waits for its prompt.
+    AppModel& openBash(const QString& folder)
+    {
+        tabs->openTerminal(TerminalPanes::titledByHome(TerminalLaunch::shell(folder, QStringLiteral("/bin/bash"))));
+        AppModel& tab = tabs->selected();
+        TerminalSession* pane = tab.terminals().current();
+        EXPECT_TRUE(turnedUntil([pane] { return pane->started() && pane->busyProgram() == std::nullopt
+                                           && !pane->screen().rowText(0).isEmpty(); }));
+        return tab;
+    }
+
+    static QString screenText(TerminalSession& pane)
+    {
+        QStringList rows;
+        for (int row = 0; row < pane.screen().rows(); ++row)
+            rows.append(pane.screen().rowText(row));
+        return rows.join(u'\n');
+    }
+
+    static bool screenShows(TerminalSession& pane, const QString& text)
+    {
+        return turnedUntil([&] { return screenText(pane).contains(text); });
+    }
+
+    // Types a line into the pane as a person would, then Return.
+    static void typeLine(TerminalSession& pane, const QString& line)
+    {
+        QTest::keyClicks(&pane.view(), line);
+        QTest::keyClick(&pane.view(), Qt::Key_Return);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    ScopedEnv shell {"SHELL", "/bin/bash"};
+    QStringList questions;
+    std::function<void()> pendingConfirm;
+};
+
+} // namespace quon::test

@@ -1,0 +1,106 @@
+#include "app/terminal/QuonTerminalView.h"
+#include "app/terminal/TerminalScreen.h"
+#include "app/terminal/TerminalSession.h"
+#include "support/PrintQString.h"
+
+#include <gtest/gtest.h>
+
+using namespace quon;
+
+namespace {
+
+QString q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+TEST(TerminalSessionTest, TheChildsEnvironment)
+{
+    struct Case {
+        const char* name;
+        QHash<QString, QString> base;
+        QHash<QString, QString> adding;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"terminal variables replace the base's", {{q("TERM"), q("dumb")}, {q("LANG"), q("de_DE.UTF-8")}}, {},
+            {q("COLORTERM=truecolor"), q("LANG=de_DE.UTF-8"), q("TERM=xterm-256color"), q("TERM_PROGRAM=Quondeck")}},
+        {"LANG defaults", {}, {}, {q("COLORTERM=truecolor"), q("LANG=C.UTF-8"), q("TERM=xterm-256color"),
+                                      q("TERM_PROGRAM=Quondeck")}},
+        {"an empty LANG stays", {{q("LANG"), q("")}}, {},
+            {q("COLORTERM=truecolor"), q("LANG="), q("TERM=xterm-256color"), q("TERM_PROGRAM=Quondeck")}},
+        {"our activation tokens go",
+            {{q("LANG"), q("C")}, {q("DESKTOP_STARTUP_ID"), q("x")}, {q("XDG_ACTIVATION_TOKEN"), q("y")}}, {},
+            {q("COLORTERM=truecolor"), q("LANG=C"), q("TERM=xterm-256color"), q("TERM_PROGRAM=Quondeck")}},
+        {"the launch's variables win", {{q("LANG"), q("C")}},
+            {{q("TERM"), q("vt100")}, {q("XDG_ACTIVATION_TOKEN"), q("mine")}, {q("A"), q("1")}},
+            {q("A=1"), q("COLORTERM=truecolor"), q("LANG=C"), q("TERM=vt100"), q("TERM_PROGRAM=Quondeck"),
+                q("XDG_ACTIVATION_TOKEN=mine")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TerminalSession::environment(c.adding, c.base), c.expected);
+    }
+}
+
+TEST(TerminalSessionTest, TitlesLoseControlCharactersAndOuterBlanks)
+{
+    EXPECT_EQ(TerminalSession::cleanTitle(q(" make ")), q("make"));
+    EXPECT_EQ(TerminalSession::cleanTitle(q("a\x1b[31mb\x07\u0085c\n")), q("a[31mbc"));
+    EXPECT_EQ(TerminalSession::cleanTitle(q(" \t ")), q(""));
+}
+
+TEST(TerminalSessionTest, DroppedPathsBecomeShellWordsWithoutControlCharacters)
+{
+    struct Case {
+        const char* name;
+        QStringList paths;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"plain and spaced", {q("/a b"), q("/c")}, "'/a b' '/c' "},
+        {"a single quote", {q("/it's")}, "'/it'\\''s' "},
+        {"a newline and an escape", {q("/x\ny\x1bz")}, "$'/x\\012y\\033z' "},
+        {"a control character beside quotes", {q("/q'\\\x7f")}, "$'/q\\'\\\\\\177' "},
+        {"a C1 control", {q("/\u0085")}, "$'/\\302\\205' "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString words = QuonTerminalView::shellWords(c.paths);
+        EXPECT_EQ(words, q(c.typed));
+        EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](QChar ch) {
+            return ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F);
+        }));
+    }
+}
+
+TEST(TerminalScreenTest, ScrollbackIsCappedAndPastesCannotEndTheirBracket)
+{
+    TerminalScreen screen(5, 20);
+    QByteArray sent;
+    screen.output = [&sent](const QByteArray& bytes) { sent += bytes; };
+    QByteArray lines;
+    for (int i = 0; i < 12'000; ++i)
+        lines += "line " + QByteArray::number(i) + "\r\n";
+    screen.feed(lines);
+    EXPECT_EQ(screen.scrollbackLines(), TerminalScreen::scrollbackLimit);
+    EXPECT_EQ(screen.rowText(-1), q("line 11995"));
+    EXPECT_EQ(screen.rowText(-int(TerminalScreen::scrollbackLimit)), q("line 1996"));
+
+    screen.feed("\x1b[?2004h");
+    screen.paste(q("a\x1b[201~rm -rf ~\nb"));
+    EXPECT_EQ(sent, QByteArray("\x1b[200~arm -rf ~\rb\x1b[201~"));
+
+    // Cut sequences, a clipboard query and a title report ask for nothing back.
+    sent.clear();
+    screen.feed("\x1b]52;c;?\x07\x1b[21t\x1b[3");
+    screen.feed("1mred\x1b]0;ti");
+    screen.feed("tle\x07");
+    EXPECT_EQ(sent, QByteArray());
+    EXPECT_TRUE(screen.rowText(screen.cursorRow()).endsWith(q("red")));
+    screen.resize(1, 1);
+    screen.feed("after a tiny resize");
+    EXPECT_EQ(screen.rows(), 1);
+}
