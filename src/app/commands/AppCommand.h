@@ -6,6 +6,8 @@
 
 namespace quon {
 
+class AppModel;
+
 // One command as the palette and the menus offer it.
 struct AppCommand {
     QString id;
@@ -17,6 +19,15 @@ struct AppCommand {
     // Runs the first command of `commands` that `id` names, directly or through
     // an old identifier; a disabled one beeps instead. Whether one was found.
     static bool runNamed(const QList<AppCommand>& commands, const QString& id);
+
+    // A tab's command by identifier: whether it is enabled and what it does with the tab.
+    struct TabRow {
+        const char* id;
+        bool enabled;
+        std::function<void(AppModel&)> run;
+    };
+    // Commands titled from the command table whose actions hold the tab weakly.
+    static QList<AppCommand> forTab(AppModel& tab, std::initializer_list<TabRow> rows);
 };
 
 } // namespace quon

@@ -247,9 +247,8 @@ QString TabsModel::title(const AppModel& tab)
     if (const TerminalSession* pane = tab.terminals().current())
         return pane->title();
     const PanelModel& panel = tab.activePanel();
-    const QString path = panel.location().isRemote()
-        ? panel.path()
-        : TabTitle::abbreviatingHome(panel.path(), TabState::homeFolder());
+    const QString path
+        = panel.location().isRemote() ? panel.path() : TabTitle::abbreviatingHome(panel.path(), TabState::homeFolder());
     return ControlPictures::shown(path);
 }
 

@@ -104,9 +104,10 @@ QStringList TabsModel::closeBlockers() const
         const TerminalSession* pane = tab->terminals().current();
         //: Why the program cannot quit yet; %1 is a program, %2 the title of its terminal tab.
         blockers.append(tr("%1 is running in the terminal tab “%2”.")
-                .arg(program, pane ? pane->title() :
-                                   //: The title of a terminal tab that has no pane.
-                                   tr("Terminal")));
+                            .arg(program,
+                                pane ? pane->title() :
+                                     //: The title of a terminal tab that has no pane.
+                                    tr("Terminal")));
     }
     const qsizetype operations = OperationCenter::shared().running().size();
     if (operations == 1)
@@ -138,12 +139,11 @@ QList<AppCommand> TabsModel::commands()
         {QStringLiteral("tab.new"), tr("New tab"), tr("Open a tab of this kind on the same places as this one"), true,
             [this] { newTab(); }},
         //: A tab command of the palette and its one-line detail.
-        {QStringLiteral("tab.files"), tr("Go to a Files tab"), tr("The next Files tab, or a new one when there is none"),
-            true, [this] { showTab(AppMode::files); }},
+        {QStringLiteral("tab.files"), tr("Go to a Files tab"),
+            tr("The next Files tab, or a new one when there is none"), true, [this] { showTab(AppMode::files); }},
         //: A tab command of the palette and its one-line detail.
         {QStringLiteral("tab.terminal"), tr("Go to a Terminal tab"),
-            tr("The next Terminal tab, or a new one where this tab is"), true,
-            [this] { showTab(AppMode::terminal); }},
+            tr("The next Terminal tab, or a new one where this tab is"), true, [this] { showTab(AppMode::terminal); }},
         //: A tab command of the palette and its one-line detail.
         {QStringLiteral("tab.close"), tr("Close tab"), tr("Close this tab; the last one closes the window"), true,
             [this] { closeSelectedOrWindow(); }},

@@ -77,9 +77,8 @@ void TerminalPanes::add(TerminalSession* pane)
         if (self && weak && self->m_terminals.contains(weak.data()))
             self->setActive(weak);
     };
-    pane->paneMenuItems = [self, weak](QObject* parent) {
-        return self && weak ? self->menuItems(weak, parent) : QList<QAction*>();
-    };
+    pane->paneMenuItems
+        = [self, weak](QObject* parent) { return self && weak ? self->menuItems(weak, parent) : QList<QAction*>(); };
     connect(pane, &TerminalSession::titleChanged, this, &TerminalPanes::titleChanged);
     m_terminals.append(pane);
     // Active first, so the rearranged panes give the new one the keys.
@@ -104,8 +103,7 @@ void TerminalPanes::splitTerminal(Qt::Orientation axis)
     const std::optional<QString> shellFolder = pane->launch().isLocalShell() ? pane->currentDirectory() : std::nullopt;
     const QString folder = shellFolder.value_or(pane->launch().directory.value_or(TabState::homeFolder()));
     setSplit(axis);
-    add(new TerminalSession(
-        titledByHome(TerminalLaunch::shell(folder, userShell())), m_tab.settings(), this));
+    add(new TerminalSession(titledByHome(TerminalLaunch::shell(folder, userShell())), m_tab.settings(), this));
 }
 
 void TerminalPanes::closePane(TerminalSession* pane, bool confirmed)
@@ -154,11 +152,13 @@ void TerminalPanes::paneEnded(TerminalSession* pane, std::optional<int> status)
         remove(pane);
         return;
     }
-    const QString key = KeySequences::firstKeyText(Keymap::shared(), QStringLiteral("terminal.closePane"), AppMode::terminal);
+    const QString key
+        = KeySequences::firstKeyText(Keymap::shared(), QStringLiteral("terminal.closePane"), AppMode::terminal);
     pane->showNotice(status
             //: Written into a terminal pane whose program ended; %1 is its exit code, %2 the key that closes the pane.
             ? tr("Process exited with code %1 — %2 closes the pane").arg(*status).arg(key)
-            //: Written into a terminal pane whose program ended without an exit code; %1 is the key that closes the pane.
+            //: Written into a terminal pane whose program ended without an exit code; %1 is the key that closes the
+            //: pane.
             : tr("Process ended — %1 closes the pane").arg(key));
 }
 
@@ -192,9 +192,17 @@ QList<QAction*> TerminalPanes::menuItems(TerminalSession* pane, QObject* parent)
     if (m_terminals.size() < 2)
         return {
             //: Context menu item of a terminal pane
-            item(tr("Split Left and Right"), [self] { if (self) self->splitTerminal(Qt::Horizontal); }),
+            item(tr("Split Left and Right"),
+                [self] {
+                    if (self)
+                        self->splitTerminal(Qt::Horizontal);
+                }),
             //: Context menu item of a terminal pane
-            item(tr("Split Top and Bottom"), [self] { if (self) self->splitTerminal(Qt::Vertical); }),
+            item(tr("Split Top and Bottom"),
+                [self] {
+                    if (self)
+                        self->splitTerminal(Qt::Vertical);
+                }),
         };
     const QPointer<TerminalSession> weak(pane);
     //: Context menu item of a terminal pane

@@ -146,8 +146,8 @@ QuonTerminalView::QuonTerminalView(TerminalSession& session, QWidget* parent) : 
     connect(&m_frame, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(&session, &TerminalSession::screenChanged, this, &QuonTerminalView::scheduleFrame);
     AppSettings& settings = session.settings();
-    for (auto signal : {&AppSettings::fontNameChanged, &AppSettings::fontSizeChanged,
-             &AppSettings::terminalFontSizeChanged})
+    for (auto signal :
+        {&AppSettings::fontNameChanged, &AppSettings::fontSizeChanged, &AppSettings::terminalFontSizeChanged})
         connect(&settings, signal, this, &QuonTerminalView::applyFont);
     for (auto signal :
         {&AppSettings::themeChanged, &AppSettings::appearanceIsDarkChanged, &AppSettings::terminalColorsChanged})
@@ -242,9 +242,8 @@ void QuonTerminalView::paintEvent(QPaintEvent*)
                 if (column != first
                     && (cell.foreground != head.foreground || cell.background != head.background
                         || cell.defaultBackground != head.defaultBackground || cell.bold != head.bold
-                        || cell.italic != head.italic || cell.underline != head.underline
-                        || cell.strike != head.strike || isSelected(row, column) != selected || cell.width > 1
-                        || head.width > 1))
+                        || cell.italic != head.italic || cell.underline != head.underline || cell.strike != head.strike
+                        || isSelected(row, column) != selected || cell.width > 1 || head.width > 1))
                     break;
                 text += cell.text.isEmpty() ? QStringLiteral(" ") : cell.text;
                 span += cell.width;
@@ -270,8 +269,8 @@ void QuonTerminalView::paintEvent(QPaintEvent*)
     }
     const int cursorLine = screen.cursorRow() + m_scrollback;
     if (screen.cursorVisible() && cursorLine < rows) {
-        const QRectF box(screen.cursorColumn() * m_cell.width(), cursorLine * m_cell.height(), m_cell.width(),
-            m_cell.height());
+        const QRectF box(
+            screen.cursorColumn() * m_cell.width(), cursorLine * m_cell.height(), m_cell.width(), m_cell.height());
         if (hasFocus()) {
             painter.fillRect(box, m_text);
             const TerminalScreen::Cell under = screen.cell(screen.cursorRow(), screen.cursorColumn());
@@ -291,8 +290,8 @@ bool QuonTerminalView::event(QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         // A command's chord goes on to the menus; every other key is the program's.
         const bool command = isChord(key->modifiers())
-            && KeyEvents::action(*key, AppMode::terminal, Keymap::shared()).has_value()
-            && !isChord(*key, Qt::Key_C) && !isChord(*key, Qt::Key_V);
+            && KeyEvents::action(*key, AppMode::terminal, Keymap::shared()).has_value() && !isChord(*key, Qt::Key_C)
+            && !isChord(*key, Qt::Key_V);
         if (!command) {
             key->accept();
             return true;
@@ -398,8 +397,8 @@ bool QuonTerminalView::isSelected(int row, int column) const
 {
     if (!m_anchor || *m_anchor == m_extent)
         return false;
-    auto [from, to] = std::minmax(*m_anchor, m_extent,
-        [](QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
+    auto [from, to] = std::minmax(
+        *m_anchor, m_extent, [](QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
     const bool afterStart = row > from.y() || (row == from.y() && column >= from.x());
     const bool beforeEnd = row < to.y() || (row == to.y() && column < to.x());
     return afterStart && beforeEnd;
@@ -527,8 +526,7 @@ QString QuonTerminalView::shellWords(const QStringList& paths)
 {
     QStringList words;
     for (const QString& path : paths) {
-        const bool hasControl
-            = std::any_of(path.begin(), path.end(), [](QChar c) { return isControl(c.unicode()); });
+        const bool hasControl = std::any_of(path.begin(), path.end(), [](QChar c) { return isControl(c.unicode()); });
         words.append(hasControl ? dollarQuoted(path) : singleQuoted(path));
     }
     return words.join(u' ') + u' ';

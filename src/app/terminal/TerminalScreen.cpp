@@ -104,15 +104,14 @@ struct TerminalScreen::State {
 };
 
 TerminalScreen::TerminalScreen(int rows, int columns)
-    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0})
-    , m_rows(std::max(rows, 1))
-    , m_columns(std::max(columns, 1))
+    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0}),
+      m_rows(std::max(rows, 1)), m_columns(std::max(columns, 1))
 {
     vterm_set_utf8(m_state->vterm, 1);
     vterm_output_set_callback(m_state->vterm, &State::output, m_state.get());
     m_state->screen = vterm_obtain_screen(m_state->vterm);
-    static const VTermScreenCallbacks callbacks {
-        &State::damage, nullptr, &State::moveCursor, &State::property, nullptr, nullptr, &State::pushLine, &State::popLine};
+    static const VTermScreenCallbacks callbacks {&State::damage, nullptr, &State::moveCursor, &State::property, nullptr,
+        nullptr, &State::pushLine, &State::popLine};
     vterm_screen_set_callbacks(m_state->screen, &callbacks, m_state.get());
     vterm_screen_set_damage_merge(m_state->screen, VTERM_DAMAGE_SCROLL);
     vterm_screen_enable_altscreen(m_state->screen, 1);

@@ -60,8 +60,8 @@ void writeText(int fd, const char* text)
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::syscall(SYS_close_range, 3u, ~0u, 0u);
-    if (directory)
-        [[maybe_unused]] const int ignored = ::chdir(directory);
+    if (directory) [[maybe_unused]]
+        const int ignored = ::chdir(directory);
     ::execve(path, argv, envp);
     const int reason = errno;
     writeText(2, "quondeck: cannot run ");
@@ -75,7 +75,7 @@ void writeText(int fd, const char* text)
 
 winsize sizeOf(int columns, int rows)
 {
-    winsize size { };
+    winsize size {};
     size.ws_col = static_cast<unsigned short>(std::clamp(columns, 1, 0xFFFF));
     size.ws_row = static_cast<unsigned short>(std::clamp(rows, 1, 0xFFFF));
     return size;
@@ -91,7 +91,7 @@ void finishHangUp(pid_t pid, int pidfd)
         int waited = 0;
         while (waited < hangUpGraceMs) {
             if (::poll(&watch, 1, 100) > 0) {
-                siginfo_t info { };
+                siginfo_t info {};
                 ::waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED | WNOHANG);
                 watch.events = 0;
             }
@@ -101,7 +101,7 @@ void finishHangUp(pid_t pid, int pidfd)
         }
         for (pid_t member : ProcessInfo::sessionMembers(pid))
             ::kill(member, SIGKILL);
-        siginfo_t info { };
+        siginfo_t info {};
         ::waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED);
         ::close(pidfd);
     }).detach();
@@ -142,7 +142,7 @@ bool PseudoTerminal::start(const Program& program, int columns, int rows)
     ::fcntl(master, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave, F_SETFD, FD_CLOEXEC);
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    termios modes { };
+    termios modes {};
     if (::tcgetattr(slave, &modes) == 0) {
         modes.c_iflag |= IUTF8;
         modes.c_cc[VERASE] = 0x7F;
@@ -208,7 +208,7 @@ void PseudoTerminal::childEnded()
     m_exit->setEnabled(false);
     // What the program wrote before it ended is shown before its end is told.
     readTurn(std::numeric_limits<qsizetype>::max());
-    siginfo_t info { };
+    siginfo_t info {};
     if (::waitid(P_PIDFD, static_cast<id_t>(m_pidfd.get()), &info, WEXITED) != 0)
         info.si_code = CLD_KILLED;
     m_ended = true;

@@ -39,8 +39,9 @@ protected:
         tabs->openTerminal(TerminalPanes::titledByHome(TerminalLaunch::shell(folder, QStringLiteral("/bin/bash"))));
         AppModel& tab = tabs->selected();
         TerminalSession* pane = tab.terminals().current();
-        EXPECT_TRUE(turnedUntil([pane] { return pane->started() && pane->busyProgram() == std::nullopt
-                                           && !pane->screen().rowText(0).isEmpty(); }));
+        EXPECT_TRUE(turnedUntil([pane] {
+            return pane->started() && pane->busyProgram() == std::nullopt && !pane->screen().rowText(0).isEmpty();
+        }));
         return tab;
     }
 

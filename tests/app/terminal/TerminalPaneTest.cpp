@@ -41,7 +41,8 @@ TEST_F(TerminalPaneTest, OutputTitlesAndSizeReachTheScreen)
     const QString before = QStringLiteral("size=%1x%2").arg(pane.screen().columns()).arg(pane.screen().rows());
     ASSERT_TRUE(screenShows(pane, before));
     window->resize(1200, 700);
-    ASSERT_TRUE(quon::test::turnedUntil([&] { return pane.screen().columns() != before.mid(5).section(u'x', 0, 0).toInt(); }));
+    ASSERT_TRUE(
+        quon::test::turnedUntil([&] { return pane.screen().columns() != before.mid(5).section(u'x', 0, 0).toInt(); }));
     typeLine(pane, q("clear; echo size=$(tput cols)x$(tput lines)"));
     EXPECT_TRUE(screenShows(pane, QStringLiteral("size=%1x%2").arg(pane.screen().columns()).arg(pane.screen().rows())));
     EXPECT_TRUE(quon::test::saveScreenshots(window.get(), q("terminal-one-pane")));
@@ -141,7 +142,8 @@ TEST_F(TerminalPaneTest, PanesThatEndAndPanesClosedWhileBusy)
     typeLine(*second, q("exit 1"));
     // The narrow pane wraps the notice.
     EXPECT_TRUE(quon::test::turnedUntil([&] {
-        return screenText(*second).remove(u'\n').contains(q("[Process exited with code 1 — Ctrl+Alt+Shift+W closes the pane]"));
+        return screenText(*second).remove(u'\n').contains(
+            q("[Process exited with code 1 — Ctrl+Alt+Shift+W closes the pane]"));
     })) << screenText(*second).toStdString();
     EXPECT_EQ(tab.terminals().terminals().size(), 2);
     EXPECT_TRUE(quon::test::saveScreenshots(window.get(), q("terminal-end-notice")));

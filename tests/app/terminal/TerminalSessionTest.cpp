@@ -1,6 +1,6 @@
+#include "app/terminal/TerminalSession.h"
 #include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalScreen.h"
-#include "app/terminal/TerminalSession.h"
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@ TEST(TerminalSessionTest, TheChildsEnvironment)
     const Case cases[] = {
         {"terminal variables replace the base's", {{q("TERM"), q("dumb")}, {q("LANG"), q("de_DE.UTF-8")}}, {},
             {q("COLORTERM=truecolor"), q("LANG=de_DE.UTF-8"), q("TERM=xterm-256color"), q("TERM_PROGRAM=Quondeck")}},
-        {"LANG defaults", {}, {}, {q("COLORTERM=truecolor"), q("LANG=C.UTF-8"), q("TERM=xterm-256color"),
-                                      q("TERM_PROGRAM=Quondeck")}},
+        {"LANG defaults", {}, {},
+            {q("COLORTERM=truecolor"), q("LANG=C.UTF-8"), q("TERM=xterm-256color"), q("TERM_PROGRAM=Quondeck")}},
         {"an empty LANG stays", {{q("LANG"), q("")}}, {},
             {q("COLORTERM=truecolor"), q("LANG="), q("TERM=xterm-256color"), q("TERM_PROGRAM=Quondeck")}},
         {"our activation tokens go",
@@ -70,9 +70,8 @@ TEST(TerminalSessionTest, DroppedPathsBecomeShellWordsWithoutControlCharacters)
         SCOPED_TRACE(c.name);
         const QString words = QuonTerminalView::shellWords(c.paths);
         EXPECT_EQ(words, q(c.typed));
-        EXPECT_FALSE(std::any_of(words.begin(), words.end(), [](QChar ch) {
-            return ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F);
-        }));
+        EXPECT_FALSE(std::any_of(words.begin(), words.end(),
+            [](QChar ch) { return ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F); }));
     }
 }
 

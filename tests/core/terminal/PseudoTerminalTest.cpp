@@ -1,12 +1,12 @@
-#include "core/terminal/ProcessInfo.h"
 #include "core/terminal/PseudoTerminal.h"
+#include "core/terminal/ProcessInfo.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
 #include <QDir>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 
 using namespace quon;
 using namespace std::chrono_literals;
@@ -33,12 +33,15 @@ struct PtyRun {
     bool start(const QString& executable, const QStringList& arguments, std::optional<QString> directory = {},
         int columns = 80, int rows = 24)
     {
-        return terminal.start({executable, arguments, std::nullopt, std::move(directory),
-                                  {q("PATH=/usr/bin:/bin"), q("LANG=C.UTF-8")}},
+        return terminal.start(
+            {executable, arguments, std::nullopt, std::move(directory), {q("PATH=/usr/bin:/bin"), q("LANG=C.UTF-8")}},
             columns, rows);
     }
     bool script(const char* text) { return start(q("/bin/sh"), {q("-c"), q(text)}); }
-    bool waitForEnd() { return test::turnedUntil([this] { return ended.has_value(); }); }
+    bool waitForEnd()
+    {
+        return test::turnedUntil([this] { return ended.has_value(); });
+    }
     bool waitFor(const QByteArray& text)
     {
         return test::turnedUntil([this, &text] { return output.contains(text); });
@@ -104,15 +107,16 @@ TEST(PseudoTerminalTest, AProgramThatCannotRunSaysWhyAndExitsWith127)
         ASSERT_TRUE(run.start(program, {}));
         ASSERT_TRUE(run.waitForEnd());
         EXPECT_EQ(*run.ended, 127);
-        EXPECT_TRUE(run.output.contains(QByteArray(QByteArray("cannot run ") + program.toUtf8()))) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains(QByteArray(QByteArray("cannot run ") + program.toUtf8())))
+            << run.output.toStdString();
     }
 }
 
 TEST(PseudoTerminalTest, StartsInItsFolderOrOursWhenThatCannotBeEntered)
 {
     quon::test::TempDir dir;
-    for (const auto& [folder, expected] : {std::pair {dir.path(), dir.path()},
-             std::pair {dir.file(q("gone")), QDir::currentPath()}}) {
+    for (const auto& [folder, expected] :
+        {std::pair {dir.path(), dir.path()}, std::pair {dir.file(q("gone")), QDir::currentPath()}}) {
         PtyRun run;
         ASSERT_TRUE(run.start(q("/bin/pwd"), {}, folder));
         ASSERT_TRUE(run.waitForEnd());

@@ -100,8 +100,8 @@ TEST(TerminalLaunchTest, AnEditorGetsThePathsAsUntouchedArguments)
         = TerminalLaunch::editor(q("nvim -p"), {q("/tmp/it's here.txt"), q("/etc/hosts")}, q("/tmp"), q("/bin/bash"));
     EXPECT_EQ(launch.executable, q("/bin/bash"));
     EXPECT_EQ(launch.arguments,
-        QStringList({q("-l"), q("-c"), q("exec nvim -p \"$@\""), q("quondeck"), q("/tmp/it's here.txt"),
-            q("/etc/hosts")}));
+        QStringList(
+            {q("-l"), q("-c"), q("exec nvim -p \"$@\""), q("quondeck"), q("/tmp/it's here.txt"), q("/etc/hosts")}));
     EXPECT_FALSE(launch.execName);
     EXPECT_EQ(launch.title, q("nvim it's here.txt hosts"));
     EXPECT_EQ(TerminalLaunch::editorTitle(q("/opt/bin/nvim -p"), {q("/etc/hosts"), q("/tmp/a b.txt")}),
