@@ -34,9 +34,12 @@ QList<TabState> savedTabs(const UserDefaults& defaults)
         return {};
     QList<TabState> states;
     for (const QJsonValue& element : stored->toArray()) {
-        const auto state = TabState::fromJson(element);
+        auto state = TabState::fromJson(element);
         if (!state)
             return {};
+        // A terminal tab has nothing to run after a restart: it comes back on its places.
+        if (state->mode == AppMode::terminal)
+            state->mode = AppMode::files;
         states.append(*state);
     }
     return states;

@@ -54,7 +54,7 @@ namespace {
 // nothing, and no menu shows them.
 const QSet<QString> notYet {u"terminal.open"_s, u"preview.save"_s, u"diff.dirsRec"_s, u"diff.dirs"_s, u"diff.file"_s,
     u"net.connect"_s, u"net.disconnect"_s, u"ui.root"_s, u"git.pull"_s, u"git.commit"_s, u"git.push"_s,
-    u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s, u"tab.terminal"_s, u"settings.open"_s};
+    u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s, u"settings.open"_s};
 
 // Collects the links the program hands to the desktop's browser.
 class UrlCatcher final : public QObject {
@@ -408,6 +408,7 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
                  t.tabs().select(t.home->id());
              },
                 [](T& t) { return t.tabs().selectedID() != t.home->id(); }}},
+        {u"tab.terminal"_s, {{}, [](T& t) { return t.tabs().selected().mode() == AppMode::terminal; }}},
         {u"tab.next"_s, {twoTabs, [](T& t) { return t.tabs().selectedID() == t.home->id(); }}},
         {u"tab.previous"_s, {twoTabs, [](T& t) { return t.tabs().selectedID() == t.home->id(); }}},
         {u"ui.quit"_s,

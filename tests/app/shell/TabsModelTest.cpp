@@ -91,7 +91,8 @@ TEST_F(TabsModelTest, NewTabsOpenBesideTheSelectedOneOnItsPlaces)
 
 TEST_F(TabsModelTest, KindsOfTabWithoutAViewAreNeitherMadeNorSaved)
 {
-    // Saved by a program that had them: they open on their places as files tabs.
+    // Saved by a program that had them: they open on their places as files tabs,
+    // a terminal tab too, as it has nothing to run after a restart.
     TabState sql = savedTab(dir.mkdir(QStringLiteral("db")), dir.path());
     sql.mode = AppMode::sql;
     TabState terminal = savedTab(dir.mkdir(QStringLiteral("shell")), dir.path());
@@ -103,17 +104,14 @@ TEST_F(TabsModelTest, KindsOfTabWithoutAViewAreNeitherMadeNorSaved)
         EXPECT_EQ(tab->mode(), AppMode::files);
     EXPECT_EQ(model.selected().tabState().leftHome, sql.leftHome);
 
-    for (AppMode mode : {AppMode::sql, AppMode::terminal}) {
-        model.newTab(mode);
-        model.showTab(mode);
-        model.selected().setMode(mode);
-    }
+    model.newTab(AppMode::sql);
+    model.showTab(AppMode::sql);
+    model.selected().setMode(AppMode::sql);
     EXPECT_EQ(model.tabs().size(), 2);
     EXPECT_EQ(model.selectedID(), sql.id);
     EXPECT_EQ(model.selected().mode(), AppMode::files);
     // Asked by id, as a key would: refused quietly.
     EXPECT_FALSE(model.selected().runCommand(QStringLiteral("tab.sql")));
-    EXPECT_FALSE(model.selected().runCommand(QStringLiteral("tab.terminal")));
     EXPECT_TRUE(model.selected().runCommand(QStringLiteral("tab.new")));
     EXPECT_EQ(model.tabs().size(), 3);
 
