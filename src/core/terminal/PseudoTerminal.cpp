@@ -38,6 +38,14 @@ struct Vector {
     char** data() { return pointers.data(); }
 };
 
+// The kernel's struct sigaction, as rt_sigaction takes it.
+struct KernelSigaction {
+    sighandler_t handler;
+    unsigned long flags;
+    void (*restorer)();
+    uint64_t mask;
+};
+
 void writeText(int fd, const char* text)
 {
     const size_t length = std::strlen(text);
@@ -51,11 +59,12 @@ void writeText(int fd, const char* text)
     ::ioctl(slave, TIOCSCTTY, 0);
     for (int fd = 0; fd < 3; ++fd)
         ::dup2(slave, fd);
-    // Our ignored SIGPIPE and blocked signals would survive exec.
-    struct sigaction standard { };
-    standard.sa_handler = SIG_DFL;
-    for (int signal = 1; signal < NSIG; ++signal)
-        ::sigaction(signal, &standard, nullptr);
+    // Our ignored SIGPIPE and blocked signals would survive exec. The kernel's own
+    // call reaches the signals the C library keeps for itself too, which a
+    // parent may have left ignored.
+    const KernelSigaction standard {SIG_DFL, 0, nullptr, 0};
+    for (int signal = 1; signal <= 64; ++signal)
+        ::syscall(SYS_rt_sigaction, signal, &standard, nullptr, sizeof standard.mask);
     sigset_t none;
     ::sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
