@@ -215,8 +215,8 @@ QList<QAction*> TerminalPanes::menuItems(TerminalSession* pane, QObject* parent)
 TerminalLaunch TerminalPanes::launchIn(const PanelModel& panel)
 {
     const VirtualPath& place = panel.location();
-    if (place.isRemote())
-        return homeShell();
+    if (place.remote)
+        return TerminalLaunch::remoteShell(*place.remote, place.real);
     QString folder = place.real;
     if (place.isInsideArchive()) {
         const qsizetype slash = folder.lastIndexOf(u'/');

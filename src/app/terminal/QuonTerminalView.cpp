@@ -9,6 +9,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/terminal/TerminalSession.h"
 #include "core/base/FileName.h"
+#include "core/remote/RemoteShell.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -97,13 +98,6 @@ bool isChord(const QKeyEvent& event, int key)
 {
     const auto held = event.modifiers() & ~Qt::KeypadModifier;
     return held == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == key;
-}
-
-QString singleQuoted(const QString& word)
-{
-    QString out = word;
-    out.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + out + u'\'';
 }
 
 bool isControl(char16_t code)
@@ -527,7 +521,7 @@ QString QuonTerminalView::shellWords(const QStringList& paths)
     QStringList words;
     for (const QString& path : paths) {
         const bool hasControl = std::any_of(path.begin(), path.end(), [](QChar c) { return isControl(c.unicode()); });
-        words.append(hasControl ? dollarQuoted(path) : singleQuoted(path));
+        words.append(hasControl ? dollarQuoted(path) : RemoteShell::quote(path));
     }
     return words.join(u' ') + u' ';
 }

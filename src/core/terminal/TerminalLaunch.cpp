@@ -1,7 +1,10 @@
 #include "core/terminal/TerminalLaunch.h"
 
 #include "core/base/FileName.h"
+#include "core/remote/RemoteShell.h"
+#include "core/sftp/SFTPConnections.h"
 
+#include <QDir>
 #include <QProcessEnvironment>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -70,6 +73,33 @@ TerminalLaunch TerminalLaunch::editor(
         QStringLiteral("exec ") + command + QStringLiteral(" \"$@\""), QStringLiteral("quondeck")};
     arguments += files;
     return {shell, arguments, std::nullopt, directory, {}, editorTitle(command, files)};
+}
+
+TerminalLaunch TerminalLaunch::remoteShell(const RemoteHost& host, const QString& directory)
+{
+    if (host.sudo)
+        return {SFTPConnections::sudoProgram, {QStringLiteral("-s")}, std::nullopt, directory, {},
+            QStringLiteral("root: ") + directory};
+    const QStringList command = RemoteShell::sshCommand(host, directory);
+    return {command.first(), command.mid(1), std::nullopt, QDir::homePath(), {}, host.authority() + u':' + directory};
+}
+
+TerminalLaunch TerminalLaunch::remoteEditor(const QString& command, const QStringList& files, const RemoteHost& host,
+    const QString& directory, const QString& shell)
+{
+    if (host.sudo) {
+        QStringList arguments {QStringLiteral("-l"), QStringLiteral("-c"),
+            u"exec " + SFTPConnections::sudoProgram + u" -e -- \"$@\"", QStringLiteral("quondeck")};
+        arguments += files;
+        return {shell, arguments, std::nullopt, directory, {{QStringLiteral("SUDO_EDITOR"), command}},
+            editorTitle(command, files)};
+    }
+    QStringList words;
+    for (const QString& file : files)
+        words.append(RemoteShell::quote(file));
+    const QString remote = QStringLiteral("exec ") + command + u' ' + words.join(u' ');
+    const QStringList ssh = RemoteShell::sshCommand(host, directory, remote);
+    return {ssh.first(), ssh.mid(1), std::nullopt, QDir::homePath(), {}, editorTitle(command, files)};
 }
 
 QString TerminalLaunch::editorTitle(const QString& command, const QStringList& files)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fs/RemoteHost.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,13 @@ struct TerminalLaunch {
     // command may carry options; the paths pass as untouched arguments.
     static TerminalLaunch editor(
         const QString& command, const QStringList& files, const QString& directory, const QString& shell);
+
+    // A root shell in the local `directory` through sudo, or an ssh login that
+    // changes to `directory` on the host; started in our home folder.
+    static TerminalLaunch remoteShell(const RemoteHost& host, const QString& directory);
+    // The editor on root files through `sudo -e`, or on the host's files over ssh.
+    static TerminalLaunch remoteEditor(const QString& command, const QStringList& files, const RemoteHost& host,
+        const QString& directory, const QString& shell);
 
     // The part after the last "/", trailing slashes ignored.
     static QString lastComponent(const QString& path);

@@ -1,5 +1,7 @@
 #include "core/terminal/TerminalLaunch.h"
+#include "core/remote/RemoteShell.h"
 #include "support/PrintQString.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -120,4 +122,35 @@ TEST(TerminalLaunchTest, LaunchesCompareTheirEnvironmentsAsMaps)
     EXPECT_EQ(a, b);
     b.environment.insert(q("A"), q("3"));
     EXPECT_NE(a, b);
+}
+
+TEST(TerminalLaunchTest, RootAndRemoteShellsAndEditors)
+{
+    quon::test::ScopedEnv home("HOME", "/home/ann");
+    const TerminalLaunch root = TerminalLaunch::remoteShell(quon::RemoteHost::root(), q("/etc"));
+    EXPECT_EQ(root, (TerminalLaunch {q("/usr/bin/sudo"), {q("-s")}, std::nullopt, q("/etc"), {}, q("root: /etc")}));
+    EXPECT_FALSE(root.isLocalShell());
+
+    const quon::RemoteHost host(q("ann"), q("example.org"), 2222);
+    const TerminalLaunch remote = TerminalLaunch::remoteShell(host, q("/srv/it's"));
+    const QStringList ssh = quon::RemoteShell::sshCommand(host, q("/srv/it's"));
+    EXPECT_EQ(remote,
+        (TerminalLaunch {
+            ssh.first(), ssh.mid(1), std::nullopt, q("/home/ann"), {}, q("ann@example.org:2222:/srv/it's")}));
+    EXPECT_FALSE(remote.isLocalShell());
+
+    const TerminalLaunch sudoEdit = TerminalLaunch::remoteEditor(
+        q("vim"), {q("/etc/hosts")}, quon::RemoteHost::root(), q("/etc"), q("/bin/bash"));
+    EXPECT_EQ(sudoEdit.arguments,
+        QStringList({q("-l"), q("-c"), q("exec /usr/bin/sudo -e -- \"$@\""), q("quondeck"), q("/etc/hosts")}));
+    EXPECT_EQ(sudoEdit.environment, (QHash<QString, QString> {{q("SUDO_EDITOR"), q("vim")}}));
+    EXPECT_EQ(sudoEdit.title, q("vim hosts"));
+
+    const TerminalLaunch remoteEdit = TerminalLaunch::remoteEditor(
+        q("vim -p"), {q("/srv/it's here.txt"), q("/srv/b")}, host, q("/srv"), q("/bin/bash"));
+    EXPECT_EQ(remoteEdit.arguments.last(),
+        quon::RemoteShell::sshCommand(host, q("/srv"), q("exec vim -p '/srv/it'\\''s here.txt' '/srv/b'")).last());
+    EXPECT_EQ(remoteEdit.directory, q("/home/ann"));
+    const TerminalLaunch noFiles = TerminalLaunch::remoteEditor(q("vim"), {}, host, q("/srv"), q("/bin/bash"));
+    EXPECT_EQ(noFiles.arguments.last(), quon::RemoteShell::sshCommand(host, q("/srv"), q("exec vim ")).last());
 }
