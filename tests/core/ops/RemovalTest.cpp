@@ -1,5 +1,7 @@
 #include "OpsTestSupport.h"
+#include "core/base/Error.h"
 #include "core/ops/FileOperator.h"
+#include "core/ops/OperationControl.h"
 #include "core/ops/TreeRemover.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
@@ -27,39 +29,64 @@ TEST(Removal, NeverFollowsALinkOutOfTheTree)
     EXPECT_TRUE(QFileInfo::exists(dir.file(u"outside/precious"_s)));
 }
 
+// Each with one file in the folder and with enough for its files to be unlinked
+// several at once.
+const int fileCounts[] = {1, 40};
+
 TEST(Removal, ReportsTheItemAndTheErrorNumber)
 {
-    TempDir dir;
-    dir.write(u"tree/locked/file"_s, "f");
-    ASSERT_EQ(
-        shell(u"chmod 0755 %1 && chmod 0555 %2"_s.arg(shellQuote(dir.path()), shellQuote(dir.file(u"tree/locked"_s))))
-            .status,
-        0);
-    const int status = runUnprivileged([&] {
-        FileOperator engine;
-        const Outcome outcome = outcomeOf(engine.remove({dir.file(u"tree"_s)}));
-        return outcome.error && *outcome.error == FileOperationError::failed(dir.file(u"tree"_s), EACCES) ? 0 : 1;
-    });
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(QFileInfo::exists(dir.file(u"tree/locked/file"_s)));
+    for (const int files : fileCounts) {
+        SCOPED_TRACE(files);
+        TempDir dir;
+        for (int i = 0; i < files; ++i)
+            dir.write(u"tree/locked/file%1"_s.arg(i), "f");
+        ASSERT_EQ(shell(u"chmod 0755 %1 && chmod 0555 %2"_s.arg(
+                                shellQuote(dir.path()), shellQuote(dir.file(u"tree/locked"_s))))
+                      .status,
+            0);
+        const int status = runUnprivileged([&] {
+            FileOperator engine;
+            const Outcome outcome = outcomeOf(engine.remove({dir.file(u"tree"_s)}));
+            return outcome.error && *outcome.error == FileOperationError::failed(dir.file(u"tree"_s), EACCES) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(QDir(dir.file(u"tree/locked"_s)).entryList(QDir::Files).size(), files);
+    }
 }
 
 TEST(Removal, KeepsWhatTheFilterRefusesAndSaysSo)
 {
-    TempDir dir;
-    dir.write(u"tree/a"_s, "a");
-    dir.write(u"tree/sub/verified"_s, "v");
-    dir.write(u"tree/sub/appeared-later"_s, "new");
-    const TreeRemover::Filter verified = [](const QString& key) { return key != u"sub/appeared-later"_s; };
-    try {
-        TreeRemover::remove(dir.file(u"tree"_s), nullptr, &verified);
-        FAIL();
-    } catch (const FileOperationError& e) {
-        EXPECT_EQ(e, FileOperationError::failed(dir.file(u"tree"_s), ENOTEMPTY));
+    for (const int files : fileCounts) {
+        SCOPED_TRACE(files);
+        TempDir dir;
+        dir.write(u"tree/a"_s, "a");
+        for (int i = 0; i < files; ++i)
+            dir.write(u"tree/sub/verified%1"_s.arg(i), "v");
+        dir.write(u"tree/sub/appeared-later"_s, "new");
+        const TreeRemover::Filter verified = [](const QString& key) { return key != u"sub/appeared-later"_s; };
+        try {
+            TreeRemover::remove(dir.file(u"tree"_s), nullptr, &verified);
+            FAIL();
+        } catch (const FileOperationError& e) {
+            EXPECT_EQ(e, FileOperationError::failed(dir.file(u"tree"_s), ENOTEMPTY));
+        }
+        EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree/a"_s)));
+        EXPECT_EQ(QDir(dir.file(u"tree/sub"_s)).entryList(QDir::Files), QStringList {u"appeared-later"_s});
     }
-    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree/a"_s)));
-    EXPECT_FALSE(QFileInfo::exists(dir.file(u"tree/sub/verified"_s)));
-    EXPECT_TRUE(QFileInfo::exists(dir.file(u"tree/sub/appeared-later"_s)));
+}
+
+TEST(Removal, AStoppedRemovalRemovesNothingMore)
+{
+    for (const int files : fileCounts) {
+        SCOPED_TRACE(files);
+        TempDir dir;
+        for (int i = 0; i < files; ++i)
+            dir.write(u"tree/file%1"_s.arg(i), "f");
+        OperationControl control;
+        control.cancel();
+        EXPECT_THROW(TreeRemover::remove(dir.file(u"tree"_s), &control), Cancelled);
+        EXPECT_EQ(QDir(dir.file(u"tree"_s)).entryList(QDir::Files).size(), files);
+    }
 }
 
 TEST(Removal, EmptiesFoldersOfManyReadsAndDeepTrees)
