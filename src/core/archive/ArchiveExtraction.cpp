@@ -248,11 +248,10 @@ void ArchiveExtraction::writeFile(const Name& name, int64_t size, const Fill& fi
     if (m_control)
         m_control->begin(name.inner);
     StagedItem staged(parent, FileName::encode(components.last()), target);
-    const int fd = staged.makeFile();
+    // Made with its mode: the umask takes what allowedBits takes.
+    const int fd = staged.makeFile(name.permissions != 0 ? EntryMetadata::allowedBits(name.permissions) : 0644);
     fill(fd, target);
     m_tree->mark(fd);
-    if (name.permissions != 0)
-        ::fchmod(fd, EntryMetadata::allowedBits(name.permissions));
     EntryMetadata::setTime(fd, name.modified);
     staged.place(name.existed);
     m_written.insert(name.inner, name.relative);

@@ -5,10 +5,10 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <langinfo.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quon {
@@ -179,19 +179,21 @@ void ArchiveHandle::writeCurrentEntry(int fd, const QString& target, const Writt
     const bool sized = m_current && archive_entry_size_is_set(m_current);
     const int64_t declared = sized ? archive_entry_size(m_current) : 0;
     int64_t total = 0;
+    int64_t end = 0; // of the data written; the file was empty
     const bool read = readCurrentEntry([&](const char* data, size_t size, int64_t offset) {
         if (offset < 0 || (sized && (offset > declared || int64_t(size) > declared - offset)))
             throw ArchiveError::readFailed(m_path, ArchiveError::oversizedEntry());
         writeAll(fd, data, size, offset, target);
         total += int64_t(size);
+        end = std::max(end, offset + int64_t(size));
         if (written)
             written(total);
         return true;
     });
     if (!read)
         throw ArchiveError::readFailed(m_path, libraryText(m_archive, QString::fromLatin1(ArchiveError::truncatedEntry)));
-    struct stat info { };
-    if (sized && ::fstat(fd, &info) == 0 && info.st_size < declared && ::ftruncate(fd, declared) != 0)
+    // A hole at the end has no data block to write.
+    if (sized && end < declared && ::ftruncate(fd, declared) != 0)
         throw ArchiveError::writeFailed(target, errno);
 }
 

@@ -55,7 +55,7 @@ public:
     // Whether the archive read is a cpio archive (known once a header was read).
     bool isCpio() const;
 
-    // Writes the current entry's data into the open file `fd`, each block at
+    // Writes the current entry's data into the open empty file `fd`, each block at
     // the offset the reader gives, so holes stay holes; a file whose last
     // blocks are holes is extended to the declared size. Data beyond the
     // declared size is refused (readFailed), never written. `target` names the

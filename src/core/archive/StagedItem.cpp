@@ -7,6 +7,7 @@
 #include "core/ops/FileOperator.h"
 #include "core/ops/RenameNoReplace.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +26,11 @@ bool canLinkNameless()
     static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
     return proc;
 }
+
+// Whether linkat may name a file by its descriptor alone (AT_EMPTY_PATH), which
+// spares the look-up of its /proc link: a privileged process may, and since
+// Linux 6.10 a process whose credentials opened the file. Learnt at the first try.
+std::atomic<bool> emptyPathRefused = false;
 
 void throwPlacing(const QString& target, int code)
 {
@@ -46,10 +52,10 @@ StagedItem::~StagedItem()
         ::unlinkat(m_folder, m_staged.constData(), 0);
 }
 
-int StagedItem::makeFile()
+int StagedItem::makeFile(mode_t mode)
 {
     if (canLinkNameless()) {
-        m_file = UniqueFd(::openat(m_folder, ".", O_TMPFILE | fileFlags, 0644));
+        m_file = UniqueFd(::openat(m_folder, ".", O_TMPFILE | fileFlags, mode));
         m_nameless = m_file.valid();
         if (m_nameless)
             return m_file.get();
@@ -57,7 +63,7 @@ int StagedItem::makeFile()
             throw ArchiveError::writeFailed(m_target, errno);
     }
     journal();
-    m_file = UniqueFd(::openat(m_folder, m_staged.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | fileFlags, 0644));
+    m_file = UniqueFd(::openat(m_folder, m_staged.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | fileFlags, mode));
     made(m_file.get());
     return m_file.get();
 }
@@ -92,8 +98,18 @@ void StagedItem::made(int result)
 
 void StagedItem::linkNameless(const QByteArray& name)
 {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_file.get());
-    if (::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+    int result = -1;
+    if (!emptyPathRefused.load(std::memory_order_relaxed)) {
+        result = ::linkat(m_file.get(), "", m_folder, name.constData(), AT_EMPTY_PATH);
+        // Refused for want of privilege: ENOENT, as if the file had no name.
+        if (result != 0 && (errno == ENOENT || errno == EPERM || errno == EINVAL))
+            emptyPathRefused.store(true, std::memory_order_relaxed);
+    }
+    if (result != 0 && emptyPathRefused.load(std::memory_order_relaxed)) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_file.get());
+        result = ::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(), AT_SYMLINK_FOLLOW);
+    }
+    if (result != 0)
         throwPlacing(m_target, errno);
     m_nameless = false;
 }

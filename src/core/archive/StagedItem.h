@@ -26,9 +26,9 @@ public:
     StagedItem& operator=(const StagedItem&) = delete;
 
     // Makes the staged item, exclusively; each fails with ArchiveError::writeFailed.
-    // A file (0644 less the umask), open for writing as the descriptor
+    // A file of `mode` less the umask, open for writing as the descriptor
     // returned, which the item keeps.
-    int makeFile();
+    int makeFile(mode_t mode);
     void makeFifo(mode_t mode);
     void makeLink(const char* text);
 
