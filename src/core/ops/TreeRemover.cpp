@@ -39,7 +39,7 @@ struct Entry {
 constexpr size_t parallelFrom = 16;
 
 // Threads that unlink beside the walk's own.
-constexpr int helperThreads = 4;
+constexpr int helperThreads = 2;
 
 // A file system in memory never waits for a device: parallel unlinks there
 // only contend for the folder's lock.
