@@ -33,13 +33,19 @@ TEST(Removal, NeverFollowsALinkOutOfTheTree)
 // several at once.
 const int fileCounts[] = {1, 40};
 
+// `count` files named `prefix` and a number.
+void writeFiles(const TempDir& dir, const QString& prefix, int count)
+{
+    for (int i = 0; i < count; ++i)
+        dir.write(prefix + QString::number(i), "f");
+}
+
 TEST(Removal, ReportsTheItemAndTheErrorNumber)
 {
     for (const int files : fileCounts) {
         SCOPED_TRACE(files);
         TempDir dir;
-        for (int i = 0; i < files; ++i)
-            dir.write(u"tree/locked/file%1"_s.arg(i), "f");
+        writeFiles(dir, u"tree/locked/file"_s, files);
         ASSERT_EQ(shell(u"chmod 0755 %1 && chmod 0555 %2"_s.arg(
                                 shellQuote(dir.path()), shellQuote(dir.file(u"tree/locked"_s))))
                       .status,
@@ -60,8 +66,7 @@ TEST(Removal, KeepsWhatTheFilterRefusesAndSaysSo)
         SCOPED_TRACE(files);
         TempDir dir;
         dir.write(u"tree/a"_s, "a");
-        for (int i = 0; i < files; ++i)
-            dir.write(u"tree/sub/verified%1"_s.arg(i), "v");
+        writeFiles(dir, u"tree/sub/verified"_s, files);
         dir.write(u"tree/sub/appeared-later"_s, "new");
         const TreeRemover::Filter verified = [](const QString& key) { return key != u"sub/appeared-later"_s; };
         try {
@@ -80,8 +85,7 @@ TEST(Removal, AStoppedRemovalRemovesNothingMore)
     for (const int files : fileCounts) {
         SCOPED_TRACE(files);
         TempDir dir;
-        for (int i = 0; i < files; ++i)
-            dir.write(u"tree/file%1"_s.arg(i), "f");
+        writeFiles(dir, u"tree/file"_s, files);
         OperationControl control;
         control.cancel();
         EXPECT_THROW(TreeRemover::remove(dir.file(u"tree"_s), &control), Cancelled);
