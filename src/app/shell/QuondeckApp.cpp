@@ -2,6 +2,7 @@
 
 #include "app/ops/OperationCenter.h"
 #include "app/ops/OperationsWindow.h"
+#include "app/remote/AskpassQueue.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/IdentifierMigration.h"
@@ -12,15 +13,16 @@
 #include "app/window/MainWindowState.h"
 #include "core/askpass/SSHAskpass.h"
 #include "core/fs/ArchiveFileSystem.h"
-#include "core/remote/SFTPFileSystem.h"
 #include "core/fs/DirectorySizeStore.h"
 #include "core/fs/StateFolder.h"
 #include "core/ops/LocalCopyScratch.h"
 #include "core/ops/StagingJournal.h"
+#include "core/remote/SFTPFileSystem.h"
 #include "core/sftp/SFTPConnections.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <cstring>
 
 namespace quon {
@@ -78,6 +80,8 @@ QuondeckApp::QuondeckApp()
     AppSettings& settings = AppSettings::shared();
     settings.applyTheme();
     m_tabs = new TabsModel(defaults, settings, this);
+    AskpassQueue::start(AskpassQueue::helperBesideProgram(),
+        [tabs = QPointer<TabsModel>(m_tabs)]() -> AppModel* { return tabs ? &tabs->selected() : nullptr; });
     PreviewScratch::sweepOrphans();
     LocalCopyScratch::sweep(LocalCopyScratch::sweepAge);
     StagingJournal::shared().sweep();

@@ -1,6 +1,7 @@
 #include "app/shell/TabsModelList.h"
 
 #include "app/panel/PanelModel.h"
+#include "app/remote/RemotePlaces.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
@@ -86,7 +87,8 @@ void TabsModelList::dropFiles(const QStringList& paths, const QUuid& id, bool fo
 
 void TabsModelList::toggleRoot()
 {
-    // Root mode comes with remote places.
+    if (m_tabs)
+        m_tabs->selected().remotePlaces().toggleRoot();
 }
 
 void TabsModelList::quit()

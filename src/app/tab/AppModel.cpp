@@ -2,6 +2,8 @@
 
 #include "app/filelist/FileTableColumns.h"
 #include "app/panel/PanelModel.h"
+#include "app/remote/AskpassQueue.h"
+#include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/ArchiveDeletion.h"
 #include "app/tab/DesktopActions.h"
@@ -28,7 +30,8 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
       m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
       m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)),
       m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
-      m_fileSearch(new FileSearchEntry(*this)), m_terminals(new TerminalPanes(*this))
+      m_fileSearch(new FileSearchEntry(*this)), m_terminals(new TerminalPanes(*this)),
+      m_askpassQueue(new AskpassQueue(this)), m_remotePlaces(new RemotePlaces(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);
@@ -45,6 +48,7 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
             stateChanged();
     });
     connect(&m_overwriteQueue, &OverwriteQueue::questionsChanged, this, &AppModel::needsAttentionChanged);
+    connect(m_askpassQueue, &AskpassQueue::questionsChanged, this, &AppModel::needsAttentionChanged);
 }
 
 AppModel::~AppModel()
@@ -162,7 +166,8 @@ void AppModel::setConnectVisible(bool visible)
 
 bool AppModel::needsAttention() const
 {
-    return m_failure || m_pendingOperation || m_launchRequest || !m_overwriteQueue.questions().isEmpty();
+    return m_failure || m_pendingOperation || m_launchRequest || !m_overwriteQueue.questions().isEmpty()
+        || !m_askpassQueue->questions().isEmpty();
 }
 
 void AppModel::scheduleStateSave()
@@ -224,6 +229,7 @@ void AppModel::closeTab()
     }
     m_overwriteQueue.close();
     m_terminals->terminateAll();
+    m_askpassQueue->close();
 }
 
 void AppModel::answerOverwrite(const OverwriteQuestion& question, OverwriteAnswer answer)

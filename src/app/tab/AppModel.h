@@ -38,12 +38,14 @@ namespace quon {
 
 class AppSettings;
 class ArchiveDeletion;
-class FileSearchEntry;
+class AskpassQueue;
 class DesktopActions;
 class FileOperator;
+class FileSearchEntry;
 class LocalFileSystem;
 class OperationControl;
 class PanelModel;
+class RemotePlaces;
 class RunningOperation;
 class TerminalPanes;
 class TransferPlan;
@@ -94,6 +96,10 @@ public:
     FileSearchEntry& fileSearch() const { return *m_fileSearch; }
     // The tab's terminal panes.
     TerminalPanes& terminals() const { return *m_terminals; }
+    // Questions of ssh, sudo and git waiting on this tab.
+    AskpassQueue& askpassQueue() const { return *m_askpassQueue; }
+    // Other hosts, root mode and the terminal application.
+    RemotePlaces& remotePlaces() const { return *m_remotePlaces; }
 
     bool activeIsLeft() const { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft);
@@ -277,6 +283,8 @@ private:
     ArchiveDeletion* m_archiveDeletion;
     FileSearchEntry* m_fileSearch;
     TerminalPanes* m_terminals;
+    AskpassQueue* m_askpassQueue;
+    RemotePlaces* m_remotePlaces;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

@@ -3,6 +3,7 @@
 #include "app/commands/FilesCommands.h"
 #include "app/commands/TerminalCommands.h"
 #include "app/panel/PanelModel.h"
+#include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
 
 #include <QPointer>
@@ -123,8 +124,9 @@ void AppModel::enterArchiveCopy(const VirtualPath& archive, PanelModel& panel)
 
 bool AppModel::runCommand(const QString& id)
 {
-    const QList<AppCommand> own
-        = m_mode == AppMode::terminal ? TerminalCommands::list(*this) : FilesCommands::list(*this);
+    const QList<AppCommand> own = m_mode == AppMode::terminal
+        ? TerminalCommands::list(*this)
+        : FilesCommands::list(*this) + m_remotePlaces->commands();
     return AppCommand::runNamed(own + tabCommands(), id);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/chrome/TabDialogs.h"
 #include "app/chrome/TabModals.h"
+#include "app/remote/RemoteDialogs.h"
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelActions.h"
 #include "app/panel/PanelModel.h"
@@ -49,6 +50,7 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     : QWidget(parent), m_model(model), m_settings(settings), m_isActive(isActive), m_modals(new TabModals(*this, this))
 {
     TabDialogs::install(*m_modals, model);
+    RemoteDialogs::install(*m_modals, model);
     m_modals->add(newFolderDialog(model));
     m_modals->setActive(isActive);
     m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings);

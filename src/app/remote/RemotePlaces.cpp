@@ -1,0 +1,216 @@
+#include "app/remote/RemotePlaces.h"
+
+#include "app/keys/KeyAction.h"
+#include "app/panel/PanelModel.h"
+#include "app/remote/AskpassQueue.h"
+#include "app/settings/AppSettings.h"
+#include "app/tab/AppModel.h"
+#include "app/tab/ErrorText.h"
+#include "core/base/FileName.h"
+#include "core/base/Outcome.h"
+#include "core/remote/RemoteShell.h"
+#include "core/remote/SFTPFileSystem.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quon {
+
+struct RemotePlaces::Connecting {
+    QPointer<PanelModel> panel;
+    RemoteHost host;
+    std::optional<QString> path;
+    QUuid activity;
+    bool stopped = false;
+};
+
+RemotePlaces::RemotePlaces(AppModel& tab) : QObject(&tab), m_tab(tab)
+{
+    tab.askpassQueue().refusing
+        = [this](const AskpassPrompt& prompt) { return m_stopped.value(prompt.host) > 0; };
+}
+
+QString RemotePlaces::questionLabel(const RemoteHost& host)
+{
+    return host.sudo ? SFTPConnections::sudoLabel() : host.authority();
+}
+
+void RemotePlaces::connect(const RemoteHost& host, const std::optional<QString>& path)
+{
+    auto connecting = std::make_shared<Connecting>();
+    connecting->panel = &m_tab.activePanel();
+    connecting->host = host;
+    connecting->path = path;
+    //: Busy banner of a panel while it logs in; %1 is the host, such as ann@example.org:2222.
+    connecting->activity = connecting->panel->begin(
+        tr("Connecting to %1…").arg(host.authority()), [this, connecting] { stop(connecting); });
+    run(connecting);
+}
+
+void RemotePlaces::stop(const std::shared_ptr<Connecting>& connecting)
+{
+    if (connecting->stopped)
+        return;
+    connecting->stopped = true;
+    if (connecting->panel)
+        connecting->panel->finish(connecting->activity);
+    // The login ends by itself once nobody answers it: its questions go, now and until it has ended.
+    const QString label = questionLabel(connecting->host);
+    ++m_stopped[label];
+    m_tab.askpassQueue().cancel([&label](const AskpassPrompt& prompt) { return prompt.host == label; });
+}
+
+QCoro::Task<void> RemotePlaces::run(std::shared_ptr<Connecting> connecting)
+{
+    const AppModel::Running running(m_tab);
+    const QPointer<RemotePlaces> self(this);
+    const auto provider = std::make_shared<const SFTPFileSystem>(connecting->host);
+    std::exception_ptr failure;
+    std::optional<QString> notFolder;
+    std::optional<VirtualPath> place;
+    QString path = connecting->path.value_or(QString());
+    if (path.isEmpty()) {
+        const Outcome<QString> home = co_await outcomeOf(provider->home());
+        failure = home.failure;
+        path = home.value.value_or(QString());
+    }
+    if (!failure && !connecting->stopped) {
+        const VirtualPath target = VirtualPath(connecting->host, path).standardized();
+        const Outcome<std::optional<FileEntry::Kind>> kind = co_await outcomeOf(provider->kind(target));
+        failure = kind.failure;
+        if (kind.value && *kind.value == FileEntry::Kind::directory)
+            place = target;
+        else if (!failure)
+            notFolder = path;
+    }
+    if (!self)
+        co_return;
+    if (connecting->stopped) {
+        if (--m_stopped[questionLabel(connecting->host)] == 0)
+            m_stopped.remove(questionLabel(connecting->host));
+        co_return;
+    }
+    if (connecting->panel)
+        connecting->panel->finish(connecting->activity);
+    if (failure) {
+        if (!isCancellation(failure))
+            m_tab.setFailure(ErrorText::describe(failure));
+    } else if (notFolder) {
+        //: Failure alert of a connect; %1 is the host, %2 the path that is no folder there.
+        m_tab.setFailure(tr("Not a directory on %1: %2").arg(connecting->host.authority(), *notFolder));
+    } else if (connecting->panel) {
+        if (!connecting->host.sudo)
+            m_tab.settings().rememberRemote(connecting->host.authority());
+        connecting->panel->navigate(*place);
+    }
+}
+
+void RemotePlaces::disconnect(PanelModel& panel)
+{
+    const VirtualPath where = panel.location();
+    if (!where.remote)
+        return;
+    QString local;
+    const QByteArray real = FileName::encode(where.real);
+    struct stat info { };
+    // Leaving root mode keeps the folder when the user may read it.
+    if (where.remote->sudo && ::stat(real.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && ::access(real.constData(), R_OK | X_OK) == 0)
+        local = where.real;
+    else
+        local = m_tab.home().value(m_tab.side(panel), QDir::homePath());
+    panel.navigate(VirtualPath(local));
+    PanelModel& other = &panel == &m_tab.left() ? m_tab.right() : m_tab.left();
+    if (other.location().remote != where.remote)
+        SFTPConnections::shared().drop(*where.remote);
+}
+
+void RemotePlaces::toggleRoot()
+{
+    PanelModel& panel = m_tab.activePanel();
+    if (panel.location().isRoot()) {
+        disconnect(panel);
+        return;
+    }
+    const VirtualPath& where = panel.location();
+    connect(RemoteHost::root(), where.isLocal() ? std::optional(where.real) : std::nullopt);
+}
+
+QString RemotePlaces::terminalProgram(const QString& setting)
+{
+    const QString wanted = setting.trimmed();
+    if (!wanted.isEmpty()) {
+        const QString found = QStandardPaths::findExecutable(wanted);
+        if (!found.isEmpty())
+            return found;
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+}
+
+void RemotePlaces::openTerminal(PanelModel& panel)
+{
+    const VirtualPath& where = panel.location();
+    if (where.isInsideArchive()) {
+        //: Failure alert when a terminal is asked for inside an archive.
+        m_tab.setFailure(tr("An archive is not a directory a terminal can open."));
+        return;
+    }
+    const QString program = terminalProgram(m_tab.settings().terminalApp());
+    QStringList arguments;
+    QString folder = where.real;
+    if (where.remote) {
+        try {
+            arguments << QStringLiteral("-e") << RemoteShell::writeScript(*where.remote, where.real);
+        } catch (const std::exception& error) {
+            m_tab.setFailure(ErrorText::describe(error));
+            return;
+        }
+        folder = QDir::homePath();
+    }
+    if (program.isEmpty() || !QProcess::startDetached(program, arguments, folder)) {
+        //: Failure alert; %1 is the terminal application that did not start.
+        m_tab.setFailure(tr("Could not start %1.").arg(program.isEmpty() ? m_tab.settings().terminalApp() : program));
+    }
+}
+
+QList<AppCommand> RemotePlaces::commands()
+{
+    const QPointer<RemotePlaces> self(this);
+    const bool remote = m_tab.activePanel().location().isRemote();
+    const bool root = m_tab.activePanel().location().isRoot();
+    const auto title = [](const char* id) {
+        const KeyAction* action = KeyAction::named(QString::fromLatin1(id));
+        return action ? action->title() : QString();
+    };
+    //: Command title while the active panel works as root
+    const QString rootTitle = root ? tr("Leave root mode") : title("ui.root");
+    return {
+        {QStringLiteral("net.connect"), title("net.connect"), {}, true,
+            [self] {
+                if (self)
+                    self->m_tab.setConnectVisible(true);
+            }},
+        {QStringLiteral("net.disconnect"), title("net.disconnect"), {}, remote,
+            [self] {
+                if (self)
+                    self->disconnect(self->m_tab.activePanel());
+            }},
+        {QStringLiteral("ui.root"), rootTitle, {}, true,
+            [self] {
+                if (self)
+                    self->toggleRoot();
+            }},
+        {QStringLiteral("terminal.open"), title("terminal.open"), {}, true,
+            [self] {
+                if (self)
+                    self->openTerminal(self->m_tab.activePanel());
+            }},
+    };
+}
+
+} // namespace quon

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/commands/AppCommand.h"
+#include "core/fs/RemoteHost.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace QCoro {
+template<typename T> class Task;
+}
+
+namespace quon {
+
+class AppModel;
+class PanelModel;
+
+// A tab's way onto other hosts and onto its own disk as root: puts a panel on
+// a host, takes it off again, toggles root mode, and opens a panel's folder in
+// the terminal application. Connection questions come as askpass questions on
+// the selected tab. Lives on the main thread; the tab owns it.
+class RemotePlaces final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RemotePlaces(AppModel& tab);
+
+    // Puts the active panel on `host`, in `path` or the login folder; returns at once.
+    void connect(const RemoteHost& host, const std::optional<QString>& path);
+    // Takes the panel off its host, back to a local folder.
+    void disconnect(PanelModel& panel);
+    // The active panel enters root mode, or leaves it.
+    void toggleRoot();
+    // Opens the panel's folder in the terminal application: a shell there, on
+    // the panel's host when it has one.
+    void openTerminal(PanelModel& panel);
+
+    // The tab's commands for these: connect, disconnect, root mode, terminal.
+    QList<AppCommand> commands();
+
+    // The terminal application to start: the setting when it names a program, else the system's.
+    static QString terminalProgram(const QString& setting);
+
+private:
+    struct Connecting;
+    QCoro::Task<void> run(std::shared_ptr<Connecting> connecting);
+    void stop(const std::shared_ptr<Connecting>& connecting);
+    // The label under which the host's login asks its questions.
+    static QString questionLabel(const RemoteHost& host);
+
+    AppModel& m_tab;
+    // Hosts whose login was stopped while it still runs: their questions are refused.
+    QHash<QString, int> m_stopped;
+};
+
+} // namespace quon
