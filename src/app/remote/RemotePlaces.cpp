@@ -52,13 +52,15 @@ void RemotePlaces::connect(const RemoteHost& host, const std::optional<QString>&
     run(connecting);
 }
 
-void RemotePlaces::stop(const std::shared_ptr<Connecting>& connecting)
+void RemotePlaces::stop(std::shared_ptr<Connecting> connecting)
 {
     if (connecting->stopped)
         return;
     connecting->stopped = true;
+    // Not at once: the banner's Stop action, running now, goes with it.
     if (connecting->panel)
-        connecting->panel->finish(connecting->activity);
+        QMetaObject::invokeMethod(
+            connecting->panel, [connecting] { connecting->panel->finish(connecting->activity); }, Qt::QueuedConnection);
     // The login ends by itself once nobody answers it: its questions go, now and until it has ended.
     const QString label = questionLabel(connecting->host);
     ++m_stopped[label];

@@ -48,7 +48,7 @@ public:
 private:
     struct Connecting;
     QCoro::Task<void> run(std::shared_ptr<Connecting> connecting);
-    void stop(const std::shared_ptr<Connecting>& connecting);
+    void stop(std::shared_ptr<Connecting> connecting);
     // The label under which the host's login asks its questions.
     static QString questionLabel(const RemoteHost& host);
 
