@@ -15,6 +15,7 @@
 #include "app/keys/QtKeyTable.h"
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
+#include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
@@ -52,9 +53,9 @@ namespace {
 
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu shows them.
-const QSet<QString> notYet {u"terminal.open"_s, u"preview.save"_s, u"diff.dirsRec"_s, u"diff.dirs"_s, u"diff.file"_s,
-    u"net.connect"_s, u"net.disconnect"_s, u"ui.root"_s, u"git.pull"_s, u"git.commit"_s, u"git.push"_s,
-    u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s, u"settings.open"_s};
+const QSet<QString> notYet {u"preview.save"_s, u"diff.dirsRec"_s, u"diff.dirs"_s, u"diff.file"_s, u"git.pull"_s,
+    u"git.commit"_s, u"git.push"_s, u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
+    u"settings.open"_s};
 
 // Collects the links the program hands to the desktop's browser.
 class UrlCatcher final : public QObject {
@@ -399,6 +400,26 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
         {u"list.invertMarks"_s, {{}, [](T& t) { return t.tab().left().marked().size() == 3; }}},
         {u"list.invertMarks.folders"_s, {{}, [](T& t) { return t.tab().left().marked().size() == 4; }}},
         {u"ui.menu"_s, {{}, [](T& t) { return t.tab().paletteVisible(); }}},
+        {u"net.connect"_s, {{}, [](T& t) { return t.windowsShown() == QStringList {u"quon::ConnectSheet"_s}; }}},
+        // As root, sudo asks nothing.
+        {u"ui.root"_s, {{}, [](T& t) { return t.tab().left().location() == VirtualPath(RemoteHost::root(), t.left); }}},
+        {u"net.disconnect"_s,
+            {[](T& t) {
+                 t.tab().remotePlaces().toggleRoot();
+                 test::turnedUntil([&t] { return t.tab().left().location().isRoot(); });
+             },
+                [](T& t) { return t.tab().left().location() == VirtualPath(t.left); }}},
+        {u"terminal.open"_s,
+            {[](T& t) {
+                 const QString terminal = t.right + u"/terminal"_s;
+                 QFile script(terminal);
+                 ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+                 script.write("#!/bin/sh\npwd > \"$0.ran\"\n");
+                 script.close();
+                 script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                 t.settings().setTerminalApp(terminal);
+             },
+                [](T& t) { return QFileInfo(t.right + u"/terminal.ran"_s).size() > 0; }}},
         {u"files.find"_s, {{}, [](T& t) { return t.windowsShown().contains(u"quon::FileSearchSheet"_s); }}},
         {u"tab.new"_s, {{}, [](T& t) { return t.tabs().tabs().size() == 2; }}},
         {u"tab.close"_s, {twoTabs, [](T& t) { return t.tabs().tabs().size() == 1; }}},
