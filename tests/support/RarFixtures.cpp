@@ -44,6 +44,7 @@ open(archive, 'wb').write(out)
 )py";
 
 // Logs each run into runs/<n>.*, then plays the add command or the set output.
+// The items are the arguments after "--" and the archive.
 const char* script = R"sh(#!/bin/sh
 here=$(dirname "$0")/..
 n=$(ls "$here/runs" | wc -l)
@@ -54,19 +55,26 @@ printf '%s' "$RAR" > "$log.env"
 echo $$ > "$log.pid"
 status=$(cat "$here/status" 2>/dev/null || echo 0)
 delay=$(cat "$here/delay" 2>/dev/null || echo 0)
-if [ -f "$here/output" ]; then cat "$here/output"; exit "$status"; fi
-[ "$1" = a ] || exit "$status"
-archive=; seen=
-while [ $# -gt 0 ]; do
+adding=; archive=; seen=
+for a in "$@"; do
     if [ -n "$seen" ]; then
-        if [ -z "$archive" ]; then archive=$1; else
-            printf 'Adding    %s     ' "$1"; sleep "$delay"
-            printf '\b\b\b\b 45%%'; sleep "$delay"
-            printf '\b\b\b\b\b  OK \n'
-        fi
+        [ -z "$archive" ] && archive=$a
+    elif [ "$a" = -- ]; then seen=1
+    elif [ "$a" = a ]; then adding=1
     fi
-    [ "$1" = -- ] && seen=1
-    shift
+done
+if [ -f "$here/output" ]; then
+    cat "$here/output"
+    [ -n "$adding" ] && printf 'Rar!' > "$archive"
+    exit "$status"
+fi
+[ -n "$adding" ] || exit "$status"
+while [ "$1" != -- ]; do shift; done
+shift 2
+for item in "$@"; do
+    printf 'Adding    %s     ' "$item"; sleep "$delay"
+    printf '\b\b\b\b 45%%'; sleep "$delay"
+    printf '\b\b\b\b\b  OK \n'
 done
 printf 'Rar!' > "$archive"
 printf '100%%\n'

@@ -27,6 +27,11 @@ public:
     int32_t status() const { return m_status; }
     const QString& output() const { return m_other; }
 
+    friend bool operator==(const RarError& a, const RarError& b)
+    {
+        return a.m_kind == b.m_kind && a.m_path == b.m_path && a.m_other == b.m_other && a.m_status == b.m_status;
+    }
+
 private:
     RarError(Kind kind, QString path, QString other = {}, int32_t status = 0);
 
