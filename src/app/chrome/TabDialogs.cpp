@@ -5,9 +5,11 @@
 #include "app/ops/OverwriteSheet.h"
 #include "app/ops/PermanentDeleteSheet.h"
 #include "app/ops/TransferSheet.h"
+#include "app/rar/RarSheet.h"
 #include "app/search/FileSearchSheet.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/RarRequests.h"
 #include "core/base/ByteSize.h"
 
 #include <QMessageBox>
@@ -132,6 +134,22 @@ void addSheets(TabModals& modals, AppModel& tab)
         },
     });
     modals.add({
+        [&tab] { return idOf(tab.rar().request()); },
+        [&tab](QWidget* parent) -> QDialog* {
+            const RarRequest request = *tab.rar().request();
+            const QPointer<AppModel> model(&tab);
+            auto* sheet = new RarSheet(
+                request,
+                [model, request](const QString& archive, const RarArchiver::Options& options) {
+                    if (model)
+                        model->rar().confirmRar(request, archive, options);
+                },
+                parent);
+            QObject::connect(sheet, &QDialog::rejected, &tab, [&tab] { tab.rar().setRequest(std::nullopt); });
+            return sheet;
+        },
+    });
+    modals.add({
         [&tab]() -> std::optional<QString> {
             const auto& questions = tab.overwriteQueue().questions();
             return questions.isEmpty() ? std::nullopt : std::optional<QString>(questions.first().id.toString());
@@ -160,6 +178,7 @@ void install(TabModals& modals, AppModel& tab)
         QObject::connect(&tab, changed, &modals, &TabModals::reconsider);
     QObject::connect(&tab.fileSearch(), &FileSearchEntry::requestChanged, &modals, &TabModals::reconsider);
     QObject::connect(&tab.overwriteQueue(), &OverwriteQueue::questionsChanged, &modals, &TabModals::reconsider);
+    QObject::connect(&tab.rar(), &RarRequests::requestChanged, &modals, &TabModals::reconsider);
 }
 
 } // namespace TabDialogs

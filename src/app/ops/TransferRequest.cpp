@@ -1,5 +1,7 @@
 #include "app/ops/TransferRequest.h"
 
+#include "app/widgets/EntryList.h"
+
 #include <QLocale>
 
 namespace quon {
@@ -48,32 +50,11 @@ QString TransferRequest::headline() const
             subject = sources.first().leaf();
         return headlineOf(moving, subject);
     }
-    qsizetype files = 0;
-    qint64 bytes = 0;
-    for (const FileEntry& entry : entries) {
-        if (entry.kind != FileEntry::Kind::directory) {
-            ++files;
-            bytes += entry.size;
-        }
-    }
-    const qsizetype directories = entries.size() - files;
-    QStringList parts;
-    if (files == 1)
-        //: Part of the copy or move headline: one file.
-        parts << tr("1 file");
-    else if (files > 1)
-        //: Part of the copy or move headline: the number of files.
-        parts << tr("%1 files").arg(files);
-    if (directories == 1)
-        //: Part of the copy or move headline: one folder.
-        parts << tr("1 directory");
-    else if (directories > 1)
-        //: Part of the copy or move headline: the number of folders.
-        parts << tr("%1 directories").arg(directories);
-    subject = parts.join(u", ");
-    if (files == 0)
+    const EntryCounts counts = EntryCounts::of(entries);
+    subject = counts.text;
+    if (counts.files == 0)
         return headlineOf(moving, subject);
-    const QString size = QLocale().toString(bytes);
+    const QString size = QLocale().toString(counts.fileBytes);
     return moving
         //: Headline of the move sheet; %1 counts the items, %2 is their size in bytes.
         ? tr("Move %1 (%2 bytes)").arg(subject, size)

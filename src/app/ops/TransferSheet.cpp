@@ -3,6 +3,7 @@
 #include "app/ops/PathField.h"
 #include "app/tab/ErrorText.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/EntryList.h"
 #include "app/widgets/ViewStyle.h"
 #include "core/base/Deliver.h"
 #include "core/fs/PathText.h"
@@ -33,21 +34,6 @@ QString trimmedSpacesAndTabs(const QString& text)
     return text.mid(start, end - start);
 }
 
-QListWidget* itemList(const QList<FileEntry>& entries)
-{
-    auto* list = new QListWidget;
-    list->setFont(ViewStyle::monospace(13));
-    list->setTextElideMode(Qt::ElideMiddle);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setSpacing(1);
-    for (const FileEntry& entry : entries)
-        list->addItem((entry.isDirectory() ? QStringLiteral("[dir]  ") : QString(7, u' ')) + entry.name);
-    const int rows = list->sizeHintForRow(0) * int(entries.size()) + 2 * list->frameWidth() + 2 * int(entries.size());
-    list->setFixedHeight(std::min(rows + 12, 140));
-    return list;
-}
-
 } // namespace
 
 TransferSheet::TransferSheet(TransferRequest request, TransferDestination::Probe kind, QWidget* parent)
@@ -76,7 +62,7 @@ TransferSheet::TransferSheet(TransferRequest request, TransferDestination::Probe
 
     const bool single = m_request.sources.size() == 1;
     if (m_request.sources.size() >= 2)
-        column->addWidget(itemList(m_request.entries));
+        column->addWidget(entryList(m_request.entries, 140));
 
     QString label;
     if (!single)

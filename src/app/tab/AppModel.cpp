@@ -9,6 +9,7 @@
 #include "app/tab/DesktopActions.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/RarRequests.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/tab/VolumeEjection.h"
 #include "core/fs/BulkLister.h"
@@ -31,7 +32,8 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
       m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)),
       m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
       m_fileSearch(new FileSearchEntry(*this)), m_terminals(new TerminalPanes(*this)),
-      m_askpassQueue(new AskpassQueue(this)), m_remotePlaces(new RemotePlaces(*this))
+      m_askpassQueue(new AskpassQueue(this)), m_remotePlaces(new RemotePlaces(*this)),
+      m_rar(new RarRequests(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);

@@ -39,6 +39,7 @@ namespace quon {
 class AppSettings;
 class ArchiveDeletion;
 class AskpassQueue;
+class RarRequests;
 class DesktopActions;
 class FileOperator;
 class FileSearchEntry;
@@ -100,6 +101,8 @@ public:
     AskpassQueue& askpassQueue() const { return *m_askpassQueue; }
     // Other hosts, root mode and the terminal application.
     RemotePlaces& remotePlaces() const { return *m_remotePlaces; }
+    // RAR archives made from a panel's items, and the RAR sheet's slot.
+    RarRequests& rar() const { return *m_rar; }
 
     bool activeIsLeft() const { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft);
@@ -285,6 +288,7 @@ private:
     TerminalPanes* m_terminals;
     AskpassQueue* m_askpassQueue;
     RemotePlaces* m_remotePlaces;
+    RarRequests* m_rar;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

@@ -66,7 +66,8 @@ QCoro::Task<void> ArchiveDeletion::run(QList<VirtualPath> sources, std::shared_p
     if (!done.succeeded())
         m_tab.setFailure(ErrorText::describe(done.failure));
     // Listed anew whatever happened: a failed rar run may have deleted some.
-    co_await ArchiveCache::shared().forget(archive);
+    auto forgetting = ArchiveCache::shared().forget(archive);
+    co_await forgetting;
     auto refreshing = m_tab.refreshPanels(done.succeeded() ? sources : QList<VirtualPath>(), {}, {}, {});
     co_await refreshing;
     OperationCenter::shared().finish(operation);

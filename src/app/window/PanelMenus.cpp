@@ -5,6 +5,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/RarRequests.h"
 #include "core/fs/WritableFileSystem.h"
 
 #include <QMenu>
@@ -79,6 +80,14 @@ void PanelMenus::fillRow(QMenu& menu, AppModel& model, PanelModel& panel, const 
     if (rename)
         //: Context menu item on a file
         item(menu, tr("Rename"), QStringLiteral("list.rename"), here && !several, rename);
+    // Offered only where a rar tool is found; it packs local items only.
+    if (model.rar().tool()) {
+        //: Context menu item on files: opens the sheet that makes a RAR archive of them
+        item(menu, tr("Add to RAR Archive…"), {}, panel.location().isLocal(), [tab, target = &panel] {
+            if (tab)
+                tab->rar().requestRar(*target);
+        });
+    }
     menu.addSeparator();
     addViewSwitch(menu, panel);
 }

@@ -185,7 +185,7 @@ QString RarArchiver::compressNow(const QString& binary, const QStringList& items
         control->report(std::nullopt, 0, 0);
         totalBytes = totals.bytes;
     }
-    Outcome outcome;
+    Ran outcome;
     try {
         outcome = run(binary, arguments(archive, leaves, options), folder, control.get(), totalBytes);
     } catch (...) {

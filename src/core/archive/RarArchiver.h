@@ -66,13 +66,13 @@ public:
     QFuture<QString> compress(const QStringList& items, const QString& archive, const Options& options) const;
 
 private:
-    struct Outcome {
+    struct Ran {
         int status = 0;
         QString output;
     };
     static QString compressNow(const QString& binary, const QStringList& items, const QString& archive,
         const Options& options, const std::shared_ptr<OperationControl>& control);
-    static Outcome run(const QString& tool, const QStringList& arguments, const QString& folder,
+    static Ran run(const QString& tool, const QStringList& arguments, const QString& folder,
         OperationControl* control, qint64 totalBytes);
 
     QString m_binary;

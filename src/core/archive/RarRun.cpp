@@ -100,7 +100,7 @@ private:
 
 } // namespace
 
-RarArchiver::Outcome RarArchiver::run(
+RarArchiver::Ran RarArchiver::run(
     const QString& tool, const QStringList& arguments, const QString& folder, OperationControl* control, qint64 totalBytes)
 {
     Subprocess::Options options;
@@ -129,7 +129,7 @@ RarArchiver::Outcome RarArchiver::run(
         const OperationControl::Snapshot done = control->snapshot();
         control->report(std::nullopt, done.totalFiles.value_or(std::numeric_limits<int64_t>::max()), totalBytes);
     }
-    return Outcome {status, output.text()};
+    return Ran {status, output.text()};
 }
 
 } // namespace quon

@@ -1,0 +1,120 @@
+#include "app/tab/RarRequests.h"
+
+#include "app/ops/OperationCenter.h"
+#include "app/ops/RunningOperation.h"
+#include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
+#include "app/tab/AppModel.h"
+#include "app/tab/ErrorText.h"
+#include "core/base/Outcome.h"
+#include "core/fs/DirectorySizeCache.h"
+#include "core/fs/PathText.h"
+#include "core/ops/OperationControl.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+
+namespace quon {
+
+namespace {
+
+QString realFolder(const PanelModel& panel)
+{
+    const QString& folder = panel.location().real;
+    return PathText::realPath(folder).value_or(folder);
+}
+
+} // namespace
+
+RarRequests::RarRequests(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+
+std::optional<QString> RarRequests::tool() const
+{
+    return RarArchiver::locate(m_tab.settings().rarBinary());
+}
+
+void RarRequests::setRequest(const std::optional<RarRequest>& request)
+{
+    if (request.has_value() == m_request.has_value() && (!request || request->id == m_request->id))
+        return;
+    m_request = request;
+    emit requestChanged();
+}
+
+void RarRequests::requestRar(PanelModel& panel)
+{
+    const std::optional<QString> binary = tool();
+    if (!binary) {
+        m_tab.setFailure(
+            tr("rar was not found. Install RARLAB's command-line tool, or set its path in Settings."));
+        return;
+    }
+    const QStringList paths = panel.actionablePaths();
+    if (paths.isEmpty() || !panel.location().isLocal())
+        return;
+    const PanelModel& other = &panel == &m_tab.left() ? m_tab.right() : m_tab.left();
+    RarRequest request;
+    request.id = QUuid::createUuid();
+    request.binary = *binary;
+    request.paths = paths;
+    request.entries = panel.actionableEntries();
+    request.directory = other.location().isLocal() ? realFolder(other) : realFolder(panel);
+    request.name = RarArchiver::archiveName(paths, QDateTime::currentDateTime());
+    request.options = m_tab.settings().rarOptions();
+    setRequest(request);
+}
+
+void RarRequests::confirmRar(RarRequest request, const QString& archive, const RarArchiver::Options& options)
+{
+    setRequest(std::nullopt);
+    m_tab.settings().setRarOptions(options);
+    const std::shared_ptr<RunningOperation> operation
+        //: Operation title; %1 is the new archive's name.
+        = m_tab.registerOperation(tr("Compressing to %1").arg(PathText::lastComponent(archive)), archive, {});
+    run(request, archive, options, operation);
+}
+
+QCoro::Task<void> RarRequests::run(
+    RarRequest request, QString archive, RarArchiver::Options options, std::shared_ptr<RunningOperation> operation)
+{
+    const AppModel::Running running(m_tab);
+    QFuture<QString> work;
+    {
+        const OperationControl::Scope scope(operation->control());
+        work = RarArchiver(request.binary).compress(request.paths, archive, options);
+    }
+    auto settling = outcomeOf(work);
+    const Outcome<QString> done = co_await settling;
+    if (!done.succeeded()) {
+        if (!isCancellation(done.failure))
+            m_tab.setFailure(ErrorText::describe(done.failure));
+        OperationCenter::shared().finish(operation);
+        co_return;
+    }
+    DirectorySizeCache& sizes = DirectorySizeCache::shared();
+    auto weighing = sizes.footprint(archive);
+    const ItemFootprint footprint = co_await weighing;
+    auto booking = sizes.added(footprint, archive);
+    co_await booking;
+    showArchive(archive);
+    OperationCenter::shared().finish(operation);
+}
+
+void RarRequests::showArchive(const QString& archive)
+{
+    const QString folder = PathText::deletingLastComponent(archive);
+    for (PanelModel* panel : {&m_tab.left(), &m_tab.right()}) {
+        if (panel->location().isRemote())
+            continue;
+        const std::optional<QString> name = panel->location().isLocal() && realFolder(*panel) == folder
+            ? std::optional(PathText::lastComponent(archive))
+            : std::nullopt;
+        if (panel->search())
+            panel->pruneSearch();
+        else
+            panel->navigate(panel->location(), name, !name, true);
+    }
+}
+
+} // namespace quon
