@@ -2,6 +2,7 @@
 #include "app/rar/RarDestination.h"
 #include "app/rar/RarSheet.h"
 #include "support/PrintQString.h"
+#include "support/FileRows.h"
 #include "support/Screenshot.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -19,15 +20,8 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
-FileEntry fileEntry(const QString& name, qint64 size)
-{
-    return {name, size, 0, FileEntry::Kind::file, 0100644, 0, 0, false, false};
-}
-
-FileEntry folderEntry(const QString& name)
-{
-    return {name, 0, 0, FileEntry::Kind::directory, 040755, 0, 0, false, false};
-}
+using test::fileRow;
+using test::folderRow;
 
 RarRequest request(const QString& directory, const QList<FileEntry>& entries)
 {
@@ -59,11 +53,11 @@ TEST(RarRequestTest, Headlines)
         QString headline;
     };
     const Case cases[] = {
-        {{folderEntry(u"photos"_s)}, u"Add photos to a RAR archive"_s},
-        {{folderEntry(u"a"_s), folderEntry(u"b"_s)}, u"Add 2 directories to a RAR archive"_s},
-        {{fileEntry(u"x"_s, 5), folderEntry(u"d"_s)}, u"Add 1 file, 1 directory (5 bytes) to a RAR archive"_s},
-        {{fileEntry(u"x"_s, 1000), fileEntry(u"y"_s, 100), fileEntry(u"z"_s, 100), folderEntry(u"d"_s),
-             folderEntry(u"e"_s)},
+        {{folderRow(u"photos"_s)}, u"Add photos to a RAR archive"_s},
+        {{folderRow(u"a"_s), folderRow(u"b"_s)}, u"Add 2 directories to a RAR archive"_s},
+        {{fileRow(u"x"_s, 5), folderRow(u"d"_s)}, u"Add 1 file, 1 directory (5 bytes) to a RAR archive"_s},
+        {{fileRow(u"x"_s, 1000), fileRow(u"y"_s, 100), fileRow(u"z"_s, 100), folderRow(u"d"_s),
+             folderRow(u"e"_s)},
             u"Add 3 files, 2 directories (1,200 bytes) to a RAR archive"_s},
     };
     for (const Case& c : cases)
@@ -110,7 +104,7 @@ TEST(RarSheetTest, FollowsTheTypingAndConfirmsWithTheOptions)
     dir.mkdir(u"other"_s);
     dir.write(u"taken.rar"_s);
     std::optional<std::pair<QString, RarArchiver::Options>> confirmed;
-    RarSheet sheet(request(dir.path(), {fileEntry(u"a.jpg"_s, 10)}),
+    RarSheet sheet(request(dir.path(), {fileRow(u"a.jpg"_s, 10)}),
         [&](const QString& archive, const RarArchiver::Options& options) { confirmed = {archive, options}; });
     sheet.show();
     QApplication::processEvents();
@@ -141,19 +135,19 @@ TEST(RarSheetTest, Screenshots)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const test::TempDir dir;
     dir.write(u"photos_20250314_0907.rar"_s);
-    RarSheet one(request(dir.path() + u"/nowhere"_s, {folderEntry(u"photos"_s)}), {});
+    RarSheet one(request(dir.path() + u"/nowhere"_s, {folderRow(u"photos"_s)}), {});
     EXPECT_EQ(one.problemText(), u"No such directory: "_s + dir.path() + u"/nowhere"_s);
     one.show();
     EXPECT_TRUE(test::saveScreenshots(&one, u"rar-sheet-problem"_s));
     dir.mkdir(u"new"_s);
     RarSheet several(request(dir.path() + u"/new"_s,
-                         {folderEntry(u"photos"_s), folderEntry(u"scans"_s), fileEntry(u"notes.txt"_s, 1200),
-                             fileEntry(u"-flags"_s, 34), fileEntry(u"@list"_s, 0)}),
+                         {folderRow(u"photos"_s), folderRow(u"scans"_s), fileRow(u"notes.txt"_s, 1200),
+                             fileRow(u"-flags"_s, 34), fileRow(u"@list"_s, 0)}),
         {});
     EXPECT_EQ(several.problemText(), u""_s);
     several.show();
     EXPECT_TRUE(test::saveScreenshots(&several, u"rar-sheet-several"_s));
-    RarSheet single(request(dir.path() + u"/new"_s, {fileEntry(u"report.pdf"_s, 52000)}), {});
+    RarSheet single(request(dir.path() + u"/new"_s, {fileRow(u"report.pdf"_s, 52000)}), {});
     single.show();
     EXPECT_TRUE(test::saveScreenshots(&single, u"rar-sheet-one"_s));
 }

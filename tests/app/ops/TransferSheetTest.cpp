@@ -1,6 +1,7 @@
 #include "app/ops/TransferSheet.h"
 #include "app/ops/PathField.h"
 #include "core/ops/FileOperator.h"
+#include "support/FileRows.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
@@ -20,15 +21,8 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
-FileEntry fileEntry(const QString& name, qint64 size)
-{
-    return {name, size, 0, FileEntry::Kind::file, 0100644, 0, 0, false, false};
-}
-
-FileEntry folderEntry(const QString& name)
-{
-    return {name, 0, 0, FileEntry::Kind::directory, 040755, 0, 0, false, false};
-}
+using test::fileRow;
+using test::folderRow;
 
 TransferRequest request(FileAction action, const QString& from, const QString& to, const QList<FileEntry>& entries)
 {
@@ -49,19 +43,19 @@ TEST(TransferRequestTest, HeadlineVerbAndStartingText)
         QString initial;
     };
     const Case cases[] = {
-        {request(FileAction::copy, a, b, {fileEntry(u"report.txt"_s, 10)}), u"Copy report.txt"_s, u"Copy"_s,
+        {request(FileAction::copy, a, b, {fileRow(u"report.txt"_s, 10)}), u"Copy report.txt"_s, u"Copy"_s,
             u"/b/report.txt"_s},
-        {request(FileAction::move, a, b, {fileEntry(u"report.txt"_s, 10)}), u"Move report.txt"_s, u"Move"_s,
+        {request(FileAction::move, a, b, {fileRow(u"report.txt"_s, 10)}), u"Move report.txt"_s, u"Move"_s,
             u"/b/report.txt"_s},
-        {request(FileAction::copy, a, u"/"_s, {fileEntry(u"report.txt"_s, 10)}), u"Copy report.txt"_s, u"Copy"_s,
+        {request(FileAction::copy, a, u"/"_s, {fileRow(u"report.txt"_s, 10)}), u"Copy report.txt"_s, u"Copy"_s,
             u"/report.txt"_s},
         {request(FileAction::copy, a, b,
-             {fileEntry(u"x"_s, 1000), folderEntry(u"d1"_s), fileEntry(u"y"_s, 200000), folderEntry(u"d2"_s),
-                 fileEntry(u"z"_s, 34)}),
+             {fileRow(u"x"_s, 1000), folderRow(u"d1"_s), fileRow(u"y"_s, 200000), folderRow(u"d2"_s),
+                 fileRow(u"z"_s, 34)}),
             u"Copy 3 files, 2 directories (201,034 bytes)"_s, u"Copy"_s, b},
-        {request(FileAction::move, a, b, {folderEntry(u"d1"_s), folderEntry(u"d2"_s)}), u"Move 2 directories"_s,
+        {request(FileAction::move, a, b, {folderRow(u"d1"_s), folderRow(u"d2"_s)}), u"Move 2 directories"_s,
             u"Move"_s, b},
-        {request(FileAction::copy, a, b, {fileEntry(u"x"_s, 5), folderEntry(u"d"_s)}),
+        {request(FileAction::copy, a, b, {fileRow(u"x"_s, 5), folderRow(u"d"_s)}),
             u"Copy 1 file, 1 directory (5 bytes)"_s, u"Copy"_s, b},
     };
     for (const Case& c : cases) {
@@ -87,13 +81,13 @@ protected:
     TransferRequest oneFile(FileAction action = FileAction::copy) const
     {
         return request(action, dir.file(QStringLiteral("src")), dir.file(QStringLiteral("dst")),
-            {fileEntry(QStringLiteral("report.txt"), 6)});
+            {fileRow(QStringLiteral("report.txt"), 6)});
     }
 
     TransferRequest twoFiles() const
     {
         return request(FileAction::copy, dir.file(QStringLiteral("src")), dir.file(QStringLiteral("dst")),
-            {fileEntry(QStringLiteral("report.txt"), 6), fileEntry(QStringLiteral("notes.md"), 5)});
+            {fileRow(QStringLiteral("report.txt"), 6), fileRow(QStringLiteral("notes.md"), 5)});
     }
 
     // What is on the local disk at a place, counting the questions asked.
@@ -288,7 +282,7 @@ TEST_F(TransferSheetTest, Screenshots)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TransferSheet single(request(FileAction::copy, QStringLiteral("/home/ann/Documents"),
                              QStringLiteral("/home/ann/Projects/quondeck/build/some/rather/deep/destination"),
-                             {fileEntry(QStringLiteral("annual report 2025.txt"), 48213)}),
+                             {fileRow(QStringLiteral("annual report 2025.txt"), 48213)}),
         probe());
     QTRY_VERIFY(!single.problem().isEmpty());
     single.adjustSize();
@@ -296,9 +290,9 @@ TEST_F(TransferSheetTest, Screenshots)
 
     TransferSheet several(
         request(FileAction::move, QStringLiteral("/home/ann/Documents"), QStringLiteral("/mnt/backup"),
-            {fileEntry(QStringLiteral("annual report 2025.txt"), 48213), folderEntry(QStringLiteral("photos")),
-                fileEntry(QStringLiteral("notes.md"), 1200), folderEntry(QStringLiteral("old projects")),
-                fileEntry(QStringLiteral("budget.ods"), 20480)}),
+            {fileRow(QStringLiteral("annual report 2025.txt"), 48213), folderRow(QStringLiteral("photos")),
+                fileRow(QStringLiteral("notes.md"), 1200), folderRow(QStringLiteral("old projects")),
+                fileRow(QStringLiteral("budget.ods"), 20480)}),
         probe());
     several.adjustSize();
     EXPECT_TRUE(test::saveScreenshots(&several, QStringLiteral("transfer-sheet-several")));
