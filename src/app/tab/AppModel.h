@@ -39,13 +39,13 @@ namespace quon {
 class AppSettings;
 class ArchiveDeletion;
 class AskpassQueue;
-class RarRequests;
 class DesktopActions;
 class FileOperator;
 class FileSearchEntry;
 class LocalFileSystem;
 class OperationControl;
 class PanelModel;
+class RarRequests;
 class RemotePlaces;
 class RunningOperation;
 class TerminalPanes;

@@ -1,6 +1,7 @@
 #include "core/archive/ArchiveEditError.h"
 #include "core/archive/ArchiveEditor.h"
 #include "core/archive/ArchiveError.h"
+#include "core/archive/ArchiveHandle.h"
 #include "core/archive/ArchiveIndex.h"
 #include "core/base/FileName.h"
 #include "core/ops/FileOperationError.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -138,14 +140,27 @@ TEST(ArchiveEditor, NormalisesPathsAndDeletesOnlyWholeNames)
     }
 }
 
-TEST(ArchiveEditor, ComparesNamesThatAreNotUtf8ByteForByte)
+TEST(ArchiveEditor, TakesAwkwardNamesLiterally)
 {
-    const TempDir dir;
-    const QString archive = dir.file(u"a.tar"_s);
     const QString odd = FileName::decode(QByteArray("caf\xe9"));
-    test::tarWith(archive, {test::fileEntry(odd, "1"), test::fileEntry(u"café"_s, "2")});
-    ArchiveEditor::deleteEntries({odd}, archive, std::nullopt);
-    EXPECT_EQ(listing(archive), QStringList {u"café"_s});
+    const QStringList names {odd, u"café"_s, u"a*"_s, u"ab"_s, u"?"_s, u"[x]"_s, u"x"_s, u"back\\slash"_s,
+        u"new\nline"_s, u"new"_s};
+    for (const QString& name : names) {
+        const TempDir dir;
+        const QString archive = dir.file(u"a.tar"_s);
+        QJsonArray entries;
+        for (const QString& each : names)
+            entries.append(test::fileEntry(each, "1"));
+        test::tarWith(archive, entries);
+        ArchiveEditor::deleteEntries({name}, archive, std::nullopt);
+        QStringList left = names;
+        left.removeOne(name);
+        QStringList listed;
+        ArchiveHandle reader(archive);
+        while (const auto header = reader.nextHeader())
+            listed.append(header->path);
+        EXPECT_EQ(listed, left) << FileName::encode(name).toHex().toStdString();
+    }
 }
 
 TEST(ArchiveEditor, ReplacesTheFileALinkNamesAndKeepsTheLink)
