@@ -265,6 +265,21 @@ std::optional<Keymap::Refusal> Keymap::refusal(const KeyPress& press, const KeyA
     return std::nullopt;
 }
 
+std::optional<Keymap::Refusal> Keymap::clash(const KeyPress& press, const KeyAction& action) const
+{
+    using Modifier = KeyStroke::Modifier;
+    if (auto refused = refusal(press, action))
+        return refused;
+    const std::optional<KeyStroke> stroke = press.recordedStroke();
+    if (!stroke || !action.modes.contains(AppMode::terminal) || !stroke->modifiers.testFlag(Modifier::command)
+        || stroke->modifiers.testFlag(Modifier::shift) == stroke->modifiers.testFlag(Modifier::option))
+        return std::nullopt;
+    KeyStroke twin = *stroke;
+    twin.modifiers ^= KeyStroke::Modifiers(Modifier::shift) | Modifier::option;
+    const QString owner = index()[size_t(AppMode::terminal)].value(twin);
+    return owner.isEmpty() || owner == action.id ? std::nullopt : std::optional(Refusal::sharedChord);
+}
+
 QString Keymap::message(Refusal refusal)
 {
     switch (refusal) {
@@ -278,6 +293,10 @@ QString Keymap::message(Refusal refusal)
         //: Shown in the keyboard settings; %1 names the keys that must be held, such as "Ctrl+Shift".
         return tr("In a terminal tab only what is pressed with %1 reaches the app: the rest is the program's.")
             .arg(CommandKey::commandKeyName(AppMode::terminal));
+    case Refusal::sharedChord:
+        //: Shown in the keyboard settings; %1 names the keys, such as "Ctrl+Alt+Shift".
+        return tr("In a terminal tab that key is pressed as %1, which another command already has.")
+            .arg(QStringLiteral("Ctrl+Alt+Shift"));
     case Refusal::noCharacter:
         return {};
     }

@@ -31,6 +31,7 @@ public:
         navigationKey, // moves the cursor or closes
         systemKey, // the desktop's or the Edit menu's
         terminalWithoutCommand, // a terminal-only action needs the command key
+        sharedChord, // in a terminal tab the key is also another command's ⇧⌘ or ⌥⌘ twin
         noCharacter, // types nothing usable: ignored, no message
     };
 
@@ -55,6 +56,9 @@ public:
     void set(const QList<KeyStroke>& strokes, const QString& id);
 
     static std::optional<Refusal> refusal(const KeyPress& press, const KeyAction& action);
+    // `refusal`, and also a key that a terminal tab cannot tell from another command's:
+    // ⇧⌘ and ⌥⌘ share Ctrl+Alt+Shift there.
+    std::optional<Refusal> clash(const KeyPress& press, const KeyAction& action) const;
     // What the keyboard pane shows for a refusal; empty for `noCharacter`.
     static QString message(Refusal refusal);
 
