@@ -125,8 +125,17 @@ TEST_F(TerminalPaneTest, ChordsDoTheirCommandsAndOtherKeysReachTheProgram)
     ASSERT_EQ(tab.terminals().terminals().size(), 1);
     EXPECT_EQ(tab.terminals().terminals().first(), &second);
 
-    // With two tabs, Ctrl+Shift+W closes this one; with its program idle it asks nothing.
+    // Ctrl+Alt+Shift+] and [ go to the next and the previous tab.
     ASSERT_EQ(tabs->tabs().size(), 2);
+    QTest::keyClick(&second.view(), Qt::Key_BracketRight, shiftedChord);
+    EXPECT_EQ(tabs->selectedID(), tabs->tabs().first()->id());
+    tabs->select(tab.id());
+    QTest::keyClick(&second.view(), Qt::Key_BracketLeft, shiftedChord);
+    EXPECT_EQ(tabs->selectedID(), tabs->tabs().first()->id());
+    tabs->select(tab.id());
+    ASSERT_TRUE(quon::test::turnedUntil([&] { return second.view().isVisible(); }));
+
+    // With two tabs, Ctrl+Shift+W closes this one; with its program idle it asks nothing.
     QTest::keyClick(&second.view(), Qt::Key_W, chord);
     EXPECT_EQ(tabs->tabs().size(), 1);
     EXPECT_TRUE(questions.isEmpty());
