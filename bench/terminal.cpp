@@ -77,8 +77,7 @@ struct Pane {
     void waitForLastPaint()
     {
         turnUntil([this] { return ended.has_value(); });
-        const int before = counter.paints;
-        turnUntil([&] { return counter.paints > before; });
+        session->view().repaint();
     }
 };
 
