@@ -72,7 +72,7 @@ quon_grammar_library(yaml @tree-sitter-grammars/tree-sitter-yaml ESSENTIAL PATCH
 quon_grammar_library(zig @tree-sitter-grammars/tree-sitter-zig)
 
 # quon_language(NAME [GRAMMAR library] [HIGHLIGHTS files...] [INJECTIONS files...] [LIKE row] [PLAIN why]):
-# LIKE stores that row's texts and one newline. Without GRAMMAR the row is plain text;
+# LIKE stores that row's texts, then the row's own HIGHLIGHTS and INJECTIONS, and one newline. Without GRAMMAR the row is plain text;
 # PLAIN says why, where npm has a package that cannot serve.
 quon_language(bash GRAMMAR bash HIGHLIGHTS tree-sitter-bash/queries/highlights.scm)
 quon_language(env LIKE bash)
@@ -85,8 +85,8 @@ quon_language(jsonc LIKE json)
 quon_language(json5)
 quon_language(yaml GRAMMAR yaml HIGHLIGHTS @tree-sitter-grammars/tree-sitter-yaml/queries/highlights.scm)
 quon_language(docker-compose LIKE yaml)
-quon_language(github-action LIKE yaml)
-quon_language(gitlab-ci LIKE yaml)
+quon_language(github-action LIKE yaml INJECTIONS ${CMAKE_CURRENT_LIST_DIR}/queries/github-action/injections.scm)
+quon_language(gitlab-ci LIKE yaml HIGHLIGHTS ${CMAKE_CURRENT_LIST_DIR}/queries/gitlab-ci/highlights.scm)
 quon_language(toml GRAMMAR toml HIGHLIGHTS @tree-sitter-grammars/tree-sitter-toml/queries/highlights.scm)
 quon_language(xml GRAMMAR xml HIGHLIGHTS @tree-sitter-grammars/tree-sitter-xml/queries/xml/highlights.scm)
 quon_language(msbuild LIKE xml)
@@ -143,7 +143,7 @@ quon_language(git-rebase)
 quon_language(diff)
 quon_language(markdown GRAMMAR markdown
   HIGHLIGHTS @tree-sitter-grammars/tree-sitter-markdown/tree-sitter-markdown/queries/highlights.scm
-  INJECTIONS @tree-sitter-grammars/tree-sitter-markdown/tree-sitter-markdown/queries/injections.scm)
+  INJECTIONS ${CMAKE_CURRENT_LIST_DIR}/queries/markdown/injections.scm)
 quon_language(markdown.inline GRAMMAR markdown_inline
   HIGHLIGHTS @tree-sitter-grammars/tree-sitter-markdown/tree-sitter-markdown-inline/queries/highlights.scm
   INJECTIONS @tree-sitter-grammars/tree-sitter-markdown/tree-sitter-markdown-inline/queries/injections.scm)

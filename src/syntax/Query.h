@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/match/BoundedRegex.h"
+#include "syntax/Style.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <tree_sitter/api.h>
+#include <vector>
+
+namespace quon {
+
+// Asked between steps of long work; true stops it.
+using IsCancelled = std::function<bool()>;
+
+// A language's highlight or injection query, compiled against its grammar; only read
+// once made, so one query serves every thread.
+class Query {
+public:
+    struct CompileError {
+        QString language;
+        QString kind; // "highlights" or "injections"
+        uint32_t offset = 0; // byte offset into the query text as it stood
+        int type = 0; // TSQueryError
+
+        QString text() const;
+        bool operator==(const CompileError&) const = default;
+    };
+
+    // A capture's id or a literal text.
+    struct Operand {
+        std::optional<uint32_t> capture;
+        QString text;
+    };
+
+    struct Predicate {
+        enum class Kind { equal, match, anyOf, never };
+        Kind kind = Kind::never;
+        uint32_t capture = 0;
+        bool negated = false;
+        Operand operand; // equal
+        std::shared_ptr<const BoundedRegex> expression; // match
+        QSet<QString> texts; // anyOf
+    };
+
+    using Properties = QHash<QString, QString>;
+
+    // How much of a content node an injection covers.
+    enum class Children { none, unnamed, all };
+
+    struct Injection {
+        QString language; // a catalogue language
+        std::vector<TSRange> ranges; // bytes of the UTF-16 document
+    };
+
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    ~Query();
+
+    // Compiles the registry's text of `kind` for `language`, dropping each top-level
+    // pattern that fails; every error met is appended to `errors`. Null without a text,
+    // at the 16th error of the language, or at an error outside any pattern.
+    static std::shared_ptr<const Query> compile(
+        const QString& language, const TSLanguage* grammar, const QString& kind, QList<CompileError>& errors);
+    // The same for a given query text.
+    static std::shared_ptr<const Query> compile(const QString& language, const TSLanguage* grammar, const QString& kind,
+        QByteArray text, QList<CompileError>& errors);
+
+    // The byte range [first, second) of the top-level pattern around `offset`, with the
+    // captures, predicates and comments that follow it.
+    static std::optional<std::pair<qsizetype, qsizetype>> patternAround(qsizetype offset, QByteArrayView text);
+
+    // Whether the predicates of the match's pattern hold over the document.
+    bool holds(const TSQueryMatch& match, QStringView units) const;
+
+    // The embedded languages this injection query finds below `root`; empty when stopped.
+    std::vector<Injection> injections(TSNode root, QStringView units, const IsCancelled& isCancelled) const;
+    // The parts of `node` an injection covers.
+    static std::vector<TSRange> ranges(TSNode node, Children children);
+
+    const QString& language() const { return m_language; }
+    const TSQuery* query() const { return m_query; }
+    const QStringList& captureNames() const { return m_captureNames; }
+    const std::vector<std::optional<Style>>& styles() const { return m_styles; }
+    const std::vector<std::vector<Predicate>>& predicates() const { return m_predicates; }
+    const std::vector<Properties>& settings() const { return m_settings; }
+
+    // The capture id of `name`, if the query has it.
+    std::optional<uint32_t> captureId(const QString& name) const;
+
+private:
+    Query(QString language, TSQuery* query);
+    void readPattern(uint32_t pattern);
+
+    QString m_language;
+    TSQuery* m_query;
+    QStringList m_captureNames;
+    std::vector<std::optional<Style>> m_styles;
+    std::vector<std::vector<Predicate>> m_predicates;
+    std::vector<Properties> m_settings;
+};
+
+// Runs a query cursor whose progress callback asks `isCancelled`.
+class QueryRun {
+public:
+    QueryRun(const Query& query, TSNode node, const IsCancelled& isCancelled);
+    ~QueryRun();
+    QueryRun(const QueryRun&) = delete;
+    QueryRun& operator=(const QueryRun&) = delete;
+
+    // The next match, false at the end or when stopped.
+    bool next(TSQueryMatch& match);
+    bool stopped() const;
+
+private:
+    static bool progress(TSQueryCursorState* state);
+
+    TSQueryCursor* m_cursor;
+    const IsCancelled& m_isCancelled;
+    TSQueryCursorOptions m_options; // the cursor keeps a pointer to it
+    bool m_stopped = false;
+};
+
+} // namespace quon

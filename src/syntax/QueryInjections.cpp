@@ -1,0 +1,113 @@
+#include "syntax/Catalog.h"
+#include "syntax/Query.h"
+
+#include <map>
+
+namespace quon {
+
+namespace {
+
+// The name the packages write where the catalogue has another.
+QString catalogueName(const QString& name)
+{
+    return name == u"markdown_inline" ? QStringLiteral("markdown.inline") : name;
+}
+
+// The text over a node with its surrounding blanks and line breaks removed.
+QString nodeText(TSNode node, QStringView units)
+{
+    const qsizetype start = ts_node_start_byte(node) / 2;
+    const qsizetype end = std::min<qsizetype>(ts_node_end_byte(node) / 2, units.size());
+    return start < end ? units.sliced(start, end - start).toString().trimmed() : QString();
+}
+
+TSRange between(TSPoint startPoint, uint32_t startByte, TSPoint endPoint, uint32_t endByte)
+{
+    return TSRange {startPoint, endPoint, startByte, endByte};
+}
+
+} // namespace
+
+std::vector<TSRange> Query::ranges(TSNode node, Children children)
+{
+    if (children == Children::all)
+        return {between(
+            ts_node_start_point(node), ts_node_start_byte(node), ts_node_end_point(node), ts_node_end_byte(node))};
+    std::vector<TSRange> result;
+    TSPoint cursorPoint = ts_node_start_point(node);
+    uint32_t cursorByte = ts_node_start_byte(node);
+    const uint32_t count = ts_node_child_count(node);
+    for (uint32_t i = 0; i < count; ++i) {
+        const TSNode child = ts_node_child(node, i);
+        if (children == Children::unnamed && !ts_node_is_named(child))
+            continue;
+        if (cursorByte < ts_node_start_byte(child))
+            result.push_back(between(cursorPoint, cursorByte, ts_node_start_point(child), ts_node_start_byte(child)));
+        cursorPoint = ts_node_end_point(child);
+        cursorByte = ts_node_end_byte(child);
+    }
+    if (cursorByte < ts_node_end_byte(node))
+        result.push_back(between(cursorPoint, cursorByte, ts_node_end_point(node), ts_node_end_byte(node)));
+    return result;
+}
+
+std::vector<Query::Injection> Query::injections(TSNode root, QStringView units, const IsCancelled& isCancelled) const
+{
+    const auto content = captureId(QStringLiteral("injection.content"));
+    if (!content)
+        return {};
+    const auto languageCapture = captureId(QStringLiteral("injection.language"));
+
+    std::vector<Injection> single;
+    std::vector<Injection> groups;
+    std::map<std::pair<uint16_t, QString>, size_t> groupIndex;
+    QueryRun run(*this, root, isCancelled);
+    TSQueryMatch match;
+    while (run.next(match)) {
+        if (!holds(match, units))
+            continue;
+        const std::span captures(match.captures, match.capture_count);
+        const Properties& properties = m_settings[match.pattern_index];
+        QString name = properties.value(QStringLiteral("injection.language"));
+        if (languageCapture) {
+            const auto named = std::ranges::find(captures, *languageCapture, &TSQueryCapture::index);
+            if (named != captures.end())
+                name = nodeText(named->node, units);
+        }
+        if (properties.contains(QStringLiteral("injection.self"))
+            || properties.contains(QStringLiteral("injection.parent")))
+            name = m_language;
+        if (name.isEmpty())
+            continue;
+        const std::optional<QString> language = Catalog::languageForInjection(catalogueName(name));
+        if (!language)
+            continue;
+        const Children children = properties.contains(QStringLiteral("injection.include-children")) ? Children::all
+            : properties.contains(QStringLiteral("injection.include-unnamed-children"))             ? Children::unnamed
+                                                                                                    : Children::none;
+        std::vector<TSRange> found;
+        for (const TSQueryCapture& capture : captures) {
+            if (capture.index == *content)
+                std::ranges::move(ranges(capture.node, children), std::back_inserter(found));
+        }
+        if (found.empty())
+            continue;
+        if (!properties.contains(QStringLiteral("injection.combined"))) {
+            single.push_back(Injection {*language, std::move(found)});
+            continue;
+        }
+        const auto [it, added] = groupIndex.try_emplace(std::pair(match.pattern_index, *language), groups.size());
+        if (added)
+            groups.push_back(Injection {*language, {}});
+        std::ranges::move(found, std::back_inserter(groups[it->second].ranges));
+    }
+    if (run.stopped())
+        return {};
+    for (Injection& group : groups) {
+        std::ranges::stable_sort(group.ranges, {}, &TSRange::start_byte);
+        single.push_back(std::move(group));
+    }
+    return single;
+}
+
+} // namespace quon
