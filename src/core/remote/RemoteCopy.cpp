@@ -114,11 +114,13 @@ std::optional<SFTPAttributes> existing(SFTPSession& session, const QString& path
     }
 }
 
-void download(const QString& remote, const QString& local, SFTPSession& session, const RemoteHost& host)
+void download(const QString& remote, const QString& local, SFTPSession& session, const RemoteHost& host,
+    const std::optional<SFTPAttributes>& known)
 {
     const std::shared_ptr<OperationControl> control = OperationControl::current();
     checkpoint(control);
-    const SFTPAttributes attributes = session.lstat(remote);
+    // A listing's entry may lack the permissions; then the host is asked.
+    const SFTPAttributes attributes = known && known->permissions ? *known : session.lstat(remote);
     const Kind kind = attributes.kind();
     struct stat there { };
     const bool exists = localStatus(local, there);
@@ -131,7 +133,7 @@ void download(const QString& remote, const QString& local, SFTPSession& session,
             if (control)
                 control->working(remote);
             for (const SFTPName& entry : session.listDirectory(remote))
-                download(child(remote, entry.name), child(local, entry.name), session, host);
+                download(child(remote, entry.name), child(local, entry.name), session, host, entry.attributes);
             return;
         }
         const Conflict conflict {RemoteRows::side(remote, attributes, host), Conflict::Side(local, there)};
@@ -150,7 +152,7 @@ void download(const QString& remote, const QString& local, SFTPSession& session,
             throw FileOperationError::failed(local, errno);
         markFetched(local, remote, host);
         for (const SFTPName& entry : session.listDirectory(remote))
-            download(child(remote, entry.name), child(local, entry.name), session, host);
+            download(child(remote, entry.name), child(local, entry.name), session, host, entry.attributes);
     } else if (kind == Kind::symlink) {
         const QString target = session.readLink(remote);
         if (exists)
@@ -169,14 +171,14 @@ void download(const QString& remote, const QString& local, SFTPSession& session,
     }
 }
 
-void upload(const QString& local, const QString& remote, SFTPSession& session, const RemoteHost& host)
+void upload(const QString& local, const QString& remote, SFTPSession& session, const RemoteHost& host, bool intoNew)
 {
     struct stat info { };
     if (!localStatus(local, info))
         throw FileOperationError::sourceMissing(local);
     const std::shared_ptr<OperationControl> control = OperationControl::current();
     checkpoint(control);
-    const std::optional<SFTPAttributes> there = existing(session, remote);
+    const std::optional<SFTPAttributes> there = intoNew ? std::nullopt : existing(session, remote);
     const bool isFolder = S_ISDIR(info.st_mode);
     if (there) {
         const auto policy = OverwritePolicy::current();
@@ -203,7 +205,8 @@ void upload(const QString& local, const QString& remote, SFTPSession& session, c
             control->working(local);
         session.makeDirectory(remote, info.st_mode & 0777);
         for (const QString& name : FileOperator::namesIn(local))
-            upload(PathText::appendingComponent(local, name), PathText::appendingComponent(remote, name), session, host);
+            upload(PathText::appendingComponent(local, name), PathText::appendingComponent(remote, name), session, host,
+                true);
     } else if (S_ISLNK(info.st_mode)) {
         QByteArray target(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(FileName::encode(local).constData(), target.data(), target.size());

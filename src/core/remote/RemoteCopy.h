@@ -23,8 +23,12 @@ namespace RemoteCopy {
 // The names the items land under: `naming` trimmed and checked, else each item's own leaf.
 QStringList names(const QList<VirtualPath>& items, const std::optional<QStringList>& naming);
 
-void download(const QString& remote, const QString& local, SFTPSession& session, const RemoteHost& host);
-void upload(const QString& local, const QString& remote, SFTPSession& session, const RemoteHost& host);
+// `known`: the item's attributes as its folder's listing gave them, which spares asking again.
+void download(const QString& remote, const QString& local, SFTPSession& session, const RemoteHost& host,
+    const std::optional<SFTPAttributes>& known = std::nullopt);
+// `intoNew`: the remote folder was just made by this copy, so nothing can be in the way.
+void upload(
+    const QString& local, const QString& remote, SFTPSession& session, const RemoteHost& host, bool intoNew = false);
 void move(const QString& item, const QString& target, SFTPSession& session, const RemoteHost& host);
 // Puts `source` in the place of `target` by two renames, never renaming onto an existing name.
 void replace(const QString& target, const QString& source, SFTPSession& session);

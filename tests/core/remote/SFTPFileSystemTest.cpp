@@ -9,6 +9,7 @@
 #include "core/remote/RemoteRows.h"
 #include "support/FutureFailure.h"
 #include "support/PrintQString.h"
+#include "support/CoreApplication.h"
 #include "support/Shell.h"
 
 #include <QDir>
@@ -203,4 +204,40 @@ TEST_F(SFTPFileSystemTest, AQueryOutlivesItsSshAndACopyDoesNot)
     EXPECT_EQ(failureOf<SFTPError>(copy).kind(), SFTPError::Kind::connectionLost);
     EXPECT_EQ(sshPids().size(), 2);
     EXPECT_FALSE(QFileInfo::exists(scratch.file(QStringLiteral("big"))));
+}
+
+TEST_F(SFTPFileSystemTest, ASaveCutShortLeavesTheOldBytes)
+{
+    if (ranAsUser())
+        return;
+    const QString file = inHome(QStringLiteral("saved"));
+    writeBytes(file, "old bytes");
+    ASSERT_EQ(wait(provider->read(remote(file))), "old bytes");
+    auto saving = provider->write(QByteArray(300 << 20, 'n'), remote(file));
+    // The new content grows under a staging name; the session's ssh dies meanwhile.
+    ASSERT_TRUE(turnedUntil(
+        [&] {
+            for (const QFileInfo& item : QDir(home()).entryInfoList({QStringLiteral(".quondeck-*")}, QDir::Files | QDir::Hidden))
+                if (item.size() > (1 << 20))
+                    return true;
+            return false;
+        },
+        std::chrono::seconds(20)));
+    ASSERT_EQ(::kill(sshPids().last(), SIGKILL), 0);
+    EXPECT_EQ(failureOf<SFTPError>(saving).kind(), SFTPError::Kind::connectionLost);
+    EXPECT_EQ(readBytes(file), "old bytes");
+}
+
+TEST_F(SFTPFileSystemTest, WhatCannotBeReadFailsAndChangesNothing)
+{
+    if (ranAsUser())
+        return;
+    // Only root reads this folder.
+    const SFTPError refused = failureOf<SFTPError>(provider->list(remote(folder() + QStringLiteral("/root-only"))));
+    EXPECT_EQ(refused.kind(), SFTPError::Kind::status);
+    EXPECT_FALSE(refused.isNoSuchFile());
+    // A file that went between the listing and the copy.
+    EXPECT_TRUE(failureOf<SFTPError>(provider->copyOut({remote(inHome(QStringLiteral("gone")))}, scratch.path()))
+                    .isNoSuchFile());
+    EXPECT_FALSE(QFileInfo::exists(scratch.file(QStringLiteral("gone"))));
 }
