@@ -14,7 +14,7 @@ namespace {
 
 constexpr int folders = 100; // 1,000 files each; the first 20 form the subtree
 constexpr int filesPerFolder = 1000;
-constexpr int runs = 5;
+constexpr int runs = 7;
 
 QString quoted(const QString& path)
 {
@@ -61,13 +61,12 @@ int main()
         quon::bench::report(
             QStringLiteral("index of 100,000 entries (%1)").arg(kind), ours, QStringLiteral("bsdtar -tf"), peer);
 
-        const double extract = quon::bench::medianMs(
+        // In alternation, so that a change of load on a shared machine hits both sides alike.
+        const quon::bench::Paired extract = quon::bench::alternate(
             runs, [&] { quon::ArchiveIndex::extractAll({QStringLiteral("sub")}, archive, out); },
+            QStringLiteral("bsdtar -xf %1 -C %2 sub").arg(quoted(archive), quoted(out)),
             [&] { quon::bench::shell(fresh); });
-        const double peerExtract = quon::bench::medianShellMs(
-            runs, QStringLiteral("bsdtar -xf %1 -C %2 sub").arg(quoted(archive), quoted(out)), fresh);
-        quon::bench::report(
-            QStringLiteral("extract 20,000 files (%1)").arg(kind), extract, QStringLiteral("bsdtar -xf"), peerExtract);
+        quon::bench::report(QStringLiteral("extract 20,000 files (%1)").arg(kind), extract, QStringLiteral("bsdtar -xf"));
     }
     quon::removeTree(base);
     return 0;
