@@ -124,10 +124,8 @@ void ArchiveExtraction::extract(
         return;
     }
     const QString relative = PathText::lastComponent(requested) + inner.mid(requested.size());
-    const QStringList components = relative.split(u'/', Qt::SkipEmptyParts);
-    const QString target = m_tree->pathOf(relative);
-    const int parent = m_tree->parentOf(components, inner);
-    const QByteArray leaf = FileName::encode(components.last());
+    const Place place = placeOf(relative, inner);
+    const auto& [parent, leaf, target] = place;
     const bool folder = header.kind == FileEntry::Kind::directory;
 
     struct stat existing { };
@@ -174,7 +172,7 @@ void ArchiveExtraction::extract(
         if (type == AE_IFIFO) {
             writeFifo(parent, leaf, inner, target, existed);
         } else if (!group) {
-            writeFile(nameOf(inner, relative, existed), header.size, linkedData(header, inner));
+            writeFile(nameOf(inner, relative, existed), place, header.size, linkedData(header, inner));
         } else if (group->bringsData(header.size)) {
             writeGroup(*group, header.size, entryData(), nameOf(inner, relative, existed));
         } else {
@@ -237,17 +235,21 @@ ArchiveExtraction::Name ArchiveExtraction::nameOf(const QString& inner, const QS
     return {inner, relative, existed, unsigned(archive_entry_perm(entry) & 0777), archive_entry_mtime(entry)};
 }
 
-// A file is written under a staging name and renamed into place when complete:
-// over the item there when it replaces one, else only where nothing appeared.
-void ArchiveExtraction::writeFile(const Name& name, int64_t size, const Fill& fill)
+ArchiveExtraction::Place ArchiveExtraction::placeOf(const QString& relative, const QString& inner)
 {
-    const QStringList components = name.relative.split(u'/', Qt::SkipEmptyParts);
-    const QString target = m_tree->pathOf(name.relative);
-    const int parent = m_tree->parentOf(components, name.inner);
+    const QStringList components = relative.split(u'/', Qt::SkipEmptyParts);
+    return {m_tree->parentOf(components, inner), FileName::encode(components.last()), m_tree->pathOf(relative)};
+}
+
+// A file gets its name only when complete: over the item there when it
+// replaces one, else only where nothing appeared.
+void ArchiveExtraction::writeFile(const Name& name, const Place& place, int64_t size, const Fill& fill)
+{
+    const auto& [parent, leaf, target] = place;
     m_space.beforeItem(parent, target, size);
     if (m_control)
         m_control->begin(name.inner);
-    StagedItem staged(parent, FileName::encode(components.last()), target);
+    StagedItem staged(parent, leaf, target);
     // Made with its mode: the umask takes what allowedBits takes.
     const int fd = staged.makeFile(name.permissions != 0 ? EntryMetadata::allowedBits(name.permissions) : 0644);
     fill(fd, target);
@@ -267,11 +269,13 @@ void ArchiveExtraction::writeGroup(
     if (name)
         names.push_back(*name);
     for (const Name& each : names) {
+        // Names that waited may lie in folders that were closed meanwhile.
+        const Place place = placeOf(each.relative, each.inner);
         if (!group.source.isEmpty()) {
-            writeFile(each, size, copyOf(group.source));
+            writeFile(each, place, size, copyOf(group.source));
             continue;
         }
-        writeFile(each, size, data);
+        writeFile(each, place, size, data);
         group.source = each.relative;
     }
 }

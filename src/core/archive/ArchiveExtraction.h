@@ -53,13 +53,21 @@ private:
     };
     // Writes the data of a new file through `fd`; `target` names it in errors.
     using Fill = std::function<void(int fd, const QString& target)>;
+    // Where a new item goes: its folder, open while the next item is placed,
+    // its name there, and its path.
+    struct Place {
+        int parent;
+        QByteArray leaf;
+        QString target;
+    };
 
     void extract(const ArchiveHandle::Entry& header, const QString& inner, const QString& requested,
         CpioLinkGroups::Group* group);
     void writeFifo(int parent, const QByteArray& leaf, const QString& inner, const QString& target, bool existed);
     void writeLink(int parent, const QByteArray& leaf, const QString& target, bool existed);
     void makeFolder(int parent, const QByteArray& leaf, const QString& relative, const QString& target);
-    void writeFile(const Name& name, int64_t size, const Fill& fill);
+    Place placeOf(const QString& relative, const QString& inner);
+    void writeFile(const Name& name, const Place& place, int64_t size, const Fill& fill);
     void writeGroup(CpioLinkGroups::Group& group, int64_t size, const Fill& data, const std::optional<Name>& name);
     Fill entryData();
     Fill copyOf(const QString& relative);
