@@ -252,6 +252,9 @@ private:
     void addHits(const FileSearchHits& hits, const QString& scanning, int token);
     // Installs a new full row list, keeping the cursor and the selection by name.
     void replaceRows(QList<FileEntry> rows);
+    void installRows(QList<FileEntry> sorted);
+    // The rows with `batch` added in their sorted places.
+    QList<FileEntry> mergedRows(QList<FileEntry> batch) const;
     void dropRows(const Names& names);
 
     void moveCursor(int row);

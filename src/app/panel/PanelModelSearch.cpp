@@ -159,10 +159,37 @@ void PanelModel::addFound(const FileSearchHits& hits)
     if (rows.isEmpty())
         return;
     publish(searchChanged);
-    replaceRows(m_allEntries + rows);
+    installRows(mergedRows(std::move(rows)));
+}
+
+QList<FileEntry> PanelModel::mergedRows(QList<FileEntry> batch) const
+{
+    // The batch is sorted on its own, then each row goes where a full sort
+    // would put it: a few comparisons per new row instead of a sort of all rows.
+    const bool numeric = EntrySort::numericNames();
+    batch = m_sortKey.sorted(std::move(batch), m_sortAscending, numeric);
+    const auto before = [&](const FileEntry& a, const FileEntry& b) {
+        return m_sortKey.precedes(a, b, m_sortAscending, numeric);
+    };
+    QList<FileEntry> merged;
+    merged.reserve(m_allEntries.size() + batch.size());
+    auto from = m_allEntries.cbegin();
+    for (FileEntry& row : batch) {
+        const auto at = std::upper_bound(from, m_allEntries.cend(), row, before);
+        std::copy(from, at, std::back_inserter(merged));
+        merged.append(std::move(row));
+        from = at;
+    }
+    std::copy(from, m_allEntries.cend(), std::back_inserter(merged));
+    return merged;
 }
 
 void PanelModel::replaceRows(QList<FileEntry> rows)
+{
+    installRows(m_sortKey.sorted(std::move(rows), m_sortAscending, EntrySort::numericNames()));
+}
+
+void PanelModel::installRows(QList<FileEntry> sorted)
 {
     const std::optional<QString> cursor = cursorName();
     Names selected;
@@ -173,7 +200,7 @@ void PanelModel::replaceRows(QList<FileEntry> rows)
 
     {
         const QScopedValueRollback batching(m_batching, true);
-        setEntries(m_sortKey.sorted(std::move(rows), m_sortAscending, EntrySort::numericNames()));
+        setEntries(std::move(sorted));
         m_stats = summarize(m_entries);
         publish(statsChanged);
         bumpRevision();

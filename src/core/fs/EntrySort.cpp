@@ -98,6 +98,46 @@ std::strong_ordering EntrySort::compareNames(QStringView a, QStringView b, bool 
     return a.compare(b) <=> 0;
 }
 
+quint64 EntrySort::keyValue(const FileEntry& entry, const DirectorySize& directorySize) const
+{
+    switch (key) {
+    case name:
+        return 0;
+    case size: {
+        qint64 bytes = entry.size;
+        if (entry.isDirectory())
+            bytes = directorySize ? directorySize(entry).value_or(0) : 0;
+        return unsignedOrder(bytes);
+    }
+    case modified:
+        return unsignedOrder(entry.modified);
+    case mode:
+        return entry.mode;
+    case owner:
+        return (quint64(entry.ownerID) << 32) | entry.groupID;
+    }
+    return 0;
+}
+
+bool EntrySort::precedes(
+    const FileEntry& a, const FileEntry& b, bool ascending, bool numeric, const DirectorySize& directorySize) const
+{
+    const bool aDotDot = a.name == u"..";
+    const bool bDotDot = b.name == u"..";
+    if (aDotDot != bDotDot)
+        return aDotDot;
+    if (a.isDirectory() != b.isDirectory())
+        return a.isDirectory();
+    const std::strong_ordering names = compareNames(a.name, b.name, numeric);
+    if (key == name && names != 0)
+        return ascending == (names < 0);
+    const quint64 left = keyValue(a, directorySize);
+    const quint64 right = keyValue(b, directorySize);
+    if (left != right)
+        return ascending == (left < right);
+    return names < 0;
+}
+
 QList<FileEntry> EntrySort::sorted(
     QList<FileEntry> entries, bool ascending, bool numeric, const DirectorySize& directorySize) const
 {
@@ -114,28 +154,7 @@ QList<FileEntry> EntrySort::sorted(
     rows.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const FileEntry& entry = entries.at(i);
-        quint64 value = 0;
-        switch (key) {
-        case name:
-            value = ranks[i];
-            break;
-        case size: {
-            qint64 bytes = entry.size;
-            if (entry.isDirectory())
-                bytes = directorySize ? directorySize(entry).value_or(0) : 0;
-            value = unsignedOrder(bytes);
-            break;
-        }
-        case modified:
-            value = unsignedOrder(entry.modified);
-            break;
-        case mode:
-            value = entry.mode;
-            break;
-        case owner:
-            value = (quint64(entry.ownerID) << 32) | entry.groupID;
-            break;
-        }
+        const quint64 value = key == name ? ranks[i] : keyValue(entry, directorySize);
         rows.push_back({value, ranks[i], quint32(i), entry.name == u"..", entry.isDirectory()});
     }
 

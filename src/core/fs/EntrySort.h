@@ -37,9 +37,18 @@ struct EntrySort {
     QList<FileEntry> sorted(
         QList<FileEntry> entries, bool ascending, bool numeric, const DirectorySize& directorySize = {}) const;
 
+    // Whether `a` goes before `b` in the order `sorted` gives: of two rows it
+    // calls the same, neither goes first.
+    bool precedes(const FileEntry& a, const FileEntry& b, bool ascending, bool numeric,
+        const DirectorySize& directorySize = {}) const;
+
     bool operator==(const EntrySort&) const = default;
 
     Key key;
+
+private:
+    // The sort value of a row under a key other than the name.
+    quint64 keyValue(const FileEntry& entry, const DirectorySize& directorySize) const;
 };
 
 inline size_t qHash(EntrySort sort, size_t seed = 0)

@@ -5,9 +5,10 @@
 #include "core/fs/BulkLister.h"
 #include "core/fs/ListingFailure.h"
 #include "core/fs/PseudoMounts.h"
+#include "core/remote/SFTPFileSystem.h"
 #include "core/search/FileSearchMatcher.h"
+#include "core/base/Background.h"
 
-#include <QCoreApplication>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
@@ -46,8 +47,10 @@ QThreadPool& contentPool()
 struct Item {
     QString name;
     unsigned char type;
-    std::optional<FileEntry> row;
+    std::optional<FileEntry> row; // read at once for a remote entry
     bool holdsContent = false;
+
+    bool hidden() const { return name.startsWith(u'.') || (row && row->isHidden); }
 
     // Links and records without a type are read at once: their kind decides.
     FileEntry::Kind kind(const QString& folder)
@@ -70,11 +73,15 @@ struct Item {
     }
 };
 
+// Folders are listed and files tested on the local disk, or over SFTP for a
+// root on a host; nothing else differs.
 class Walk {
 public:
-    Walk(const FileSearchMatcher& matcher, SearchBatch& batch, const std::atomic_bool& stop)
+    Walk(const FileSearchMatcher& matcher, SearchBatch& batch, const std::atomic_bool& stop,
+        std::optional<RemoteHost> host, SFTPConnections& connections)
         : m_matcher(matcher), m_query(matcher.query()), m_batch(batch), m_stop(stop),
-          m_pseudo(PseudoMounts::current())
+          m_pseudo(host ? PseudoMounts() : PseudoMounts::current()), m_host(std::move(host)),
+          m_remote(m_host ? std::make_unique<SFTPFileSystem>(*m_host, connections) : nullptr)
     {
     }
 
@@ -85,7 +92,7 @@ public:
             const auto [folder, prefix] = std::move(m_pending.back());
             m_pending.pop_back();
             checkStop(m_stop);
-            m_batch.setCurrent(folder);
+            m_batch.setCurrent(placeOf(folder).display());
             m_batch.flushIfDue();
             visit(folder, prefix);
         }
@@ -96,9 +103,8 @@ private:
     {
         std::vector<Item> items;
         try {
-            for (BulkLister::Record& record : m_lister.records(folder))
-                items.push_back({std::move(record.name), record.type, std::nullopt});
-        } catch (const ListingFailure&) {
+            items = listed(folder);
+        } catch (...) {
             return; // a folder that cannot be read is passed over
         }
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name > b.name; });
@@ -107,7 +113,7 @@ private:
 
         for (Item& item : items) {
             checkStop(m_stop);
-            if (!m_query.includeHidden && item.name.startsWith(u'.'))
+            if (!m_query.includeHidden && item.hidden())
                 continue;
             const QString place = joined(folder, item.name);
             const QString relative = prefix + item.name;
@@ -121,7 +127,8 @@ private:
             }
             if (m_query.looksInside() ? item.holdsContent : m_matcher.matchesName(item.name))
                 report(folder, item, place, relative);
-            if (m_query.searchArchives && kind == FileEntry::Kind::file && ArchiveFormats::isArchive(item.name))
+            if (m_query.searchArchives && !m_host && kind == FileEntry::Kind::file
+                && ArchiveFormats::isArchive(item.name))
                 searchInside(place, relative);
         }
     }
@@ -131,10 +138,19 @@ private:
     {
         std::vector<Item*> candidates;
         for (Item& item : items) {
-            if ((!m_query.includeHidden && item.name.startsWith(u'.')) || !m_matcher.matchesName(item.name))
+            if ((!m_query.includeHidden && item.hidden()) || !m_matcher.matchesName(item.name))
                 continue;
             if (item.kind(folder) == FileEntry::Kind::file)
                 candidates.push_back(&item);
+        }
+        if (m_remote) {
+            // One session per host serves its requests one at a time anyway.
+            for (Item* item : candidates) {
+                checkStop(m_stop);
+                item->holdsContent
+                    = remoteContains(placeOf(joined(folder, item->name)), item->row->size, m_matcher, *m_remote);
+            }
+            return;
         }
         const auto test = [&](Item* item) {
             item->holdsContent = m_matcher.fileContains(joined(folder, item->name), &m_stop);
@@ -149,7 +165,22 @@ private:
     void report(const QString& folder, Item& item, const QString& place, const QString& relative)
     {
         if (item.read(folder))
-            m_batch.add({VirtualPath(place), item.row->renamed(relative)});
+            m_batch.add({placeOf(place), item.row->renamed(relative)});
+    }
+
+    VirtualPath placeOf(const QString& path) const { return m_host ? VirtualPath(*m_host, path) : VirtualPath(path); }
+
+    std::vector<Item> listed(const QString& folder) const
+    {
+        std::vector<Item> items;
+        if (m_remote) {
+            for (FileEntry& entry : awaitOnPool(m_remote->list(placeOf(folder))))
+                items.push_back({entry.name, DT_UNKNOWN, std::move(entry)});
+            return items;
+        }
+        for (BulkLister::Record& record : m_lister.records(folder))
+            items.push_back({std::move(record.name), record.type, std::nullopt});
+        return items;
     }
 
     void searchInside(const QString& archive, const QString& relative)
@@ -168,6 +199,8 @@ private:
     SearchBatch& m_batch;
     const std::atomic_bool& m_stop;
     const PseudoMounts m_pseudo;
+    const std::optional<RemoteHost> m_host;
+    const std::unique_ptr<SFTPFileSystem> m_remote;
     const BulkLister m_lister;
     std::vector<std::pair<QString, QString>> m_pending; // folder and its relative prefix, last in first out
 };
@@ -182,6 +215,18 @@ int hexDigit(QChar c)
 }
 
 } // namespace
+
+bool remoteContains(const VirtualPath& place, qint64 size, const FileSearchMatcher& matcher, const SFTPFileSystem& host)
+{
+    if (!place.remote || size > remoteContentLimit)
+        return false;
+    try {
+        ContentScanner scanner = matcher.scanner();
+        return scanner.feed(awaitOnPool(host.read(place)));
+    } catch (...) {
+        return false; // every failure of the host counts as not holding it
+    }
+}
 
 std::optional<QByteArray> hexBytes(QStringView text)
 {
@@ -203,17 +248,14 @@ std::optional<QByteArray> hexBytes(QStringView text)
 }
 
 void run(const FileSearchQuery& query, const VirtualPath& root, const SearchBatch::Report& report,
-    const std::atomic_bool& stop)
+    const std::atomic_bool& stop, SFTPConnections* connections)
 {
     const FileSearchMatcher matcher(query);
     SearchBatch batch(report);
     if (root.inside) {
         searchArchive(root.real, *root.inside, QString(), matcher, batch, stop);
-    } else if (root.remote) {
-        //: Find Files on a remote host, which this version cannot search yet.
-        throw Error(QCoreApplication::translate("FileSearch", "Searching remote folders is not available yet."));
     } else {
-        Walk(matcher, batch, stop).run(root.real);
+        Walk(matcher, batch, stop, root.remote, connections ? *connections : SFTPConnections::shared()).run(root.real);
     }
     batch.setCurrent(root.display());
     batch.flush();

@@ -1,0 +1,57 @@
+// A panel in search-results mode takes in 1,000,000 hits in batches of 500, as
+// a walk delivers them: the longest and the median time the main thread spends
+// on one batch. There is no peer tool: the target is 16 ms, one frame.
+#include "app/panel/PanelModel.h"
+#include "core/fs/BulkLister.h"
+#include "core/git/GitTrust.h"
+#include "core/search/SearchBatch.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const char* scratch = std::getenv("QUON_BENCH_DIR");
+    const QString path = QString::fromLocal8Bit(scratch ? scratch : "/tmp") + QStringLiteral("/intake");
+    QDir().mkpath(path);
+    quon::GitTrust trust(path + QStringLiteral(".state.sqlite"));
+    const quon::PanelServices services {.gitTrust = &trust};
+    quon::PanelModel panel(path, quon::EntrySort::name, true, std::make_shared<quon::BulkLister>(), services);
+    panel.startSearch(quon::FileSearchQuery(), quon::VirtualPath(path));
+    while (panel.search()->running)
+        QCoreApplication::processEvents();
+
+    constexpr int total = 1000000;
+    std::vector<double> times;
+    quint32 seed = 7;
+    for (int start = 0; start < total; start += int(quon::SearchBatch::size)) {
+        quon::FileSearchHits batch;
+        for (int i = start; i < start + int(quon::SearchBatch::size); ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const QString name = QStringLiteral("d%1/file-%2.txt").arg(seed % 1000).arg(i);
+            batch.append({quon::VirtualPath(path + u'/' + name),
+                quon::FileEntry(name, i, 0, quon::FileEntry::Kind::file, 0644, 0, 0, false, false)});
+        }
+        QElapsedTimer timer;
+        timer.start();
+        panel.addFound(batch);
+        QCoreApplication::processEvents(); // the change is published
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    if (panel.allEntries().size() != total + 1) {
+        std::fprintf(stderr, "took in %lld of %d hits\n", static_cast<long long>(panel.allEntries().size()), total);
+        return 1;
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("intake of 1,000,000 hits in batches of 500: median %.1f ms, 99th %.1f ms, longest %.1f ms per batch "
+                "(target 16 ms); last batch %.1f ms\n",
+        sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(), times.back());
+    return 0;
+}
