@@ -253,8 +253,8 @@ private:
     // Installs a new full row list, keeping the cursor and the selection by name.
     void replaceRows(QList<FileEntry> rows);
     void installRows(QList<FileEntry> sorted);
-    // The rows with `batch` added in their sorted places.
-    QList<FileEntry> mergedRows(QList<FileEntry> batch) const;
+    // Adds `batch` to the rows, each where a full sort would put it.
+    void mergeRows(QList<FileEntry> batch);
     void dropRows(const Names& names);
 
     void moveCursor(int row);

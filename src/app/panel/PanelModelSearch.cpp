@@ -15,6 +15,8 @@
 #include <QScopedValueRollback>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
+#include <algorithm>
+#include <numeric>
 #include <sys/stat.h>
 
 namespace quon {
@@ -159,29 +161,68 @@ void PanelModel::addFound(const FileSearchHits& hits)
     if (rows.isEmpty())
         return;
     publish(searchChanged);
-    installRows(mergedRows(std::move(rows)));
+    mergeRows(std::move(rows));
 }
 
-QList<FileEntry> PanelModel::mergedRows(QList<FileEntry> batch) const
+void PanelModel::mergeRows(QList<FileEntry> batch)
 {
-    // The batch is sorted on its own, then each row goes where a full sort
-    // would put it: a few comparisons per new row instead of a sort of all rows.
+    // The batch is sorted on its own; each row then goes where a full sort would
+    // put it, found by binary search, and the rows after it move up in place:
+    // no sort, copy or comparison of every row per batch.
     const bool numeric = EntrySort::numericNames();
     batch = m_sortKey.sorted(std::move(batch), m_sortAscending, numeric);
     const auto before = [&](const FileEntry& a, const FileEntry& b) {
         return m_sortKey.precedes(a, b, m_sortAscending, numeric);
     };
-    QList<FileEntry> merged;
-    merged.reserve(m_allEntries.size() + batch.size());
+    std::vector<qsizetype> places; // where each batch row goes among the old rows
+    places.reserve(size_t(batch.size()));
     auto from = m_allEntries.cbegin();
-    for (FileEntry& row : batch) {
-        const auto at = std::upper_bound(from, m_allEntries.cend(), row, before);
-        std::copy(from, at, std::back_inserter(merged));
-        merged.append(std::move(row));
-        from = at;
+    for (const FileEntry& row : std::as_const(batch)) {
+        from = std::upper_bound(from, m_allEntries.cend(), row, before);
+        places.push_back(from - m_allEntries.cbegin());
     }
-    std::copy(from, m_allEntries.cend(), std::back_inserter(merged));
-    return merged;
+
+    const bool unfiltered = m_shownRows.size() == size_t(m_allEntries.size());
+    if (!unfiltered || m_selectedRows.size() > 1) {
+        QList<FileEntry> rows = m_allEntries;
+        for (qsizetype j = batch.size() - 1; j >= 0; --j)
+            rows.insert(places[size_t(j)], std::move(batch[j]));
+        installRows(std::move(rows));
+        return;
+    }
+
+    const int cursor = m_selectedIndex;
+    const bool onRow = isRow(cursor);
+    const qsizetype old = m_allEntries.size();
+    m_entries = QList<FileEntry>(); // shares the rows: let go, so they change in place
+    m_allEntries.resize(old + batch.size());
+    FileEntry* rows = m_allEntries.data();
+    qsizetype end = m_allEntries.size();
+    qsizetype kept = old;
+    for (qsizetype j = batch.size() - 1; j >= 0; --j) {
+        const qsizetype at = places[size_t(j)];
+        std::move_backward(rows + at, rows + kept, rows + end);
+        end -= kept - at;
+        kept = at;
+        rows[--end] = std::move(batch[j]);
+    }
+    m_entries = m_allEntries;
+    m_shownRows.resize(size_t(m_allEntries.size()));
+    std::iota(m_shownRows.begin(), m_shownRows.end(), 0);
+    const PanelStats added = summarize(batch);
+    m_stats.files += added.files;
+    m_stats.directories += added.directories;
+    m_stats.bytes += added.bytes;
+    publish(entriesChanged | statsChanged);
+    bumpRevision();
+
+    // The cursor stays on its row, which moved down by the rows put before it.
+    const int index = onRow
+        ? cursor + int(std::count_if(places.begin(), places.end(), [cursor](qsizetype at) { return at <= cursor; }))
+        : (cursor < 0 ? cursor : clampedRow(cursor));
+    if (index == m_selectedIndex)
+        return;
+    highlight({}, index, onRow);
 }
 
 void PanelModel::replaceRows(QList<FileEntry> rows)
