@@ -88,7 +88,11 @@ TEST_F(FileManagerMenuTest, ARootPanelOffersTheEntryDisabled)
     DualPanelView& host = showTab();
     test::serveHostsFromLocalDisk();
     tab->right().navigate(VirtualPath(RemoteHost::root(), dir.path()));
-    ASSERT_TRUE(test::turnedUntil([&] { return !tab->right().isNavigating() && tab->right().location().isRemote(); }));
+    // The header follows the panel's change a turn later.
+    ASSERT_TRUE(test::turnedUntil([&] {
+        return !tab->right().isNavigating() && tab->right().location().isRemote()
+            && host.panel(false).header().path() == tab->right().path();
+    }));
     bool offered = false;
     rightClick(host.panel(false).header(), [&](QMenu& menu) {
         offered = true;
