@@ -2,6 +2,7 @@
 
 #include "app/chrome/TabAlerts.h"
 #include "app/chrome/TabModals.h"
+#include "app/commands/CommandSheets.h"
 #include "app/ops/OverwriteSheet.h"
 #include "app/ops/PermanentDeleteSheet.h"
 #include "app/ops/TransferSheet.h"
@@ -172,6 +173,7 @@ void install(TabModals& modals, AppModel& tab)
 {
     addAlerts(modals, tab);
     addSheets(modals, tab);
+    CommandSheets::install(modals, tab);
     for (auto changed : {&AppModel::failureChanged, &AppModel::pendingOperationChanged,
              &AppModel::localCopyRequestChanged, &AppModel::launchRequestChanged, &AppModel::transferRequestChanged,
              &AppModel::newFolderChanged})

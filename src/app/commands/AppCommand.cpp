@@ -1,40 +1,27 @@
 #include "app/commands/AppCommand.h"
 
 #include "app/keys/KeyAction.h"
-#include "app/tab/AppModel.h"
 
 #include <QApplication>
-#include <QPointer>
 
 namespace quon {
+
+std::function<void()> AppCommand::beep = [] { QApplication::beep(); };
 
 bool AppCommand::runNamed(const QList<AppCommand>& commands, const QString& id)
 {
     for (const AppCommand& command : commands) {
-        if (command.id != id && KeyAction::aliases().value(command.id) != id)
+        const auto alias = KeyAction::aliases().constFind(command.id);
+        const bool aliased = alias != KeyAction::aliases().cend() && *alias == id;
+        if (command.id != id && !aliased)
             continue;
         if (command.isEnabled && command.run)
             command.run();
         else
-            QApplication::beep();
+            beep();
         return true;
     }
     return false;
-}
-
-QList<AppCommand> AppCommand::forTab(AppModel& model, std::initializer_list<TabRow> rows)
-{
-    const QPointer<AppModel> tab(&model);
-    QList<AppCommand> commands;
-    for (const TabRow& row : rows) {
-        const QString id = QString::fromLatin1(row.id);
-        const KeyAction* action = KeyAction::named(id);
-        commands.append({id, action ? action->title() : QString(), {}, row.enabled, [tab, run = row.run] {
-                             if (tab)
-                                 run(*tab);
-                         }});
-    }
-    return commands;
 }
 
 } // namespace quon

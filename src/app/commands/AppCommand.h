@@ -6,8 +6,6 @@
 
 namespace quon {
 
-class AppModel;
-
 // One command as the palette and the menus offer it.
 struct AppCommand {
     QString id;
@@ -19,15 +17,8 @@ struct AppCommand {
     // Runs the first command of `commands` that `id` names, directly or through
     // an old identifier; a disabled one beeps instead. Whether one was found.
     static bool runNamed(const QList<AppCommand>& commands, const QString& id);
-
-    // A tab's command by identifier: whether it is enabled and what it does with the tab.
-    struct TabRow {
-        const char* id;
-        bool enabled;
-        std::function<void(AppModel&)> run;
-    };
-    // Commands titled from the command table whose actions hold the tab weakly.
-    static QList<AppCommand> forTab(AppModel& tab, std::initializer_list<TabRow> rows);
+    // The sound of a disabled command; the desktop's beep unless a test counts it.
+    static std::function<void()> beep;
 };
 
 } // namespace quon

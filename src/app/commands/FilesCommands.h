@@ -8,9 +8,10 @@ namespace quon {
 
 class AppModel;
 
-// The commands of a files tab that keys reach by identifier beyond a file
-// list's own: one row per command whose part of the program exists. Each
-// entry looks up the active panel when it runs.
+// The command list of a files tab: every command in its fixed order, each
+// enabled for the state of the moment. The actions look up the active panel
+// when they run. A command whose operation the program does not have yet
+// keeps its place, disabled.
 class FilesCommands {
 public:
     FilesCommands() = delete;

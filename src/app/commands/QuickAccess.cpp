@@ -1,8 +1,17 @@
 #include "app/commands/QuickAccess.h"
 
+#include "core/base/Blanks.h"
 #include "core/base/JsonFields.h"
+#include "core/fs/PathText.h"
 
 namespace quon {
+
+QString QuickAccess::defaultName(const QString& path)
+{
+    const QString trimmed = trimmingBlanks(path).toString();
+    const QString last = PathText::lastComponent(trimmed);
+    return last.isEmpty() || last == u"/" ? trimmed : last;
+}
 
 QJsonObject QuickAccess::toJson() const
 {

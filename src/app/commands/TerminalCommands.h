@@ -9,14 +9,15 @@ namespace quon {
 class AppModel;
 class AppSettings;
 
-// The commands of a terminal tab that keys and menus reach by identifier:
-// splitting, moving between and closing panes, and the terminal font.
+// The command list of a terminal tab. The font commands change the terminal
+// size of every terminal tab; the pane commands wait for terminal panes.
 class TerminalCommands {
 public:
     TerminalCommands() = delete;
 
     static QList<AppCommand> list(AppModel& tab);
-    // The terminal font one point larger or smaller, within 8 to 48 points.
+    // One point larger or smaller than the size in use, within 8 to 48; written
+    // only when it differs, and from then on the terminal keeps its own size.
     static void stepFont(AppSettings& settings, int points);
 };
 

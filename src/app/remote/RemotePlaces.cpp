@@ -1,6 +1,5 @@
 #include "app/remote/RemotePlaces.h"
 
-#include "app/keys/KeyAction.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
 #include "app/settings/AppSettings.h"
@@ -178,41 +177,6 @@ void RemotePlaces::openTerminal(PanelModel& panel)
         //: Failure alert; %1 is the terminal application that did not start.
         m_tab.setFailure(tr("Could not start %1.").arg(program.isEmpty() ? m_tab.settings().terminalApp() : program));
     }
-}
-
-QList<AppCommand> RemotePlaces::commands()
-{
-    const QPointer<RemotePlaces> self(this);
-    const bool remote = m_tab.activePanel().location().isRemote();
-    const bool root = m_tab.activePanel().location().isRoot();
-    const auto title = [](const char* id) {
-        const KeyAction* action = KeyAction::named(QString::fromLatin1(id));
-        return action ? action->title() : QString();
-    };
-    //: Command title while the active panel works as root
-    const QString rootTitle = root ? tr("Leave root mode") : title("ui.root");
-    return {
-        {QStringLiteral("net.connect"), title("net.connect"), {}, true,
-            [self] {
-                if (self)
-                    self->m_tab.setConnectVisible(true);
-            }},
-        {QStringLiteral("net.disconnect"), title("net.disconnect"), {}, remote,
-            [self] {
-                if (self)
-                    self->disconnect(self->m_tab.activePanel());
-            }},
-        {QStringLiteral("ui.root"), rootTitle, {}, true,
-            [self] {
-                if (self)
-                    self->toggleRoot();
-            }},
-        {QStringLiteral("terminal.open"), title("terminal.open"), {}, true,
-            [self] {
-                if (self)
-                    self->openTerminal(self->m_tab.activePanel());
-            }},
-    };
 }
 
 } // namespace quon

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/commands/AppCommand.h"
 #include "core/fs/RemoteHost.h"
 
 #include <QHash>
@@ -38,9 +37,6 @@ public:
     // Opens the panel's folder in the terminal application: a shell there, on
     // the panel's host when it has one.
     void openTerminal(PanelModel& panel);
-
-    // The tab's commands for these: connect, disconnect, root mode, terminal.
-    QList<AppCommand> commands();
 
     // The terminal application to start: the setting when it names a program, else the system's.
     static QString terminalProgram(const QString& setting);

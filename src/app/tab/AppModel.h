@@ -206,6 +206,8 @@ public:
     void syncOtherPanel();
     void rereadActivePanel();
     void enterArchiveCopy(const VirtualPath& archive, PanelModel& panel);
+    // The commands of the tab's mode, as of now.
+    QList<AppCommand> commands();
     // Runs the tab's or the window's command `id` when it is enabled, else
     // beeps; whether such a command exists.
     bool runCommand(const QString& id);

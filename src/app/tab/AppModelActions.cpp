@@ -122,12 +122,22 @@ void AppModel::enterArchiveCopy(const VirtualPath& archive, PanelModel& panel)
         });
 }
 
+QList<AppCommand> AppModel::commands()
+{
+    switch (m_mode) {
+    case AppMode::files:
+        break;
+    case AppMode::terminal:
+        return TerminalCommands::list(*this);
+    case AppMode::sql:
+        return {}; // the SQL mode has no view yet
+    }
+    return FilesCommands::list(*this);
+}
+
 bool AppModel::runCommand(const QString& id)
 {
-    const QList<AppCommand> own = m_mode == AppMode::terminal
-        ? TerminalCommands::list(*this)
-        : FilesCommands::list(*this) + m_remotePlaces->commands();
-    return AppCommand::runNamed(own + tabCommands(), id);
+    return AppCommand::runNamed(commands() + tabCommands(), id);
 }
 
 } // namespace quon

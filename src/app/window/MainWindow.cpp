@@ -23,7 +23,7 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     : QMainWindow(parent), m_list(new TabsModelList(tabs, this)), m_container(new TabContainer(tabs, settings))
 {
     AppMenus::Hooks hooks;
-    hooks.commands = [&tabs] { return tabs.commands(); };
+    hooks.commands = [&tabs] { return tabs.selected().commands(); };
     hooks.find = [&tabs] { tabs.selected().runCommand(QStringLiteral("files.find")); };
     new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     // The file tables keep their function keys and typing from the menus.

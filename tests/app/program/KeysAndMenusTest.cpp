@@ -52,7 +52,7 @@ namespace quon {
 namespace {
 
 // Keys of commands whose part of the program does not exist yet: they do
-// nothing, and no menu shows them.
+// nothing, and no menu offers them.
 const QSet<QString> notYet {u"preview.save"_s, u"diff.dirsRec"_s, u"diff.dirs"_s, u"diff.file"_s, u"git.pull"_s,
     u"git.commit"_s, u"git.push"_s, u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
     u"settings.open"_s};
@@ -457,10 +457,11 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
             }
             test::turnFor(std::chrono::milliseconds(150));
             EXPECT_EQ(state(), before);
-            // Nor does any menu offer it.
+            // Nor does any menu offer it: the Commands menu shows it disabled.
             for (QAction* item : window().findChildren<QAction*>())
                 for (const ShortcutFor* shortcut : item->findChildren<ShortcutFor*>())
-                    EXPECT_FALSE(shortcut->command() == action.id && item->isVisible()) << item->text().toStdString();
+                    EXPECT_FALSE(shortcut->command() == action.id && item->isVisible() && item->isEnabled())
+                        << item->text().toStdString();
         }
     }
 }
@@ -523,6 +524,7 @@ TEST_F(ProgramKeysTest, EveryMenuItemShowsOnlyWhenItDoesSomething)
     const auto prepare = [this] {
         reset();
         tabs().newTab();
+        tab().opener = home->opener; // opening is recorded, never done
         running = OperationCenter::shared().start(u"Copying"_s, right);
         ASSERT_TRUE(focusedList());
     };
