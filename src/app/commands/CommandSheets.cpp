@@ -2,6 +2,8 @@
 
 #include "app/chrome/TabModals.h"
 #include "app/commands/CommandPalette.h"
+#include "app/commands/QuickAccessPlaces.h"
+#include "app/commands/QuickAccessSheet.h"
 #include "app/keys/Keymap.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/AppModel.h"
@@ -19,7 +21,20 @@ void install(TabModals& modals, AppModel& tab)
             return palette;
         },
     });
+    QuickAccessPlaces& places = tab.quickAccess();
+    modals.add({
+        [&places] { return places.request() ? std::optional<QString>(places.request()->id.toString()) : std::nullopt; },
+        [&tab, &places](QWidget* parent) -> QDialog* {
+            AppSettings& settings = tab.settings();
+            auto* sheet = new QuickAccessSheet(
+                *places.request(), settings.quickAccess(),
+                [&settings](const QList<QuickAccess>& saved) { settings.setQuickAccess(saved); }, parent);
+            QObject::connect(sheet, &QDialog::finished, &places, [&places] { places.setRequest(std::nullopt); });
+            return sheet;
+        },
+    });
     QObject::connect(&tab, &AppModel::paletteVisibleChanged, &modals, &TabModals::reconsider);
+    QObject::connect(&places, &QuickAccessPlaces::requestChanged, &modals, &TabModals::reconsider);
 }
 
 } // namespace quon::CommandSheets

@@ -1,5 +1,6 @@
 #include "app/tab/AppModel.h"
 
+#include "app/commands/QuickAccessPlaces.h"
 #include "app/filelist/FileTableColumns.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
@@ -33,7 +34,7 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
       m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
       m_fileSearch(new FileSearchEntry(*this)), m_terminals(new TerminalPanes(*this)),
       m_askpassQueue(new AskpassQueue(this)), m_remotePlaces(new RemotePlaces(*this)),
-      m_rar(new RarRequests(*this))
+      m_rar(new RarRequests(*this)), m_quickAccess(new QuickAccessPlaces(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);

@@ -45,6 +45,7 @@ class FileSearchEntry;
 class LocalFileSystem;
 class OperationControl;
 class PanelModel;
+class QuickAccessPlaces;
 class RarRequests;
 class RemotePlaces;
 class RunningOperation;
@@ -211,6 +212,8 @@ public:
     // Runs the tab's or the window's command `id` when it is enabled, else
     // beeps; whether such a command exists.
     bool runCommand(const QString& id);
+    // The Quick Access places as this tab offers them.
+    QuickAccessPlaces& quickAccess() const { return *m_quickAccess; }
 
     // ---- For the tab's own feature classes
     // An operation in the operations window whose stop also answers its questions.
@@ -291,6 +294,7 @@ private:
     AskpassQueue* m_askpassQueue;
     RemotePlaces* m_remotePlaces;
     RarRequests* m_rar;
+    QuickAccessPlaces* m_quickAccess;
 
     bool m_activeIsLeft = true;
     AppMode m_mode = AppMode::files;

@@ -26,6 +26,26 @@ QIcon stop()
     return themed(QStringLiteral("process-stop"), QStringLiteral("stop.svg"));
 }
 
+QIcon moveUp()
+{
+    return themed(QStringLiteral("go-up"), QStringLiteral("arrow-up.svg"));
+}
+
+QIcon moveDown()
+{
+    return themed(QStringLiteral("go-down"), QStringLiteral("arrow-down.svg"));
+}
+
+QIcon remove()
+{
+    return themed(QStringLiteral("list-remove"), QStringLiteral("minus.svg"));
+}
+
+QIcon add()
+{
+    return themed(QStringLiteral("list-add"), QStringLiteral("plus.svg"));
+}
+
 QIcon trashSlash()
 {
     return QIcon(QStringLiteral(":/icons/trash-slash.svg"));

@@ -10,6 +10,11 @@ QIcon pause();
 QIcon play();
 QIcon stop();
 // White drawings for red badges; a theme's icon would not be white.
+// The buttons that order, remove and add rows of a list.
+QIcon moveUp();
+QIcon moveDown();
+QIcon remove();
+QIcon add();
 QIcon trashSlash();
 QIcon warning();
 

@@ -2,6 +2,7 @@
 
 #include "app/chrome/TabDialogs.h"
 #include "app/chrome/TabModals.h"
+#include "app/commands/QuickAccessPlaces.h"
 #include "app/remote/RemoteDialogs.h"
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelActions.h"
@@ -64,6 +65,8 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
         PanelModel* panel = isLeft ? &model.left() : &model.right();
         connect(&view->header(), &PathHeader::openInFileManager, this,
             [this, panel] { m_model.desktop().openFolder(*panel); });
+        view->header().setQuickAccess(
+            [this, panel] { return m_model.quickAccess().entries(*panel, m_settings.quickAccess()); });
     }
     const auto paneColours = [this, &settings] {
         PaneEnvironment::setPaneBackground(m_left, settings.paneBackground(AppSettings::PaneKind::filesLeft));

@@ -1,5 +1,6 @@
 #include "app/window/PathHeader.h"
 
+#include "app/commands/ContextMenus.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/Symbol.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
 namespace quon {
 
@@ -113,11 +115,30 @@ void PathHeader::setRemote(bool remote)
     m_remote = remote;
 }
 
+void PathHeader::setQuickAccess(std::function<QList<ContextMenuEntry>()> entries)
+{
+    m_quickAccess = std::move(entries);
+}
+
+QList<ContextMenuEntry> PathHeader::menuEntries()
+{
+    const QPointer<PathHeader> self(this);
+    QList<ContextMenuEntry> entries {
+        //: Path bar menu: shows the panel's folder in the desktop's file manager.
+        ContextMenuEntry::item(tr("Show in File Manager"), !m_remote,
+            [self] {
+                if (self)
+                    emit self->openInFileManager();
+            }),
+    };
+    if (m_quickAccess)
+        entries << ContextMenuEntry::separator() << m_quickAccess();
+    return entries;
+}
+
 void PathHeader::fillMenu(QMenu& menu)
 {
-    //: Path bar menu: shows the panel's folder in the desktop's file manager.
-    QAction* open = menu.addAction(tr("Show in File Manager"), this, &PathHeader::openInFileManager);
-    open->setEnabled(!m_remote);
+    ContextMenus::fill(menu, menuEntries(), AppMode::files);
 }
 
 void PathHeader::contextMenuEvent(QContextMenuEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commands/ContextMenuEntry.h"
+
 #include <QTimer>
 #include <optional>
 #include <QWidget>
@@ -14,7 +16,8 @@ class ElidedLabel;
 // The path bar above a panel's list: the place's text (its start gives way
 // first), a red ROOT badge for the local disk as root, and the active side's
 // colours. A double click copies the path and says so for a moment; its
-// context menu opens the folder in the desktop's file manager.
+// context menu opens the folder in the desktop's file manager and offers the
+// Quick Access places.
 class PathHeader final : public QWidget {
     Q_OBJECT
 
@@ -32,9 +35,12 @@ public:
     void setActive(bool active);
     // A remote place, or the local disk as root: the file manager cannot show it.
     void setRemote(bool remote);
+    // The Quick Access part of the context menu, made when the menu opens.
+    void setQuickAccess(std::function<QList<ContextMenuEntry>()> entries);
     QString path() const;
     bool showsCopied() const;
-    // The context menu's entries.
+    QList<ContextMenuEntry> menuEntries();
+    // The context menu's items.
     void fillMenu(QMenu& menu);
 
 signals:
@@ -51,6 +57,7 @@ private:
 
     bool m_active = false;
     bool m_remote = false;
+    std::function<QList<ContextMenuEntry>()> m_quickAccess;
     QString m_path;
     QLabel* m_root;
     QLabel* m_searchIcon;

@@ -119,7 +119,8 @@ TEST_F(CommandListsTest, EnabledStatesFollowTheActivePanelsPlace)
         for (qsizetype i = 0; i < ids.size(); ++i)
             expected.insert(ids[i], c.enabled[i]);
         EXPECT_EQ(enabledStates(tab, ids), expected);
-        const AppCommand* root = find(tab.commands(), u"ui.root"_s);
+        const QList<AppCommand> commands = tab.commands();
+        const AppCommand* root = find(commands, u"ui.root"_s);
         const bool asRoot = c.active.remote && c.active.remote->sudo;
         EXPECT_EQ(root->title, asRoot ? u"Leave root mode"_s : u"Root mode"_s);
         EXPECT_EQ(root->detail.startsWith(u"Back to your own user"_s), asRoot);
@@ -130,13 +131,14 @@ TEST_F(CommandListsTest, EnabledStatesFollowTheActivePanelsPlace)
 // whatever the state; so do the preview's commands while no preview edits or finds.
 TEST_F(CommandListsTest, CommandsWithoutTheirOperationStayDisabled)
 {
-    dir.write(u"repo/file.txt"_s, "x");
-    AppModel& tab = tabOn(dir.file(u"repo"_s), dir.path());
+    dir.write(u"folder/file.txt"_s, "x");
+    AppModel& tab = tabOn(dir.file(u"folder"_s), dir.path());
     pick(tab.left(), u"file.txt"_s);
-    for (const char* id : {"terminal.open", "preview.save", "preview.find", "preview.findNext",
-             "preview.findPrevious", "diff.file", "diff.dirsRec", "diff.dirs", "net.connect", "ui.root",
-             "net.disconnect", "git.pull", "git.commit", "git.push", "settings.open"}) {
-        const AppCommand* command = find(tab.commands(), QString::fromLatin1(id));
+    const QList<AppCommand> commands = tab.commands();
+    for (const char* id : {"terminal.open", "preview.save", "preview.find", "preview.findNext", "preview.findPrevious",
+             "diff.file", "diff.dirsRec", "diff.dirs", "net.connect", "ui.root", "net.disconnect", "git.pull",
+             "git.commit", "git.push", "settings.open"}) {
+        const AppCommand* command = find(commands, QString::fromLatin1(id));
         ASSERT_TRUE(command) << id;
         EXPECT_FALSE(command->isEnabled) << id;
     }
@@ -229,6 +231,21 @@ TEST_F(CommandListsTest, TheTerminalListStepsTheTerminalFont)
     // The pane commands wait for terminal panes.
     EXPECT_TRUE(run(u"terminal.splitRight"_s));
     EXPECT_EQ(beeps, 1);
+}
+
+TEST(AppCommandTest, TheFirstCommandNamedDirectlyOrThroughAnOldIdentifierRuns)
+{
+    QStringList ran;
+    const auto command = [&ran](const char* id) {
+        return AppCommand {QString::fromLatin1(id), {}, {}, true, [&ran, id] { ran << QString::fromLatin1(id); }};
+    };
+    const QList<AppCommand> both {command("files.find"), command("preview.find")};
+    EXPECT_TRUE(AppCommand::runNamed(both, u"files.find"_s));
+    EXPECT_TRUE(AppCommand::runNamed(both, u"preview.find"_s));
+    // Alone, the preview's find answers to "files.find" as well.
+    EXPECT_TRUE(AppCommand::runNamed({command("preview.find")}, u"files.find"_s));
+    EXPECT_FALSE(AppCommand::runNamed(both, QString()));
+    EXPECT_EQ(ran, QStringList({u"files.find"_s, u"preview.find"_s, u"preview.find"_s}));
 }
 
 } // namespace

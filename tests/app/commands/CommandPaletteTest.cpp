@@ -1,6 +1,6 @@
 // The command palette in the program's window, driven by real key events and clicks.
 #include "app/commands/CommandPalette.h"
-#include "PaletteFixture.h"
+#include "WindowFixture.h"
 #include "app/window/NewFolderSheet.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace quon::test {
 namespace {
 
-class CommandPaletteTest : public PaletteFixture {
+class CommandPaletteTest : public WindowFixture {
 protected:
     // The palette opened by its key from the file list.
     CommandPalette* openPalette()

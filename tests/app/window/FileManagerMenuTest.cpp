@@ -65,7 +65,8 @@ TEST_F(FileManagerMenuTest, TheHeaderMenuOpensTheFolderAndAFailureShowsInTheAler
 
     QAction* chosen = nullptr;
     rightClick(header, [&](QMenu& menu) {
-        ASSERT_EQ(menu.actions().size(), 1);
+        // Then the Quick Access places.
+        ASSERT_EQ(menu.actions().size(), 3);
         chosen = menu.actions().front();
         EXPECT_EQ(chosen->text(), u"Show in File Manager"_s);
         EXPECT_TRUE(chosen->isEnabled());

@@ -5,7 +5,7 @@
 #include "app/keys/Keymap.h"
 #include "app/shell/TabsFixture.h"
 #include "app/window/MainWindow.h"
-#include "support/Eventually.h"
+#include "support/CoreApplication.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,9 +15,9 @@ namespace quon::test {
 
 // The program's window over one tab on two real folders, the keyboard in
 // the left panel's list.
-class PaletteFixture : public TabsFixture {
+class WindowFixture : public TabsFixture {
 protected:
-    PaletteFixture()
+    WindowFixture()
     {
         Keymap::shared().resetAll();
         left = dir.mkdir(QStringLiteral("left"));
@@ -32,7 +32,7 @@ protected:
         settle(tabs->selected());
     }
 
-    ~PaletteFixture() override
+    ~WindowFixture() override
     {
         for (QWidget* shown : QApplication::topLevelWidgets())
             if (shown != window.get() && shown->isVisible())
