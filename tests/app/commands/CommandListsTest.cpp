@@ -1,7 +1,6 @@
 // The command lists of a tab over real places: which commands are enabled,
 // what the changing titles say, and what running one by its identifier does.
 #include "app/commands/AppCommand.h"
-#include "app/commands/TerminalCommands.h"
 #include "app/tab/FileSearchEntry.h"
 #include "app/tab/TabFixture.h"
 #include "core/fs/ArchiveFileSystem.h"
@@ -201,35 +200,41 @@ TEST_F(CommandListsTest, ADisabledMoveBeepsOnceAndMovesNothing)
     EXPECT_FALSE(tab.transferRequest());
 }
 
-TEST_F(CommandListsTest, TheTerminalListStepsTheTerminalFont)
+TEST_F(CommandListsTest, ATerminalTabListsItsOwnCommandsAndStepsTheTerminalFont)
 {
     AppModel& tab = tabOn(dir.path(), dir.path());
-    const auto run = [&tab](const QString& id) {
-        return AppCommand::runNamed(TerminalCommands::list(tab) + tab.tabCommands(), id);
-    };
+    tab.setMode(AppMode::terminal);
+    QStringList ids;
+    for (const AppCommand& command : tab.commands())
+        ids << command.id;
+    EXPECT_EQ(ids,
+        QStringList({u"terminal.splitRight"_s, u"terminal.splitDown"_s, u"terminal.otherPane"_s,
+            u"terminal.closePane"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"terminal.zoomReset"_s, u"settings.open"_s,
+            u"ui.quit"_s}));
+    EXPECT_TRUE(find(tab.commands(), u"ui.zoomIn"_s)->detail.endsWith(u"; Ctrl+Shift + scroll does the same"_s));
     // A terminal tab has no palette entry.
-    EXPECT_FALSE(run(u"ui.menu"_s));
+    EXPECT_FALSE(tab.runCommand(u"ui.menu"_s));
 
     settings.setTerminalFontSize(48);
-    EXPECT_TRUE(run(u"ui.zoomIn"_s));
+    EXPECT_TRUE(tab.runCommand(u"ui.zoomIn"_s));
     EXPECT_EQ(settings.terminalFontSize(), 48);
 
     settings.setTerminalFontSize(0);
     settings.setFontSize(10);
-    EXPECT_FALSE(find(TerminalCommands::list(tab), u"terminal.zoomReset"_s)->isEnabled);
-    EXPECT_TRUE(run(u"ui.zoomIn"_s));
+    EXPECT_FALSE(find(tab.commands(), u"terminal.zoomReset"_s)->isEnabled);
+    EXPECT_TRUE(tab.runCommand(u"ui.zoomIn"_s));
     EXPECT_EQ(settings.terminalFontSize(), 13); // the floor of 12, plus one
     EXPECT_EQ(settings.fontSize(), 10);
-    EXPECT_TRUE(find(TerminalCommands::list(tab), u"terminal.zoomReset"_s)->isEnabled);
-    EXPECT_TRUE(run(u"terminal.zoomReset"_s));
+    EXPECT_TRUE(find(tab.commands(), u"terminal.zoomReset"_s)->isEnabled);
+    EXPECT_TRUE(tab.runCommand(u"terminal.zoomReset"_s));
     EXPECT_EQ(settings.terminalFontSize(), 0);
 
     settings.setTerminalFontSize(8);
-    EXPECT_TRUE(run(u"ui.zoomOut"_s));
+    EXPECT_TRUE(tab.runCommand(u"ui.zoomOut"_s));
     EXPECT_EQ(settings.terminalFontSize(), 8);
     EXPECT_EQ(beeps, 0);
-    // The pane commands wait for terminal panes.
-    EXPECT_TRUE(run(u"terminal.splitRight"_s));
+    // One pane: nothing to go to or close.
+    EXPECT_TRUE(tab.runCommand(u"terminal.otherPane"_s));
     EXPECT_EQ(beeps, 1);
 }
 

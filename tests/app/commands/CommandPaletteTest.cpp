@@ -63,7 +63,7 @@ TEST_F(CommandPaletteTest, TypingFiltersByTitleElseByIdentifierNeverByDetail)
     CommandPalette* palette = openPalette();
     ASSERT_TRUE(palette);
     type(palette, u"TERM"_s);
-    EXPECT_EQ(listed(*palette), QStringList {u"Open terminal here"_s});
+    EXPECT_EQ(listed(*palette), QStringList({u"Open terminal here"_s, u"Go to a Terminal tab"_s}));
     type(palette, u"dirsrec"_s); // only the identifier "diff.dirsRec" holds it
     EXPECT_EQ(listed(*palette), QStringList {u"Diff directories (recursive)"_s});
     type(palette, u"   "_s);
