@@ -87,7 +87,7 @@ TEST_F(CommandListsTest, AFilesTabListsItsThirtySixCommandsInTheirOrder)
 TEST_F(CommandListsTest, EnabledStatesFollowTheActivePanelsPlace)
 {
     const QStringList ids {u"ui.copy"_s, u"ui.move"_s, u"ui.mkdir"_s, u"ui.delete"_s, u"ui.deletePermanently"_s,
-        u"ui.size"_s, u"ui.copyPaths"_s};
+        u"ui.size"_s, u"ui.copyPaths"_s, u"terminal.open"_s, u"net.disconnect"_s};
     const QString zip = dir.file(u"sample.zip"_s);
     const QString tree = dir.file(u"tree"_s);
     const RemoteHost host {u"ann"_s, u"example.org"_s, std::nullopt};
@@ -99,13 +99,15 @@ TEST_F(CommandListsTest, EnabledStatesFollowTheActivePanelsPlace)
     };
     const QList<Case> cases {
         {"inside a zip, the other panel local", VirtualPath(zip, QString()), VirtualPath(tree),
-            {true, false, false, true, true, false, false}},
+            {true, false, false, true, true, false, false, false, false}},
         {"local, the other inside a zip", VirtualPath(tree), VirtualPath(zip, u"docs"_s),
-            {false, false, true, true, true, true, true}},
-        {"local on both sides", VirtualPath(tree), VirtualPath(dir.path()), {true, true, true, true, true, true, true}},
-        {"on a host", VirtualPath(host, tree), VirtualPath(tree), {true, true, true, true, true, false, false}},
+            {false, false, true, true, true, true, true, true, false}},
+        {"local on both sides", VirtualPath(tree), VirtualPath(dir.path()),
+            {true, true, true, true, true, true, true, true, false}},
+        {"on a host", VirtualPath(host, tree), VirtualPath(tree),
+            {true, true, true, true, true, false, false, true, true}},
         {"the local disk as root", VirtualPath(RemoteHost::root(), tree), VirtualPath(tree),
-            {true, true, true, true, true, true, false}},
+            {true, true, true, true, true, true, false, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,9 +136,8 @@ TEST_F(CommandListsTest, CommandsWithoutTheirOperationStayDisabled)
     AppModel& tab = tabOn(dir.file(u"folder"_s), dir.path());
     pick(tab.left(), u"file.txt"_s);
     const QList<AppCommand> commands = tab.commands();
-    for (const char* id : {"terminal.open", "preview.save", "preview.find", "preview.findNext", "preview.findPrevious",
-             "diff.file", "diff.dirsRec", "diff.dirs", "net.connect", "ui.root", "net.disconnect", "git.pull",
-             "git.commit", "git.push", "settings.open"}) {
+    for (const char* id : {"preview.save", "preview.find", "preview.findNext", "preview.findPrevious", "diff.file",
+             "diff.dirsRec", "diff.dirs", "git.pull", "git.commit", "git.push", "settings.open"}) {
         const AppCommand* command = find(commands, QString::fromLatin1(id));
         ASSERT_TRUE(command) << id;
         EXPECT_FALSE(command->isEnabled) << id;

@@ -47,7 +47,7 @@ TEST_F(CommandsMenuTest, TheMenuListsTheSelectedTabsCommandsWithTheirKeysAndStat
     EXPECT_EQ(item(menu, u"Copy"_s)->shortcut(), QKeySequence(u"F5"_s));
     EXPECT_EQ(item(menu, u"Show short sizes"_s)->shortcut(), QKeySequence(u"Ctrl+B"_s));
     EXPECT_TRUE(item(menu, u"Move"_s)->isEnabled());
-    EXPECT_FALSE(item(menu, u"Open terminal here"_s)->isEnabled());
+    EXPECT_FALSE(item(menu, u"Diff file"_s)->isEnabled());
     // Find files has an item of its own elsewhere, which carries the key.
     EXPECT_TRUE(item(menu, u"Find files"_s)->shortcut().isEmpty());
 
