@@ -8,6 +8,7 @@
 #include "core/archive/ArchiveIndex.h"
 #include "core/base/FileName.h"
 #include "core/base/UniqueFd.h"
+#include "core/base/WriteAll.h"
 #include "core/fs/PathText.h"
 #include "core/ops/FileFingerprint.h"
 #include "core/ops/LocalFileWriter.h"
@@ -29,6 +30,7 @@ namespace quon {
 namespace {
 
 constexpr size_t copyBufferSize = 65536;
+constexpr int64_t writebackStretch = 16 << 20;
 
 QString systemText(int code)
 {
@@ -188,12 +190,33 @@ public:
     const QByteArray& bytes() const { return m_bytes; }
     void placed() { m_placed = true; }
 
+    // The writer's output. Each filled stretch is handed to the disk at once,
+    // so the flush before the rename finds little left to write.
+    static la_ssize_t write(struct archive* writer, void* self, const void* data, size_t size)
+    {
+        auto* staging = static_cast<Staging*>(self);
+        errno = 0;
+        if (!writeAll(staging->fd(), QByteArrayView(static_cast<const char*>(data), qsizetype(size)))) {
+            archive_set_error(writer, errno ? errno : ENOSPC, "%s", ::strerror(errno ? errno : ENOSPC));
+            return -1;
+        }
+        staging->m_written += int64_t(size);
+        if (staging->m_written - staging->m_handedOver >= writebackStretch) {
+            ::sync_file_range(staging->fd(), staging->m_handedOver, staging->m_written - staging->m_handedOver,
+                SYNC_FILE_RANGE_WRITE);
+            staging->m_handedOver = staging->m_written;
+        }
+        return la_ssize_t(size);
+    }
+
 private:
     QString m_path;
     QByteArray m_bytes;
     StagingRecord m_record;
     UniqueFd m_fd;
     bool m_placed = false;
+    int64_t m_written = 0;
+    int64_t m_handedOver = 0;
 };
 
 void copyData(struct archive* reader, const Writer& writer, const QString& path, std::vector<char>& buffer)
@@ -247,7 +270,9 @@ void ArchiveEditor::rewrite(const QString& archive, const QSet<QString>& paths)
     writer.copySetup(reader.reader());
 
     Staging staging(real, archive);
-    if (archive_write_open_fd(writer.get(), staging.fd()) != ARCHIVE_OK)
+    // A regular file: the last block is not padded, as bsdtar writes files.
+    archive_write_set_bytes_in_last_block(writer.get(), 1);
+    if (archive_write_open2(writer.get(), &staging, nullptr, &Staging::write, nullptr, nullptr) != ARCHIVE_OK)
         writer.fail();
     std::vector<char> buffer(copyBufferSize);
     for (; header; header = reader.nextHeader()) {
