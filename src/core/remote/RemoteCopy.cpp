@@ -58,14 +58,18 @@ void markFetched(const QString& local, const QString& remote, const RemoteHost& 
         Quarantine::markFetched(local, RemoteRows::origin(host, remote));
 }
 
-void downloadFile(const QString& remote, const QString& local, bool replacing, SFTPSession& session)
+void downloadFile(const QString& remote, const QString& local, bool replacing, const SFTPAttributes& attributes,
+    SFTPSession& session)
 {
+    // A link was never asked for here: its attributes are the link's, not the file's.
+    const std::optional<SFTPAttributes> known
+        = attributes.kind() == FileEntry::Kind::file ? std::optional(attributes) : std::nullopt;
     if (!replacing) {
-        session.download(remote, local);
+        session.download(remote, local, known);
         return;
     }
     const QString staging = FileOperator::stagingName(local);
-    session.download(remote, staging);
+    session.download(remote, staging, known);
     FileOperator::renameOver(staging, local);
 }
 
@@ -164,7 +168,7 @@ void download(const QString& remote, const QString& local, SFTPSession& session,
     } else {
         if (control)
             control->begin(remote);
-        downloadFile(remote, local, exists, session);
+        downloadFile(remote, local, exists, attributes, session);
         markFetched(local, remote, host);
         if (control)
             control->finishFile();

@@ -58,7 +58,8 @@ public:
     void setAttributes(const QString& path, const SFTPAttributes& attributes);
 
     // Copies a remote file into a new local file; an existing local file is never touched.
-    void download(const QString& remote, const QString& local);
+    // `known`: the file's attributes, already asked for, which spares a STAT.
+    void download(const QString& remote, const QString& local, const std::optional<SFTPAttributes>& known = {});
     // Copies a local file into a new remote file, then sets its mode and times.
     void upload(const QString& local, const QString& remote);
     // How `writeFile` treats what is at the path.

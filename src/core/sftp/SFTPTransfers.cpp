@@ -107,10 +107,10 @@ Status SFTPSession::writeAnswer(std::unordered_set<uint32_t>& outstanding)
     return reply.reader.status();
 }
 
-void SFTPSession::download(const QString& remote, const QString& local)
+void SFTPSession::download(const QString& remote, const QString& local, const std::optional<SFTPAttributes>& known)
 {
     locked([&] {
-        const SFTPAttributes remoteAttributes = attributes(remote, PacketType::stat);
+        const SFTPAttributes remoteAttributes = known ? *known : attributes(remote, PacketType::stat);
         const mode_t mode = remoteAttributes.permissions ? (*remoteAttributes.permissions & 0777) : 0644;
         const QByteArray localPath = FileName::encode(local);
         UniqueFd file(::open(localPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
