@@ -7,6 +7,7 @@
 #include "support/PrintQString.h"
 #include "support/RarFixtures.h"
 #include "support/ScopedEnv.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -267,4 +268,17 @@ TEST_F(RarCompress, RefusesBeforeRunning)
     EXPECT_EQ(failureOf<RarError>(RarArchiver(folder).compress(items, dir.file(u"x.rar"_s), {}))->kind(),
         RarError::Kind::binaryMissing);
     EXPECT_EQ(rar.runs().size(), 1);
+}
+
+TEST(RarCompressWithRealRar, ArchivesNamesBeginningWithDashAndAt)
+{
+    const std::optional<QString> real = test::realRar();
+    if (!real)
+        GTEST_SKIP() << "RARLAB's rar is not installed here (it is not free software)";
+    const TempDir dir;
+    const QStringList items {dir.write(u"items/-dash"_s, "d"), dir.write(u"items/@at"_s, "a")};
+    const QString archive = dir.file(u"new.rar"_s);
+    EXPECT_EQ(RarArchiver(*real).compress(items, archive, {}).result(), archive);
+    EXPECT_EQ(test::shell(u"bsdtar -tf "_s + test::shellQuote(archive)).output.split(u'\n', Qt::SkipEmptyParts),
+        (QStringList {u"-dash"_s, u"@at"_s}));
 }
