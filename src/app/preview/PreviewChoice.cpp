@@ -1,6 +1,89 @@
 #include "app/preview/PreviewChoice.h"
 
+#include "app/preview/FileStart.h"
+#include "app/preview/SQLiteBrowser.h"
+#include "syntax/Catalog.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+
 namespace quon {
+
+namespace {
+
+constexpr qsizetype sniffLength = 4096;
+
+QString extensionOf(const QString& path)
+{
+    return QFileInfo(path).suffix();
+}
+
+// The type the system gives the extension; invalid without an extension. An
+// extension the system does not know gives the default (octet-stream) type.
+QMimeType systemType(const QString& path)
+{
+    const QString extension = extensionOf(path);
+    if (extension.isEmpty())
+        return {};
+    return QMimeDatabase().mimeTypeForFile(QFileInfo(path).fileName(), QMimeDatabase::MatchExtension);
+}
+
+bool known(const QMimeType& type)
+{
+    return type.isValid() && !type.isDefault();
+}
+
+bool inGroup(const QMimeType& type, QStringView group)
+{
+    if (type.name().startsWith(group))
+        return true;
+    const QStringList ancestors = type.allAncestors();
+    return std::any_of(ancestors.begin(), ancestors.end(), [&](const QString& name) { return name.startsWith(group); });
+}
+
+bool conformsTo(const QMimeType& type, const QString& name)
+{
+    return type.inherits(name);
+}
+
+bool isImage(const QMimeType& type)
+{
+    return inGroup(type, u"image/");
+}
+
+bool isAudiovisual(const QMimeType& type)
+{
+    return inGroup(type, u"audio/") || inGroup(type, u"video/");
+}
+
+bool isPdf(const QMimeType& type)
+{
+    return conformsTo(type, QStringLiteral("application/pdf"));
+}
+
+bool sniff(const QString& path)
+{
+    const std::optional<QByteArray> start = readFileStart(path, sniffLength);
+    return start && PreviewChoice::looksLikeText(*start);
+}
+
+bool languageKnown(const QString& path)
+{
+    return PreviewChoice::language(path, std::nullopt, PreviewChoice::Grammars::current().table()).has_value();
+}
+
+bool imageReaderReads(const QMimeType& type)
+{
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    if (readable.contains(type.name().toLatin1()))
+        return true;
+    const QStringList aliases = type.aliases();
+    return std::any_of(
+        aliases.begin(), aliases.end(), [&](const QString& alias) { return readable.contains(alias.toLatin1()); });
+}
+
+} // namespace
 
 QMap<QString, QString> PreviewChoice::defaultGrammars()
 {
@@ -15,6 +98,89 @@ QString PreviewChoice::normalizedExtension(const QString& text)
     while (extension.startsWith(u'.'))
         extension.remove(0, 1);
     return extension;
+}
+
+bool PreviewChoice::showsAsText(const QString& path, const QSet<QString>& forced)
+{
+    if (isForcedText(path, forced))
+        return true;
+    if (rendersRichly(path)) {
+        if (isAudiovisual(systemType(path)) && languageKnown(path))
+            return sniff(path);
+        return systemKnows(path) ? false : sniff(path);
+    }
+    if (languageKnown(path) || isText(path))
+        return sniff(path);
+    return systemKnows(path) ? false : sniff(path);
+}
+
+bool PreviewChoice::isForcedText(const QString& path, const QSet<QString>& forced)
+{
+    const QString extension = extensionOf(path).toLower();
+    return !extension.isEmpty() && forced.contains(extension);
+}
+
+bool PreviewChoice::rendersRichly(const QString& path)
+{
+    const QMimeType type = systemType(path);
+    if (!known(type) || conformsTo(type, QStringLiteral("text/html")))
+        return false;
+    return isImage(type) || isPdf(type) || isAudiovisual(type) || conformsTo(type, QStringLiteral("text/rtf"))
+        || conformsTo(type, QStringLiteral("application/rtf"));
+}
+
+bool PreviewChoice::isText(const QString& path)
+{
+    const QMimeType type = systemType(path);
+    return known(type) && conformsTo(type, QStringLiteral("text/plain"));
+}
+
+bool PreviewChoice::systemKnows(const QString& path)
+{
+    return known(systemType(path));
+}
+
+bool PreviewChoice::looksLikeText(QByteArrayView data)
+{
+    qsizetype controls = 0;
+    for (const char byte : data) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value == 0)
+            return false;
+        if ((value >= 1 && value <= 8) || (value >= 14 && value <= 31))
+            ++controls;
+    }
+    return 100 * controls <= data.size();
+}
+
+std::optional<QString> PreviewChoice::language(
+    const QString& path, const std::optional<QString>& firstLine, const QMap<QString, QString>& grammars)
+{
+    const QString extension = extensionOf(path).toLower();
+    if (!extension.isEmpty()) {
+        const auto chosen = grammars.constFind(extension);
+        if (chosen != grammars.constEnd())
+            return *chosen;
+    }
+    return Catalog::languageForPath(path, firstLine);
+}
+
+PreviewChoice::Renderer PreviewChoice::renderer(const QString& path)
+{
+    if (SQLiteBrowser::isDatabase(path))
+        return Renderer::database;
+    const QMimeType type = systemType(path);
+    if (!known(type))
+        return Renderer::none;
+    if (isPdf(type))
+        return Renderer::pdf;
+    if (isImage(type) && imageReaderReads(type))
+        return Renderer::image;
+    // The media player is not built yet: until it is, no audio or video is playable here.
+    const QString extension = extensionOf(path).toLower();
+    if (extension == u"webm" || extension == u"weba")
+        return Renderer::webMedia;
+    return Renderer::none;
 }
 
 PreviewChoice::Grammars& PreviewChoice::Grammars::current()

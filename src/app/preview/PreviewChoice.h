@@ -1,21 +1,41 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
+#include <optional>
 
 namespace quon {
 
-// The preview's choice of how a file shows: here, the grammar table that the
-// settings store publishes and the preview reads off the main thread.
+// How a file previews: as text or not, which rich viewer shows it otherwise, and
+// which language colours its text. Every answer reads failures as "no".
 class PreviewChoice {
 public:
+    enum class Renderer { image, pdf, database, media, webMedia, none };
+
     // The grammar per extension when the user has chosen none.
     static QMap<QString, QString> defaultGrammars();
 
     // A user-typed extension made canonical: trimmed, lower-cased, one leading "*"
     // and then every leading "." dropped (may be empty).
     static QString normalizedExtension(const QString& text);
+
+    // Reads at most 4,096 bytes of the file on the calling thread.
+    static bool showsAsText(const QString& path, const QSet<QString>& forced);
+    static bool isForcedText(const QString& path, const QSet<QString>& forced);
+    // Images, PDF, audio, video and RTF, but never HTML.
+    static bool rendersRichly(const QString& path);
+    static bool isText(const QString& path);
+    // The file's type is one the system knows by its extension.
+    static bool systemKnows(const QString& path);
+    // At most 1 % control bytes and no NUL.
+    static bool looksLikeText(QByteArrayView data);
+    // The user's grammar for the extension, else the catalogue's choice.
+    static std::optional<QString> language(
+        const QString& path, const std::optional<QString>& firstLine, const QMap<QString, QString>& grammars);
+    static Renderer renderer(const QString& path);
 
     // The one shared grammar table: extension to grammar name, behind its lock.
     class Grammars {

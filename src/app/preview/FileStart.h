@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace quon {
+
+// The first bytes of a regular file. A FIFO, device or folder is never opened for
+// reading (a FIFO named x.txt would block), and a short read is followed by more.
+// None when the file is not a regular file or cannot be opened or read.
+std::optional<QByteArray> readFileStart(const QString& path, qsizetype limit);
+
+} // namespace quon
