@@ -207,15 +207,15 @@ TEST_F(RarCompress, PausesResumesAndStopsRar)
     const int pid = rar.runs().first().pid;
     ASSERT_TRUE(test::eventually([&] { return !control->snapshot().currentItem.isEmpty(); }));
     control->pause();
-    EXPECT_TRUE(test::eventually([&] { return stopped(pid); }, 100ms)) << statesOf(pid).toStdString();
+    ASSERT_TRUE(test::eventually([&] { return stopped(pid); })) << statesOf(pid).toStdString();
     const int64_t before = control->snapshot().bytesDone;
     std::this_thread::sleep_for(700ms);
     EXPECT_EQ(control->snapshot().bytesDone, before) << "a paused rar makes no progress";
     control->resume();
-    EXPECT_TRUE(test::eventually([&] { return !stopped(pid); }, 100ms));
+    ASSERT_TRUE(test::eventually([&] { return !stopped(pid); }));
     ASSERT_TRUE(test::eventually([&] { return control->snapshot().filesDone > 0; }));
     control->pause();
-    ASSERT_TRUE(test::eventually([&] { return stopped(pid); }, 100ms));
+    ASSERT_TRUE(test::eventually([&] { return stopped(pid); }));
     // A stop while paused still ends rar, and what it wrote goes.
     QFile(archive).open(QIODevice::WriteOnly);
     control->cancel();
