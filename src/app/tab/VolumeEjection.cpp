@@ -3,7 +3,6 @@
 #include "app/panel/PanelModel.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/ErrorText.h"
-#include "core/base/FileName.h"
 #include "core/base/Outcome.h"
 #include "core/fs/MountTable.h"
 #include "core/fs/PathText.h"
@@ -11,22 +10,17 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
-#include <sys/stat.h>
 
 namespace quon {
 
 namespace {
 
-bool exists(const QString& path)
-{
-    struct stat info;
-    return lstat(FileName::encode(path).constData(), &info) == 0;
-}
-
-// Gone: nothing at `volume` any more, or only the empty folder it was mounted on.
+// Gone: nothing at `volume` any more, or only the empty folder it was mounted
+// on. A link to a volume that is still mounted leads to a mount point.
 bool isGone(const QString& volume, const MountTable& mounts)
 {
-    return !exists(volume) || !mounts.at(PathText::standardized(volume));
+    const std::optional<QString> resolved = PathText::realPath(volume);
+    return !resolved || !mounts.at(*resolved);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "TabFixture.h"
 #include "app/tab/VolumeEjection.h"
 #include "core/fs/MountTable.h"
+#include "core/fs/PathText.h"
+#include "core/fs/Volumes.h"
 #include "support/Shell.h"
+#include "support/TmpfsMount.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <unistd.h>
@@ -133,6 +137,53 @@ TEST_F(VolumeEjectionTest, EjectsWhatItCanThenMovesPanelsOutOfGoneVolumesAndRepo
     settle();
     EXPECT_FALSE(tab.failure()) << tab.failure().value_or(QString()).toStdString();
     EXPECT_EQ(tab.left().location(), VirtualPath(disks.media));
+}
+
+TEST_F(VolumeEjectionTest, AVolumeUnmountedBehindOurBackIsReportedAndItsPanelLeavesIt)
+{
+    const TmpfsMount tmpfs;
+    ASSERT_TRUE(tmpfs.mounted()) << tmpfs.error().toStdString();
+    const QString inside = tmpfs.file(u"inside"_s);
+    QDir().mkpath(inside);
+    const QString holder = PathText::deletingLastComponent(tmpfs.path());
+    AppModel& tab = tabOn(inside, holder);
+
+    ASSERT_EQ(shell(u"umount %1"_s.arg(shellQuote(tmpfs.path()))).status, 0);
+    tab.volumes().eject({tmpfs.path()});
+    settle();
+
+    ASSERT_TRUE(tab.failure());
+    EXPECT_EQ(*tab.failure(), u"Could not eject \u201C"_s + PathText::lastComponent(tmpfs.path())
+            + u"\u201D: "_s + tmpfs.path() + u" is not a volume that can be ejected."_s);
+    EXPECT_EQ(tab.left().location(), VirtualPath(holder)) << "no panel keeps showing a volume that is gone";
+    EXPECT_EQ(tab.right().location(), VirtualPath(holder));
+}
+
+TEST_F(VolumeEjectionTest, AMountPointReachedThroughALinkIsNotEjectable)
+{
+    DiskImages disks;
+    ASSERT_TRUE(disks.error.isEmpty()) << disks.error.toStdString();
+    const QString vol1 = disks.media + u"/vol1"_s;
+    const QString link = disks.media + u"/vol1-link"_s;
+    ASSERT_TRUE(QFile::link(vol1, link));
+    QFile kept(vol1 + u"/kept"_s);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.close();
+
+    AppModel& tab = tabOn(link, disks.media);
+    const VirtualPath through = tab.left().location();
+    mark(tab.right(), {u"vol1-link"_s});
+    EXPECT_TRUE(VolumeEjection::ejectableVolumes(tab.right()).isEmpty());
+    EXPECT_FALSE(Volumes::isEjectable(link));
+
+    tab.volumes().eject({link});
+    settle();
+    ASSERT_TRUE(tab.failure());
+    EXPECT_EQ(*tab.failure(),
+        u"Could not eject \u201Cvol1-link\u201D: "_s + link + u" is not a volume that can be ejected."_s);
+    EXPECT_EQ(DiskImages::loopOf(vol1), disks.loops.at(0)) << "the volume behind the link stays mounted";
+    EXPECT_TRUE(QFileInfo::exists(link + u"/kept"_s));
+    EXPECT_EQ(tab.left().location(), through) << "a panel inside the volume stays";
 }
 
 } // namespace
