@@ -1,11 +1,19 @@
 // A tab's remote places against the real sshd, run as quontest: connecting,
-// stopping a login, root mode through sudo, and the terminal application.
+// stopping a login, root mode through sudo, the terminal application, and
+// copies and deletions driven by keys in the tab's window.
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/PanelFileTable.h"
+#include "app/ops/OperationCenter.h"
+#include "app/ops/OverwriteSheet.h"
+#include "app/ops/PermanentDeleteSheet.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/tab/AppModel.h"
+#include "app/window/DualPanelView.h"
+#include "app/window/PanelView.h"
 #include "core/askpass/SSHAskpass.h"
 #include "core/remote/SFTPFileSystem.h"
 #include "support/CoreApplication.h"
@@ -18,6 +26,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTest>
 #include <memory>
 
 using namespace quon;
@@ -79,6 +89,26 @@ protected:
     bool asked() const
     {
         return turnedUntil([this] { return !tab->askpassQueue().questions().isEmpty(); }, std::chrono::seconds(20));
+    }
+    // The sheet of type T the window shows, if any.
+    template<typename T> static T* sheet(const QWidget& window)
+    {
+        for (T* child : window.findChildren<T*>())
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static int rowOf(const PanelModel& side, const QString& name)
+    {
+        for (int row = 0; row < side.entries().size(); ++row)
+            if (side.entries().at(row).name == name)
+                return row;
+        return -1;
     }
     QStringList rowNames() const
     {
@@ -204,6 +234,114 @@ TEST_F(RemotePlacesTest, TheTerminalGetsAScriptThatOpensTheRemoteFolder)
     EXPECT_TRUE(run.output.contains(u'@' + folder + u'@')) << run.output.toStdString();
     EXPECT_FALSE(QFile::exists(arguments[1]));
     EXPECT_FALSE(tab->failure().has_value());
+}
+
+TEST_F(RemotePlacesTest, CopiesAskAboutClashesAndPauseAndDeletionsNameTheHostInTheWindow)
+{
+    if (ranAsUser())
+        return;
+    trustHost();
+    settings->setConfirmOperations(false);
+    const QString local = home() + QStringLiteral("/outgoing");
+    const QString remote = home() + QStringLiteral("/incoming");
+    ASSERT_TRUE(QDir().mkpath(local) && QDir().mkpath(remote));
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(local + QStringLiteral("/kept"), "new kept");
+    write(local + QStringLiteral("/replaced"), "new replaced");
+    write(remote + QStringLiteral("/kept"), "old kept");
+    write(remote + QStringLiteral("/replaced"), "old replaced");
+    QByteArray big(48 << 20, '\0');
+    for (qsizetype i = 0; i < big.size(); i += 4096)
+        big[i] = char(i / 4096);
+    write(local + QStringLiteral("/big"), big);
+
+    DualPanelView window(*tab, true, *settings);
+    window.resize(1000, 500);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    panel().navigate(VirtualPath(local));
+    tab->right().navigate(VirtualPath(host(), remote));
+    ASSERT_TRUE(shows(VirtualPath(local)));
+    ASSERT_TRUE(turnedUntil([&] { return rowOf(tab->right(), QStringLiteral("kept")) >= 0; }, std::chrono::seconds(20)));
+    QWidget* leftList = window.panel(true).table().view();
+    QWidget* rightList = window.panel(false).table().view();
+    leftList->setFocus();
+    ASSERT_TRUE(turnedUntil([&] { return tab->activeIsLeft(); }));
+
+    // F5 onto two names that exist on the host: skip the first, overwrite the second.
+    panel().toggleMark(rowOf(panel(), QStringLiteral("kept")));
+    panel().toggleMark(rowOf(panel(), QStringLiteral("replaced")));
+    QTest::keyClick(leftList, Qt::Key_F5);
+    const auto asks = [&](const QString& name) {
+        OverwriteSheet* shown = nullptr;
+        turnedUntil([&] {
+            shown = sheet<OverwriteSheet>(window);
+            return shown && shown->question().conflict.target.name() == name;
+        }, std::chrono::seconds(20));
+        EXPECT_TRUE(shown) << name.toStdString();
+        return shown;
+    };
+    OverwriteSheet* question = asks(QStringLiteral("kept"));
+    ASSERT_TRUE(question);
+    QTest::keyClick(question, Qt::Key_S);
+    question = asks(QStringLiteral("replaced"));
+    ASSERT_TRUE(question);
+    QTest::keyClick(question, Qt::Key_Return);
+    ASSERT_TRUE(turnedUntil([&] { return tab->runningOperations() == 0; }, std::chrono::seconds(20)));
+    EXPECT_EQ(contents(remote + QStringLiteral("/kept")), "old kept");
+    EXPECT_EQ(contents(remote + QStringLiteral("/replaced")), "new replaced");
+    EXPECT_FALSE(tab->failure().has_value()) << tab->failure()->toStdString();
+
+    // A paused copy holds still until it is resumed, then finishes whole.
+    std::shared_ptr<OperationControl> control;
+    const QMetaObject::Connection pauseAtStart
+        = QObject::connect(&OperationCenter::shared(), &OperationCenter::runningChanged, [&] {
+              if (!control && !OperationCenter::shared().running().isEmpty()) {
+                  control = OperationCenter::shared().running().first()->control();
+                  control->pause();
+              }
+          });
+    EXPECT_TRUE(panel().marked().isEmpty()) << "a finished copy lets go of its marks";
+    panel().reportSelection(rowOf(panel(), QStringLiteral("big")), {});
+    QTest::keyClick(leftList, Qt::Key_F5);
+    ASSERT_TRUE(turnedUntil([&] { return control != nullptr; }));
+    QObject::disconnect(pauseAtStart);
+    turnFor(std::chrono::milliseconds(1500));
+    const int64_t heldAt = control->snapshot().bytesDone;
+    turnFor(std::chrono::milliseconds(1000));
+    EXPECT_EQ(control->snapshot().bytesDone, heldAt) << "nothing moves while paused";
+    EXPECT_LT(heldAt, big.size());
+    EXPECT_EQ(tab->runningOperations(), 1);
+    control->resume();
+    ASSERT_TRUE(turnedUntil([&] { return tab->runningOperations() == 0; }, std::chrono::seconds(60)));
+    EXPECT_TRUE(contents(remote + QStringLiteral("/big")) == big);
+
+    // F8 on the host deletes for good: the sheet names the host, and the rows follow.
+    QTest::keyClick(leftList, Qt::Key_Tab);
+    ASSERT_TRUE(turnedUntil([&] { return !tab->activeIsLeft(); }));
+    tab->right().reportSelection(rowOf(tab->right(), QStringLiteral("kept")), {});
+    QTest::keyClick(rightList, Qt::Key_F8);
+    PermanentDeleteSheet* confirmation = nullptr;
+    ASSERT_TRUE(turnedUntil([&] { return (confirmation = sheet<PermanentDeleteSheet>(window)) != nullptr; },
+        std::chrono::seconds(20)));
+    QStringList texts;
+    for (const QLabel* label : confirmation->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(u"kept will be deleted from " + host().authority()
+        + u". This cannot be undone."))
+        << texts.join(u'|').toStdString();
+    QTest::keyClick(confirmation, Qt::Key_Return);
+    ASSERT_TRUE(turnedUntil([&] { return rowOf(tab->right(), QStringLiteral("kept")) < 0; }, std::chrono::seconds(20)));
+    EXPECT_FALSE(QFileInfo::exists(remote + QStringLiteral("/kept")));
+    EXPECT_GE(rowOf(tab->right(), QStringLiteral("replaced")), 0);
+    EXPECT_GE(rowOf(tab->right(), QStringLiteral("big")), 0);
+    EXPECT_EQ(contents(local + QStringLiteral("/kept")), "new kept");
+    EXPECT_FALSE(tab->failure().has_value()) << tab->failure()->toStdString();
 }
 
 } // namespace
