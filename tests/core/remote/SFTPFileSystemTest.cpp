@@ -10,13 +10,18 @@
 #include "support/FutureFailure.h"
 #include "support/PrintQString.h"
 #include "support/CoreApplication.h"
+#include "support/ScopedEnv.h"
 #include "support/Shell.h"
+#include "support/TmpfsMount.h"
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace quon;
 using namespace quon::test;
@@ -240,4 +245,40 @@ TEST_F(SFTPFileSystemTest, WhatCannotBeReadFailsAndChangesNothing)
     EXPECT_TRUE(failureOf<SFTPError>(provider->copyOut({remote(inHome(QStringLiteral("gone")))}, scratch.path()))
                     .isNoSuchFile());
     EXPECT_FALSE(QFileInfo::exists(scratch.file(QStringLiteral("gone"))));
+}
+
+// A download onto a small local disk that fills up: the disk is mounted by
+// root before the test runs again as quontest, who may write on it.
+class SFTPFullDiskTest : public RemoteFixture {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() == 0 && !SshdFixture::inherited()) {
+            disk = std::make_unique<TmpfsMount>("tmpfs", "size=256k,mode=1777");
+            ASSERT_TRUE(disk->mounted()) << disk->error().toStdString();
+            place = std::make_unique<ScopedEnv>(fullDiskVariable, disk->path().toUtf8());
+        }
+        RemoteFixture::SetUp();
+    }
+
+    static constexpr const char* fullDiskVariable = "QUON_TEST_FULL_DISK";
+    std::unique_ptr<TmpfsMount> disk;
+    std::unique_ptr<ScopedEnv> place;
+};
+
+TEST_F(SFTPFullDiskTest, ADownloadThatFillsTheDiskFailsAndLeavesNothingBehind)
+{
+    if (ranAsUser())
+        return;
+    const QString small = qEnvironmentVariable(fullDiskVariable);
+    ASSERT_FALSE(small.isEmpty());
+    const QString big = inHome(QStringLiteral("big"));
+    writeBytes(big, QByteArray(1 << 20, 'b'));
+    const FileOperationError failure = failureOf<FileOperationError>(provider->copyOut({remote(big)}, small));
+    EXPECT_EQ(failure.kind(), FileOperationError::Kind::failed);
+    EXPECT_EQ(failure.code(), ENOSPC);
+    EXPECT_TRUE(failure.description().contains(small + QStringLiteral("/big"))) << failure.description().toStdString();
+    EXPECT_TRUE(QDir(small).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
+        << "no partial file under the final name, nor anywhere else";
+    EXPECT_EQ(readBytes(big), QByteArray(1 << 20, 'b'));
 }
