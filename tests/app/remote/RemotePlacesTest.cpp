@@ -27,8 +27,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 
 using namespace quon;
 using namespace quon::test;
@@ -109,6 +112,15 @@ protected:
             if (side.entries().at(row).name == name)
                 return row;
         return -1;
+    }
+    // The ssh children of this program.
+    static QList<pid_t> sshChildren()
+    {
+        QList<pid_t> pids;
+        for (const QString& line :
+            shell(QStringLiteral("pgrep -P %1 -x ssh").arg(::getpid())).output.split(u'\n', Qt::SkipEmptyParts))
+            pids.append(pid_t(line.toInt()));
+        return pids;
     }
     QStringList rowNames() const
     {
@@ -342,6 +354,78 @@ TEST_F(RemotePlacesTest, CopiesAskAboutClashesAndPauseAndDeletionsNameTheHostInT
     EXPECT_GE(rowOf(tab->right(), QStringLiteral("big")), 0);
     EXPECT_EQ(contents(local + QStringLiteral("/kept")), "new kept");
     EXPECT_FALSE(tab->failure().has_value()) << tab->failure()->toStdString();
+}
+
+TEST_F(RemotePlacesTest, AListingWhoseSshIsKilledReconnects)
+{
+    if (ranAsUser())
+        return;
+    trustHost();
+    const QString many = home() + QStringLiteral("/many");
+    ASSERT_TRUE(QDir().mkpath(many));
+    ASSERT_EQ(shell(u"cd " + shellQuote(many) + u" && seq 5000 | xargs touch").status, 0);
+    tab->remotePlaces().connect(host(), home());
+    ASSERT_TRUE(shows(VirtualPath(host(), home())));
+    const QList<pid_t> before = sshChildren();
+    ASSERT_FALSE(before.isEmpty());
+
+    panel().navigate(VirtualPath(host(), many));
+    ASSERT_TRUE(panel().isNavigating());
+    for (const pid_t pid : before)
+        ::kill(pid, SIGKILL);
+    ASSERT_TRUE(shows(VirtualPath(host(), many)));
+    EXPECT_EQ(panel().entries().size(), 5000 + 1) << "every name, and the way up";
+    EXPECT_FALSE(tab->failure().has_value()) << tab->failure()->toStdString();
+    const QList<pid_t> after = sshChildren();
+    EXPECT_FALSE(after.isEmpty());
+    for (const pid_t pid : after)
+        EXPECT_FALSE(before.contains(pid)) << "a new ssh serves the host";
+
+    // The new connection serves the next listing too.
+    panel().navigate(VirtualPath(host(), home()));
+    EXPECT_TRUE(shows(VirtualPath(host(), home())));
+}
+
+TEST_F(RemotePlacesTest, AHostWithoutSftpSaysSoAndNothingHangs)
+{
+    if (ranAsUser())
+        return;
+    // A second sshd of quontest's own, with no sftp subsystem.
+    const QString server = scratch.mkdir(QStringLiteral("plain-sshd"));
+    ASSERT_EQ(shell(u"ssh-keygen -q -t ed25519 -N '' -f " + shellQuote(server + u"/host_key")).status, 0);
+    const int plainPort = shell(QStringLiteral("python3 -c 'import socket; s = socket.socket(); "
+                                               "s.bind((\"127.0.0.1\", 0)); print(s.getsockname()[1])'"))
+                              .output.trimmed()
+                              .toInt();
+    ASSERT_GT(plainPort, 0);
+    QFile config(server + QStringLiteral("/sshd_config"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("ListenAddress 127.0.0.1\nPort %1\nHostKey %2/host_key\nPidFile %2/sshd.pid\n"
+                                "AuthorizedKeysFile %3/authorized_keys\nUsePAM no\nPasswordAuthentication no\n"
+                                "KbdInteractiveAuthentication no\nStrictModes no\n")
+                     .arg(plainPort)
+                     .arg(server, folder())
+                     .toUtf8());
+    config.close();
+    const ShellResult started = shell(u"/usr/sbin/sshd -f " + shellQuote(config.fileName()) + u" 2>&1");
+    ASSERT_EQ(started.status, 0) << started.output.toStdString();
+    const auto stop = qScopeGuard([&] { shell(u"kill $(cat " + shellQuote(server + u"/sshd.pid") + u")"); });
+    QFile key(server + QStringLiteral("/host_key.pub"));
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    QFile knownHosts(home() + QStringLiteral("/.ssh/known_hosts"));
+    ASSERT_TRUE(knownHosts.open(QIODevice::WriteOnly));
+    knownHosts.write(QStringLiteral("[127.0.0.1]:%1 ").arg(plainPort).toUtf8() + key.readAll());
+    knownHosts.close();
+
+    const VirtualPath before = panel().location();
+    const RemoteHost plain(user(), QStringLiteral("127.0.0.1"), plainPort);
+    tab->remotePlaces().connect(plain, home());
+    ASSERT_TRUE(turnedUntil([this] { return tab->failure().has_value(); }, std::chrono::seconds(20)));
+    // The alert carries ssh's own reason.
+    EXPECT_EQ(tab->failure(), QStringLiteral("Could not connect.\nsubsystem request failed on channel 0"));
+    EXPECT_TRUE(turnedUntil([this] { return tab->runningOperations() == 0 && !panel().activity(); }));
+    EXPECT_EQ(panel().location(), before);
+    EXPECT_TRUE(tab->askpassQueue().questions().isEmpty());
 }
 
 } // namespace
