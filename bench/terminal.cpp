@@ -2,7 +2,8 @@
 // `yes | head -c 256M` until the program has ended and its last screen is
 // painted, beside the same in xterm on the same X display (Xvfb) and, as the
 // floor, through a pseudo-terminal into /dev/null (`script -qc`). Then the
-// latency from a key press to its echo painted, `cat` echoing, over 1,000 keys.
+// latency from a key press to its echo painted, `cat` echoing, over 1,000 keys
+// sent back to back, so each echo may wait for the frame its predecessor began.
 // Targets: at most 1.0× xterm; median under 16 ms, 99th percentile under 33 ms.
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
@@ -113,9 +114,10 @@ void throughput(quon::AppSettings& settings, const QString& what, const QString&
 
 void latency(quon::AppSettings& settings)
 {
-    Pane pane(settings, QStringLiteral("exec cat"));
+    // cat itself echoes each key at once: the terminal neither echoes nor waits for a line.
+    Pane pane(settings, QStringLiteral("stty raw -echo; exec cat"));
     pane.show();
-    turnUntil([&] { return pane.session->busyProgram().has_value(); });
+    turnUntil([&] { return pane.session->busyProgram() == QStringLiteral("cat"); });
     quon::QuonTerminalView& view = pane.session->view();
     std::vector<double> times;
     QElapsedTimer clock;
@@ -157,13 +159,19 @@ int main(int argc, char** argv)
     quon::UserDefaults defaults(settingsDir.filePath(QStringLiteral("Quondeck.json")));
     quon::AppSettings settings(defaults);
 
+    // "latency" alone skips the long throughput runs.
+    if (argc > 1 && QByteArray(argv[1]) == "latency") {
+        latency(settings);
+        return 0;
+    }
     const QString text = benchDir() + QStringLiteral("/terminal-text");
     quon::bench::shell(
         QStringLiteral("yes 'The quick brown fox jumps over the lazy dog, then naps in the sun 0123456789.' "
                        "| head -c 268435456 > %1")
             .arg(text));
     throughput(settings, QStringLiteral("terminal: cat of 256 MiB of text"), QStringLiteral("cat %1").arg(text));
-    throughput(settings, QStringLiteral("terminal: yes | head -c 256M"), QStringLiteral("yes | head -c 256M"));
+    // xterm needs many minutes for 256 MiB of one-letter lines: 16 MiB of them.
+    throughput(settings, QStringLiteral("terminal: yes | head -c 16M"), QStringLiteral("yes | head -c 16M"));
     latency(settings);
     std::remove(text.toLocal8Bit().constData());
     return 0;

@@ -136,8 +136,8 @@ QuonTerminalView::QuonTerminalView(TerminalSession& session, QWidget* parent) : 
     setCursor(Qt::IBeamCursor);
     setMinimumSize(1, 1);
     m_frame.setSingleShot(true);
-    m_frame.setInterval(frameMs);
-    connect(&m_frame, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    // Painted now rather than at the window system's next update, which adds a frame of delay.
+    connect(&m_frame, &QTimer::timeout, this, qOverload<>(&QWidget::repaint));
     connect(&session, &TerminalSession::screenChanged, this, &QuonTerminalView::scheduleFrame);
     AppSettings& settings = session.settings();
     for (auto signal :
@@ -206,12 +206,17 @@ void QuonTerminalView::resizeEvent(QResizeEvent* event)
 
 void QuonTerminalView::scheduleFrame()
 {
-    if (!m_frame.isActive())
-        m_frame.start();
+    // At once after a quiet spell, so an echo shows without waiting; within a
+    // flood at most once a frame.
+    if (m_frame.isActive())
+        return;
+    const qint64 since = m_lastPaint.isValid() ? m_lastPaint.elapsed() : frameMs;
+    m_frame.start(int(std::max<qint64>(0, frameMs - since)));
 }
 
 void QuonTerminalView::paintEvent(QPaintEvent*)
 {
+    m_lastPaint.start();
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
     painter.setFont(m_font);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
 #include <QTimer>
@@ -77,6 +78,7 @@ private:
     QColor m_background;
     QColor m_text;
     QTimer m_frame;
+    QElapsedTimer m_lastPaint;
     int m_scrollback = 0; // lines scrolled back from the live screen
     double m_wheelTravel = 0;
     std::optional<QPoint> m_anchor; // (column, row) where the selection began
