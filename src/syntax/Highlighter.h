@@ -1,6 +1,6 @@
 #pragma once
 
-#include "syntax/Query.h"
+#include "syntax/IsCancelled.h"
 #include "syntax/Style.h"
 
 #include <QList>

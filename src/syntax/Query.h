@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/match/BoundedRegex.h"
+#include "syntax/IsCancelled.h"
 #include "syntax/Style.h"
 
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace quon {
-
-// Asked between steps of long work; true stops it.
-using IsCancelled = std::function<bool()>;
 
 // A language's highlight or injection query, compiled against its grammar; only read
 // once made, so one query serves every thread.

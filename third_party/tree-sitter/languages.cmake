@@ -213,7 +213,8 @@ quon_language(dart GRAMMAR dart HIGHLIGHTS @sengac/tree-sitter-dart/queries/high
 quon_language(r GRAMMAR r HIGHLIGHTS @eagleoutice/tree-sitter-r/queries/highlights.scm)
 quon_language(julia GRAMMAR julia HIGHLIGHTS tree-sitter-julia/queries/highlights.scm)
 quon_language(ocaml GRAMMAR ocaml HIGHLIGHTS tree-sitter-ocaml/queries/highlights.scm)
-quon_language(ocaml-interface GRAMMAR ocaml_interface HIGHLIGHTS tree-sitter-ocaml/queries/highlights.scm)
+quon_language(ocaml-interface GRAMMAR ocaml_interface
+  HIGHLIGHTS tree-sitter-ocaml/queries/highlights.scm ${CMAKE_CURRENT_LIST_DIR}/queries/ocaml-interface/highlights.scm)
 quon_language(clojure PLAIN "tree-sitter-clojure@0.4.0 is of ABI 9")
 quon_language(elm GRAMMAR elm HIGHLIGHTS @elm-tooling/tree-sitter-elm/queries/highlights.scm
   INJECTIONS @elm-tooling/tree-sitter-elm/queries/injections.scm)

@@ -1,4 +1,4 @@
-#include "HighlightSupport.h"
+#include "support/HighlightStyles.h"
 
 #include "support/PrintQString.h"
 
@@ -108,6 +108,28 @@ TEST(HighlighterTest, aStoppedCallGivesNoSpans)
     int asked = 0;
     EXPECT_TRUE(Highlighter::highlight(text, QStringLiteral("c"), [&] { return ++asked > 3; }).isEmpty());
     EXPECT_FALSE(Highlighter::highlight(text, QStringLiteral("c"), [] { return false; }).isEmpty());
+}
+
+
+// The derived rows add to the YAML query: gitlab-ci's top-level keys are keywords,
+// github-action's inline scripts are javascript.
+TEST(HighlighterTest, derivedLanguagesAddTheirOwnPatternsToTheirParents)
+{
+    const QString ci = QStringLiteral("stages:\n  - build\njob:\n  script: make\n");
+    const QList<Span> ciSpans = Highlighter::highlight(ci, QStringLiteral("gitlab-ci"));
+    EXPECT_EQ(styleOf(ci, ciSpans, QStringLiteral("stages")), Style::keyword);
+    EXPECT_EQ(styleOf(ci, ciSpans, QStringLiteral("job")), Style::keyword);
+    EXPECT_EQ(styleOf(ci, ciSpans, QStringLiteral("script")), Style::property);
+    EXPECT_EQ(
+        styleOf(ci, Highlighter::highlight(ci, QStringLiteral("yaml")), QStringLiteral("stages")), Style::property);
+
+    const QString action = QStringLiteral("steps:\n  - uses: actions/github-script@v7\n    with:\n      script: |\n"
+                                          "        const n = 42;\n        return n;\n");
+    const QList<Span> actionSpans = Highlighter::highlight(action, QStringLiteral("github-action"));
+    EXPECT_EQ(styleOf(action, actionSpans, QStringLiteral("const")), Style::keyword);
+    EXPECT_EQ(styleOf(action, actionSpans, QStringLiteral("42")), Style::number);
+    EXPECT_EQ(styleOf(action, Highlighter::highlight(action, QStringLiteral("yaml")), QStringLiteral("const")),
+        Style::string);
 }
 
 } // namespace

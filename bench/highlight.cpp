@@ -1,0 +1,102 @@
+// The highlighter over 1 MiB and 10 MiB of C, Python, JavaScript, Markdown and
+// minified JSON, beside the bare tree-sitter parse of the same UTF-16 text (the floor
+// any highlighter stands on) and Debian's batcat colouring the same file.
+#include "support/Peer.h"
+#include "syntax/GrammarRegistry.h"
+#include "syntax/Highlighter.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <tree_sitter/api.h>
+
+namespace {
+
+using namespace quon;
+
+struct Sample {
+    const char* language;
+    const char* extension;
+    QString chunk; // repeated up to the size; JSON is one line
+};
+
+QList<Sample> samples()
+{
+    return {
+        {"c", "c",
+            QStringLiteral(
+                "/* A counter. */\n#include <stdio.h>\nstatic int count(const char *s, char c)\n{\n"
+                "    int n = 0;\n    for (; *s; ++s)\n        if (*s == c)\n            n += 1;\n"
+                "    return n * 0x10 + 42;\n}\n\nint main(void) { printf(\"%d\\n\", count(\"abc\", 'a')); }\n\n")},
+        {"python", "py",
+            QStringLiteral("# A counter.\nimport os\n\nclass Counter:\n    def __init__(self, start=0):\n"
+                           "        self.n = start  # where it starts\n\n    def add(self, step: int = 1) -> int:\n"
+                           "        if step > 0 and os.sep == '/':\n            self.n += step * 3.5\n"
+                           "        return f\"{self.n} items\"\n\n")},
+        {"javascript", "js",
+            QStringLiteral("// A counter.\nexport class Counter {\n  constructor(start = 0) { this.n = start; }\n"
+                           "  add(step) {\n    const re = /^[a-z]+$/i;\n    if (re.test(`${step}`)) return null;\n"
+                           "    this.n += step * 2.5;\n    return this.n > 10 ? 'many' : \"few\";\n  }\n}\n\n")},
+        {"markdown", "md",
+            QStringLiteral("# A heading\n\nSome *soft* and **bold** text with `code` and a [link](http://x.org).\n\n"
+                           "- one item\n- two items\n\n```python\ndef f(x):\n    return x + 1\n```\n\n> quoted\n\n")},
+        {"json", "json",
+            QStringLiteral("{\"name\":\"item\",\"count\":42,\"ratio\":0.5,\"on\":true,\"tags\":[\"a\",\"b\",null],"
+                           "\"nested\":{\"k\":\"v\\n\"}},")},
+    };
+}
+
+QString sized(const Sample& sample, qsizetype bytes)
+{
+    const bool json = QByteArrayView(sample.language) == "json";
+    QString text = json ? QStringLiteral("[") : QString();
+    while (text.size() < bytes)
+        text += sample.chunk;
+    if (json)
+        text += QStringLiteral("{}]");
+    return text;
+}
+
+void bareParse(const QString& text, const char* language)
+{
+    TSParser* parser = ts_parser_new();
+    ts_parser_set_language(parser, quon_grammar(language));
+    TSTree* tree = ts_parser_parse_string_encoding(parser, nullptr, reinterpret_cast<const char*>(text.utf16()),
+        uint32_t(text.size() * 2), TSInputEncodingUTF16LE);
+    ts_tree_delete(tree);
+    ts_parser_delete(parser);
+}
+
+} // namespace
+
+int main()
+{
+    const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
+    for (const qsizetype mib : {1, 10}) {
+        const int runs = mib == 1 ? 5 : 3;
+        for (const Sample& sample : samples()) {
+            const QString text = sized(sample, mib << 20);
+            const QString path
+                = QStringLiteral("%1/highlight-%2.%3").arg(folder).arg(mib).arg(QLatin1StringView(sample.extension));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0) {
+                std::fprintf(stderr, "bench: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+            file.close();
+            const QString language = QString::fromLatin1(sample.language);
+            Highlighter::highlight(text.left(4096), language); // the queries compile once, outside the timing
+            qsizetype spans = 0;
+            const double parseMs = bench::medianMs(runs, [&] { bareParse(text, sample.language); });
+            const double oursMs = bench::medianMs(runs, [&] { spans = Highlighter::highlight(text, language).size(); });
+            const double batMs = bench::medianShellMs(
+                runs, QStringLiteral("batcat --color=always --style=plain --paging=never '%1' >/dev/null").arg(path));
+            const QString what = QStringLiteral("highlight %1 MiB %2").arg(mib).arg(language);
+            std::printf("%s: parse %.0f ms, highlight %.0f ms (%.2fx the parse, %lld spans)\n", qPrintable(what),
+                parseMs, oursMs, oursMs / parseMs, static_cast<long long>(spans));
+            bench::report(what, oursMs, QStringLiteral("batcat --color=always --style=plain"), batMs);
+            QFile::remove(path);
+        }
+    }
+    return 0;
+}
