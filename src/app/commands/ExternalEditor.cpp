@@ -2,7 +2,29 @@
 
 #include "core/base/JsonFields.h"
 
+#include <QFileInfo>
+
 namespace quon {
+
+QString ExternalEditor::trimmedTarget() const
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space; };
+    qsizetype from = 0;
+    qsizetype to = target.size();
+    while (from < to && blank(target.at(from)))
+        ++from;
+    while (to > from && blank(target.at(to - 1)))
+        --to;
+    return target.mid(from, to - from);
+}
+
+bool ExternalEditor::isUsable() const
+{
+    const QString trimmed = trimmedTarget();
+    if (trimmed.isEmpty())
+        return false;
+    return kind == Kind::terminal || QFileInfo::exists(trimmed);
+}
 
 QJsonObject ExternalEditor::toJson() const
 {

@@ -19,6 +19,12 @@ struct ExternalEditor {
 
     bool operator==(const ExternalEditor&) const = default;
 
+    // The target without blanks at either end (line breaks stay).
+    QString trimmedTarget() const;
+    // Offered enabled: a terminal command that is not blank, an application
+    // whose desktop file exists.
+    bool isUsable() const;
+
     // Stored form: "id", "name", "kind" ("app" or "terminal") and "target", all required.
     QJsonObject toJson() const;
     static std::optional<ExternalEditor> fromJson(const QJsonValue& value);

@@ -1,8 +1,59 @@
 #include "app/commands/FileTypeApps.h"
 
 #include "core/base/JsonFields.h"
+#include "core/fs/PathText.h"
+
+#include <QRegularExpression>
 
 namespace quon {
+
+QString FileTypeApps::extension(const QString& name)
+{
+    const QString last = PathText::lastComponent(name);
+    const qsizetype dot = last.lastIndexOf(u'.');
+    return dot <= 0 ? QString() : last.mid(dot + 1).toLower();
+}
+
+QStringList FileTypeApps::parse(const QString& text)
+{
+    static const QRegularExpression separators(QStringLiteral("[, ;]"));
+    QStringList extensions;
+    for (QString piece : text.split(separators, Qt::SkipEmptyParts)) {
+        while (piece.startsWith(u'.') || piece.startsWith(u' '))
+            piece.remove(0, 1);
+        while (piece.endsWith(u'.') || piece.endsWith(u' '))
+            piece.chop(1);
+        piece = piece.toLower();
+        if (!piece.isEmpty() && !extensions.contains(piece))
+            extensions.append(piece);
+    }
+    return extensions;
+}
+
+QStringList FileTypeApps::appsFor(const QStringList& names, const QList<FileTypeApps>& rules)
+{
+    QStringList result;
+    bool first = true;
+    for (const QString& name : names) {
+        const QString extension = FileTypeApps::extension(name);
+        if (extension.isEmpty())
+            return {};
+        QStringList own;
+        for (const FileTypeApps& rule : rules)
+            if (rule.extensions.contains(extension))
+                for (const QString& app : rule.apps)
+                    if (!own.contains(app))
+                        own.append(app);
+        if (first)
+            result = own;
+        else
+            result.removeIf([&own](const QString& app) { return !own.contains(app); });
+        first = false;
+        if (result.isEmpty())
+            return {};
+    }
+    return result;
+}
 
 QJsonObject FileTypeApps::toJson() const
 {

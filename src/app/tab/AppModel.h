@@ -187,6 +187,9 @@ public:
     void answerOverwrite(const OverwriteQuestion& question, OverwriteAnswer answer);
     // The launch alert's confirming button: runs what it asked about.
     void confirmLaunch();
+    // Hands local paths to the opener, with an application's desktop file or
+    // else each with its default; a failed launch shows in the failure alert.
+    void launch(const QStringList& paths, const QString& editorApp);
 
     // ---- Local copies of remote and archived items
     LocalCopyRequest::Group copyGroup(const QList<VirtualPath>& items, const PanelModel& panel) const;
@@ -246,8 +249,6 @@ private:
     std::optional<QString> refused(Action action) const;
     std::shared_ptr<const LocalFileSystem> localFileSystem(std::shared_ptr<FileOperator> engine) const;
     void open(const QStringList& paths);
-    // Hands paths to the opener; a failed launch shows in the failure alert.
-    void launch(const QStringList& paths, const QString& editorApp);
     // Trash or delete; inside an archive the archive is edited.
     void deleteItems(const QList<VirtualPath>& sources, bool permanently);
     // Shows in the failure alert what a finished operation left out, if anything.

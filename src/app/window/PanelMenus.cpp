@@ -1,13 +1,24 @@
 #include "app/window/PanelMenus.h"
 
-#include "app/chrome/ShortcutFor.h"
+#include "app/commands/ContextMenus.h"
+#include "app/commands/CopyField.h"
+#include "app/commands/QuickAccessPlaces.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
+#include "app/remote/RemotePlaces.h"
+#include "app/settings/AppSettings.h"
 #include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/DesktopActions.h"
+#include "app/tab/OpenWith.h"
 #include "app/tab/RarRequests.h"
+#include "app/tab/TerminalPanes.h"
+#include "app/tab/VolumeEjection.h"
+#include "core/fs/PathText.h"
 #include "core/fs/WritableFileSystem.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 
@@ -15,51 +26,68 @@ namespace quon {
 
 namespace {
 
-// An item that shows the key of `command`, if it has one.
-QAction* item(QMenu& menu, const QString& title, const QString& command, bool enabled, std::function<void()> run)
+std::optional<KeyStroke> keyOf(const QString& command)
 {
-    QAction* action = menu.addAction(title);
-    action->setEnabled(enabled);
-    QObject::connect(action, &QAction::triggered, &menu, std::move(run));
-    if (!command.isEmpty())
-        ShortcutFor::attach(*action, Keymap::shared(), command, false);
-    return action;
+    const QList<KeyStroke> strokes = Keymap::shared().strokes(command);
+    return strokes.isEmpty() ? std::nullopt : std::optional(strokes.first());
+}
+
+// An item that runs `action` on the tab while it exists.
+ContextMenuEntry tabItem(const QString& title, bool enabled, const QPointer<AppModel>& tab,
+    const std::function<void(AppModel&)>& action, const QString& command = {})
+{
+    return ContextMenuEntry::item(
+        title, enabled,
+        [tab, action] {
+            if (tab)
+                action(*tab);
+        },
+        command.isEmpty() ? std::nullopt : keyOf(command));
 }
 
 } // namespace
 
 void PanelMenus::fill(QMenu& menu, AppModel& tab, PanelModel& panel, int row, const std::function<void()>& rename)
 {
-    if (row < 0) {
-        fillBackground(menu, tab, panel);
-        return;
-    }
-    if (row >= panel.entries().size() || panel.entries().at(row).name == u"..")
-        return;
-    fillRow(menu, tab, panel, rename);
+    ContextMenus::fill(
+        menu, row < 0 ? backgroundMenu(tab, panel) : rowMenu(tab, panel, row, rename), AppMode::files);
 }
 
-void PanelMenus::fillRow(QMenu& menu, AppModel& model, PanelModel& panel, const std::function<void()>& rename)
+QList<ContextMenuEntry> PanelMenus::rowMenu(
+    AppModel& model, PanelModel& panel, int row, const std::function<void()>& rename)
 {
+    if (row < 0 || row >= panel.entries().size() || panel.entries().at(row).name == u"..")
+        return {};
     const QPointer<AppModel> tab(&model);
+    PanelModel* self = &panel;
     PanelModel& other = &panel == &model.left() ? model.right() : model.left();
+    const VirtualPath& place = panel.location();
     const int n = int(panel.selectedRows().size());
     const WritableHandle here = panel.writableFileSystem();
     const bool there = other.writableFileSystem() != nullptr;
-    const bool trashes = here && here->deletesToTrash();
+    const bool trashes = here && !place.isInsideArchive() && here->deletesToTrash();
     const bool several = n >= 2;
-    const auto run = [tab](AppModel::Action action) {
-        return [tab, action] {
-            if (tab)
-                tab->perform(action);
-        };
-    };
+
+    QList<ContextMenuEntry> entries = OpenWith::entries(model, panel);
+    //: Context menu item on files: the preview pane shows the file
+    entries << tabItem(tr("Show in Preview"), true, tab, [self](AppModel& t) { t.showPreview(*self); }, u"ui.preview"_qs)
+            //: Context menu item on files: the preview pane shows the file's bytes
+            << tabItem(tr("Show as Hex"), true, tab, [self](AppModel& t) { t.showHexPreview(*self); },
+                   u"ui.preview.raw"_qs)
+            << tabItem(panel.previewDocked()
+                       //: Context menu item on files: the other panel stops showing the preview
+                       ? tr("Stop Previewing in the Other Panel")
+                       //: Context menu item on files: the other panel shows the preview
+                       : tr("Preview in the Other Panel"),
+                   true, tab, [self](AppModel& t) { t.toggleDockedPreview(*self); }, u"ui.preview.docked"_qs)
+            << ContextMenuEntry::separator();
+    const auto run = [](AppModel::Action action) { return [action](AppModel& t) { t.perform(action); }; };
     //: Context menu item on files; %n is how many
-    item(menu, several ? tr("Copy %n Items to the Other Panel", nullptr, n) : tr("Copy Item to the Other Panel"),
-        QStringLiteral("ui.copy"), there, run(AppModel::Action::copy));
+    entries << tabItem(several ? tr("Copy %n Items to the Other Panel", nullptr, n) : tr("Copy Item to the Other Panel"),
+        there, tab, run(AppModel::Action::copy), u"ui.copy"_qs);
     //: Context menu item on files; %n is how many
-    item(menu, several ? tr("Move %n Items to the Other Panel", nullptr, n) : tr("Move Item to the Other Panel"),
-        QStringLiteral("ui.move"), here && there, run(AppModel::Action::move));
+    entries << tabItem(several ? tr("Move %n Items to the Other Panel", nullptr, n) : tr("Move Item to the Other Panel"),
+        here && there, tab, run(AppModel::Action::move), u"ui.move"_qs);
     QString deleting;
     if (trashes)
         //: Context menu item on files; %n is how many
@@ -67,62 +95,137 @@ void PanelMenus::fillRow(QMenu& menu, AppModel& model, PanelModel& panel, const 
     else
         //: Context menu item on files where there is no Trash; %n is how many
         deleting = several ? tr("Delete %n Items", nullptr, n) : tr("Delete Item");
-    item(menu, deleting, QStringLiteral("ui.delete"), here || panel.location().isInsideArchive(),
-        run(AppModel::Action::trash));
+    entries << tabItem(deleting, here || place.isInsideArchive(), tab, run(AppModel::Action::trash), u"ui.delete"_qs);
     if (trashes)
         //: Context menu item on files; %n is how many
-        item(menu, several ? tr("Delete %n Items Permanently", nullptr, n) : tr("Delete Item Permanently"),
-            QStringLiteral("ui.deletePermanently"), true, [tab] {
-                if (tab)
-                    tab->deletePermanently();
-            });
+        entries << tabItem(several ? tr("Delete %n Items Permanently", nullptr, n) : tr("Delete Item Permanently"),
+            true, tab, [](AppModel& t) { t.deletePermanently(); }, u"ui.deletePermanently"_qs);
     // The thumbnail grid renames nothing in place.
     if (rename)
         //: Context menu item on a file
-        item(menu, tr("Rename"), QStringLiteral("list.rename"), here && !several, rename);
-    // Offered only where a rar tool is found; it packs local items only.
-    if (model.rar().tool()) {
-        //: Context menu item on files: opens the sheet that makes a RAR archive of them
-        item(menu, tr("Add to RAR Archive…"), {}, panel.location().isLocal(), [tab, target = &panel] {
-            if (tab)
-                tab->rar().requestRar(*target);
-        });
-    }
-    menu.addSeparator();
-    addViewSwitch(menu, panel);
+        entries << ContextMenuEntry::item(tr("Rename"), here && !several, rename, keyOf(u"list.rename"_qs));
+    entries << ContextMenuEntry::separator() << copyEntries(panel) << ContextMenuEntry::separator();
+    //: Context menu item on files: the desktop's file manager shows them selected
+    entries << tabItem(tr("Show in File Manager"), DesktopActions::canReveal(panel), tab,
+        [self](AppModel& t) { t.desktop().reveal(*self); });
+    //: Context menu item on files: the desktop's properties window for them
+    entries << tabItem(tr("Properties"), DesktopActions::canShowProperties(panel), tab,
+        [self](AppModel& t) { t.desktop().showProperties(*self); });
+    //: Context menu item on a file or folder: opens the sheet that adds it to the Quick Access places
+    entries << tabItem(tr("Add to Quick Access…"), n <= 1 && !place.isInsideArchive(), tab,
+        [self](AppModel& t) { t.quickAccess().requestFor(*self); });
+    entries << rarEntry(model, panel) << ejectEntry(model, panel) << ContextMenuEntry::separator()
+            << viewSwitchEntry(panel);
+    return entries;
 }
 
-void PanelMenus::fillBackground(QMenu& menu, AppModel& tab, PanelModel& panel)
+QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& panel)
 {
-    const bool otherIsLeft = &panel != &tab.left();
-    PanelModel* other = otherIsLeft ? &tab.left() : &tab.right();
+    const QPointer<AppModel> tab(&model);
+    const bool otherIsLeft = &panel != &model.left();
+    PanelModel* other = otherIsLeft ? &model.left() : &model.right();
     PanelModel* self = &panel;
-    item(menu,
+    const VirtualPath& place = panel.location();
+    QList<ContextMenuEntry> entries;
+    //: Context menu item on a list's empty space: the desktop's terminal application in this folder
+    entries << tabItem(tr("Open in System Terminal"), place.isLocal(), tab,
+        [self](AppModel& t) { t.remotePlaces().openTerminal(*self); }, u"terminal.open"_qs);
+    //: Context menu item on a list's empty space: a new terminal tab in this folder
+    entries << tabItem(tr("Open in Terminal Tab"), true, tab,
+        [self](AppModel& t) { t.terminals().openTerminalTab(TerminalPanes::launchIn(*self)); });
+    //: Context menu item on a list's empty space: the desktop's file manager opens this folder
+    entries << tabItem(tr("Show in File Manager"), DesktopActions::canReveal(panel), tab,
+        [self](AppModel& t) { t.desktop().openFolder(*self); });
+    entries << ContextMenuEntry::separator() << model.quickAccess().entries(panel, model.settings().quickAccess())
+            << ContextMenuEntry::separator();
+    entries << ContextMenuEntry::item(
         //: Context menu item on a list's empty space: this panel goes where the other one is
-        otherIsLeft ? tr("Go to the Left Panel's Location") : tr("Go to the Right Panel's Location"), {}, true,
+        otherIsLeft ? tr("Go to the Left Panel's Location") : tr("Go to the Right Panel's Location"), true,
         [self, other] { self->navigate(other->location()); });
-    item(menu,
+    entries << ContextMenuEntry::item(
         //: Context menu item on a list's empty space: the other panel comes to this one's folder
-        otherIsLeft ? tr("Move the Left Panel Here") : tr("Move the Right Panel Here"), QStringLiteral("ui.syncOther"),
-        true, [self, other] { other->navigate(self->location()); });
-    menu.addSeparator();
-    addViewSwitch(menu, panel);
-    menu.addSeparator();
+        otherIsLeft ? tr("Move the Left Panel Here") : tr("Move the Right Panel Here"), true,
+        [self, other] { other->navigate(self->location()); }, keyOf(u"ui.syncOther"_qs));
+    entries << ContextMenuEntry::separator() << viewSwitchEntry(panel);
+    entries << tabItem(panel.previewVisible()
+                           //: Context menu item on a list's empty space
+                           ? tr("Hide Preview Pane")
+                           //: Context menu item on a list's empty space
+                           : tr("Show Preview Pane"),
+        true, tab, [self](AppModel& t) { t.togglePreview(*self); }, u"ui.preview"_qs);
+    entries << ContextMenuEntry::separator();
+    const bool remote = place.isRemote();
+    entries << tabItem(remote
+                           //: Context menu item on a list's empty space: the panel leaves its host
+                           ? tr("Disconnect")
+                           //: Context menu item on a list's empty space: opens the connect sheet
+                           : tr("Connect to SFTP Host…"),
+        true, tab,
+        [self](AppModel& t) {
+            t.setActiveIsLeft(self == &t.left());
+            if (self->location().isRemote())
+                t.remotePlaces().disconnect(*self);
+            else
+                t.setConnectVisible(true);
+        },
+        remote ? u"net.disconnect"_qs : u"net.connect"_qs);
+    entries << ContextMenuEntry::separator();
     //: Context menu item that ends the program
-    item(menu, tr("Quit Quondeck"), QStringLiteral("ui.quit"), true, [] { AppDelegate::quit(); });
+    entries << ContextMenuEntry::item(tr("Quit Quondeck"), true, [] { AppDelegate::quit(); }, keyOf(u"ui.quit"_qs));
+    return entries;
 }
 
-void PanelMenus::addViewSwitch(QMenu& menu, PanelModel& panel)
+ContextMenuEntry PanelMenus::viewSwitchEntry(PanelModel& panel)
 {
     PanelModel* target = &panel;
     if (panel.showsThumbnails())
         //: Context menu item: the panel shows its items as a list with columns
-        item(menu, tr("View as List"), QStringLiteral("ui.viewList"), true,
-            [target] { target->setShowsThumbnails(false); });
-    else
-        //: Context menu item: the panel shows its items as a grid of thumbnails
-        item(menu, tr("View as Thumbnails"), QStringLiteral("ui.viewThumbnails"), true,
-            [target] { target->setShowsThumbnails(true); });
+        return ContextMenuEntry::item(tr("View as List"), true, [target] { target->setShowsThumbnails(false); },
+            keyOf(u"ui.viewList"_qs));
+    //: Context menu item: the panel shows its items as a grid of thumbnails
+    return ContextMenuEntry::item(tr("View as Thumbnails"), true, [target] { target->setShowsThumbnails(true); },
+        keyOf(u"ui.viewThumbnails"_qs));
+}
+
+QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel)
+{
+    QList<ContextMenuEntry> entries;
+    const QList<FileEntry> items = panel.actionableEntries();
+    for (CopyField::Field field : CopyField::all) {
+        const std::optional<QString> text = CopyField::text(field, items, panel.location(), panel.directorySizes(),
+            [&panel](const QString& name) { return panel.itemLocation(name); });
+        entries << ContextMenuEntry::item(CopyField::title(field), text.has_value(), [text] {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(text.value_or(QString()));
+        });
+    }
+    return entries;
+}
+
+QList<ContextMenuEntry> PanelMenus::rarEntry(AppModel& model, PanelModel& panel)
+{
+    // Offered only where a rar tool is found; it packs local items only.
+    if (!model.rar().tool())
+        return {};
+    PanelModel* self = &panel;
+    //: Context menu item on files: opens the sheet that makes a RAR archive of them
+    return {tabItem(tr("Add to RAR Archive…"), panel.location().isLocal(), QPointer(&model),
+        [self](AppModel& t) { t.rar().requestRar(*self); })};
+}
+
+QList<ContextMenuEntry> PanelMenus::ejectEntry(AppModel& model, const PanelModel& panel)
+{
+    const QStringList volumes = VolumeEjection::ejectableVolumes(panel);
+    if (volumes.isEmpty())
+        return {};
+    const QString title = volumes.size() == 1
+        //: Context menu item; %1 is the volume's folder name
+        ? tr("Eject “%1”").arg(PathText::lastComponent(volumes.first()))
+        //: Context menu item; %n is how many volumes
+        : tr("Eject %n Volumes", nullptr, int(volumes.size()));
+    return {ContextMenuEntry::separator(),
+        tabItem(title, true, QPointer(&model), [volumes](AppModel& t) { t.volumes().eject(volumes); })};
 }
 
 } // namespace quon

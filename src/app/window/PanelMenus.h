@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commands/ContextMenuEntry.h"
+
 #include <QCoreApplication>
 #include <functional>
 
@@ -23,10 +25,16 @@ public:
     // and is empty where the list cannot rename in place.
     static void fill(QMenu& menu, AppModel& tab, PanelModel& panel, int row, const std::function<void()>& rename);
 
+    // Nothing for a row out of range or "..".
+    static QList<ContextMenuEntry> rowMenu(
+        AppModel& tab, PanelModel& panel, int row, const std::function<void()>& rename);
+    static QList<ContextMenuEntry> backgroundMenu(AppModel& tab, PanelModel& panel);
+
 private:
-    static void fillRow(QMenu& menu, AppModel& tab, PanelModel& panel, const std::function<void()>& rename);
-    static void fillBackground(QMenu& menu, AppModel& tab, PanelModel& panel);
-    static void addViewSwitch(QMenu& menu, PanelModel& panel);
+    static ContextMenuEntry viewSwitchEntry(PanelModel& panel);
+    static QList<ContextMenuEntry> copyEntries(const PanelModel& panel);
+    static QList<ContextMenuEntry> rarEntry(AppModel& tab, PanelModel& panel);
+    static QList<ContextMenuEntry> ejectEntry(AppModel& tab, const PanelModel& panel);
 };
 
 } // namespace quon

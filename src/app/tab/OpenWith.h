@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/commands/ContextMenuEntry.h"
+#include "app/commands/ExternalEditor.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <functional>
+
+namespace quon {
+
+class AppModel;
+class PanelModel;
+
+// The row menu's opening entries: the default application, or the "Open
+// With" submenu of rule applications and editors, then the browsers for
+// documents that are not programs; and opening with what was chosen, copying
+// remote and archived items here first.
+class OpenWith {
+    Q_DECLARE_TR_FUNCTIONS(OpenWith)
+
+public:
+    OpenWith() = delete;
+
+    // Up to this many items are judged by their content; more by names alone.
+    static constexpr qsizetype sniffedItems = 32;
+
+    static QList<ContextMenuEntry> entries(AppModel& tab, PanelModel& panel);
+    // The panel's actionable items that are not folders, with an editor.
+    static void open(AppModel& tab, PanelModel& panel, const ExternalEditor& editor);
+    // The same with a browser's desktop file.
+    static void openInBrowser(AppModel& tab, PanelModel& panel, const QString& browser);
+
+private:
+    static QString defaultAppTitle(const QString& name, const PanelModel& panel, bool sniffed);
+    static void withLocalFiles(AppModel& tab, const QStringList& names, PanelModel& panel, const QString& verb,
+        const std::function<void(const QStringList& paths)>& then);
+};
+
+} // namespace quon
