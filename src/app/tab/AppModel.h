@@ -195,6 +195,10 @@ public:
     LocalCopyRequest::Group copyGroup(const QList<VirtualPath>& items, const PanelModel& panel) const;
     void withLocalCopies(
         const QString& verb, const QList<LocalCopyRequest::Group>& groups, const LocalCopyRequest::Then& then);
+    // Hands `then` the local paths of the items: local ones as they are, the
+    // others copied here after the local-copy question; nothing on cancel.
+    void withLocalFiles(const QList<VirtualPath>& items, const PanelModel& panel, const QString& verb,
+        const std::function<void(const QStringList& paths)>& then);
     // The local-copy question's confirming button: copies, then goes on.
     void confirmLocalCopies();
 

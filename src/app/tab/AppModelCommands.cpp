@@ -128,27 +128,11 @@ void AppModel::requestNewFolder()
 
 void AppModel::openSelection()
 {
-    QStringList locals;
-    QList<VirtualPath> others;
-    for (const VirtualPath& item : activePanel().actionableLocations()) {
-        if (item.isLocal())
-            locals.append(item.real);
-        else
-            others.append(item);
-    }
-    if (others.isEmpty()) {
-        open(locals);
-        return;
-    }
     const QPointer<AppModel> self(this);
     //: Verb: opening remote or archived files, asked before copying them here
-    withLocalCopies(tr("Open"), {copyGroup(others, activePanel())}, [self, locals](const QList<QStringList>& copies) {
-        if (!self)
-            return;
-        QStringList paths;
-        for (const QStringList& group : copies)
-            paths += group;
-        self->open(paths + locals);
+    withLocalFiles(activePanel().actionableLocations(), activePanel(), tr("Open"), [self](const QStringList& paths) {
+        if (self)
+            self->open(paths);
     });
 }
 

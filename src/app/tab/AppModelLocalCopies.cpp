@@ -34,6 +34,29 @@ void AppModel::withLocalCopies(
         setLocalCopyRequest(request);
 }
 
+void AppModel::withLocalFiles(const QList<VirtualPath>& items, const PanelModel& panel, const QString& verb,
+    const std::function<void(const QStringList& paths)>& then)
+{
+    QStringList locals;
+    QList<VirtualPath> others;
+    for (const VirtualPath& item : items) {
+        if (item.isLocal())
+            locals.append(item.real);
+        else
+            others.append(item);
+    }
+    if (others.isEmpty()) {
+        then(locals);
+        return;
+    }
+    withLocalCopies(verb, {copyGroup(others, panel)}, [locals, then](const QList<QStringList>& copies) {
+        QStringList paths = locals;
+        for (const QStringList& group : copies)
+            paths += group;
+        then(paths);
+    });
+}
+
 void AppModel::confirmLocalCopies()
 {
     if (!m_localCopyRequest)

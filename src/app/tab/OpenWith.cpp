@@ -37,8 +37,8 @@ QList<Item> itemsOf(const PanelModel& panel)
     QList<Item> items;
     for (const FileEntry& entry : entries) {
         const VirtualPath place = panel.itemLocation(entry.name);
-        const bool sniffed = entries.size() <= OpenWith::sniffedItems && entry.kind == FileEntry::Kind::file
-            && place.isLocal();
+        const bool sniffed
+            = entries.size() <= OpenWith::sniffedItems && entry.kind == FileEntry::Kind::file && place.isLocal();
         items.append({entry, place, sniffed});
     }
     return items;
@@ -108,8 +108,8 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel)
         names.append(item.entry.name);
     const QStringList ruleApps = FileTypeApps::appsFor(names, settings.fileTypeApps());
     const QStringList textExtensions = settings.textExtensions();
-    const bool allText = std::all_of(
-        items.begin(), items.end(), [&](const Item& item) { return isText(item, textExtensions); });
+    const bool allText
+        = std::all_of(items.begin(), items.end(), [&](const Item& item) { return isText(item, textExtensions); });
 
     QList<ContextMenuEntry> result;
     if (!allText && ruleApps.isEmpty()) {
@@ -233,25 +233,10 @@ void OpenWith::openInBrowser(AppModel& model, PanelModel& panel, const QString& 
 void OpenWith::withLocalFiles(AppModel& tab, const QStringList& names, PanelModel& panel, const QString& verb,
     const std::function<void(const QStringList& paths)>& then)
 {
-    QStringList locals;
-    QList<VirtualPath> others;
-    for (const QString& name : names) {
-        const VirtualPath place = panel.itemLocation(name);
-        if (place.isLocal())
-            locals.append(place.real);
-        else
-            others.append(place);
-    }
-    if (others.isEmpty()) {
-        then(locals);
-        return;
-    }
-    tab.withLocalCopies(verb, {tab.copyGroup(others, panel)}, [locals, then](const QList<QStringList>& copies) {
-        QStringList paths = locals;
-        for (const QStringList& group : copies)
-            paths += group;
-        then(paths);
-    });
+    QList<VirtualPath> items;
+    for (const QString& name : names)
+        items.append(panel.itemLocation(name));
+    tab.withLocalFiles(items, panel, verb, then);
 }
 
 } // namespace quon

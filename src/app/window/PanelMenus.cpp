@@ -49,8 +49,7 @@ ContextMenuEntry tabItem(const QString& title, bool enabled, const QPointer<AppM
 
 void PanelMenus::fill(QMenu& menu, AppModel& tab, PanelModel& panel, int row, const std::function<void()>& rename)
 {
-    ContextMenus::fill(
-        menu, row < 0 ? backgroundMenu(tab, panel) : rowMenu(tab, panel, row, rename), AppMode::files);
+    ContextMenus::fill(menu, row < 0 ? backgroundMenu(tab, panel) : rowMenu(tab, panel, row, rename), AppMode::files);
 }
 
 QList<ContextMenuEntry> PanelMenus::rowMenu(
@@ -70,11 +69,13 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
 
     QList<ContextMenuEntry> entries = OpenWith::entries(model, panel);
     //: Context menu item on files: the preview pane shows the file
-    entries << tabItem(tr("Show in Preview"), true, tab, [self](AppModel& t) { t.showPreview(*self); }, u"ui.preview"_qs)
+    entries << tabItem(
+        tr("Show in Preview"), true, tab, [self](AppModel& t) { t.showPreview(*self); }, u"ui.preview"_qs)
             //: Context menu item on files: the preview pane shows the file's bytes
-            << tabItem(tr("Show as Hex"), true, tab, [self](AppModel& t) { t.showHexPreview(*self); },
-                   u"ui.preview.raw"_qs)
-            << tabItem(panel.previewDocked()
+            << tabItem(
+                   tr("Show as Hex"), true, tab, [self](AppModel& t) { t.showHexPreview(*self); }, u"ui.preview.raw"_qs)
+            << tabItem(
+                   panel.previewDocked()
                        //: Context menu item on files: the other panel stops showing the preview
                        ? tr("Stop Previewing in the Other Panel")
                        //: Context menu item on files: the other panel shows the preview
@@ -83,10 +84,12 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
             << ContextMenuEntry::separator();
     const auto run = [](AppModel::Action action) { return [action](AppModel& t) { t.perform(action); }; };
     //: Context menu item on files; %n is how many
-    entries << tabItem(several ? tr("Copy %n Items to the Other Panel", nullptr, n) : tr("Copy Item to the Other Panel"),
-        there, tab, run(AppModel::Action::copy), u"ui.copy"_qs);
+    entries << tabItem(
+        several ? tr("Copy %n Items to the Other Panel", nullptr, n) : tr("Copy Item to the Other Panel"), there, tab,
+        run(AppModel::Action::copy), u"ui.copy"_qs);
     //: Context menu item on files; %n is how many
-    entries << tabItem(several ? tr("Move %n Items to the Other Panel", nullptr, n) : tr("Move Item to the Other Panel"),
+    entries << tabItem(
+        several ? tr("Move %n Items to the Other Panel", nullptr, n) : tr("Move Item to the Other Panel"),
         here && there, tab, run(AppModel::Action::move), u"ui.move"_qs);
     QString deleting;
     if (trashes)
@@ -98,8 +101,9 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     entries << tabItem(deleting, here || place.isInsideArchive(), tab, run(AppModel::Action::trash), u"ui.delete"_qs);
     if (trashes)
         //: Context menu item on files; %n is how many
-        entries << tabItem(several ? tr("Delete %n Items Permanently", nullptr, n) : tr("Delete Item Permanently"),
-            true, tab, [](AppModel& t) { t.deletePermanently(); }, u"ui.deletePermanently"_qs);
+        entries << tabItem(
+            several ? tr("Delete %n Items Permanently", nullptr, n) : tr("Delete Item Permanently"), true, tab,
+            [](AppModel& t) { t.deletePermanently(); }, u"ui.deletePermanently"_qs);
     // The thumbnail grid renames nothing in place.
     if (rename)
         //: Context menu item on a file
@@ -128,7 +132,8 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
     const VirtualPath& place = panel.location();
     QList<ContextMenuEntry> entries;
     //: Context menu item on a list's empty space: the desktop's terminal application in this folder
-    entries << tabItem(tr("Open in System Terminal"), place.isLocal(), tab,
+    entries << tabItem(
+        tr("Open in System Terminal"), place.isLocal(), tab,
         [self](AppModel& t) { t.remotePlaces().openTerminal(*self); }, u"terminal.open"_qs);
     //: Context menu item on a list's empty space: a new terminal tab in this folder
     entries << tabItem(tr("Open in Terminal Tab"), true, tab,
@@ -147,19 +152,21 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
         otherIsLeft ? tr("Move the Left Panel Here") : tr("Move the Right Panel Here"), true,
         [self, other] { other->navigate(self->location()); }, keyOf(u"ui.syncOther"_qs));
     entries << ContextMenuEntry::separator() << viewSwitchEntry(panel);
-    entries << tabItem(panel.previewVisible()
-                           //: Context menu item on a list's empty space
-                           ? tr("Hide Preview Pane")
-                           //: Context menu item on a list's empty space
-                           : tr("Show Preview Pane"),
+    entries << tabItem(
+        panel.previewVisible()
+            //: Context menu item on a list's empty space
+            ? tr("Hide Preview Pane")
+            //: Context menu item on a list's empty space
+            : tr("Show Preview Pane"),
         true, tab, [self](AppModel& t) { t.togglePreview(*self); }, u"ui.preview"_qs);
     entries << ContextMenuEntry::separator();
     const bool remote = place.isRemote();
-    entries << tabItem(remote
-                           //: Context menu item on a list's empty space: the panel leaves its host
-                           ? tr("Disconnect")
-                           //: Context menu item on a list's empty space: opens the connect sheet
-                           : tr("Connect to SFTP Host…"),
+    entries << tabItem(
+        remote
+            //: Context menu item on a list's empty space: the panel leaves its host
+            ? tr("Disconnect")
+            //: Context menu item on a list's empty space: opens the connect sheet
+            : tr("Connect to SFTP Host…"),
         true, tab,
         [self](AppModel& t) {
             t.setActiveIsLeft(self == &t.left());
@@ -171,7 +178,8 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
         remote ? u"net.disconnect"_qs : u"net.connect"_qs);
     entries << ContextMenuEntry::separator();
     //: Context menu item that ends the program
-    entries << ContextMenuEntry::item(tr("Quit Quondeck"), true, [] { AppDelegate::quit(); }, keyOf(u"ui.quit"_qs));
+    entries << ContextMenuEntry::item(
+        tr("Quit Quondeck"), true, [] { AppDelegate::quit(); }, keyOf(u"ui.quit"_qs));
     return entries;
 }
 
@@ -180,11 +188,11 @@ ContextMenuEntry PanelMenus::viewSwitchEntry(PanelModel& panel)
     PanelModel* target = &panel;
     if (panel.showsThumbnails())
         //: Context menu item: the panel shows its items as a list with columns
-        return ContextMenuEntry::item(tr("View as List"), true, [target] { target->setShowsThumbnails(false); },
-            keyOf(u"ui.viewList"_qs));
+        return ContextMenuEntry::item(
+            tr("View as List"), true, [target] { target->setShowsThumbnails(false); }, keyOf(u"ui.viewList"_qs));
     //: Context menu item: the panel shows its items as a grid of thumbnails
-    return ContextMenuEntry::item(tr("View as Thumbnails"), true, [target] { target->setShowsThumbnails(true); },
-        keyOf(u"ui.viewThumbnails"_qs));
+    return ContextMenuEntry::item(
+        tr("View as Thumbnails"), true, [target] { target->setShowsThumbnails(true); }, keyOf(u"ui.viewThumbnails"_qs));
 }
 
 QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel)

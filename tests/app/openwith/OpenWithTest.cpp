@@ -1,11 +1,11 @@
 // The file and background context menus of a tab, and opening with what
 // their Open With entries offer, over the fixture desktop of main.cpp.
+#include "app/tab/OpenWith.h"
 #include "app/commands/ContextMenus.h"
 #include "app/commands/OpenWithRules.h"
 #include "app/tab/FileOpener.h"
-#include "app/tab/OpenWith.h"
-#include "app/window/PanelMenus.h"
 #include "app/tab/TabFixture.h"
+#include "app/window/PanelMenus.h"
 #include "core/fs/ArchiveFileSystem.h"
 #include "support/HostsOnLocalDisk.h"
 
@@ -131,8 +131,8 @@ TEST_F(OpenWithTest, EachChoiceStartsItsProgramWithThePathByteForByte)
     tab.opener = &FileOpener::open;
     const QByteArray expected = QFile::encodeName(dir.file(u"a/"_s + odd));
 
-    for (const auto& [title, id] : {std::pair(u"Other"_s, u"other-editor"_s), std::pair(u"Browser One"_s, u"browser-one"_s),
-             std::pair(u"Browser Two"_s, u"browser-two"_s)}) {
+    for (const auto& [title, id] : {std::pair(u"Other"_s, u"other-editor"_s),
+             std::pair(u"Browser One"_s, u"browser-one"_s), std::pair(u"Browser Two"_s, u"browser-two"_s)}) {
         SCOPED_TRACE(title.toStdString());
         const QList<ContextMenuEntry> entries = openEntries();
         const ContextMenuEntry* item = find(entries, title);
@@ -148,11 +148,12 @@ TEST_F(OpenWithTest, RulesOfferTheApplicationsAllNamesShare)
     const QString a = desktopFile(u"record-editor"_s);
     const QString b = desktopFile(u"other-editor"_s);
     settings.setEditors({});
-    settings.setFileTypeApps({FileTypeApps {QUuid::createUuid(), {u"md"_s}, {a, b}},
-        FileTypeApps {QUuid::createUuid(), {u"txt"_s}, {b}},
-        FileTypeApps {QUuid::createUuid(), {u"log"_s}, {desktop() + u"/gone.desktop"_s}}});
+    settings.setFileTypeApps(
+        {FileTypeApps {QUuid::createUuid(), {u"md"_s}, {a, b}}, FileTypeApps {QUuid::createUuid(), {u"txt"_s}, {b}},
+            FileTypeApps {QUuid::createUuid(), {u"log"_s}, {desktop() + u"/gone.desktop"_s}}});
     tabWith({u"a.md"_s, u"b.txt"_s, u"c.log"_s}, {u"a.md"_s});
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 3), u"Open With>[Record Editor (Default)|-|Record Editor|Other Editor]"_s);
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 3),
+        u"Open With>[Record Editor (Default)|-|Record Editor|Other Editor]"_s);
 
     select(tab().left(), {u"a.md"_s, u"b.txt"_s});
     EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|Other Editor]"_s);
@@ -227,7 +228,9 @@ TEST_F(OpenWithTest, FilesInsideAZipOpenFromACopyAfterTheQuestion)
     settings.setEditors({});
     dir.write(u"src/run.txt"_s, "#!/bin/sh\n");
     ::chmod(QFile::encodeName(dir.file(u"src/run.txt"_s)).constData(), 0755);
-    ASSERT_EQ(QProcess::execute(u"bsdtar"_s, {u"-a"_s, u"-cf"_s, dir.file(u"pack.zip"_s), u"-C"_s, dir.file(u"src"_s), u"run.txt"_s}), 0);
+    ASSERT_EQ(QProcess::execute(
+                  u"bsdtar"_s, {u"-a"_s, u"-cf"_s, dir.file(u"pack.zip"_s), u"-C"_s, dir.file(u"src"_s), u"run.txt"_s}),
+        0);
     AppModel& tab = tabOn(dir.path(), dir.path());
     tab.left().navigate(VirtualPath(dir.file(u"pack.zip"_s), QString()));
     turnedUntil([&] { return rowOf(tab.left(), u"run.txt"_s) >= 0; }, std::chrono::seconds(3));
@@ -254,7 +257,8 @@ TEST_F(OpenWithTest, ALaunchGioRefusesGoesToTheFailureAlert)
     for (const QString& id : {u"missing-program"_s, u"no-exec"_s}) {
         SCOPED_TRACE(id.toStdString());
         tab.setFailure(std::nullopt);
-        OpenWith::open(tab, tab.left(), ExternalEditor {QUuid::createUuid(), u"x"_s, ExternalEditor::Kind::app, desktopFile(id)});
+        OpenWith::open(
+            tab, tab.left(), ExternalEditor {QUuid::createUuid(), u"x"_s, ExternalEditor::Kind::app, desktopFile(id)});
         EXPECT_TRUE(tab.failure());
     }
 }
@@ -265,16 +269,17 @@ TEST_F(OpenWithTest, TheRowMenuOffersWhatThePlaceAllows)
     AppModel& tab = tabWith({u"x.txt"_s, u"y.txt"_s, u"z.txt"_s}, {u"x.txt"_s});
     const auto rowMenu = [&] { return titles(PanelMenus::rowMenu(tab, tab.left(), 1, [] {})); };
     const QString one = rowMenu();
-    for (const QString& title : {u"Copy Item to the Other Panel"_s, u"Move Item to Trash"_s, u"Delete Item Permanently"_s,
-             u"Rename"_s, u"Show in File Manager"_s, u"Properties"_s, u"Add to Quick Access…"_s})
+    for (const QString& title :
+        {u"Copy Item to the Other Panel"_s, u"Move Item to Trash"_s, u"Delete Item Permanently"_s, u"Rename"_s,
+            u"Show in File Manager"_s, u"Properties"_s, u"Add to Quick Access…"_s})
         EXPECT_TRUE(one.split(u'|').contains(title)) << title.toStdString() << " in " << one.toStdString();
     EXPECT_TRUE(PanelMenus::rowMenu(tab, tab.left(), 0, [] {}).isEmpty()) << "the .. row";
     EXPECT_TRUE(PanelMenus::rowMenu(tab, tab.left(), 99, [] {}).isEmpty());
 
     select(tab.left(), {u"x.txt"_s, u"y.txt"_s, u"z.txt"_s});
     const QStringList three = rowMenu().split(u'|');
-    for (const QString& title : {u"Copy 3 Items to the Other Panel"_s, u"Move 3 Items to Trash"_s, u"(Rename)"_s,
-             u"(Add to Quick Access…)"_s})
+    for (const QString& title :
+        {u"Copy 3 Items to the Other Panel"_s, u"Move 3 Items to Trash"_s, u"(Rename)"_s, u"(Add to Quick Access…)"_s})
         EXPECT_TRUE(three.contains(title)) << title.toStdString();
 
     // Marks are acted on but not counted.
@@ -295,13 +300,16 @@ TEST_F(OpenWithTest, TheRowMenuByPlace)
 {
     settings.setEditors({});
     dir.write(u"src/x.txt"_s, "x");
-    ASSERT_EQ(QProcess::execute(u"bsdtar"_s, {u"-cf"_s, dir.file(u"pack.tar"_s), u"-C"_s, dir.file(u"src"_s), u"x.txt"_s}), 0);
+    ASSERT_EQ(
+        QProcess::execute(u"bsdtar"_s, {u"-cf"_s, dir.file(u"pack.tar"_s), u"-C"_s, dir.file(u"src"_s), u"x.txt"_s}),
+        0);
     const QList<std::pair<VirtualPath, QString>> places {
         {VirtualPath(dir.file(u"src"_s)),
             u"Open With|Open in Browser|Copy Item to the Other Panel|Move Item to the Other Panel|Move Item to Trash|"
             "Delete Item Permanently|Rename|Show in File Manager|Properties|Add to Quick Access…"_s},
         {VirtualPath(dir.file(u"pack.tar"_s), QString()),
-            u"Open With|Open in Browser|Copy Item to the Other Panel|(Move Item to the Other Panel)|Delete Item|(Rename)|"
+            u"Open With|Open in Browser|Copy Item to the Other Panel|(Move Item to the Other Panel)|Delete "
+            u"Item|(Rename)|"
             "Show in File Manager|(Properties)|(Add to Quick Access…)"_s},
         // The stand-in host deletes as the local disk does, to the trash.
         {VirtualPath(RemoteHost(u"me"_s, u"host"_s, std::nullopt), dir.file(u"src"_s)),
@@ -318,7 +326,8 @@ TEST_F(OpenWithTest, TheRowMenuByPlace)
         QStringList shown;
         for (const ContextMenuEntry& entry : PanelMenus::rowMenu(tab, tab.left(), rowOf(tab.left(), u"x.txt"_s), [] {}))
             if (entry.kind != ContextMenuEntry::Kind::separator && !entry.title.startsWith(u"Show ")
-                && !entry.title.contains(u"Preview") && !entry.title.startsWith(u"Copy ") && !entry.title.startsWith(u"View"))
+                && !entry.title.contains(u"Preview") && !entry.title.startsWith(u"Copy ")
+                && !entry.title.startsWith(u"View"))
                 shown << (entry.isEnabled() ? entry.title : u"("_s + entry.title + u")"_s);
             else if (entry.title.startsWith(u"Copy Item") || entry.title == u"Show in File Manager")
                 shown << (entry.isEnabled() ? entry.title : u"("_s + entry.title + u")"_s);

@@ -22,7 +22,8 @@ void write(const std::string& path, const std::string& text, mode_t mode = 0644)
 void application(const std::string& root, const std::string& id, const std::string& name, const std::string& types)
 {
     const std::string script = root + "/bin/" + id + ".sh";
-    write(script, "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + root + "/" + id + ".args.part'\nmv '" + root + "/" + id
+    write(script,
+        "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + root + "/" + id + ".args.part'\nmv '" + root + "/" + id
             + ".args.part' '" + root + "/" + id + ".args'\n",
         0755);
     write(root + "/data/applications/" + id + ".desktop",

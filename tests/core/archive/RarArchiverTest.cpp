@@ -78,8 +78,8 @@ TEST(RarLocate, TakesTheConfiguredToolThenTheSearchPath)
     const QString onPath = makeTool(dir, u"b/rar"_s);
     makeTool(dir, u"plain/rar"_s, 0644);
     dir.mkdir(u"folder/rar"_s);
-    const QString path = dir.file(u"a"_s) + u"::"_s + dir.file(u"plain"_s) + u':' + dir.file(u"folder"_s) + u':'
-        + dir.file(u"b"_s);
+    const QString path
+        = dir.file(u"a"_s) + u"::"_s + dir.file(u"plain"_s) + u':' + dir.file(u"folder"_s) + u':' + dir.file(u"b"_s);
     EXPECT_EQ(RarArchiver::locate(u"~/tools/myrar"_s, path), configured);
     EXPECT_EQ(RarArchiver::locate(u"~/tools/none"_s, path), onPath) << "an unusable configured path falls back";
     EXPECT_EQ(RarArchiver::locate(std::nullopt, path), onPath) << "not executable, a folder: passed over";
@@ -128,11 +128,11 @@ TEST(RarArchiver, ProposesNamesFromTheItems)
 TEST(RarArchiver, BuildsTheCommandLine)
 {
     EXPECT_EQ(RarArchiver::arguments(u"/x/a.rar"_s, {u"notes.txt"_s, u"img"_s}, RarArchiver::Options {5, true, false}),
-        (QStringList {u"-ma5"_s, u"-m5"_s, u"-s"_s, u"-cfg-"_s, u"-@"_s, u"a"_s, u"--"_s, u"/x/a.rar"_s,
-            u"notes.txt"_s, u"img"_s}));
+        (QStringList {u"-ma5"_s, u"-m5"_s, u"-s"_s, u"-cfg-"_s, u"-@"_s, u"a"_s, u"--"_s, u"/x/a.rar"_s, u"notes.txt"_s,
+            u"img"_s}));
     EXPECT_EQ(RarArchiver::arguments(u"/x/a.rar"_s, {u"-n"_s, u"@l"_s}, RarArchiver::Options::clamped(-3, false, true)),
-        (QStringList {u"-ma5"_s, u"-m0"_s, u"-rr"_s, u"-cfg-"_s, u"-@"_s, u"a"_s, u"--"_s, u"/x/a.rar"_s, u"-n"_s,
-            u"@l"_s}));
+        (QStringList {
+            u"-ma5"_s, u"-m0"_s, u"-rr"_s, u"-cfg-"_s, u"-@"_s, u"a"_s, u"--"_s, u"/x/a.rar"_s, u"-n"_s, u"@l"_s}));
     EXPECT_EQ(RarArchiver::Options::clamped(9, true, false).level, 5);
     EXPECT_EQ(RarArchiver::Options::levelNames().value(5), u"Best"_s);
 }
