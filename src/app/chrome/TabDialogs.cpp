@@ -3,6 +3,7 @@
 #include "app/chrome/TabAlerts.h"
 #include "app/chrome/TabModals.h"
 #include "app/commands/CommandSheets.h"
+#include "app/git/GitCommitSheet.h"
 #include "app/ops/OverwriteSheet.h"
 #include "app/ops/PermanentDeleteSheet.h"
 #include "app/ops/TransferSheet.h"
@@ -10,6 +11,7 @@
 #include "app/search/FileSearchSheet.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/TabGit.h"
 #include "app/tab/RarRequests.h"
 #include "core/base/ByteSize.h"
 
@@ -105,6 +107,18 @@ void addAlerts(TabModals& modals, AppModel& tab)
 void addSheets(TabModals& modals, AppModel& tab)
 {
     modals.add({
+        [&tab] { return idOf(tab.git().gitCommit()); },
+        [&tab](QWidget* parent) -> QDialog* {
+            auto* sheet = new GitCommitSheet(*tab.git().gitCommit(), parent);
+            QObject::connect(sheet, &GitCommitSheet::committed, &tab,
+                [&tab](const QList<GitChange>& changes, const QString& message, bool push) {
+                    tab.git().commit(changes, message, push);
+                });
+            QObject::connect(sheet, &QDialog::rejected, &tab, [&tab] { tab.git().setGitCommit(std::nullopt); });
+            return sheet;
+        },
+    });
+    modals.add({
         [&tab] { return idOf(tab.transferRequest()); },
         [&tab](QWidget* parent) -> QDialog* {
             const QPointer<AppModel> model(&tab);
@@ -178,6 +192,7 @@ void install(TabModals& modals, AppModel& tab)
              &AppModel::localCopyRequestChanged, &AppModel::launchRequestChanged, &AppModel::transferRequestChanged,
              &AppModel::newFolderChanged})
         QObject::connect(&tab, changed, &modals, &TabModals::reconsider);
+    QObject::connect(&tab.git(), &TabGit::gitCommitChanged, &modals, &TabModals::reconsider);
     QObject::connect(&tab.fileSearch(), &FileSearchEntry::requestChanged, &modals, &TabModals::reconsider);
     QObject::connect(&tab.overwriteQueue(), &OverwriteQueue::questionsChanged, &modals, &TabModals::reconsider);
     QObject::connect(&tab.rar(), &RarRequests::requestChanged, &modals, &TabModals::reconsider);

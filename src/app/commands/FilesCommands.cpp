@@ -8,6 +8,8 @@
 #include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/TabDiff.h"
+#include "app/tab/TabGit.h"
 #include <QCoreApplication>
 
 namespace quon {
@@ -33,8 +35,11 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
     const bool otherWritable = model.otherPanel().writableFileSystem() != nullptr;
     const bool root = place.isRoot();
     const bool deletable = activeWritable || place.isInsideArchive();
-    const bool trusted = active.repositoryTrusted();
-    const bool changed = active.gitStatus() && !active.gitStatus()->isClean();
+    const auto canGit = [&active](GitAction action) { return TabGit::canRun(action, active); };
+    const auto git = [](GitAction action) {
+        return [action](AppModel& t) { t.git().runGit(action, t.activePanel()); };
+    };
+    const auto diff = [](DiffRunner::Mode mode) { return [mode](AppModel& t) { t.diffs().diff(mode); }; };
     const bool shortSizes = model.settings().shortSizes();
     const bool thumbnails = active.showsThumbnails();
 
@@ -89,11 +94,13 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
         {"ui.copyPaths", T("Copy paths to clipboard"), T("The absolute paths of the selection, one per line"),
             place.isLocal(), [](AppModel& t) { t.copyPaths(); }},
         {"diff.file", T("Diff file"), T("The file under the cursor against the one of the same name across"),
-            cursorOnFile(active), nullptr},
+            cursorOnFile(active), diff(DiffRunner::Mode::file)},
         {"diff.dirsRec", T("Diff directories (recursive)"),
-            T("This panel's directory against the other's, every level down, ~/.diffignore applied"), true, nullptr},
+            T("This panel's directory against the other's, every level down, ~/.diffignore applied"), true,
+            diff(DiffRunner::Mode::directoriesRecursive)},
         {"diff.dirs", T("Diff directories (not recursive)"),
-            T("This panel's directory against the other's, only what is directly in them"), true, nullptr},
+            T("This panel's directory against the other's, only what is directly in them"), true,
+            diff(DiffRunner::Mode::directories)},
         {"net.connect", T("Connect to SFTP host…"), T("Show a host's directory in the active panel, over ssh"), true,
             [](AppModel& t) { t.setConnectVisible(true); }},
         {"ui.root", root ? T("Leave root mode") : T("Root mode"),
@@ -103,12 +110,12 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
         {"net.disconnect", T("Disconnect"), T("Bring the active panel back from the host to this computer"),
             place.isRemote(), [](AppModel& t) { t.remotePlaces().disconnect(t.activePanel()); }},
         {"git.pull", T("Git pull"), T("git pull in the repository the active panel stands in, as the bar's button"),
-            trusted, nullptr},
+            canGit(GitAction::pull), git(GitAction::pull)},
         {"git.commit", T("Git commit…"), T("Pick the changed files, write the message, commit — and push if you like"),
-            trusted && changed, nullptr},
+            canGit(GitAction::commit), git(GitAction::commit)},
         {"git.push", T("Git push"),
-            T("git push in the repository the active panel stands in; sets the upstream when there is none"), trusted,
-            nullptr},
+            T("git push in the repository the active panel stands in; sets the upstream when there is none"),
+            canGit(GitAction::push), git(GitAction::push)},
         {"ui.shortSizes", shortSizes ? T("Show exact sizes") : T("Show short sizes"),
             T("Swap the Size (bytes) and Size (short) columns — both lists"), true,
             [](AppModel& t) { t.settings().setShortSizes(!t.settings().shortSizes()); }},

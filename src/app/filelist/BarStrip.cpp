@@ -15,6 +15,13 @@ BarStrip::BarStrip(int height, int inset, int spacing, QWidget* parent) : QWidge
     m_row->setSpacing(spacing);
 }
 
+void BarStrip::setLineAtBottom()
+{
+    m_lineAtBottom = true;
+    m_row->setContentsMargins(m_row->contentsMargins().left(), 0, m_row->contentsMargins().right(), 1);
+    update();
+}
+
 void BarStrip::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -33,7 +40,7 @@ void BarStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::toolbarBackground().resolve(this));
-    painter.fillRect(0, 0, width(), 1, Theme::toolbarBorder().resolve(this));
+    painter.fillRect(0, m_lineAtBottom ? height() - 1 : 0, width(), 1, Theme::toolbarBorder().resolve(this));
 }
 
 } // namespace quon

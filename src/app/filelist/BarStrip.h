@@ -8,7 +8,7 @@ class QHBoxLayout;
 namespace quon {
 
 // A bar under a panel's list: one row of items on the toolbar colour with a
-// one-point line along its top.
+// one-point line along its top; a tool bar above content has it along its bottom.
 class BarStrip : public QWidget {
     Q_OBJECT
 
@@ -16,6 +16,7 @@ public:
     BarStrip(int height, int inset, int spacing, QWidget* parent = nullptr);
 
     QHBoxLayout* row() const { return m_row; }
+    void setLineAtBottom();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +29,7 @@ protected:
 
 private:
     QHBoxLayout* m_row;
+    bool m_lineAtBottom = false;
 };
 
 } // namespace quon

@@ -27,13 +27,40 @@ PanelGitState::PanelGitState(GitTrust& trust, GitRunner runner, QObject* parent)
     connect(&m_trust, &GitTrust::didChange, this, &PanelGitState::repositoryTrustChanged);
 }
 
+PanelGitState::~PanelGitState()
+{
+    stopGit();
+}
+
+void PanelGitState::setGitRun(const std::optional<GitRun>& run)
+{
+    if (m_run == run)
+        return;
+    m_run = run;
+    emit runChanged();
+}
+
+void PanelGitState::stopGit()
+{
+    if (m_task)
+        m_task->request_stop();
+}
+
+void PanelGitState::dropFinishedRun()
+{
+    if (m_run && !m_run->isRunning())
+        setGitRun(std::nullopt);
+}
+
 void PanelGitState::applyListing(
     const std::optional<GitRepository>& repository, const QString& folder, const QStringList& rows)
 {
     bool changed = false;
     const auto rootOf = [](const std::optional<GitRepository>& r) { return r ? std::optional(r->root) : std::nullopt; };
-    if (rootOf(repository) != rootOf(m_repository))
+    if (rootOf(repository) != rootOf(m_repository)) {
         changed |= setStatus(std::nullopt);
+        dropFinishedRun();
+    }
     if (m_repository != repository) {
         m_repository = repository;
         changed = true;
@@ -55,6 +82,7 @@ void PanelGitState::enterSearch()
     bool changed = m_repository.has_value() || m_trusted;
     m_repository.reset();
     m_trusted = false;
+    dropFinishedRun();
     changed |= setStatus(std::nullopt);
     changed |= updateGitMarks();
     if (changed)
@@ -93,6 +121,8 @@ void PanelGitState::repositoryTrustChanged()
     if (trusted == m_trusted)
         return;
     m_trusted = trusted;
+    if (!trusted)
+        dropFinishedRun();
     refreshGitStatus();
     emit changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/git/GitRun.h"
 #include "core/git/GitRepository.h"
 #include "core/git/GitRunner.h"
 #include "core/git/GitStatus.h"
@@ -8,13 +9,15 @@
 #include <QObject>
 #include <QStringList>
 #include <optional>
+#include <stop_token>
 
 namespace quon {
 
 class GitTrust;
 
 // What a panel knows of the git working tree holding its folder: the
-// repository, whether it is trusted, its last status and a mark per shown row.
+// repository, whether it is trusted, its last status, a mark per shown row and
+// the last git action run there.
 // Lives on the main thread; git runs as a child process. The status is read
 // after every applied listing and every change of trust, at no other time.
 class PanelGitState final : public QObject {
@@ -23,11 +26,24 @@ class PanelGitState final : public QObject {
 public:
     // Reads statuses with `runner`; follows every change `trust` announces.
     explicit PanelGitState(GitTrust& trust, GitRunner runner = {}, QObject* parent = nullptr);
+    // Stops a run still going: no git child outlives its panel.
+    ~PanelGitState() override;
 
     const std::optional<GitRepository>& repository() const { return m_repository; }
     bool repositoryTrusted() const { return m_trusted; }
     const std::optional<GitStatus>& gitStatus() const { return m_status; }
     const QHash<QString, GitMark>& gitMarks() const { return m_marks; }
+    // The git the status is read with; actions run with it too unless told otherwise.
+    const GitRunner& runner() const { return m_runner; }
+
+    // The last run, kept until dismissed, replaced, or the panel leaves the
+    // repository or stops trusting it.
+    const std::optional<GitRun>& gitRun() const { return m_run; }
+    bool gitRunning() const { return m_run && m_run->isRunning(); }
+    void setGitRun(const std::optional<GitRun>& run);
+    // The running run's stop; none when nothing runs.
+    void setGitTask(std::optional<std::stop_source> task) { m_task = std::move(task); }
+    void stopGit();
 
     // A listing of `folder` was applied, inside `repository` or in none, with
     // `rows` shown (".." included, in row order). Reads the status again.
@@ -45,8 +61,13 @@ public:
 signals:
     // A field above changed: the rows are drawn again.
     void changed();
+    // gitRun changed.
+    void runChanged();
 
 private:
+    // A finished run belongs to the repository and trust it ran under.
+    void dropFinishedRun();
+
     bool updateGitMarks();
     bool setStatus(const std::optional<GitStatus>& status);
 
@@ -60,6 +81,8 @@ private:
     QStringList m_rows;
     bool m_searching = false;
     int m_reads = 0; // only the read numbered so may publish
+    std::optional<GitRun> m_run;
+    std::optional<std::stop_source> m_task;
 };
 
 } // namespace quon

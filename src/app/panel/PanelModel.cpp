@@ -31,6 +31,7 @@ PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
     connect(&m_sizes, &PanelSizes::sizesChanged, this, &PanelModel::sizesChanged);
     connect(&m_sizes, &PanelSizes::freeSpaceChanged, this, [this] { publish(freeSpaceChanged); });
     connect(&m_git, &PanelGitState::changed, this, &PanelModel::gitChanged);
+    connect(&m_git, &PanelGitState::runChanged, this, [this] { publish(gitRunChanged); });
 }
 
 PanelModel::~PanelModel()

@@ -78,6 +78,7 @@ public:
         archiveOriginsChanged = 1u << 16,
         freeSpaceChanged = 1u << 17,
         searchChanged = 1u << 18,
+        gitRunChanged = 1u << 19,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -168,6 +169,20 @@ public:
     void refreshGitStatus();
     // Asks the trust store again; a changed answer reads the status again.
     void repositoryTrustChanged();
+
+    // ---- Git actions in the listed folder's repository
+    const std::optional<GitRun>& gitRun() const { return m_git.gitRun(); }
+    bool gitRunning() const { return m_git.gitRunning(); }
+    // Starts `action` (its own step unless `steps` are given) in a trusted
+    // repository when no run is going; `then` runs on the main thread once it
+    // has ended and this panel is listed again. Returns at once; does nothing
+    // outside a trusted repository or while a run goes on.
+    void runGit(GitAction action, const std::optional<GitSteps>& steps = std::nullopt,
+        const std::optional<GitRunner>& runner = std::nullopt, std::function<void()> then = {});
+    // Stops the running run; it ends as stopped.
+    void stopGit();
+    // Forgets a finished run.
+    void dismissGitRun();
 
     // ---- Cursor, selection and activation
     int selectedIndex() const { return m_selectedIndex; }
@@ -294,6 +309,8 @@ private:
     // Sizes or git state moved on their own: rows are drawn, and sorted when sorted by size.
     void sizesChanged();
     void gitChanged();
+    // Records how the run in `root` ended and lists the folder again, when the panel is still there.
+    void finishGit(const GitRun::State& state, const QString& root);
     // Every listed row's name: git marks cover them all, whatever the quick filter shows.
     QStringList listedNames() const;
     void flush();

@@ -50,6 +50,8 @@ class RarRequests;
 class RemotePlaces;
 class RunningOperation;
 class TerminalPanes;
+class TabDiff;
+class TabGit;
 class TransferPlan;
 class VolumeEjection;
 
@@ -90,6 +92,10 @@ public:
     const TabState& initialState() const { return m_initialState; }
     // Requests to the desktop's file manager for this tab's panels.
     DesktopActions& desktop() const { return *m_desktop; }
+    // Pull, commit and push in the panels' repositories.
+    TabGit& git() const { return *m_git; }
+    // Comparing the two panels' files and folders.
+    TabDiff& diffs() const { return *m_diffs; }
     // Ejecting volumes shown in this tab's panels.
     VolumeEjection& volumes() const { return *m_volumes; }
     // Deleting entries inside archives.
@@ -292,6 +298,8 @@ private:
     PanelModel* m_left = nullptr;
     PanelModel* m_right = nullptr;
     DesktopActions* m_desktop;
+    TabGit* m_git;
+    TabDiff* m_diffs;
     VolumeEjection* m_volumes;
     ArchiveDeletion* m_archiveDeletion;
     FileSearchEntry* m_fileSearch;

@@ -37,6 +37,16 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-moon.svg");
     case Symbol::magnifyingglass:
         return QStringLiteral(":/icons/symbol-magnifyingglass.svg");
+    case Symbol::branch:
+        return QStringLiteral(":/icons/symbol-branch.svg");
+    case Symbol::checkmark:
+        return QStringLiteral(":/icons/symbol-checkmark.svg");
+    case Symbol::textSmaller:
+        return QStringLiteral(":/icons/symbol-text-smaller.svg");
+    case Symbol::textLarger:
+        return QStringLiteral(":/icons/symbol-text-larger.svg");
+    case Symbol::arrowCounterclockwise:
+        return QStringLiteral(":/icons/symbol-arrow-counterclockwise.svg");
     }
     return {};
 }

@@ -10,7 +10,25 @@ namespace quon {
 
 // The small line drawings of the tool bars and the tab strip, drawn in
 // whatever colour the control is in, so one drawing serves light and dark.
-enum class Symbol { folder, database, terminal, plus, chevronDown, chevronsRight, xmark, lock, lockOpen, sun, moon, magnifyingglass };
+enum class Symbol {
+    folder,
+    database,
+    terminal,
+    plus,
+    chevronDown,
+    chevronsRight,
+    xmark,
+    lock,
+    lockOpen,
+    sun,
+    moon,
+    magnifyingglass,
+    branch,
+    checkmark,
+    textSmaller,
+    textLarger,
+    arrowCounterclockwise,
+};
 
 namespace Symbols {
 

@@ -16,6 +16,7 @@
 #include "app/terminal/TerminalPanesView.h"
 #include "app/window/NewFolderSheet.h"
 #include "app/window/PanelMenus.h"
+#include "app/tab/TabGit.h"
 #include "app/window/PanelView.h"
 #include "app/window/PathHeader.h"
 
@@ -54,8 +55,8 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     RemoteDialogs::install(*m_modals, model);
     m_modals->add(newFolderDialog(model));
     m_modals->setActive(isActive);
-    m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings);
-    m_right = new PanelView(model.right(), PanelSide::right, actions(model.right(), false), settings);
+    m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings, git(model.left()));
+    m_right = new PanelView(model.right(), PanelSide::right, actions(model.right(), false), settings, git(model.right()));
     for (const auto& [view, isLeft] : {std::pair {m_left, true}, std::pair {m_right, false}}) {
         const AppSettings::PaneKind kind
             = isLeft ? AppSettings::PaneKind::filesLeft : AppSettings::PaneKind::filesRight;
@@ -133,6 +134,22 @@ void DualPanelView::showEvent(QShowEvent* event)
 void DualPanelView::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), Theme::window().resolve(this));
+}
+
+GitBar::Actions DualPanelView::git(PanelModel& panel)
+{
+    const QPointer<AppModel> tab(&m_model);
+    const QPointer<PanelModel> p(&panel);
+    return {
+        [tab, p](GitAction action) {
+            if (tab && p)
+                tab->git().runGit(action, *p);
+        },
+        [tab, p](bool trusted) {
+            if (tab && p)
+                tab->git().setRepositoryTrusted(trusted, *p);
+        },
+    };
 }
 
 FileTableActions DualPanelView::actions(PanelModel& panel, bool isLeft)

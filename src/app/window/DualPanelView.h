@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/filelist/FileTableActions.h"
+#include "app/git/GitBar.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -35,6 +36,7 @@ public:
 
     // The file list's action record of one panel.
     FileTableActions actions(PanelModel& panel, bool isLeft);
+    GitBar::Actions git(PanelModel& panel);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -21,9 +21,9 @@
 
 namespace quon {
 
-PanelView::PanelView(
-    PanelModel& model, PanelSide side, const FileTableActions& actions, AppSettings& settings, QWidget* parent)
-    : QWidget(parent), m_model(&model), m_header(new PathHeader),
+PanelView::PanelView(PanelModel& model, PanelSide side, const FileTableActions& actions, AppSettings& settings,
+    const GitBar::Actions& git, QWidget* parent)
+    : QWidget(parent), m_model(&model), m_header(new PathHeader), m_gitBar(new GitBar(model, git)),
       m_table(new PanelFileTable(model, settings, side, actions, this)),
       m_grid(new PanelThumbnailGrid(model, settings, side, actions, this)), m_lists(new QStackedWidget),
       m_border(new ListBorder(m_lists)), m_banner(new ActivityBanner(m_border, Qt::AlignBottom)),
@@ -35,6 +35,7 @@ PanelView::PanelView(
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_header);
+    column->addWidget(m_gitBar);
     column->addWidget(new FilteredListNotice(model));
     column->addWidget(m_border, 1);
     column->addWidget(new FootBarView(model));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/filelist/FileTableActions.h"
+#include "app/git/GitBar.h"
 #include "app/settings/PanelSide.h"
 
 #include <QPointer>
@@ -20,7 +21,7 @@ class PathHeader;
 class StatusLine;
 class ThumbnailSizeBar;
 
-// One file panel's column: the path bar, the notice of a filtered list, the
+// One file panel's column: the path bar, the git bar, the notice of a filtered list, the
 // file table or the thumbnail grid with its busy banner, the foot bar, the
 // link target, the thumbnail size and the status line. It changes nothing
 // itself: the list reports every key and click through its actions, and a
@@ -30,12 +31,13 @@ class PanelView final : public QWidget {
 
 public:
     PanelView(PanelModel& model, PanelSide side, const FileTableActions& actions, AppSettings& settings,
-        QWidget* parent = nullptr);
+        const GitBar::Actions& git = {}, QWidget* parent = nullptr);
 
     void setActive(bool active);
     bool isActive() const { return m_active; }
 
     PathHeader& header() const { return *m_header; }
+    GitBar& gitBar() const { return *m_gitBar; }
     StatusLine& statusLine() const { return *m_status; }
     ActivityBanner& banner() const { return *m_banner; }
     PanelFileTable& table() const { return *m_table; }
@@ -57,6 +59,7 @@ private:
     QPointer<PanelModel> m_model;
     bool m_active = false;
     PathHeader* m_header;
+    GitBar* m_gitBar;
     PanelFileTable* m_table;
     PanelThumbnailGrid* m_grid;
     QStackedWidget* m_lists;

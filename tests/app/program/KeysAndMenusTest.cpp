@@ -22,11 +22,13 @@
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/TabGit.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/NewFolderSheet.h"
 #include "app/window/PanelView.h"
 #include "app/window/TabContainer.h"
+#include "core/tools/ToolRun.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -53,8 +55,7 @@ namespace {
 
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu offers them.
-const QSet<QString> notYet {u"preview.save"_s, u"diff.dirsRec"_s, u"diff.dirs"_s, u"diff.file"_s, u"git.pull"_s,
-    u"git.commit"_s, u"git.push"_s, u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
+const QSet<QString> notYet {u"preview.save"_s, u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
     u"settings.open"_s};
 
 // Collects the links the program hands to the desktop's browser.
@@ -345,7 +346,28 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
         auto* field = qobject_cast<BarField*>(QApplication::focusWidget());
         return field && field->hasSelectedText() && field->selectedText() == field->text();
     };
+    // The left folder becomes a trusted repository with one change.
+    const auto repository = [](T& t) {
+        const QStringList identity {u"-c"_s, u"user.name=T"_s, u"-c"_s, u"user.email=t@example.invalid"_s};
+        for (const QStringList& arguments : {QStringList {u"init"_s, u"-q"_s, u"-b"_s, u"main"_s},
+                 QStringList {u"add"_s, u"-A"_s}, identity + QStringList {u"commit"_s, u"-qm"_s, u"start"_s}})
+            ASSERT_TRUE(ToolRun::runBlocking({u"/usr/bin/git"_s, arguments, t.left, std::nullopt}, 1 << 20).succeeded());
+        ASSERT_TRUE(QFile(t.left + u"/fresh.txt"_s).open(QIODevice::WriteOnly));
+        t.cursorTo(u"alpha.txt"_s);
+        t.tab().git().setRepositoryTrusted(true, t.tab().left());
+        ASSERT_TRUE(test::turnedUntil([&t] { return t.tab().left().gitStatus().has_value(); }));
+    };
+    const auto ran = [](GitAction action) {
+        return [action](T& t) { return t.tab().left().gitRun() && t.tab().left().gitRun()->action == action; };
+    };
+    const auto showsDiff = [](T& t) { return t.windowsShown() == QStringList {u"quon::DiffWindow"_s}; };
     const QHash<QString, KeyCase> cases {
+        {u"git.pull"_s, {repository, ran(GitAction::pull)}},
+        {u"git.push"_s, {repository, ran(GitAction::push)}},
+        {u"git.commit"_s, {repository, [](T& t) { return t.windowsShown() == QStringList {u"quon::GitCommitSheet"_s}; }}},
+        {u"diff.file"_s, {onFile("alpha.txt"), showsDiff}},
+        {u"diff.dirsRec"_s, {{}, showsDiff}},
+        {u"diff.dirs"_s, {{}, showsDiff}},
         {u"ui.preview"_s, {{}, [](T& t) { return t.tab().left().previewVisible(); }}},
         {u"ui.preview.docked"_s, {{}, [](T& t) { return t.tab().left().previewDocked(); }}},
         {u"ui.preview.raw"_s, {{}, [](T& t) { return t.tab().left().previewRaw(); }}},

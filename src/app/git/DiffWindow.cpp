@@ -1,0 +1,97 @@
+#include "app/git/DiffWindow.h"
+
+#include "app/chrome/SymbolButton.h"
+#include "app/filelist/BarStrip.h"
+#include "app/git/DiffSession.h"
+#include "app/git/ToolTextView.h"
+#include "app/widgets/ElidedLabel.h"
+#include "app/window/Spinner.h"
+
+#include <QHBoxLayout>
+
+namespace quon {
+
+namespace {
+
+SymbolButton* icon(Symbol symbol, const QString& help, QWidget* parent)
+{
+    auto* button = new SymbolButton(symbol, QSize(22, 22), 14, parent);
+    button->setMargins(QMargins());
+    button->setToolTip(help);
+    return button;
+}
+
+} // namespace
+
+DiffWindow::DiffWindow(DiffSession* session)
+    : ToolWindow(QStringLiteral("DiffWindow"), QSize(900, 640), QSize(480, 300)), m_session(session)
+{
+    session->setParent(this);
+    setWindowTitle(session->title());
+    BarStrip* bar = &toolbar(30, 4, 2);
+    //: Tooltip of a diff window's button.
+    m_smaller = icon(Symbol::textSmaller, tr("Smaller text (Ctrl + wheel)"), bar);
+    //: Tooltip of a diff window's button.
+    m_larger = icon(Symbol::textLarger, tr("Larger text (Ctrl + wheel)"), bar);
+    //: Tooltip of a diff window's button.
+    m_reset = icon(Symbol::arrowCounterclockwise, tr("Text size of the list (Ctrl+0)"), bar);
+    m_smaller->setObjectName(QStringLiteral("smaller"));
+    m_larger->setObjectName(QStringLiteral("larger"));
+    m_reset->setObjectName(QStringLiteral("reset"));
+    connect(m_smaller, &QAbstractButton::clicked, session, [session] { session->zoom(PreviewZoom::step(-1)); });
+    connect(m_larger, &QAbstractButton::clicked, session, [session] { session->zoom(PreviewZoom::step(1)); });
+    connect(m_reset, &QAbstractButton::clicked, session, [session] { session->zoom(PreviewZoom::reset()); });
+    bar->row()->addWidget(m_smaller);
+    bar->row()->addWidget(m_larger);
+    bar->row()->addWidget(m_reset);
+    bar->row()->addStretch(1);
+    bar->row()->addSpacing(8);
+    m_spinner = new Spinner(14, bar);
+    bar->row()->addWidget(m_spinner);
+    bar->row()->addSpacing(4);
+    m_summary = new ElidedLabel(Qt::ElideRight, bar);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QFont font = m_summary->font();
+    font.setPointSize(12);
+    m_summary->setFont(font);
+    bar->row()->addWidget(m_summary);
+    addCloseButton();
+    connect(&text(), &ToolTextView::zoomed, session, &DiffSession::zoom);
+
+    connect(session, &DiffSession::stateChanged, this, &DiffWindow::showState);
+    connect(session, &DiffSession::fontSizeChanged, this, &DiffWindow::showSize);
+    showState();
+    showSize();
+}
+
+void DiffWindow::showState()
+{
+    const bool running = m_session->state().kind == DiffSession::State::Kind::running;
+    m_spinner->setVisible(running);
+    m_summary->setText(m_session->summary());
+    text().setPlainText(m_session->text());
+}
+
+void DiffWindow::showSize()
+{
+    const double size = m_session->currentSize();
+    m_smaller->setEnabled(size > DiffSession::smallest);
+    m_larger->setEnabled(size < DiffSession::largest);
+    m_reset->setEnabled(m_session->fontSize().has_value());
+    text().setPointSize(size);
+}
+
+namespace DiffWindows {
+
+DiffWindow* show(DiffSession* session)
+{
+    auto* window = new DiffWindow(session);
+    ToolWindow::present(window);
+    session->start(DiffRunner {});
+    return window;
+}
+
+} // namespace DiffWindows
+
+} // namespace quon

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/filelist/BarStrip.h"
+#include "app/git/GitAction.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace quon {
+
+class PanelModel;
+
+// The git bar of a panel, between its path header and its list: the branch,
+// the trust banner or the pull, commit and push buttons, the status summary
+// and the outcome of the last run. Outside a repository it is hidden and takes
+// no room. It changes nothing itself but the run it dismisses or stops.
+class GitBar final : public BarStrip {
+    Q_OBJECT
+
+public:
+    struct Actions {
+        std::function<void(GitAction)> run;
+        std::function<void(bool)> trust;
+    };
+
+    GitBar(PanelModel& model, Actions actions, QWidget* parent = nullptr);
+
+    // The tooltip of the trust banner and its button.
+    static QString trustHelp();
+
+protected:
+    void restyle() override;
+
+private:
+    void rebuild();
+    void addSeparator();
+    void addLabel(QWidget* label);
+    void addRepository();
+    void addBanner();
+    void addButtons();
+    void addRun();
+    void showMenu(const QPoint& at);
+
+    QPointer<PanelModel> m_model;
+    Actions m_actions;
+};
+
+} // namespace quon

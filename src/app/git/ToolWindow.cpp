@@ -1,0 +1,134 @@
+#include "app/git/ToolWindow.h"
+
+#include "app/chrome/SymbolButton.h"
+#include "app/filelist/BarStrip.h"
+#include "app/git/ToolTextView.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserDefaults.h"
+#include "app/window/MainWindowState.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace quon {
+
+namespace {
+
+QList<QPointer<ToolWindow>>& windows()
+{
+    static QList<QPointer<ToolWindow>> list;
+    return list;
+}
+
+bool onSomeScreen(const QRectF& frame)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+        [&frame](const QScreen* screen) { return QRectF(screen->availableGeometry()).intersects(frame); });
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(QString frameName, QSize size, QSize smallest)
+    : m_frameName(std::move(frameName)), m_size(size), m_text(new ToolTextView(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    setMinimumSize(smallest);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_text, 1);
+}
+
+BarStrip& ToolWindow::toolbar(int height, int inset, int spacing)
+{
+    if (!m_bar) {
+        m_bar = new BarStrip(height, inset, spacing, this);
+        m_bar->setLineAtBottom();
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_bar);
+    }
+    return *m_bar;
+}
+
+void ToolWindow::addCloseButton()
+{
+    auto* close = new SymbolButton(Symbol::xmark, QSize(22, 22), 12, m_bar);
+    close->setObjectName(QStringLiteral("close"));
+    close->setMargins(QMargins());
+    //: Tooltip of a tool window's close button.
+    close->setToolTip(tr("Close (Esc)"));
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
+    m_bar->row()->addWidget(close);
+}
+
+ToolWindow::~ToolWindow()
+{
+    windows().removeAll(this);
+}
+
+void ToolWindow::present(ToolWindow* window)
+{
+    static const bool closesAtQuit
+        = QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &ToolWindow::closeAll) != nullptr;
+    Q_UNUSED(closesAtQuit);
+    windows().append(window);
+    window->place();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QList<ToolWindow*> ToolWindow::open()
+{
+    QList<ToolWindow*> result;
+    for (const QPointer<ToolWindow>& window : std::as_const(windows()))
+        if (window)
+            result.append(window);
+    return result;
+}
+
+void ToolWindow::closeAll()
+{
+    for (ToolWindow* window : open())
+        window->close();
+}
+
+void ToolWindow::place()
+{
+    QSize size = m_size;
+    const std::optional<QString> stored = AppSettings::shared().defaults().text(m_frameName);
+    if (const auto frame = stored ? MainWindowState::rectFromText(*stored) : std::nullopt)
+        if (frame->width() >= 100 && frame->height() >= 100 && onSomeScreen(*frame))
+            size = frame->size().toSize();
+    resize(size.expandedTo(minimumSize()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && MainWindowState::placesWindows()) {
+        QRect frame(QPoint(), this->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    AppSettings::shared().defaults().set(m_frameName, MainWindowState::rectText(QRectF(geometry())));
+    QWidget::closeEvent(event);
+}
+
+} // namespace quon

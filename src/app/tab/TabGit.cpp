@@ -1,0 +1,90 @@
+#include "app/tab/TabGit.h"
+
+#include "app/panel/PanelModel.h"
+#include "app/tab/AppModel.h"
+#include "core/git/GitTrust.h"
+
+namespace quon {
+
+TabGit::TabGit(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+
+void TabGit::setGitCommit(const std::optional<GitCommitRequest>& request)
+{
+    const auto idOf = [](const std::optional<GitCommitRequest>& r) { return r ? r->id : QUuid(); };
+    if (idOf(m_commit) == idOf(request))
+        return;
+    m_commit = request;
+    emit gitCommitChanged();
+}
+
+bool TabGit::canRun(GitAction action, const PanelModel& panel)
+{
+    if (!panel.repository() || !panel.repositoryTrusted() || panel.gitRunning())
+        return false;
+    return action != GitAction::commit || (panel.gitStatus() && !panel.gitStatus()->isClean());
+}
+
+void TabGit::runGit(GitAction action, PanelModel& panel)
+{
+    if (!panel.repository() || !panel.repositoryTrusted())
+        return;
+    if (action != GitAction::commit) {
+        runGit(action, std::nullopt, panel);
+        return;
+    }
+    if (canRun(action, panel))
+        setGitCommit(GitCommitRequest {QUuid::createUuid(), &panel, *panel.repository(), *panel.gitStatus()});
+}
+
+void TabGit::runGit(GitAction action, const std::optional<GitSteps>& steps, PanelModel& panel)
+{
+    if (!panel.repository())
+        return;
+    const QString root = panel.repository()->root;
+    const QPointer<PanelModel> other(&panel == &m_tab.left() ? &m_tab.right() : &m_tab.left());
+    panel.runGit(action, steps, std::nullopt, [other, root] {
+        if (!other || !other->location().isLocal() || !other->repository() || other->repository()->root != root)
+            return;
+        other->invalidateDirectorySizes();
+        other->navigate(other->location(), std::nullopt, true, true);
+    });
+}
+
+void TabGit::commit(const QList<GitChange>& chosen, const QString& message, bool push)
+{
+    if (!m_commit)
+        return;
+    const GitCommitRequest request = *m_commit;
+    setGitCommit(std::nullopt);
+    PanelModel* panel = request.panel;
+    if (!panel)
+        return;
+    panel->repositoryTrustChanged();
+    const std::optional<GitRepository>& now = panel->repository();
+    // Another repository at the same place, or none: its files are not the ones the user picked.
+    if (!now || now->root != request.repository.root || now->gitDirectory != request.repository.gitDirectory) {
+        //: The commit sheet was answered after its panel went to another folder.
+        m_tab.setFailure(tr("The panel has left the repository; nothing was committed."));
+        return;
+    }
+    if (!panel->repositoryTrusted()) {
+        //: A commit refused because the repository is not trusted (any more).
+        m_tab.setFailure(tr("Pull, commit and push are off until you trust this repository"));
+        return;
+    }
+    runGit(GitAction::commit, GitActions::commitSteps(chosen, request.status.changes, message, push, request.status),
+        *panel);
+}
+
+void TabGit::setRepositoryTrusted(bool trusted, PanelModel& panel)
+{
+    if (!panel.repository())
+        return;
+    if (trusted)
+        panel.gitTrust().trust(*panel.repository());
+    else
+        panel.gitTrust().stopTrusting(*panel.repository());
+    panel.repositoryTrustChanged();
+}
+
+} // namespace quon

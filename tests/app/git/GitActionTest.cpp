@@ -1,0 +1,97 @@
+// The steps, command lines and summaries of git actions.
+#include "app/git/GitAction.h"
+#include "app/git/GitRun.h"
+#include "support/PrintQString.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace quon::test {
+namespace {
+
+GitChange change(const QString& path, QChar index, QChar worktree, std::optional<QString> original = std::nullopt)
+{
+    return GitChange {path, std::move(original), index, worktree, false};
+}
+
+GitStatus status(std::optional<QString> branch, std::optional<QString> upstream)
+{
+    GitStatus s;
+    s.branch = std::move(branch);
+    s.upstream = std::move(upstream);
+    return s;
+}
+
+TEST(GitActionTest, CommitStepsNameTheChosenPathsOnlyWhenNotEverythingIsChosen)
+{
+    const GitChange renamed = change(u"new.txt"_s, u'R', u'.', u"old.txt"_s);
+    const GitChange modified = change(u"m.txt"_s, u'.', u'M');
+    const GitChange untracked = change(u"u.txt"_s, u'?', u'?');
+    const QList<GitChange> all {renamed, modified, untracked};
+
+    const GitSteps two = GitActions::commitSteps({renamed, modified}, all, u"msg"_s, false, status(u"main"_s, u"origin/main"_s));
+    EXPECT_EQ(two, (GitSteps {{u"add"_s, u"-A"_s, u"--"_s, u"new.txt"_s, u"m.txt"_s},
+                       {u"commit"_s, u"-m"_s, u"msg"_s, u"--"_s, u"new.txt"_s, u"old.txt"_s, u"m.txt"_s}}));
+    EXPECT_EQ(GitActions::commandLine(two), u"git add · git commit"_s);
+    // A rename seen only in the working tree still has its old name in the index: both are staged.
+    const GitChange unstaged = change(u"new.txt"_s, u'.', u'R', u"old.txt"_s);
+    EXPECT_EQ(GitActions::commitSteps({unstaged}, all, u"msg"_s, false, std::nullopt).first(),
+        (QStringList {u"add"_s, u"-A"_s, u"--"_s, u"new.txt"_s, u"old.txt"_s}));
+
+    const GitSteps three = GitActions::commitSteps(all, all, u"msg"_s, true, status(u"main"_s, std::nullopt));
+    ASSERT_EQ(three.size(), 3);
+    EXPECT_EQ(three[1], (QStringList {u"commit"_s, u"-m"_s, u"msg"_s}));
+    EXPECT_EQ(three[2], (QStringList {u"push"_s, u"-u"_s, u"origin"_s, u"HEAD"_s}));
+    EXPECT_EQ(GitActions::commandLine(three), u"git add · git commit · git push"_s);
+}
+
+TEST(GitActionTest, PushSetsAnUpstreamOnlyForABranchWithoutOne)
+{
+    const QStringList plain {u"push"_s};
+    const QStringList setting {u"push"_s, u"-u"_s, u"origin"_s, u"HEAD"_s};
+    EXPECT_EQ(GitActions::pushStep(status(u"main"_s, std::nullopt)), setting);
+    EXPECT_EQ(GitActions::pushStep(status(u"main"_s, u"origin/main"_s)), plain);
+    EXPECT_EQ(GitActions::pushStep(status(std::nullopt, std::nullopt)), plain) << "detached";
+    EXPECT_EQ(GitActions::pushStep(std::nullopt), plain) << "no status yet";
+    EXPECT_EQ(GitActions::commandLine({setting}), u"git push"_s);
+}
+
+TEST(GitActionTest, AnAddStepShowsOnlyItsFirstThreeArguments)
+{
+    EXPECT_EQ(GitActions::stepHeader({u"add"_s, u"-A"_s, u"--"_s, u"a"_s, u"b"_s}), u"$ git add -A -- …\n"_s);
+    EXPECT_EQ(GitActions::stepHeader({u"commit"_s, u"-m"_s, u"two\nlines"_s}), u"$ git commit -m two\nlines\n"_s);
+    EXPECT_EQ(GitActions::fromRaw(u"push"_s), GitAction::push);
+    EXPECT_EQ(GitActions::fromRaw(u"Push"_s), std::nullopt);
+}
+
+TEST(GitActionTest, TheSummaryTellsHowARunEnded)
+{
+    const auto done = [](int status, const QString& output, bool truncated = false) {
+        return GitRun {GitAction::pull, u"git pull"_s, u"/r"_s, GitRun::State::done({status, output, truncated, {}})};
+    };
+    const struct {
+        GitRun run;
+        QString summary;
+        bool troubled;
+    } cases[] = {
+        {GitRun {GitAction::push, {}, {}, GitRun::State::running()}, u"Pushing…"_s, false},
+        {GitRun {GitAction::pull, {}, {}, GitRun::State::stopped()}, u"Stopped"_s, true},
+        {GitRun {GitAction::pull, {}, {}, GitRun::State::failed(u"Could not run x: y"_s)}, u"Could not run x: y"_s, true},
+        {done(0, u" 2 files changed, 3 insertions(+)\n create mode 100644 a\n"_s), u"2 files changed, 3 insertions(+)"_s, false},
+        {done(0, u"Already up to date.\n"_s), u"Already up to date."_s, false},
+        {done(0, {}), u"Done"_s, false},
+        {done(1, u"error: failed to push\nhint: pull first\n"_s), u"hint: pull first"_s, true},
+        {done(128, {}), u"git exited with 128"_s, true},
+        {done(0, u"x changed\n"_s, true), u"Output truncated at 4,194,304 bytes"_s, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.run.summary(), c.summary);
+        EXPECT_EQ(c.run.isTroubled(), c.troubled) << c.summary.toStdString();
+    }
+    EXPECT_EQ(done(0, {}).text(), u"(nothing printed)"_s);
+    EXPECT_EQ((GitRun {GitAction::pull, {}, {}, GitRun::State::stopped()}).text(), u"Stopped."_s);
+}
+
+} // namespace
+} // namespace quon::test

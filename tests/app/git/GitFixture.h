@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/panel/PanelModel.h"
+#include "app/tab/AppModel.h"
+#include "app/tab/TabGit.h"
+#include "app/tab/TabFixture.h"
+#include "support/CoreApplication.h"
+#include "support/GitSandbox.h"
+
+#include <QFile>
+
+namespace quon::test {
+
+// A tab over a real repository "repo" on branch "main" whose "origin" is a
+// bare repository beside it, both made by the real git.
+class GitFixture : public TabFixture {
+protected:
+    GitFixture()
+    {
+        sandbox.git(dir.path(), {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                                    QStringLiteral("-b"), QStringLiteral("main"), origin});
+        sandbox.makeRepository(root, {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                                         QStringLiteral("sub/s.txt")});
+        git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), origin});
+    }
+
+    QString git(const QStringList& arguments, const QString& in = {}) const
+    {
+        return sandbox.git(in.isEmpty() ? root : in, arguments);
+    }
+
+    // A hook of the repository: a shell script.
+    void hook(const QString& name, const QByteArray& script) const
+    {
+        const QString path = dir.write(QStringLiteral("repo/.git/hooks/") + name, "#!/bin/sh\n" + script);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A started tab whose left panel stands in the repository, trusted when asked.
+    AppModel& repositoryTab(bool trusted, const QString& right = {})
+    {
+        AppModel& tab = tabOn(root, right.isEmpty() ? dir.path() : right);
+        if (trusted)
+            tab.git().setRepositoryTrusted(true, tab.left());
+        EXPECT_TRUE(turnedUntil([&] { return tab.left().gitStatus().has_value() || !trusted; }));
+        return tab;
+    }
+
+    // Waits for the panel's run to end and the panels to be listed again.
+    void ended(PanelModel& panel)
+    {
+        ASSERT_TRUE(turnedUntil([&] { return panel.gitRun() && !panel.gitRunning(); }, std::chrono::seconds(30)));
+        settle();
+    }
+
+    const QString root = dir.file(QStringLiteral("repo"));
+    const QString origin = dir.file(QStringLiteral("origin.git"));
+    GitSandbox sandbox {dir.path()};
+};
+
+} // namespace quon::test
