@@ -190,7 +190,9 @@ TEST_F(DiffTest, ClosingTheWindowEndsTheComparison)
     DiffWindow* window = DiffWindows::show(new DiffSession(DiffRunner::Mode::directoriesRecursive, tree, dir.file(u"big2"_s)));
     const QPointer<DiffWindow> open(window);
     const QPointer<DiffSession> session(&window->session());
-    ASSERT_TRUE(turnedUntil([&] { return processesNaming(tree) > 0; }));
+    // Usually diff is seen at work; on a fast machine it may be done before, its result not yet taken.
+    turnedUntil([&] { return processesNaming(tree) > 0 || session->state().kind != DiffSession::State::Kind::running; });
+    ASSERT_EQ(session->state().kind, DiffSession::State::Kind::running);
     int changes = 0;
     QObject::connect(session, &DiffSession::stateChanged, [&] { ++changes; });
     QTest::keyClick(window, Qt::Key_Escape);

@@ -31,7 +31,11 @@ protected:
 
     static QAbstractButton* button(const PanelView& view, const QString& name)
     {
-        return view.gitBar().findChild<QAbstractButton*>(name);
+        // A replaced button lingers hidden until it is deleted.
+        for (QAbstractButton* each : view.gitBar().findChildren<QAbstractButton*>(name))
+            if (!each->isHidden())
+                return each;
+        return nullptr;
     }
 
     // The bar's buttons by name that are shown now.
@@ -169,20 +173,25 @@ TEST_F(GitBarTest, TheLabelNamesTheBranchTheCommitOrTheFolder)
 {
     AppModel& tab = repositoryTab(false);
     auto view = column(tab);
-    const auto label = [&] { return view->gitBar().findChild<ElidedLabel*>(u"repository"_s)->text(); };
+    // The label shown now; one replaced lingers hidden until it is deleted.
+    const auto shown = [&] {
+        for (ElidedLabel* each : view->gitBar().findChildren<ElidedLabel*>(u"repository"_s))
+            if (!each->isHidden())
+                return each;
+        return static_cast<ElidedLabel*>(nullptr);
+    };
+    const auto label = [&] { return shown() ? shown()->text() : QString(); };
     EXPECT_EQ(label(), u"main"_s);
-    EXPECT_EQ(view->gitBar().findChild<ElidedLabel*>(u"repository"_s)->toolTip(), u"Repository: "_s + root);
+    EXPECT_EQ(shown()->toolTip(), u"Repository: "_s + root);
 
     const QString commit = git({u"rev-parse"_s, u"HEAD"_s}).trimmed();
     git({u"checkout"_s, u"-q"_s, u"--detach"_s});
     tab.left().reload();
-    settle();
-    EXPECT_EQ(label(), commit.left(7) + u" (detached)"_s);
+    EXPECT_TRUE(turnedUntil([&] { return label() == commit.left(7) + u" (detached)"_s; })) << label().toStdString();
 
     dir.write(u"repo/.git/HEAD"_s); // nothing git could read
     tab.left().reload();
-    settle();
-    EXPECT_EQ(label(), u"repo"_s);
+    EXPECT_TRUE(turnedUntil([&] { return label() == u"repo"_s; })) << label().toStdString();
 }
 
 } // namespace
