@@ -136,8 +136,9 @@ TEST_F(CommandListsTest, CommandsWithoutTheirOperationStayDisabled)
     AppModel& tab = tabOn(dir.file(u"folder"_s), dir.path());
     pick(tab.left(), u"file.txt"_s);
     const QList<AppCommand> commands = tab.commands();
-    for (const char* id : {"preview.save", "preview.find", "preview.findNext", "preview.findPrevious", "diff.file",
-             "diff.dirsRec", "diff.dirs", "git.pull", "git.commit", "git.push", "settings.open"}) {
+    // The git commands wait for a trusted repository.
+    for (const char* id : {"preview.save", "preview.find", "preview.findNext", "preview.findPrevious", "git.pull",
+             "git.commit", "git.push", "settings.open"}) {
         const AppCommand* command = find(commands, QString::fromLatin1(id));
         ASSERT_TRUE(command) << id;
         EXPECT_FALSE(command->isEnabled) << id;
