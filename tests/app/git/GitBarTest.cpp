@@ -33,7 +33,7 @@ protected:
     {
         // A replaced button lingers hidden until it is deleted.
         for (QAbstractButton* each : view.gitBar().findChildren<QAbstractButton*>(name))
-            if (!each->isHidden())
+            if (each->isVisibleTo(&view.gitBar()))
                 return each;
         return nullptr;
     }
@@ -44,7 +44,7 @@ protected:
         QCoreApplication::processEvents();
         QStringList names;
         for (QAbstractButton* b : view.gitBar().findChildren<QAbstractButton*>())
-            if (!b->isHidden() && !b->objectName().isEmpty())
+            if (b->isVisibleTo(&view.gitBar()) && !b->objectName().isEmpty())
                 names.append(b->objectName());
         names.sort();
         return names;
@@ -79,8 +79,8 @@ TEST_F(GitBarTest, AnUntrustedRepositoryOffersTrustAndNothingElse)
     picture(*view, u"untrusted"_s);
 
     button(*view, u"trust"_s)->click();
-    ASSERT_TRUE(turnedUntil([&] { return tab.left().repositoryTrusted() && tab.left().gitStatus(); }));
-    EXPECT_EQ(buttons(*view), (QStringList {u"changes"_s, u"commit"_s, u"pull"_s, u"push"_s}));
+    const QStringList trusted {u"changes"_s, u"commit"_s, u"pull"_s, u"push"_s};
+    EXPECT_TRUE(turnedUntil([&] { return buttons(*view) == trusted; })) << buttons(*view).join(u' ').toStdString();
 }
 
 TEST_F(GitBarTest, TheStatusSummaryCountsTheChanges)
@@ -118,9 +118,12 @@ TEST_F(GitBarTest, ACleanBranchShowsItsDistanceFromUpstream)
     auto view = column(tab);
     ASSERT_TRUE(turnedUntil([&] { return !tab.left().gitStatus()->upstream; }));
     EXPECT_FALSE(button(*view, u"commit"_s)->isEnabled()) << "nothing to commit";
-    EXPECT_TRUE(view->gitBar().findChildren<QLabel*>().end()
-        != std::find_if(view->gitBar().findChildren<QLabel*>().begin(), view->gitBar().findChildren<QLabel*>().end(),
-            [](QLabel* l) { return l->text() == u"no upstream"_s; }));
+    EXPECT_TRUE(turnedUntil([&] {
+        const QList<QLabel*> labels = view->gitBar().findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* l) {
+            return l->text() == u"no upstream"_s && l->isVisibleTo(&view->gitBar());
+        });
+    }));
     picture(*view, u"clean-no-upstream"_s);
 
     // Two commits here, one more on the origin.
@@ -133,14 +136,17 @@ TEST_F(GitBarTest, ACleanBranchShowsItsDistanceFromUpstream)
     git({u"commit"_s, u"-q"_s, u"--allow-empty"_s, u"-m"_s, u"two"_s});
     git({u"fetch"_s, u"-q"_s});
     tab.left().refreshGitStatus();
-    ASSERT_TRUE(turnedUntil([&] { return tab.left().gitStatus()->behind == 1; }));
-    QStringList texts;
-    for (QLabel* label : view->gitBar().findChildren<QLabel*>())
-        if (!label->isHidden())
-            texts.append(label->text());
-    EXPECT_TRUE(texts.contains(u"↑2"_s)) << texts.join(u' ').toStdString();
-    EXPECT_TRUE(texts.contains(u"↓1"_s));
-    EXPECT_FALSE(texts.contains(u"no upstream"_s));
+    // The texts the bar shows now; a replaced summary lingers hidden until it is deleted.
+    const auto texts = [&] {
+        QStringList shown;
+        for (QLabel* label : view->gitBar().findChildren<QLabel*>())
+            if (label->isVisibleTo(&view->gitBar()))
+                shown.append(label->text());
+        return shown;
+    };
+    ASSERT_TRUE(turnedUntil([&] { return texts().contains(u"↓1"_s); })) << texts().join(u' ').toStdString();
+    EXPECT_TRUE(texts().contains(u"↑2"_s)) << texts().join(u' ').toStdString();
+    EXPECT_FALSE(texts().contains(u"no upstream"_s));
     picture(*view, u"ahead-behind"_s);
 }
 
@@ -176,7 +182,7 @@ TEST_F(GitBarTest, TheLabelNamesTheBranchTheCommitOrTheFolder)
     // The label shown now; one replaced lingers hidden until it is deleted.
     const auto shown = [&] {
         for (ElidedLabel* each : view->gitBar().findChildren<ElidedLabel*>(u"repository"_s))
-            if (!each->isHidden())
+            if (each->isVisibleTo(&view->gitBar()))
                 return each;
         return static_cast<ElidedLabel*>(nullptr);
     };
