@@ -1,0 +1,89 @@
+#include "app/preview/LineNumberGutter.h"
+
+#include "app/preview/PreviewTextView.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTextBlock>
+
+namespace quon {
+
+LineNumberGutter::LineNumberGutter(PreviewTextView* view)
+    : QWidget(view)
+    , m_view(view)
+{
+}
+
+QList<qsizetype> LineNumberGutter::lineStarts(const QString& text)
+{
+    QList<qsizetype> starts{0};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        else if (unit != u'\n' && unit != u'\r' && unit != 0x85 && unit != 0x2028 && unit != 0x2029)
+            continue;
+        if (i + 1 < text.size())
+            starts.append(i + 1);
+    }
+    return starts;
+}
+
+void LineNumberGutter::textChanged()
+{
+    m_starts = lineStarts(m_view->text());
+    update();
+}
+
+qsizetype LineNumberGutter::index(qsizetype position, const QList<qsizetype>& starts)
+{
+    if (starts.size() < 2)
+        return 0;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), position);
+    return std::max<qsizetype>(after - starts.begin() - 1, 0);
+}
+
+QFont LineNumberGutter::numberFont() const
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(std::max(8.0, 0.85 * m_view->font().pointSizeF()));
+    return font;
+}
+
+int LineNumberGutter::requiredWidth() const
+{
+    const int digits = std::max(3, static_cast<int>(QString::number(m_starts.size()).size()));
+    return QFontMetrics(numberFont()).horizontalAdvance(QString(digits, u'8')) + 14;
+}
+
+void LineNumberGutter::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QPalette& colours = m_view->palette();
+    const QColor base = colours.color(QPalette::Base);
+    const QColor label = colours.color(QPalette::Text);
+    const auto blend = [](const QColor& from, const QColor& to, double fraction) {
+        return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * fraction,
+            from.greenF() + (to.greenF() - from.greenF()) * fraction,
+            from.blueF() + (to.blueF() - from.blueF()) * fraction);
+    };
+    painter.fillRect(event->rect(), blend(base, label, 0.06));
+    painter.fillRect(QRect(width() - 1, 0, 1, height()), colours.color(QPalette::Mid));
+    painter.setFont(numberFont());
+    painter.setPen(blend(base, label, 0.55));
+
+    const PositionMap& positions = m_view->positions();
+    qsizetype line = index(positions.toText(m_view->firstVisiblePosition()), m_starts);
+    const int bottom = event->rect().bottom();
+    for (; line < m_starts.size(); ++line) {
+        const QRectF rect = m_view->visualLine(static_cast<int>(positions.toDocument(m_starts[line])));
+        if (rect.top() > bottom)
+            break;
+        if (rect.bottom() < event->rect().top())
+            continue;
+        painter.drawText(QRectF(0, rect.top(), width() - 8, rect.height()), Qt::AlignRight | Qt::AlignVCenter,
+            QString::number(line + 1));
+    }
+}
+
+} // namespace quon

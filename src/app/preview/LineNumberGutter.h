@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+namespace quon {
+
+class PreviewTextView;
+
+// The line numbers beside the text preview: drawn in the view's left margin for
+// the visible lines only, each beside the first visual line of its text line.
+class LineNumberGutter : public QWidget {
+public:
+    explicit LineNumberGutter(PreviewTextView* view);
+
+    // Recounts the line starts of the view's text.
+    void textChanged();
+    int requiredWidth() const;
+    // The line that holds `position`: the last start at or before it.
+    static qsizetype index(qsizetype position, const QList<qsizetype>& starts);
+    // A line ends at LF, CR, CR LF, U+0085, U+2028 or U+2029; no number after a final break.
+    static QList<qsizetype> lineStarts(const QString& text);
+    const QList<qsizetype>& starts() const { return m_starts; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont numberFont() const;
+
+    PreviewTextView* m_view;
+    QList<qsizetype> m_starts{0};
+};
+
+} // namespace quon

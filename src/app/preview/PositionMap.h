@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace quon {
+
+// Offsets between a text and the document that shows it: the document turns each
+// CR LF pair into one break, so every later position moves back by one per pair.
+// The text stays the model; spans, matches and selections cross over through here.
+class PositionMap {
+public:
+    PositionMap() = default;
+    explicit PositionMap(const QString& text);
+
+    qsizetype toDocument(qsizetype textPosition) const;
+    qsizetype toText(qsizetype documentPosition) const;
+
+private:
+    QList<qsizetype> m_pairEnds; // text offset of the LF of each CR LF pair, ascending
+};
+
+} // namespace quon

@@ -1,0 +1,147 @@
+#include "app/preview/PreviewTextView.h"
+
+#include "app/filelist/PaneColourMenu.h"
+#include "app/preview/LineNumberGutter.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+
+namespace quon {
+
+PreviewTextView::PreviewTextView(QWidget* parent)
+    : QPlainTextEdit(parent)
+    , m_gutter(new LineNumberGutter(this))
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setUndoRedoEnabled(false);
+    document()->setDocumentMargin(6);
+    m_gutter->hide();
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (!m_lineNumbers)
+            return;
+        if (dy != 0)
+            m_gutter->scroll(0, dy);
+        else
+            m_gutter->update(0, rect.y(), m_gutter->width(), rect.height());
+    });
+}
+
+void PreviewTextView::setText(const QString& text)
+{
+    m_text = text;
+    m_positions = PositionMap(text);
+    setPlainText(text);
+    m_gutter->textChanged();
+    fitGutter();
+}
+
+void PreviewTextView::setLineNumbers(bool shown)
+{
+    m_lineNumbers = shown;
+    m_gutter->setVisible(shown);
+    fitGutter();
+}
+
+void PreviewTextView::fitGutter()
+{
+    const int width = m_lineNumbers ? m_gutter->requiredWidth() : 0;
+    setViewportMargins(width, 0, 0, 0);
+    const QRect area = contentsRect();
+    m_gutter->setGeometry(area.left(), area.top(), width, area.height());
+    m_gutter->update();
+}
+
+std::pair<qsizetype, qsizetype> PreviewTextView::selectedRange() const
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype start = m_positions.toText(cursor.selectionStart());
+    return {start, m_positions.toText(cursor.selectionEnd()) - start};
+}
+
+void PreviewTextView::select(qsizetype location, qsizetype length)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(m_positions.toDocument(location)));
+    cursor.setPosition(static_cast<int>(m_positions.toDocument(location + length)), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+QRectF PreviewTextView::visualLine(int documentPosition) const
+{
+    const QTextBlock block = document()->findBlock(documentPosition);
+    if (!block.isValid())
+        return {};
+    const QRectF blockRect = blockBoundingGeometry(block).translated(contentOffset());
+    const QTextLine line = block.layout()->lineForTextPosition(documentPosition - block.position());
+    if (!line.isValid())
+        return {0, blockRect.top(), 0, blockRect.height()};
+    return {0, blockRect.top() + line.y(), 0, line.height()};
+}
+
+QMimeData* PreviewTextView::createMimeDataFromSelection() const
+{
+    const auto [location, length] = selectedRange();
+    auto* data = new QMimeData;
+    data->setText(m_text.mid(location, length));
+    return data;
+}
+
+void PreviewTextView::keyPressEvent(QKeyEvent* event)
+{
+    const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (vertical && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        QTextCursor cursor = textCursor();
+        cursor.movePosition(event->key() == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up,
+            QTextCursor::MoveAnchor, 4);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+QMenu* PreviewTextView::withSelectAll(QMenu* menu, QWidget* target)
+{
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions)
+        if (action->objectName() == u"select-all")
+            return menu;
+    //: Context menu entry of the text preview that selects the whole text.
+    auto* selectAll = new QAction(QCoreApplication::translate("PreviewTextView", "Select All"), menu);
+    selectAll->setObjectName(QStringLiteral("select-all"));
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(target))
+        QObject::connect(selectAll, &QAction::triggered, edit, &QPlainTextEdit::selectAll);
+    for (qsizetype i = actions.size() - 1; i >= 0; --i) {
+        const QString name = actions[i]->objectName();
+        if (name == u"edit-cut" || name == u"edit-copy" || name == u"edit-paste") {
+            menu->insertAction(i + 1 < actions.size() ? actions[i + 1] : nullptr, selectAll);
+            return menu;
+        }
+    }
+    QAction* first = actions.isEmpty() ? nullptr : actions.front();
+    menu->insertAction(first, selectAll);
+    if (first)
+        menu->insertSeparator(first);
+    return menu;
+}
+
+void PreviewTextView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = withSelectAll(createStandardContextMenu(event->pos()), this);
+    if (paneKind)
+        PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *paneKind, menu), menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void PreviewTextView::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    fitGutter();
+}
+
+} // namespace quon

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/preview/PositionMap.h"
+#include "app/settings/AppSettings.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <optional>
+
+class QMenu;
+
+namespace quon {
+
+class LineNumberGutter;
+
+// The read-only text view of the text and hex previews. The shown text is its
+// model: the document only displays it, so copies give the text's own characters.
+class PreviewTextView : public QPlainTextEdit {
+public:
+    explicit PreviewTextView(QWidget* parent = nullptr);
+
+    std::optional<AppSettings::PaneKind> paneKind;
+    std::optional<QString> contextPath;
+
+    void setText(const QString& text);
+    const QString& text() const { return m_text; }
+    const PositionMap& positions() const { return m_positions; }
+
+    void setLineNumbers(bool shown);
+    LineNumberGutter* gutter() const { return m_gutter; }
+    void fitGutter();
+    // The text range of the selection.
+    std::pair<qsizetype, qsizetype> selectedRange() const;
+    // Selects a text range and scrolls it into view.
+    void select(qsizetype location, qsizetype length);
+
+    // The viewport rectangle of the visual line that holds a document position.
+    QRectF visualLine(int documentPosition) const;
+    int firstVisiblePosition() const { return firstVisibleBlock().position(); }
+
+    // Adds "Select All" after the last cut, copy or paste entry, or at the top.
+    static QMenu* withSelectAll(QMenu* menu, QWidget* target);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString m_text;
+    PositionMap m_positions;
+    LineNumberGutter* m_gutter;
+    bool m_lineNumbers = false;
+};
+
+} // namespace quon

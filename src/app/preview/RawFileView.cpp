@@ -1,0 +1,185 @@
+#include "app/preview/RawFileView.h"
+
+#include "app/preview/PreviewTextView.h"
+#include "app/preview/RawFileText.h"
+#include "app/settings/ColorText.h"
+#include "app/settings/PaneEnvironment.h"
+#include "app/settings/Theme.h"
+
+#include <QFontDatabase>
+#include <QTextBlock>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+
+namespace quon {
+
+RawFileView::RawFileView(QWidget* parent)
+    : QWidget(parent)
+    , m_textView(new PreviewTextView(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_textView);
+    connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
+        if (!m_reading.isCanceled())
+            show(m_reading.result(), m_pending);
+    });
+    connect(&m_colouring, &QFutureWatcherBase::finished, this, [this] {
+        if (m_colouring.isCanceled() || m_stopColouring->load())
+            return;
+        m_spans = m_colouring.result();
+        ++m_colourPass;
+        applyColours();
+    });
+    connect(m_textView, &QPlainTextEdit::updateRequest, this, [this] { applyColours(); });
+}
+
+RawFileView::~RawFileView()
+{
+    stopColouring();
+}
+
+void RawFileView::update(const Value& value)
+{
+    m_textView->contextPath = value.contents ? std::nullopt : value.path;
+    m_textView->paneKind = PaneEnvironment::paneKind(this);
+
+    const std::optional<QColor> background = PaneEnvironment::paneBackground(this);
+    QPalette palette = m_textView->palette();
+    if (background) {
+        const bool light = ColorText::isLight(*background);
+        palette.setColor(QPalette::Base, *background);
+        palette.setColor(QPalette::Text, light ? Qt::black : QColor(0xe8, 0xe8, 0xe8));
+    } else {
+        palette = QPalette();
+    }
+    if (palette != m_textView->palette())
+        m_textView->setPalette(palette);
+
+    const double size = value.fontSize.value_or(AppSettings::shared().listFont().pointSizeF());
+    if (m_textView->font().pointSizeF() != size || !m_textView->font().fixedPitch()) {
+        QFont font = AppSettings::shared().listFont();
+        if (!QFontInfo(font).fixedPitch())
+            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(size);
+        m_textView->setFont(font);
+        m_textView->fitGutter();
+    }
+    m_textView->setLineNumbers(value.lineNumbers && !value.hex);
+
+    const Shown shown{value.path, value.hex, value.contents};
+    if (m_shown == shown) {
+        setWrapping(wanted(value));
+        return;
+    }
+    m_shown = shown;
+    m_pending = value;
+    stopColouring();
+    m_reading.cancel();
+    if (value.contents) {
+        show(*value.contents, value);
+        return;
+    }
+    const std::optional<QString> path = value.path;
+    const bool hex = value.hex;
+    m_reading.setFuture(QtConcurrent::run([path, hex] { return RawFileText::contents(path, hex); }));
+}
+
+void RawFileView::show(const QString& text, const Value& value)
+{
+    m_hasLongLine = RawFileText::longestLine(text) > RawFileText::longLine;
+    m_wraps.reset();
+    setWrapping(wanted(value));
+    if (text != m_textView->text() || m_textView->document()->isEmpty())
+        m_textView->setText(text);
+    m_spans.clear();
+    m_language.reset();
+    if (!value.hex) {
+        m_language = value.language;
+        if (!m_language && value.path)
+            m_language = PreviewChoice::language(
+                *value.path, RawFileText::firstLine(text), PreviewChoice::Grammars::current().table());
+    }
+    if (m_language)
+        colour(text, *m_language);
+}
+
+void RawFileView::colour(const QString& text, const QString& language)
+{
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_stopColouring = stop;
+    m_colouring.setFuture(QtConcurrent::run([text, language, stop] {
+        return Highlighter::highlight(text, language, [stop] { return stop->load(); });
+    }));
+}
+
+void RawFileView::stopColouring()
+{
+    if (m_stopColouring)
+        m_stopColouring->store(true);
+    m_colouring.cancel();
+}
+
+// The spans reach the document block by block, when a block comes into view.
+void RawFileView::applyColours()
+{
+    if (m_spans.isEmpty())
+        return;
+    QTextDocument* document = m_textView->document();
+    const PositionMap& positions = m_textView->positions();
+    const int height = m_textView->viewport()->height();
+    // A palette change reaches this view before the text view that inherits it.
+    const QPalette& colours = m_textView->palette().resolveMask() != 0 ? m_textView->palette() : palette();
+    for (QTextBlock block = document->findBlock(m_textView->firstVisiblePosition()); block.isValid();
+         block = block.next()) {
+        const QRectF line = m_textView->visualLine(block.position());
+        if (line.top() > height)
+            break;
+        if (block.userState() == m_colourPass)
+            continue;
+        const qsizetype start = positions.toText(block.position());
+        const qsizetype end = positions.toText(block.position() + block.length());
+        auto span = std::lower_bound(m_spans.cbegin(), m_spans.cend(), start,
+            [](const Span& s, qsizetype at) { return s.location + s.length <= at; });
+        QList<QTextLayout::FormatRange> formats;
+        for (; span != m_spans.cend() && span->location < end; ++span) {
+            const std::optional<ThemeColor> colour = Theme::syntaxColor(span->style);
+            if (!colour)
+                continue;
+            const qsizetype from = positions.toDocument(std::max(span->location, start)) - block.position();
+            const qsizetype to = positions.toDocument(std::min(span->location + span->length, end)) - block.position();
+            QTextCharFormat format;
+            format.setForeground(colour->resolve(colours));
+            formats.append({static_cast<int>(from), static_cast<int>(to - from), format});
+        }
+        block.layout()->setFormats(formats);
+        block.setUserState(m_colourPass);
+        document->markContentsDirty(block.position(), block.length());
+    }
+}
+
+// Colours resolve against the palette: a new one paints the shown blocks again.
+void RawFileView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_spans.isEmpty()) {
+        ++m_colourPass;
+        applyColours();
+    }
+}
+
+// A hex row keeps its columns; a very long line is never wrapped.
+bool RawFileView::wanted(const Value& value) const
+{
+    return value.wrapsLines && !value.hex && !m_hasLongLine;
+}
+
+void RawFileView::setWrapping(bool wraps)
+{
+    if (m_wraps == wraps)
+        return;
+    m_wraps = wraps;
+    m_textView->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+} // namespace quon

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/preview/PreviewChoice.h"
+#include "syntax/Highlighter.h"
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace quon {
+
+class PreviewTextView;
+
+// The text preview: a file as text or hex dump, or a handed-over text, with line
+// numbers and colours by language. Reading and colouring run on workers; a result
+// that arrives after the shown file changed is dropped.
+class RawFileView : public QWidget {
+public:
+    // What the host shows; it hands a new value on every change.
+    struct Value {
+        std::optional<QString> path;
+        std::optional<QString> contents; // shown instead of the file's
+        std::optional<QString> language; // else chosen from the path
+        bool hex = false;
+        std::optional<double> fontSize; // else the list font's size
+        bool lineNumbers = true;
+        bool wrapsLines = true;
+    };
+
+    explicit RawFileView(QWidget* parent = nullptr);
+    ~RawFileView() override;
+
+    void update(const Value& value);
+    PreviewTextView* textView() const { return m_textView; }
+    // The colouring of the shown text has arrived (or there is none to wait for).
+    bool isColoured() const { return !m_colouring.isRunning() && !m_reading.isRunning(); }
+    const std::optional<QString>& language() const { return m_language; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // What the view was last filled from.
+    struct Shown {
+        std::optional<QString> path;
+        bool hex = false;
+        std::optional<QString> text;
+        bool operator==(const Shown&) const = default;
+    };
+
+    void show(const QString& text, const Value& value);
+    void colour(const QString& text, const QString& language);
+    void stopColouring();
+    void applyColours();
+    bool wanted(const Value& value) const;
+    void setWrapping(bool wraps);
+
+    PreviewTextView* m_textView;
+    std::optional<Shown> m_shown;
+    bool m_hasLongLine = false;
+    std::optional<bool> m_wraps;
+    std::optional<QString> m_language;
+    QFutureWatcher<QString> m_reading;
+    QFutureWatcher<QList<Span>> m_colouring;
+    std::shared_ptr<std::atomic<bool>> m_stopColouring;
+    QList<Span> m_spans;
+    int m_colourPass = 0;
+    Value m_pending;
+};
+
+} // namespace quon
