@@ -279,8 +279,11 @@ public:
                    .arg(settings().shortSizes())
                    .arg(settings().fontSize())
                    .arg(settings().thumbnailSize());
-        for (AppSettings::PaneKind kind : {AppSettings::PaneKind::filesLeft, AppSettings::PaneKind::filesRight})
-            out << settings().paneBackground(kind).value_or(QColor()).name();
+        for (AppSettings::PaneKind kind : {AppSettings::PaneKind::filesLeft, AppSettings::PaneKind::filesRight}) {
+            // Black is #000000 too: no colour must read differently.
+            const std::optional<QColor> background = settings().paneBackground(kind);
+            out << (background ? background->name() : u"none"_s);
+        }
         out << windowsShown().join(u',');
         out << QString::number(browser.urls.size()) << QString::number(opened.size());
         out << QGuiApplication::clipboard()->text();
