@@ -193,8 +193,10 @@ TEST_F(ArchiveEditingTest, TheContextMenuMakesARarArchiveThroughItsSheet)
     RarSheet* sheet = nullptr;
     ASSERT_TRUE(test::turnedUntil([&] { return (sheet = shown<RarSheet>()) != nullptr; }));
     EXPECT_EQ(sheet->folderField()->text(), base + u"/right"_s) << "the other panel's folder";
-    // The field takes focus and selects its proposal once the sheet is laid out; typing before would append.
-    ASSERT_TRUE(test::turnedUntil([&] { return QApplication::focusWidget() == sheet->nameField(); }));
+    // The field selects its proposal's stem once the sheet is laid out; typing before that would append.
+    ASSERT_TRUE(test::turnedUntil([&] {
+        return QApplication::focusWidget() == sheet->nameField() && sheet->nameField()->hasSelectedText();
+    }));
     QTest::keyClicks(sheet->nameField(), u"bundle"_s);
     EXPECT_EQ(sheet->problemText(), u""_s);
     QTest::keyClick(sheet->nameField(), Qt::Key_Return);
