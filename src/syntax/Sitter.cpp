@@ -1,0 +1,360 @@
+#include "syntax/Sitter.h"
+
+#include "core/base/Blanks.h"
+#include "syntax/DataTree.h"
+#include "syntax/GrammarRegistry.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace quon {
+namespace {
+
+// Nodes walked between two looks at the stop flag.
+constexpr int checkEvery = 4096;
+// YAML takes two grammar levels (wrapper and content) for each level of data.
+constexpr int yamlDepthLimit = 2 * DataTree::depthLimit;
+
+bool is(TSNode node, const char* type)
+{
+    return std::strcmp(ts_node_type(node), type) == 0;
+}
+
+std::vector<TSNode> named(TSNode node)
+{
+    std::vector<TSNode> children;
+    const uint32_t count = ts_node_named_child_count(node);
+    children.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        children.push_back(ts_node_named_child(node, i));
+    return children;
+}
+
+std::optional<TSNode> field(TSNode node, const char* name)
+{
+    if (ts_node_is_null(node))
+        return std::nullopt;
+    const TSNode child = ts_node_child_by_field_name(node, name, uint32_t(std::strlen(name)));
+    return ts_node_is_null(child) ? std::nullopt : std::optional(child);
+}
+
+// Anchors, tags and comments carry no content of their own.
+bool isDecoration(TSNode node)
+{
+    return is(node, "anchor") || is(node, "tag") || is(node, "comment");
+}
+
+std::optional<TSNode> firstContent(TSNode node)
+{
+    for (const TSNode& child : named(node)) {
+        if (!isDecoration(child))
+            return child;
+    }
+    return std::nullopt;
+}
+
+DataNode scalar(const std::optional<QString>& key, QString value, DataNode::Kind kind)
+{
+    return DataNode {key, std::move(value), kind, {}};
+}
+
+DataNode missing(const std::optional<QString>& key)
+{
+    return scalar(key, QString(), DataNode::Kind::null);
+}
+
+// Qt's JSON reader takes any escaped character as itself; JSON has only these.
+bool hasOnlyJsonEscapes(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\')
+            continue;
+        if (++i == text.size())
+            return false;
+        if (text[i] == u'u') {
+            const QStringView digits = QStringView(text).mid(i + 1, 4);
+            if (digits.size() < 4 || !std::ranges::all_of(digits, [](QChar c) { return c.unicode() < 0x80 && isxdigit(c.unicode()); }))
+                return false;
+        } else if (!QStringView(u"\"\\/bfnrt").contains(text[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A double-quoted literal through the JSON reader; Qt's refuses top-level scalars, so
+// it reads a one-element array.
+std::optional<QString> readJsonString(const QString& text)
+{
+    if (!hasOnlyJsonEscapes(text))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson("[" + text.toUtf8() + "]");
+    const QJsonArray array = document.array();
+    if (array.size() == 1 && array.first().isString())
+        return array.first().toString();
+    return std::nullopt;
+}
+
+QString withoutEnds(const QString& text)
+{
+    return text.mid(1, text.size() - 2);
+}
+
+} // namespace
+
+std::optional<Sitter> Sitter::make(QByteArray utf8, const char* grammar, const IsCancelled& isCancelled)
+{
+    const TSLanguage* language = quon_grammar(grammar);
+    if (!language || utf8.size() > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    TSParser* parser = ts_parser_new();
+    if (!ts_parser_set_language(parser, language)) {
+        ts_parser_delete(parser);
+        return std::nullopt;
+    }
+    struct Input {
+        const QByteArray& utf8;
+        const IsCancelled& isCancelled;
+    } input {utf8, isCancelled};
+    const TSInput reader {&input,
+        [](void* payload, uint32_t byte, TSPoint, uint32_t* bytesRead) -> const char* {
+            const QByteArray& bytes = static_cast<Input*>(payload)->utf8;
+            const auto offset = std::min<qsizetype>(byte, bytes.size());
+            *bytesRead = uint32_t(bytes.size() - offset);
+            return bytes.constData() + offset;
+        },
+        TSInputEncodingUTF8, nullptr};
+    const TSParseOptions options {&input, [](TSParseState* state) {
+                                      const IsCancelled& cancelled = static_cast<Input*>(state->payload)->isCancelled;
+                                      return cancelled && cancelled();
+                                  }};
+    TSTree* tree = ts_parser_parse_with_options(parser, nullptr, reader, options);
+    ts_parser_delete(parser);
+    if (!tree)
+        return std::nullopt;
+    return Sitter(std::move(utf8), tree, isCancelled);
+}
+
+Sitter::Sitter(QByteArray utf8, TSTree* tree, const IsCancelled& isCancelled)
+    : m_utf8(std::move(utf8))
+    , m_tree(tree)
+    , m_isCancelled(isCancelled)
+{
+}
+
+bool Sitter::stopped()
+{
+    if (!m_stopped && ++m_untilCheck >= checkEvery) {
+        m_untilCheck = 0;
+        m_stopped = m_isCancelled && m_isCancelled();
+    }
+    return m_stopped;
+}
+
+QString Sitter::text(TSNode node) const
+{
+    const auto end = std::min<qsizetype>(ts_node_end_byte(node), m_utf8.size());
+    const qsizetype start = ts_node_start_byte(node);
+    if (start >= end)
+        return {};
+    return QString::fromUtf8(m_utf8.constData() + start, end - start);
+}
+
+QString Sitter::jsonString(const QString& text)
+{
+    if (std::optional<QString> read = readJsonString(text))
+        return *read;
+    if (text.size() > 1 && text.startsWith(u'"') && text.endsWith(u'"'))
+        return withoutEnds(text);
+    return text;
+}
+
+QString Sitter::blockScalar(const QString& text)
+{
+    QStringList lines = text.split(u'\n');
+    const QString header = lines.takeFirst();
+    qsizetype indent = -1;
+    for (const QString& line : std::as_const(lines)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const auto spaces = std::ranges::find_if(line, [](QChar c) { return c != u' '; }) - line.begin();
+        indent = indent < 0 ? spaces : std::min<qsizetype>(indent, spaces);
+    }
+    for (QString& line : lines)
+        line.remove(0, std::max<qsizetype>(indent, 0));
+    const QString joined = lines.join(header.startsWith(u'>') ? u" "_qs : u"\n"_qs);
+    return trimming(joined, [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
+            || c == QChar(0x2029);
+    }).toString();
+}
+
+std::optional<QList<DataNode>> Sitter::json()
+{
+    QList<DataNode> roots;
+    for (const TSNode& child : named(ts_tree_root_node(m_tree.get()))) {
+        if (!is(child, "comment"))
+            roots.append(jsonValue(child, std::nullopt, 0));
+    }
+    m_tree.reset();
+    if (roots.isEmpty() || m_stopped)
+        return std::nullopt;
+    return roots;
+}
+
+DataNode Sitter::jsonValue(TSNode node, const std::optional<QString>& key, int depth)
+{
+    using Kind = DataNode::Kind;
+    if (depth >= DataTree::depthLimit)
+        return DataTree::tooDeep(key);
+    if (stopped())
+        return missing(key);
+    if (is(node, "object")) {
+        DataNode object {key, std::nullopt, Kind::object, {}};
+        for (const TSNode& pair : named(node)) {
+            if (!is(pair, "pair"))
+                continue;
+            const std::optional<TSNode> keyNode = field(pair, "key");
+            const QString memberKey = keyNode ? jsonString(text(*keyNode)) : QString();
+            const std::optional<TSNode> value = field(pair, "value");
+            object.children.append(value ? jsonValue(*value, memberKey, depth + 1) : missing(memberKey));
+        }
+        return object;
+    }
+    if (is(node, "array")) {
+        DataNode array {key, std::nullopt, Kind::array, {}};
+        for (const TSNode& child : named(node)) {
+            if (!is(child, "comment"))
+                array.children.append(jsonValue(child, std::nullopt, depth + 1));
+        }
+        return array;
+    }
+    if (is(node, "string"))
+        return scalar(key, jsonString(text(node)), Kind::string);
+    if (is(node, "number"))
+        return scalar(key, text(node), Kind::number);
+    if (is(node, "true") || is(node, "false"))
+        return scalar(key, text(node), Kind::boolean);
+    if (is(node, "null"))
+        return scalar(key, u"null"_qs, Kind::null);
+    return scalar(key, text(node), Kind::string);
+}
+
+std::optional<QList<DataNode>> Sitter::yaml()
+{
+    QList<DataNode> roots;
+    for (const TSNode& document : named(ts_tree_root_node(m_tree.get()))) {
+        if (!is(document, "document"))
+            continue;
+        if (const std::optional<TSNode> content = firstContent(document))
+            roots.append(yamlValue(*content, std::nullopt, 0));
+    }
+    m_tree.reset();
+    if (roots.isEmpty() || m_stopped)
+        return std::nullopt;
+    if (roots.size() > 1) {
+        for (qsizetype i = 0; i < roots.size(); ++i)
+            roots[i].key = u"Document %1"_qs.arg(i + 1);
+    }
+    return roots;
+}
+
+DataNode Sitter::yamlValue(TSNode node, const std::optional<QString>& key, int depth)
+{
+    using Kind = DataNode::Kind;
+    if (depth >= yamlDepthLimit)
+        return DataTree::tooDeep(key);
+    if (stopped())
+        return missing(key);
+    if (is(node, "block_node") || is(node, "flow_node")) {
+        const std::optional<TSNode> content = firstContent(node);
+        return content ? yamlValue(*content, key, depth + 1) : missing(key);
+    }
+    if (is(node, "block_mapping") || is(node, "flow_mapping")) {
+        DataNode object {key, std::nullopt, Kind::object, {}};
+        for (const TSNode& child : named(node)) {
+            if (std::optional<DataNode> member = yamlMember(child, depth))
+                object.children.append(std::move(*member));
+        }
+        return object;
+    }
+    if (is(node, "block_sequence")) {
+        DataNode array {key, std::nullopt, Kind::array, {}};
+        for (const TSNode& item : named(node)) {
+            if (!is(item, "block_sequence_item"))
+                continue;
+            const std::vector<TSNode> parts = named(item);
+            const auto content = std::ranges::find_if(parts, [](TSNode part) { return !is(part, "comment"); });
+            array.children.append(content != parts.end() ? yamlValue(*content, std::nullopt, depth + 1)
+                                                         : missing(std::nullopt));
+        }
+        return array;
+    }
+    if (is(node, "flow_sequence")) {
+        DataNode array {key, std::nullopt, Kind::array, {}};
+        for (const TSNode& child : named(node)) {
+            if (is(child, "comment"))
+                continue;
+            if (is(child, "flow_pair")) {
+                DataNode pair {std::nullopt, std::nullopt, Kind::object, {}};
+                if (std::optional<DataNode> member = yamlMember(child, depth + 1))
+                    pair.children.append(std::move(*member));
+                array.children.append(std::move(pair));
+            } else {
+                array.children.append(yamlValue(child, std::nullopt, depth + 1));
+            }
+        }
+        return array;
+    }
+    if (is(node, "plain_scalar")) {
+        Kind kind = Kind::string;
+        if (ts_node_named_child_count(node) > 0) {
+            const TSNode type = ts_node_named_child(node, 0);
+            if (is(type, "integer_scalar") || is(type, "float_scalar"))
+                kind = Kind::number;
+            else if (is(type, "boolean_scalar"))
+                kind = Kind::boolean;
+            else if (is(type, "null_scalar"))
+                kind = Kind::null;
+        }
+        return scalar(key, text(node), kind);
+    }
+    if (is(node, "alias"))
+        return scalar(key, text(node), Kind::alias);
+    return scalar(key, scalarText(node), Kind::string);
+}
+
+std::optional<DataNode> Sitter::yamlMember(TSNode node, int depth)
+{
+    if (is(node, "block_mapping_pair") || is(node, "flow_pair")) {
+        const std::optional<TSNode> keyNode = field(node, "key");
+        const QString memberKey = keyNode ? scalarText(*keyNode) : QString();
+        const std::optional<TSNode> value = field(node, "value");
+        return value ? yamlValue(*value, memberKey, depth + 1) : missing(memberKey);
+    }
+    if (is(node, "flow_node"))
+        return missing(scalarText(node));
+    return std::nullopt;
+}
+
+QString Sitter::scalarText(TSNode node) const
+{
+    if (is(node, "block_node") || is(node, "flow_node")) {
+        const std::optional<TSNode> content = firstContent(node);
+        return content ? scalarText(*content) : QString();
+    }
+    const QString written = text(node);
+    if (is(node, "double_quote_scalar"))
+        return readJsonString(written).value_or(withoutEnds(written));
+    if (is(node, "single_quote_scalar"))
+        return withoutEnds(written).replace(u"''"_qs, u"'"_qs);
+    if (is(node, "block_scalar"))
+        return blockScalar(written);
+    return written;
+}
+
+} // namespace quon

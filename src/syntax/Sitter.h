@@ -1,0 +1,51 @@
+#pragma once
+
+#include "syntax/DataNode.h"
+#include "syntax/Query.h"
+
+#include <QByteArray>
+#include <memory>
+#include <optional>
+#include <tree_sitter/api.h>
+
+namespace quon {
+
+// Walks the tree-sitter tree of a JSON or YAML text into data nodes. Made for one
+// walk: `json()` or `yaml()` is called once.
+class Sitter {
+public:
+    // None when the grammar is missing, refused, or gives no tree (also when
+    // `isCancelled` stopped the parse).
+    static std::optional<Sitter> make(QByteArray utf8, const char* grammar, const IsCancelled& isCancelled);
+
+    std::optional<QList<DataNode>> json();
+    std::optional<QList<DataNode>> yaml();
+
+    // A JSON string literal's text: unescaped when it reads as one, else without its
+    // quotes, else as it is.
+    static QString jsonString(const QString& text);
+    // A YAML block scalar's text ("|" or ">" header first) without its indentation.
+    static QString blockScalar(const QString& text);
+
+private:
+    struct TreeDeleter {
+        void operator()(TSTree* tree) const { ts_tree_delete(tree); }
+    };
+
+    Sitter(QByteArray utf8, TSTree* tree, const IsCancelled& isCancelled);
+
+    DataNode jsonValue(TSNode node, const std::optional<QString>& key, int depth);
+    DataNode yamlValue(TSNode node, const std::optional<QString>& key, int depth);
+    std::optional<DataNode> yamlMember(TSNode node, int depth);
+    QString scalarText(TSNode node) const;
+    QString text(TSNode node) const;
+    bool stopped();
+
+    QByteArray m_utf8;
+    std::unique_ptr<TSTree, TreeDeleter> m_tree;
+    const IsCancelled& m_isCancelled;
+    int m_untilCheck = 0;
+    bool m_stopped = false;
+};
+
+} // namespace quon
