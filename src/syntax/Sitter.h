@@ -1,7 +1,7 @@
 #pragma once
 
 #include "syntax/DataNode.h"
-#include "syntax/Query.h"
+#include "syntax/IsCancelled.h"
 
 #include <QByteArray>
 #include <memory>

@@ -23,16 +23,21 @@ auto inBackground(F job, QThreadPool* pool = QThreadPool::globalInstance()) -> Q
     return future;
 }
 
-// Waits for `future` on a pool thread. The pool may start another thread
-// meanwhile, so nested waits never use up every worker and stall.
+// Lends the shared pool one more worker while a pool thread blocks, so nested
+// waits never use up every worker and stall.
+class ReleasedPoolSlot {
+public:
+    ReleasedPoolSlot() { QThreadPool::globalInstance()->releaseThread(); }
+    ~ReleasedPoolSlot() { QThreadPool::globalInstance()->reserveThread(); }
+    ReleasedPoolSlot(const ReleasedPoolSlot&) = delete;
+    ReleasedPoolSlot& operator=(const ReleasedPoolSlot&) = delete;
+};
+
+// Waits for `future` on a pool thread, its slot lent to the pool meanwhile.
 template<typename T> T awaitOnPool(QFuture<T> future)
 {
-    struct Released {
-        Released() { QThreadPool::globalInstance()->releaseThread(); }
-        ~Released() { QThreadPool::globalInstance()->reserveThread(); }
-    };
     {
-        Released released;
+        const ReleasedPoolSlot released;
         future.waitForFinished();
     }
     if constexpr (!std::is_void_v<T>)

@@ -6,6 +6,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <span>
 #include <gtest/gtest.h>
 
 namespace quon {

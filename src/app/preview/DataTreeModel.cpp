@@ -1,0 +1,220 @@
+#include "app/preview/DataTreeModel.h"
+
+#include "app/settings/Theme.h"
+
+#include <QLocale>
+#include <QSize>
+
+namespace quon {
+namespace {
+
+// Longer values show their whole text as a tool tip.
+constexpr qsizetype toolTipLength = 60;
+
+QString size(qsizetype count, const QString& one, const QString& many)
+{
+    return count == 1 ? one : many.arg(QLocale().toString(qlonglong(count)));
+}
+
+} // namespace
+
+struct DataTreeModel::Item {
+    const DataNode* node;
+    std::optional<qsizetype> index; // the position among the elements of an array
+    Item* parent;
+    int row;
+    std::optional<Items> children; // made on first use
+
+    const Items& childItems()
+    {
+        if (!children) {
+            children.emplace();
+            children->reserve(size_t(node->children.size()));
+            const bool isArray = node->kind == DataNode::Kind::array;
+            for (qsizetype i = 0; i < node->children.size(); ++i) {
+                children->push_back(std::make_unique<Item>(Item {&node->children[i],
+                    isArray ? std::optional(i) : std::nullopt, this, int(i), std::nullopt}));
+            }
+        }
+        return *children;
+    }
+};
+
+DataTreeModel::DataTreeModel(const QWidget* colours, QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_colours(colours)
+{
+}
+
+DataTreeModel::~DataTreeModel() = default;
+
+void DataTreeModel::showTree(QList<DataNode> roots)
+{
+    reset(std::move(roots));
+}
+
+void DataTreeModel::showMessage(const QString& message)
+{
+    reset({DataNode {std::nullopt, message, DataNode::Kind::text, {}}});
+}
+
+void DataTreeModel::clear()
+{
+    reset({});
+}
+
+void DataTreeModel::reset(QList<DataNode> roots)
+{
+    beginResetModel();
+    m_roots.clear();
+    m_nodes = std::move(roots);
+    for (qsizetype i = 0; i < m_nodes.size(); ++i)
+        m_roots.push_back(std::make_unique<Item>(Item {&m_nodes[i], std::nullopt, nullptr, int(i), std::nullopt}));
+    endResetModel();
+}
+
+void DataTreeModel::setFont(const QFont& font, int rowHeight)
+{
+    // A new layout rather than a reset, so rows keep their expansion.
+    emit layoutAboutToBeChanged();
+    m_font = font;
+    m_rowHeight = rowHeight;
+    emit layoutChanged();
+}
+
+DataTreeModel::Cell DataTreeModel::key(const DataNode& node, std::optional<qsizetype> index)
+{
+    using Kind = DataNode::Kind;
+    if (node.kind == Kind::text && !node.key)
+        return {u"#text"_qs, Style::comment};
+    if (node.kind == Kind::attribute)
+        return {u'@' + node.key.value_or(QString()), Style::attribute};
+    if (node.kind == Kind::element)
+        return {node.key.value_or(QString()), Style::tag};
+    if (!index)
+        return {node.key.value_or(QString()), Style::property};
+    return {u'[' + QString::number(*index) + u']', Style::punctuation};
+}
+
+DataTreeModel::Cell DataTreeModel::value(const DataNode& node)
+{
+    using Kind = DataNode::Kind;
+    const QString written = node.value.value_or(QString());
+    switch (node.kind) {
+    case Kind::object:
+        return {u"{ "_qs
+                + size(node.children.size(),
+                    //: Data tree: an object's size
+                    tr("1 key"),
+                    //: Data tree: an object's size
+                    tr("%1 keys"))
+                + u" }"_qs,
+            Style::punctuation};
+    case Kind::array:
+        return {u"[ "_qs
+                + size(node.children.size(),
+                    //: Data tree: an array's size
+                    tr("1 item"),
+                    //: Data tree: an array's size
+                    tr("%1 items"))
+                + u" ]"_qs,
+            Style::punctuation};
+    case Kind::number:
+        return {written, Style::number};
+    case Kind::boolean:
+    case Kind::null:
+        return {written, Style::constant};
+    case Kind::alias:
+        return {written, Style::label};
+    case Kind::element: {
+        const auto elements = std::ranges::count(node.children, Kind::element, &DataNode::kind);
+        return {elements == 0 ? QString() : u'<' + QLocale().toString(qlonglong(elements)) + u'>', Style::punctuation};
+    }
+    case Kind::string:
+    case Kind::attribute:
+    case Kind::text:
+        break;
+    }
+    return {QString(written).replace(u'\n', u" \u23CE "_qs), Style::string};
+}
+
+DataTreeModel::Item* DataTreeModel::item(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<Item*>(index.internalPointer()) : nullptr;
+}
+
+const DataTreeModel::Items& DataTreeModel::children(const QModelIndex& parent) const
+{
+    Item* owner = item(parent);
+    return owner ? owner->childItems() : m_roots;
+}
+
+QModelIndex DataTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const Items& items = children(parent);
+    if (row < 0 || size_t(row) >= items.size() || column < 0 || column > valueColumn)
+        return {};
+    return createIndex(row, column, items[size_t(row)].get());
+}
+
+QModelIndex DataTreeModel::parent(const QModelIndex& child) const
+{
+    const Item* inner = item(child);
+    if (!inner || !inner->parent)
+        return {};
+    return createIndex(inner->parent->row, keyColumn, inner->parent);
+}
+
+int DataTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > keyColumn)
+        return 0;
+    return int(children(parent).size());
+}
+
+int DataTreeModel::columnCount(const QModelIndex&) const
+{
+    return 2;
+}
+
+bool DataTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    const Item* owner = item(parent);
+    return owner ? parent.column() == keyColumn && !owner->node->children.isEmpty() : !m_roots.empty();
+}
+
+bool DataTreeModel::isContainer(const QModelIndex& index) const
+{
+    const Item* row = item(index);
+    return row && row->node->isContainer();
+}
+
+QVariant DataTreeModel::data(const QModelIndex& index, int role) const
+{
+    const Item* row = item(index);
+    if (!row)
+        return {};
+    const DataNode& node = *row->node;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ForegroundRole: {
+        const Cell cell = index.column() == keyColumn ? key(node, row->index) : value(node);
+        if (role == Qt::DisplayRole)
+            return cell.text;
+        const std::optional<ThemeColor> colour = cell.style ? Theme::syntaxColor(*cell.style) : std::nullopt;
+        return colour ? QVariant(colour->resolve(m_colours)) : QVariant();
+    }
+    case Qt::ToolTipRole:
+        if (index.column() == valueColumn && node.value && value(node).text.size() > toolTipLength)
+            return *node.value;
+        return {};
+    case Qt::FontRole:
+        return m_font;
+    case Qt::SizeHintRole:
+        return m_rowHeight > 0 ? QVariant(QSize(-1, m_rowHeight)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+} // namespace quon
