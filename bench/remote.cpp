@@ -3,6 +3,7 @@
 // for reference). Each round logs in afresh on both sides. As root the
 // fixture's sshd starts here and the rounds run as its user.
 #include "core/remote/SFTPFileSystem.h"
+#include "support/AsFixtureUser.h"
 #include "support/BigFolder.h"
 #include "support/Peer.h"
 #include "support/SshdFixture.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
-#include <unistd.h>
 
 using namespace quon;
 using namespace quon::bench;
@@ -78,7 +78,8 @@ int measure(const test::SshdLogin& login)
                         QStringList {QStringLiteral("up-big")})
                     .waitForFinished();
             },
-            sftpBatch(login, QStringLiteral("put-big"), QStringLiteral("put %1/big %2/up-big\n").arg(localSide, remoteSide)),
+            sftpBatch(
+                login, QStringLiteral("put-big"), QStringLiteral("put %1/big %2/up-big\n").arg(localSide, remoteSide)),
             fresh(clearUploads)),
         QStringLiteral("sftp put"));
     report(QStringLiteral("download 10,000 small files"),
@@ -98,14 +99,16 @@ int measure(const test::SshdLogin& login)
                         QStringList {QStringLiteral("up-tree")})
                     .waitForFinished();
             },
-            sftpBatch(
-                login, QStringLiteral("put-tree"), QStringLiteral("put -r %1/tree %2/up-tree\n").arg(localSide, remoteSide)),
+            sftpBatch(login, QStringLiteral("put-tree"),
+                QStringLiteral("put -r %1/tree %2/up-tree\n").arg(localSide, remoteSide)),
             fresh(clearUploads)),
         QStringLiteral("sftp put -r"));
     report(QStringLiteral("download 10,000 small files (reference)"),
         alternate(
             rounds, [&] { provider.copyOut(tree, localSide).waitForFinished(); },
-            QStringLiteral("scp -q -r -P %1 %2@127.0.0.1:%3/tree %4/").arg(login.port).arg(login.user, remoteSide, localSide),
+            QStringLiteral("scp -q -r -P %1 %2@127.0.0.1:%3/tree %4/")
+                .arg(login.port)
+                .arg(login.user, remoteSide, localSide),
             fresh(clearLocal)),
         QStringLiteral("scp -r"));
     report(QStringLiteral("list 100,000 entries"),
@@ -121,18 +124,5 @@ int measure(const test::SshdLogin& login)
 
 int main()
 {
-    if (const auto login = test::SshdFixture::inherited())
-        return measure(*login);
-    if (::geteuid() != 0) {
-        std::printf("bench_remote: skipped, needs root to run ssh as the fixture's user\n");
-        return 0;
-    }
-    const test::SshdFixture sshd;
-    if (!sshd.problem().isEmpty()) {
-        std::fprintf(stderr, "bench_remote: the sshd fixture did not start: %s\n", qPrintable(sshd.problem()));
-        return 1;
-    }
-    const test::ShellResult run = sshd.runAsUser(test::SshdFixture::thisProgram(), {});
-    std::fputs(qPrintable(run.output), stdout);
-    return run.status;
+    return measureAsFixtureUser("bench_remote", measure);
 }

@@ -3,12 +3,12 @@
 // host, user and key. As root the fixture's sshd starts here and the rounds
 // run as its user, whose ~/.ssh holds the key.
 #include "core/sftp/SFTPConnections.h"
+#include "support/AsFixtureUser.h"
 #include "support/Peer.h"
 #include "support/SshdFixture.h"
 
 #include <QFile>
 #include <cstdio>
-#include <unistd.h>
 
 using namespace quon;
 using namespace quon::bench;
@@ -41,18 +41,5 @@ int measure(const test::SshdLogin& login)
 
 int main()
 {
-    if (const auto login = test::SshdFixture::inherited())
-        return measure(*login);
-    if (::geteuid() != 0) {
-        std::printf("bench_ssh: skipped, needs root to run ssh as the fixture's user\n");
-        return 0;
-    }
-    const test::SshdFixture sshd;
-    if (!sshd.problem().isEmpty()) {
-        std::fprintf(stderr, "bench_ssh: the sshd fixture did not start: %s\n", qPrintable(sshd.problem()));
-        return 1;
-    }
-    const test::ShellResult run = sshd.runAsUser(test::SshdFixture::thisProgram(), {});
-    std::fputs(qPrintable(run.output), stdout);
-    return run.status;
+    return measureAsFixtureUser("bench_ssh", measure);
 }
