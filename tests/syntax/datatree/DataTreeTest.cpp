@@ -232,6 +232,14 @@ QByteArray blockSequences(int depth)
     return text;
 }
 
+QByteArray blockMappings(int depth)
+{
+    QByteArray text;
+    for (int level = 0; level < depth; ++level)
+        text += QByteArray(level * 2, ' ') + 'k' + QByteArray::number(level) + ":\n";
+    return text;
+}
+
 TEST(DataTree, CutsDeepNestingAtTwoHundredLevels)
 {
     struct DeepCase {
@@ -241,13 +249,17 @@ TEST(DataTree, CutsDeepNestingAtTwoHundredLevels)
         std::optional<QString> overflowKey;
     };
     const QByteArray flow = QByteArray(100'000, '[') + QByteArray(100'000, ']');
-    // The YAML scanner keeps at most about 250 levels of block indentation.
-    const QByteArray block = blockSequences(240);
+    // The YAML scanner holds about 250 levels of block indentation; deeper lines are
+    // left out, and the levels above still parse.
     const DeepCase cases[] = {
         {"json", QByteArray(250, '[') + QByteArray(250, ']'), Kind::array, {}},
         {"json", QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']'), Kind::array, {}},
         {"yaml", flow, Kind::array, {}},
-        {"yaml", block, Kind::array, {}},
+        {"yaml", blockSequences(240), Kind::array, {}},
+        {"yaml", blockSequences(260), Kind::array, {}},
+        {"yaml", blockSequences(3'000), Kind::array, {}},
+        {"yaml", "- " + QByteArray("- ").repeated(3'000) + "x\n", Kind::array, {}},
+        {"yaml", blockMappings(3'000), Kind::object, u"k199"_qs},
         {"xml", QByteArray("<e>").repeated(100'000) + QByteArray("</e>").repeated(100'000), Kind::element, u"e"_qs},
         {"xml", QByteArray("<e>").repeated(100'000), Kind::element, u"e"_qs},
     };
@@ -256,6 +268,14 @@ TEST(DataTree, CutsDeepNestingAtTwoHundredLevels)
         ASSERT_TRUE(roots) << c.language << " " << c.text.left(40).constData();
         EXPECT_EQ(chainLength(roots->first(), c.container), DataTree::depthLimit) << c.language;
         EXPECT_EQ(deepest(roots->first()), DataTree::tooDeep(c.overflowKey)) << c.language;
+    }
+
+    // What follows a branch nested too deep still shows.
+    for (const QByteArray& deep : {blockSequences(300), blockSequences(3'000)}) {
+        const std::optional<QList<DataNode>> roots = DataTree::parse(deep + "- after\n", u"yaml"_qs);
+        ASSERT_TRUE(roots);
+        ASSERT_EQ(roots->first().children.size(), 2);
+        EXPECT_EQ(roots->first().children.last(), (DataNode {std::nullopt, u"after"_qs, Kind::string, {}}));
     }
 }
 
@@ -275,7 +295,6 @@ TEST(DataTree, ShowsWhatItCanOfBrokenText)
         {"yaml", "a: [1, 2\nb: : :\n  - x\n"},
         {"json", hugeString},
         {"json", QByteArray(1'000'000, '[')},
-        {"yaml", blockSequences(3'000)},
     };
     for (const auto& c : cases) {
         const std::optional<QList<DataNode>> roots = DataTree::parse(c.text, QString::fromLatin1(c.language));
