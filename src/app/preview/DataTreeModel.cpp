@@ -11,11 +11,6 @@ namespace {
 // Longer values show their whole text as a tool tip.
 constexpr qsizetype toolTipLength = 60;
 
-QString size(qsizetype count, const QString& one, const QString& many)
-{
-    return count == 1 ? one : many.arg(QLocale().toString(qlonglong(count)));
-}
-
 } // namespace
 
 struct DataTreeModel::Item {
@@ -102,23 +97,11 @@ DataTreeModel::Cell DataTreeModel::value(const DataNode& node)
     const QString written = node.value.value_or(QString());
     switch (node.kind) {
     case Kind::object:
-        return {u"{ "_qs
-                + size(node.children.size(),
-                    //: Data tree: an object's size
-                    tr("1 key"),
-                    //: Data tree: an object's size
-                    tr("%1 keys"))
-                + u" }"_qs,
-            Style::punctuation};
+        //: Data tree: an object's size
+        return {u"{ "_qs + tr("%Ln keys", nullptr, int(node.children.size())) + u" }"_qs, Style::punctuation};
     case Kind::array:
-        return {u"[ "_qs
-                + size(node.children.size(),
-                    //: Data tree: an array's size
-                    tr("1 item"),
-                    //: Data tree: an array's size
-                    tr("%1 items"))
-                + u" ]"_qs,
-            Style::punctuation};
+        //: Data tree: an array's size
+        return {u"[ "_qs + tr("%Ln items", nullptr, int(node.children.size())) + u" ]"_qs, Style::punctuation};
     case Kind::number:
         return {written, Style::number};
     case Kind::boolean:

@@ -22,6 +22,8 @@
 namespace quon {
 namespace {
 
+using Kind = DataNode::Kind;
+
 // The preview pane's stand-in: a pane background for the view and a size to draw at.
 struct Host {
     QWidget pane;
@@ -116,6 +118,20 @@ TEST(DataTreeView, ShowsKeysValuesAndSizes)
     EXPECT_EQ(host.row(1).data(Qt::ForegroundRole).value<QColor>(), colour(Style::property, host.view));
     EXPECT_FALSE(host.view->isExpanded(host.row(3)));
     EXPECT_TRUE(host.view->model()->hasChildren(host.row(3)));
+}
+
+TEST(DataTreeView, CountsChildrenInTheLocalesDigits)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto sized = [](Kind kind, qsizetype count) {
+        return DataTreeModel::value(DataNode {std::nullopt, std::nullopt, kind, QList<DataNode>(count)}).text;
+    };
+    EXPECT_EQ(sized(Kind::object, 0), u"{ 0 keys }"_qs);
+    EXPECT_EQ(sized(Kind::object, 1), u"{ 1 key }"_qs);
+    EXPECT_EQ(sized(Kind::array, 1), u"[ 1 item ]"_qs);
+    EXPECT_EQ(sized(Kind::array, 1'234), u"[ 1,234 items ]"_qs);
+    QLocale::setDefault(before);
 }
 
 TEST(DataTreeView, ShowsLongValuesWholeInTheirToolTip)
