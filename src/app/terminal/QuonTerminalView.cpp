@@ -17,9 +17,11 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyleHints>
 #include <vterm.h>
 
 namespace quon {
@@ -134,6 +136,9 @@ QuonTerminalView::QuonTerminalView(TerminalSession& session, QWidget* parent) : 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_KeyCompression, false);
     setCursor(Qt::IBeamCursor);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    // Moves reach a program that asked for every motion.
+    setMouseTracking(true);
     setMinimumSize(1, 1);
     m_frame.setSingleShot(true);
     // Painted now rather than at the window system's next update, which adds a frame of delay.
@@ -233,7 +238,7 @@ void QuonTerminalView::paintEvent(QPaintEvent*)
             // One run of cells drawn alike.
             const int first = column;
             TerminalScreen::Cell head = screen.cell(row, column);
-            const bool selected = isSelected(row, column);
+            const bool selected = m_selection.contains(row, column);
             QString text;
             int span = 0;
             while (column < columns) {
@@ -242,7 +247,7 @@ void QuonTerminalView::paintEvent(QPaintEvent*)
                     && (cell.foreground != head.foreground || cell.background != head.background
                         || cell.defaultBackground != head.defaultBackground || cell.bold != head.bold
                         || cell.italic != head.italic || cell.underline != head.underline || cell.strike != head.strike
-                        || isSelected(row, column) != selected || cell.width > 1 || head.width > 1))
+                        || m_selection.contains(row, column) != selected || cell.width > 1 || head.width > 1))
                     break;
                 text += cell.text.isEmpty() ? QStringLiteral(" ") : cell.text;
                 span += cell.width;
@@ -266,21 +271,44 @@ void QuonTerminalView::paintEvent(QPaintEvent*)
             }
         }
     }
-    const int cursorLine = screen.cursorRow() + m_scrollback;
-    if (screen.cursorVisible() && cursorLine < rows) {
-        const QRectF box(
-            screen.cursorColumn() * m_cell.width(), cursorLine * m_cell.height(), m_cell.width(), m_cell.height());
+    const QRectF cursor = cursorBox();
+    if (!m_preedit.isEmpty())
+        paintPreedit(painter, cursor);
+    if (screen.cursorVisible() && screen.cursorRow() + m_scrollback < rows) {
         if (hasFocus()) {
-            painter.fillRect(box, m_text);
-            const TerminalScreen::Cell under = screen.cell(screen.cursorRow(), screen.cursorColumn());
-            painter.setPen(m_background);
-            painter.setFont(m_font);
-            painter.drawText(QPointF(box.left(), box.top() + m_ascent), under.text);
+            painter.fillRect(cursor, m_text);
+            if (m_preedit.isEmpty()) {
+                const TerminalScreen::Cell under = screen.cell(screen.cursorRow(), screen.cursorColumn());
+                painter.setPen(m_background);
+                painter.setFont(m_font);
+                painter.drawText(QPointF(cursor.left(), cursor.top() + m_ascent), under.text);
+            }
         } else {
             painter.setPen(m_text);
-            painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+            painter.drawRect(cursor.adjusted(0.5, 0.5, -0.5, -0.5));
         }
     }
+}
+
+QRectF QuonTerminalView::cursorBox() const
+{
+    // After the text an input method is composing, which stands where the cursor is.
+    const TerminalScreen& screen = m_session.screen();
+    const double composing = m_preedit.isEmpty() ? 0 : QFontMetricsF(m_font).horizontalAdvance(m_preedit);
+    return QRectF(screen.cursorColumn() * m_cell.width() + composing,
+        (screen.cursorRow() + m_scrollback) * m_cell.height(), m_cell.width(), m_cell.height());
+}
+
+void QuonTerminalView::paintPreedit(QPainter& painter, const QRectF& cursor)
+{
+    const double width = QFontMetricsF(m_font).horizontalAdvance(m_preedit);
+    const QRectF box(cursor.left() - width, cursor.top(), width, cursor.height());
+    painter.fillRect(box, m_background);
+    QFont font = m_font;
+    font.setUnderline(true);
+    painter.setFont(font);
+    painter.setPen(m_text);
+    painter.drawText(QPointF(box.left(), box.top() + m_ascent), m_preedit);
 }
 
 bool QuonTerminalView::event(QEvent* event)
@@ -346,6 +374,11 @@ void QuonTerminalView::sendKey(const QKeyEvent& event)
     } else {
         return;
     }
+    showLiveScreen();
+}
+
+void QuonTerminalView::showLiveScreen()
+{
     if (m_scrollback != 0) {
         m_scrollback = 0;
         update();
@@ -375,6 +408,18 @@ void QuonTerminalView::wheelEvent(QWheelEvent* event)
         return;
     }
     const int notches = event->angleDelta().y() / 120;
+    event->accept();
+    if (forwardsMouse(*event)) {
+        // Buttons 4 and 5 are the wheel up and down, one press a notch.
+        const QPoint cell = cellAt(event->position()) + QPoint(0, m_scrollback);
+        TerminalScreen& screen = m_session.screen();
+        const int modifiers = vtermModifiers(event->modifiers());
+        screen.mouseMove(cell.y(), cell.x(), modifiers);
+        const int up = notches != 0 ? notches : (event->pixelDelta().y() > 0 ? 1 : -1);
+        for (int i = 0; i < std::abs(up); ++i)
+            screen.mouseButton(up > 0 ? 4 : 5, true, modifiers);
+        return;
+    }
     const int lines = notches != 0 ? notches * wheelLines : (event->pixelDelta().y() > 0 ? 1 : -1);
     const int limit = int(m_session.screen().scrollbackLines());
     const int next = std::clamp(m_scrollback + lines, 0, limit);
@@ -382,7 +427,6 @@ void QuonTerminalView::wheelEvent(QWheelEvent* event)
         m_scrollback = next;
         update();
     }
-    event->accept();
 }
 
 QPoint QuonTerminalView::cellAt(QPointF point) const
@@ -392,47 +436,62 @@ QPoint QuonTerminalView::cellAt(QPointF point) const
     return QPoint(column, line - m_scrollback);
 }
 
-bool QuonTerminalView::isSelected(int row, int column) const
-{
-    if (!m_anchor || *m_anchor == m_extent)
-        return false;
-    auto [from, to] = std::minmax(
-        *m_anchor, m_extent, [](QPoint a, QPoint b) { return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x()); });
-    const bool afterStart = row > from.y() || (row == from.y() && column >= from.x());
-    const bool beforeEnd = row < to.y() || (row == to.y() && column < to.x());
-    return afterStart && beforeEnd;
-}
-
 QString QuonTerminalView::selectedText() const
 {
-    if (!m_anchor || *m_anchor == m_extent)
-        return {};
-    const TerminalScreen& screen = m_session.screen();
-    const int top = std::min(m_anchor->y(), m_extent.y());
-    const int bottom = std::max(m_anchor->y(), m_extent.y());
-    QStringList lines;
-    for (int row = top; row <= bottom; ++row) {
-        QString line;
-        for (int column = 0; column < screen.columns(); ++column)
-            if (isSelected(row, column)) {
-                const QString text = screen.cell(row, column).text;
-                line += text.isEmpty() ? QStringLiteral(" ") : text;
-            }
-        while (line.endsWith(u' '))
-            line.chop(1);
-        lines.append(line);
+    return m_selection.text(m_session.screen());
+}
+
+bool QuonTerminalView::forwardsMouse(const QInputEvent& event) const
+{
+    return m_session.screen().reportsMouse() && !(event.modifiers() & Qt::ShiftModifier);
+}
+
+void QuonTerminalView::forwardButton(const QMouseEvent& event, bool pressed)
+{
+    int button = 0;
+    switch (event.button()) {
+    case Qt::LeftButton:
+        button = 1;
+        break;
+    case Qt::MiddleButton:
+        button = 2;
+        break;
+    case Qt::RightButton:
+        button = 3;
+        break;
+    default:
+        return;
     }
-    return lines.join(u'\n');
+    m_programButtons.setFlag(event.button(), pressed);
+    // The program's cells are those of the live screen.
+    const QPoint cell = cellAt(event.position()) + QPoint(0, m_scrollback);
+    TerminalScreen& screen = m_session.screen();
+    const int modifiers = vtermModifiers(event.modifiers());
+    screen.mouseMove(cell.y(), cell.x(), modifiers);
+    screen.mouseButton(button, pressed, modifiers);
+}
+
+void QuonTerminalView::selectFrom(const QMouseEvent& event, TerminalSelection::Unit unit)
+{
+    m_selection.begin(m_session.screen(), cellAt(event.position()), unit);
+    m_selecting = true;
+    update();
 }
 
 void QuonTerminalView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
+    if (forwardsMouse(*event)) {
+        forwardButton(*event, true);
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
-        m_anchor = cellAt(event->position());
-        m_extent = *m_anchor;
-        m_selecting = true;
-        update();
+        // A third click soon after a double click, on the same cell, takes the whole line.
+        const bool third = event->timestamp() - m_doubleClickTime
+                < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval())
+            && cellAt(event->position()) == m_doubleClickCell;
+        m_doubleClickCell = QPoint(-1, -1);
+        selectFrom(*event, third ? TerminalSelection::Unit::line : TerminalSelection::Unit::character);
     } else if (event->button() == Qt::MiddleButton) {
         const QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
         if (!text.isEmpty())
@@ -440,28 +499,78 @@ void QuonTerminalView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+void QuonTerminalView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (forwardsMouse(*event) || event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    m_doubleClickTime = event->timestamp();
+    m_doubleClickCell = cellAt(event->position());
+    selectFrom(*event, TerminalSelection::Unit::word);
+}
+
 void QuonTerminalView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_selecting)
+    if (!m_selecting) {
+        if (m_programButtons || forwardsMouse(*event)) {
+            const QPoint cell = cellAt(event->position()) + QPoint(0, m_scrollback);
+            m_session.screen().mouseMove(cell.y(), cell.x(), vtermModifiers(event->modifiers()));
+        }
         return;
+    }
     QPoint at = cellAt(event->position());
     // Past the right edge the last column is included.
     if (event->position().x() >= m_session.screen().columns() * m_cell.width())
         at.setX(m_session.screen().columns());
-    if (at != m_extent) {
-        m_extent = at;
-        update();
-    }
+    m_selection.extend(m_session.screen(), at);
+    update();
 }
 
 void QuonTerminalView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (m_programButtons & event->button()) {
+        forwardButton(*event, false);
+        return;
+    }
     if (event->button() != Qt::LeftButton || !m_selecting)
         return;
     m_selecting = false;
     const QString text = selectedText();
     if (!text.isEmpty() && QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+}
+
+void QuonTerminalView::inputMethodEvent(QInputMethodEvent* event)
+{
+    for (const char32_t character : event->commitString().toUcs4())
+        m_session.screen().typeCharacter(character, VTERM_MOD_NONE);
+    if (!event->commitString().isEmpty())
+        showLiveScreen();
+    m_preedit = event->preeditString();
+    event->accept();
+    update();
+}
+
+QVariant QuonTerminalView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return cursorBox().toAlignedRect();
+    case Qt::ImFont:
+        return m_font;
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+        return int(m_preedit.size());
+    case Qt::ImSurroundingText:
+        return m_preedit;
+    case Qt::ImHints:
+        return int(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhPreferLatin);
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
 }
 
 void QuonTerminalView::copySelection()
@@ -480,6 +589,11 @@ void QuonTerminalView::pasteClipboard()
 
 void QuonTerminalView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The right button went to the program.
+    if (event->reason() == QContextMenuEvent::Mouse && forwardsMouse(*event)) {
+        event->accept();
+        return;
+    }
     QMenu menu(this);
     //: Context menu item of a terminal pane
     connect(menu.addAction(tr("Copy")), &QAction::triggered, this, &QuonTerminalView::copySelection);

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "app/terminal/TerminalSelection.h"
+
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <optional>
 
 namespace quon {
 
 class TerminalSession;
 
 // Draws a terminal session's screen in the terminal font and colours of the
-// settings, and is its keyboard: keys go to the program unless they are a
-// command's chord, copy and paste use the clipboard (a selection also fills
-// the primary selection), dropped files are typed as quoted paths. Repaints at
-// most once a frame however fast the program writes.
+// settings, and is its keyboard and mouse: keys and input methods' text go to
+// the program unless they are a command's chord; copy and paste use the
+// clipboard (a selection also fills the primary selection); the mouse selects
+// by characters, words and lines, or goes to a program that asked for it
+// (Shift keeps it for selecting); dropped files are typed as quoted paths.
+// Repaints at most once a frame however fast the program writes.
 class QuonTerminalView final : public QWidget {
     Q_OBJECT
 
@@ -44,6 +47,8 @@ public:
     void pasteClipboard();
     QString selectedText() const;
     void applyFont();
+    // Where an input method's window goes: the cursor, after any text being composed.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -56,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -67,9 +74,15 @@ private:
     void scheduleFrame();
     void followSize();
     void sendKey(const QKeyEvent& event);
+    void showLiveScreen();
     // The screen cell under a point; rows below 0 are scrollback.
     QPoint cellAt(QPointF point) const;
-    bool isSelected(int row, int column) const;
+    // Whether a mouse event goes to the program rather than to the selection.
+    bool forwardsMouse(const QInputEvent& event) const;
+    void forwardButton(const QMouseEvent& event, bool pressed);
+    void selectFrom(const QMouseEvent& event, TerminalSelection::Unit unit);
+    void paintPreedit(QPainter& painter, const QRectF& cursor);
+    QRectF cursorBox() const;
 
     TerminalSession& m_session;
     QFont m_font;
@@ -81,9 +94,13 @@ private:
     QElapsedTimer m_lastPaint;
     int m_scrollback = 0; // lines scrolled back from the live screen
     double m_wheelTravel = 0;
-    std::optional<QPoint> m_anchor; // (column, row) where the selection began
-    QPoint m_extent;
+    TerminalSelection m_selection;
     bool m_selecting = false;
+    Qt::MouseButtons m_programButtons; // pressed for the program, let go for it too
+    // The last double click, so that a third click there selects the line.
+    quint64 m_doubleClickTime = 0;
+    QPoint m_doubleClickCell {-1, -1};
+    QString m_preedit; // an input method's text still being composed
 };
 
 } // namespace quon

@@ -56,6 +56,8 @@ struct TerminalScreen::State {
         TerminalScreen& owner = static_cast<State*>(user)->owner;
         if (prop == VTERM_PROP_TITLE) {
             owner.titleChanged(QString::fromUtf8(value->string));
+        } else if (prop == VTERM_PROP_MOUSE) {
+            owner.m_mouseMode = value->number;
         } else if (prop == VTERM_PROP_CURSORVISIBLE) {
             owner.m_cursorVisible = value->boolean;
             owner.changed();
@@ -173,6 +175,17 @@ void TerminalScreen::paste(const QString& text)
     vterm_keyboard_start_paste(m_state->vterm);
     output(cleaned.toUtf8());
     vterm_keyboard_end_paste(m_state->vterm);
+}
+
+void TerminalScreen::mouseMove(int row, int column, int vtermModifiers)
+{
+    vterm_mouse_move(m_state->vterm, std::clamp(row, 0, m_rows - 1), std::clamp(column, 0, m_columns - 1),
+        VTermModifier(vtermModifiers));
+}
+
+void TerminalScreen::mouseButton(int button, bool pressed, int vtermModifiers)
+{
+    vterm_mouse_button(m_state->vterm, button, pressed, VTermModifier(vtermModifiers));
 }
 
 TerminalScreen::Cell TerminalScreen::State::convert(const VTermScreenCell& cell) const

@@ -45,6 +45,12 @@ public:
     void typeCharacter(char32_t character, int vtermModifiers);
     // A paste, bracketed when the program asked for it; an embedded bracket end is dropped.
     void paste(const QString& text);
+    // Whether the program asked for mouse reports.
+    bool reportsMouse() const { return m_mouseMode != 0; }
+    // The pointer over a screen cell, and a button (1 to 3, 4 and 5 the wheel) pressed or let go
+    // there: reported to the program as far as the mode it asked for takes them.
+    void mouseMove(int row, int column, int vtermModifiers);
+    void mouseButton(int button, bool pressed, int vtermModifiers);
 
     // Row 0 is the top of the screen; rows below 0 are scrollback, -1 the latest.
     Cell cell(int row, int column) const;
@@ -69,6 +75,7 @@ private:
     int m_cursorRow = 0;
     int m_cursorColumn = 0;
     bool m_cursorVisible = true;
+    int m_mouseMode = 0;
 };
 
 } // namespace quon
