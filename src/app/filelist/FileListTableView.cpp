@@ -184,17 +184,10 @@ void FileListTableView::wheelEvent(QWheelEvent* event)
 {
     if (ListPane::wheelZoom(*event, m_zoomTravel, m_actions.changeFontSize))
         return;
-    if (event->modifiers() & Qt::AltModifier) {
-        // Some platforms turn a wheel held with Alt sideways.
-        const bool precise = !event->pixelDelta().isNull();
-        const QPoint turn = precise ? event->pixelDelta() : event->angleDelta();
-        const int delta = turn.y() != 0 ? turn.y() : turn.x();
-        if (delta != 0) {
-            const bool momentum = event->phase() == Qt::ScrollMomentum;
-            if (const int steps = WheelZoom::steps(delta, precise, momentum, m_previewZoomTravel))
-                m_actions.zoomPreview(PreviewZoom::step(steps));
-            return;
-        }
+    if ((event->modifiers() & Qt::AltModifier) && !(event->angleDelta().isNull() && event->pixelDelta().isNull())) {
+        if (const int steps = WheelZoom::steps(*event, m_previewZoomTravel))
+            m_actions.zoomPreview(PreviewZoom::step(steps));
+        return;
     }
     QTableView::wheelEvent(event);
 }

@@ -29,13 +29,15 @@ bool ListPane::dispatchCommand(const QKeyEvent& event, const FileTableActions& a
     const QList<KeyPress> presses = KeyEvents::presses(event, actions.keyMode);
     if (presses.isEmpty())
         return false;
+    // A key the user bound to a command stays the command's, also where it zooms the preview.
+    if (const std::optional<QString> command = KeyEvents::action(event, actions.keyMode, keymap))
+        return actions.perform(*command, markAndAdvance, beginRename);
     const KeyPress& press = presses.first();
     if (const auto zoom = PreviewZoomGesture::action(press.base, press.keyCode, press.modifiers)) {
         actions.zoomPreview(*zoom);
         return true;
     }
-    const std::optional<QString> command = KeyEvents::action(event, actions.keyMode, keymap);
-    return command && actions.perform(*command, markAndAdvance, beginRename);
+    return false;
 }
 
 QKeyEvent* ListPane::tabPress(QEvent* event)

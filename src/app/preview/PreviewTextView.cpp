@@ -1,9 +1,7 @@
 #include "app/preview/PreviewTextView.h"
 
-#include "app/filelist/PaneColourMenu.h"
 #include "app/preview/LineNumberGutter.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -129,13 +127,9 @@ QMenu* PreviewTextView::withSelectAll(QMenu* menu, QWidget* target)
     return menu;
 }
 
-void PreviewTextView::contextMenuEvent(QContextMenuEvent* event)
+QMenu* PreviewTextView::contextMenu(const QPoint& position)
 {
-    QMenu* menu = withSelectAll(createStandardContextMenu(event->pos()), this);
-    if (paneKind)
-        PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *paneKind, menu), menu);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    return withSelectAll(createStandardContextMenu(position), this);
 }
 
 void PreviewTextView::resizeEvent(QResizeEvent* event)

@@ -19,7 +19,6 @@ class PreviewTextView : public QPlainTextEdit {
 public:
     explicit PreviewTextView(QWidget* parent = nullptr);
 
-    std::optional<AppSettings::PaneKind> paneKind;
     std::optional<QString> contextPath;
 
     void setText(const QString& text);
@@ -38,13 +37,14 @@ public:
     QRectF visualLine(int documentPosition) const;
     int firstVisiblePosition() const { return firstVisibleBlock().position(); }
 
+    // Qt's own menu with "Select All"; the zoom input adds the pane's entries.
+    QMenu* contextMenu(const QPoint& position);
     // Adds "Select All" after the last cut, copy or paste entry, or at the top.
     static QMenu* withSelectAll(QMenu* menu, QWidget* target);
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -11,7 +11,11 @@ constexpr quint16 keypadPlus = 69, keypadMinus = 78, keypadZero = 82;
 std::optional<PreviewZoom> PreviewZoomGesture::action(
     const QString& characters, quint16 keyCode, KeyStroke::Modifiers modifiers)
 {
-    if (!modifiers.testFlag(KeyStroke::Modifier::control) || modifiers.testFlag(KeyStroke::Modifier::command))
+    using Modifier = KeyStroke::Modifier;
+    const bool control = modifiers.testFlag(Modifier::control);
+    const bool command = modifiers.testFlag(Modifier::command);
+    const bool option = modifiers.testFlag(Modifier::option);
+    if (control == command || (command && !option))
         return std::nullopt;
     if (characters == u"+" || characters == u"=" || keyCode == keypadPlus)
         return PreviewZoom::step(1);

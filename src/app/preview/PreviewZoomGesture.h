@@ -9,7 +9,8 @@
 namespace quon {
 
 // The preview's zoom keys: ⌃+ or ⌃= larger, ⌃- smaller, ⌃0 back to 1 (also on
-// the keypad). Any press without ⌃, or with ⌘, is no zoom.
+// the keypad). ⌃ is Super here, which Linux desktops keep for themselves, so ⌥⌘
+// (Ctrl+Alt) zooms as well; ⌘ alone, ⌘+ and ⌘- size the lists' font instead.
 class PreviewZoomGesture {
 public:
     static std::optional<PreviewZoom> action(

@@ -2,6 +2,7 @@
 
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileText.h"
+#include "app/preview/ZoomableScrollView.h"
 #include "app/settings/ColorText.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
@@ -16,7 +17,9 @@ namespace quon {
 RawFileView::RawFileView(QWidget* parent)
     : QWidget(parent)
     , m_textView(new PreviewTextView(this))
+    , m_zoom(new ZoomableScrollView(m_textView))
 {
+    m_zoom->baseMenu = [this](const QPoint& position) { return m_textView->contextMenu(position); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_textView);
@@ -42,7 +45,7 @@ RawFileView::~RawFileView()
 void RawFileView::update(const Value& value)
 {
     m_textView->contextPath = value.contents ? std::nullopt : value.path;
-    m_textView->paneKind = PaneEnvironment::paneKind(this);
+    m_zoom->onZoom = value.onZoom;
 
     const std::optional<QColor> background = PaneEnvironment::paneBackground(this);
     QPalette palette = m_textView->palette();

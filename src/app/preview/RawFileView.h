@@ -1,17 +1,20 @@
 #pragma once
 
 #include "app/preview/PreviewChoice.h"
+#include "app/preview/PreviewZoom.h"
 #include "syntax/Highlighter.h"
 
 #include <QFutureWatcher>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace quon {
 
 class PreviewTextView;
+class ZoomableScrollView;
 
 // The text preview: a file as text or hex dump, or a handed-over text, with line
 // numbers and colours by language. Reading and colouring run on workers; a result
@@ -27,6 +30,7 @@ public:
         std::optional<double> fontSize; // else the list font's size
         bool lineNumbers = true;
         bool wrapsLines = true;
+        std::function<void(const PreviewZoom&)> onZoom; // where zoom gestures go
     };
 
     explicit RawFileView(QWidget* parent = nullptr);
@@ -58,6 +62,7 @@ private:
     void setWrapping(bool wraps);
 
     PreviewTextView* m_textView;
+    ZoomableScrollView* m_zoom;
     std::optional<Shown> m_shown;
     bool m_hasLongLine = false;
     std::optional<bool> m_wraps;

@@ -5,11 +5,12 @@
 
 namespace quon {
 
+// Reads the axis that moves: some platforms turn a wheel held with Alt sideways.
 int WheelZoom::steps(const QWheelEvent& event, double& travel)
 {
     const bool precise = !event.pixelDelta().isNull();
-    const double delta = precise ? event.pixelDelta().y() : event.angleDelta().y();
-    return steps(delta, precise, event.phase() == Qt::ScrollMomentum, travel);
+    const QPoint turn = precise ? event.pixelDelta() : event.angleDelta();
+    return steps(turn.y() != 0 ? turn.y() : turn.x(), precise, event.phase() == Qt::ScrollMomentum, travel);
 }
 
 int WheelZoom::steps(double delta, bool precise, bool momentum, double& travel)

@@ -11,6 +11,7 @@ public:
     // Points of precise travel per step.
     static constexpr double unit = 6;
 
+    // On the vertical axis, else on the horizontal one.
     static int steps(const QWheelEvent& event, double& travel);
     // The same rule on the parts of an event: the vertical delta, whether it is in
     // pixels (precise) and whether it belongs to a momentum phase.

@@ -1,6 +1,7 @@
 #include "app/preview/LineNumberGutter.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
+#include "app/settings/PaneEnvironment.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -8,8 +9,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace quon;
@@ -164,4 +167,56 @@ TEST(PreviewTextView, SelectAllEntry)
             after << action->objectName();
         EXPECT_EQ(after, c.after);
     }
+}
+
+// The view reports zoom gestures; the host's new size comes back on the next update.
+TEST(RawFileView, ZoomGesturesComeBackAsTheFontSize)
+{
+    TempDir dir;
+    Host host;
+    RawFileView::Value value;
+    value.path = dir.write(u"hello.c"_s, cSource);
+    value.fontSize = 12;
+    value.onZoom = [&](const PreviewZoom& zoom) {
+        value.fontSize = zoom.kind == PreviewZoom::Kind::step ? *value.fontSize + zoom.steps : 12;
+        host.view.update(value);
+    };
+    host.view.update(value);
+    PreviewTextView* text = host.view.textView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text->text().isEmpty(); }));
+    EXPECT_EQ(text->font().pointSizeF(), 12);
+    QTest::keyClick(text, Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(text->font().pointSizeF(), 13);
+    QWheelEvent wheel({20, 20}, text->viewport()->mapToGlobal(QPoint(20, 20)), {}, {0, 240}, Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(text->viewport(), &wheel);
+    EXPECT_EQ(text->font().pointSizeF(), 14);
+    const int gutter = text->gutter()->width();
+    QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(text->font().pointSizeF(), 15);
+    EXPECT_GT(text->gutter()->width(), gutter); // the numbers grow with the text
+    QTest::keyClick(text, Qt::Key_0, Qt::MetaModifier);
+    EXPECT_EQ(text->font().pointSizeF(), 12);
+}
+
+TEST(RawFileView, ContextMenuHasSelectAllAndThePaneColour)
+{
+    QWidget pane;
+    PaneEnvironment::setPaneKind(&pane, AppSettings::PaneKind::previewRight);
+    auto* view = new RawFileView(&pane);
+    RawFileView::Value value;
+    value.contents = u"some text"_s;
+    view->update(value);
+    pane.show();
+    QWidget* viewport = view->textView()->viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, viewport->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(viewport, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    QStringList names;
+    for (QAction* action : menu->actions())
+        names << (action->menu() ? action->text() : action->objectName());
+    EXPECT_TRUE(names.contains(u"select-all"_s)) << names.join(u", "_s).toStdString();
+    EXPECT_EQ(names.last(), u"Background Colour"_s);
+    menu->close();
 }

@@ -514,6 +514,8 @@ TEST_F(ProgramKeysTest, PreviewZoomKeysZoomOnlyAShownPreview)
     tab().left().setPreviewVisible(true);
     QTest::keyClick(list, Qt::Key_Plus, Qt::MetaModifier);
     EXPECT_TRUE(test::turnedUntil([this] { return tab().left().previewScale() == 1.25; }));
+    QTest::keyClick(list, Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier); // where the desktop keeps Super
+    EXPECT_TRUE(test::turnedUntil([this] { return tab().left().previewScale() == 1; }));
 }
 
 TEST_F(ProgramKeysTest, TheMaskBarTakesTheKeyboardAtEveryOpening)
