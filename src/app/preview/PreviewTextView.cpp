@@ -31,7 +31,12 @@ void PreviewTextView::setText(const QString& text)
 {
     m_text = text;
     m_positions = PositionMap(text);
-    setPlainText(text);
+    {
+        // The document is rebuilt in steps: nothing that follows the view's painting
+        // may look at it before it holds the new text.
+        const QSignalBlocker quiet(this);
+        setPlainText(text);
+    }
     m_gutter->textChanged();
     fitGutter();
 }
@@ -78,6 +83,18 @@ QRectF PreviewTextView::visualLine(int documentPosition) const
     if (!line.isValid())
         return {0, blockRect.top(), 0, blockRect.height()};
     return {0, blockRect.top() + line.y(), 0, line.height()};
+}
+
+std::pair<qsizetype, qsizetype> PreviewTextView::visibleRange() const
+{
+    QTextBlock block = firstVisibleBlock();
+    const int start = block.position();
+    int end = start;
+    const qreal bottom = viewport()->height();
+    for (; block.isValid() && blockBoundingGeometry(block).translated(contentOffset()).top() <= bottom;
+         block = block.next())
+        end = block.position() + block.length();
+    return {m_positions.toText(start), m_positions.toText(end)};
 }
 
 QMimeData* PreviewTextView::createMimeDataFromSelection() const

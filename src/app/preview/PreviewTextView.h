@@ -36,6 +36,8 @@ public:
     // The viewport rectangle of the visual line that holds a document position.
     QRectF visualLine(int documentPosition) const;
     int firstVisiblePosition() const { return firstVisibleBlock().position(); }
+    // The text range of the lines in view, from the start of the first to the end of the last.
+    std::pair<qsizetype, qsizetype> visibleRange() const;
 
     // Qt's own menu with "Select All"; the zoom input adds the pane's entries.
     QMenu* contextMenu(const QPoint& position);

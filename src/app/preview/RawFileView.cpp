@@ -1,5 +1,6 @@
 #include "app/preview/RawFileView.h"
 
+#include "app/preview/PreviewTextFind.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileText.h"
 #include "app/preview/ZoomableScrollView.h"
@@ -18,6 +19,7 @@ RawFileView::RawFileView(QWidget* parent)
     : QWidget(parent)
     , m_textView(new PreviewTextView(this))
     , m_zoom(new ZoomableScrollView(m_textView))
+    , m_find(new PreviewTextFind(m_textView))
 {
     m_zoom->baseMenu = [this](const QPoint& position) { return m_textView->contextMenu(position); };
     auto* layout = new QVBoxLayout(this);
@@ -70,13 +72,15 @@ void RawFileView::update(const Value& value)
     }
     m_textView->setLineNumbers(value.lineNumbers && !value.hex);
 
+    // The latest value is the one a text still being read shows with.
+    m_pending = value;
     const Shown shown{value.path, value.hex, value.contents};
     if (m_shown == shown) {
         setWrapping(wanted(value));
+        m_find->update(value.search, value.searchOptions, value.searchStep, false);
         return;
     }
     m_shown = shown;
-    m_pending = value;
     stopColouring();
     m_reading.cancel();
     if (value.contents) {
@@ -105,6 +109,7 @@ void RawFileView::show(const QString& text, const Value& value)
     }
     if (m_language)
         colour(text, *m_language);
+    m_find->update(value.search, value.searchOptions, value.searchStep, true);
 }
 
 void RawFileView::colour(const QString& text, const QString& language)

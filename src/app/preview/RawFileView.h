@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preview/PreviewChoice.h"
+#include "app/preview/PreviewSearch.h"
 #include "app/preview/PreviewZoom.h"
 #include "syntax/Highlighter.h"
 
@@ -13,6 +14,7 @@
 
 namespace quon {
 
+class PreviewTextFind;
 class PreviewTextView;
 class ZoomableScrollView;
 
@@ -31,6 +33,9 @@ public:
         bool lineNumbers = true;
         bool wrapsLines = true;
         std::function<void(const PreviewZoom&)> onZoom; // where zoom gestures go
+        PreviewSearch* search = nullptr; // receives the find results
+        std::optional<TextSearch> searchOptions; // none while the find bar is hidden or empty
+        PreviewSearch::Step searchStep;
     };
 
     explicit RawFileView(QWidget* parent = nullptr);
@@ -38,6 +43,7 @@ public:
 
     void update(const Value& value);
     PreviewTextView* textView() const { return m_textView; }
+    const PreviewTextFind& find() const { return *m_find; }
     // The colouring of the shown text has arrived (or there is none to wait for).
     bool isColoured() const { return !m_colouring.isRunning() && !m_reading.isRunning(); }
     const std::optional<QString>& language() const { return m_language; }
@@ -63,6 +69,7 @@ private:
 
     PreviewTextView* m_textView;
     ZoomableScrollView* m_zoom;
+    PreviewTextFind* m_find;
     std::optional<Shown> m_shown;
     bool m_hasLongLine = false;
     std::optional<bool> m_wraps;

@@ -68,25 +68,21 @@ bool BoundedRegex::matchesAnywhere(const QString& subject) const
     return matchAt(withoutLoneSurrogates(subject), 0).hasMatch();
 }
 
+// One iteration over all matches: a match call of its own per match would check the
+// whole subject's encoding every time. The iteration ends alike at the last match
+// and at a limit, so where it ended is asked once more to tell the two apart.
 void BoundedRegex::forEachMatch(const QString& subject, const std::function<bool(qsizetype, qsizetype)>& found) const
 {
     const QString text = withoutLoneSurrogates(subject);
-    const qsizetype size = text.size();
-    qsizetype offset = 0;
-    while (offset <= size) {
-        const QRegularExpressionMatch match = matchAt(text, offset);
-        if (!match.hasMatch())
+    qsizetype end = 0;
+    for (QRegularExpressionMatchIterator matches = m_expression.globalMatch(text); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        end = match.capturedEnd();
+        if (!found(match.capturedStart(), end - match.capturedStart()))
             return;
-        const qsizetype start = match.capturedStart();
-        const qsizetype end = match.capturedEnd();
-        if (!found(start, end - start))
-            return;
-        offset = end;
-        if (end == start) {
-            // Step over one whole character so an empty match cannot repeat.
-            offset += (end + 1 < size && text.at(end).isHighSurrogate() && text.at(end + 1).isLowSurrogate()) ? 2 : 1;
-        }
     }
+    if (end < text.size())
+        matchAt(text, end);
 }
 
 } // namespace quon

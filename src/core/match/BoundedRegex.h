@@ -40,7 +40,7 @@ public:
 
     // Calls `found(location, length)`, in UTF-16 units of `subject`, for each
     // match from left to right until it answers false. After an empty match
-    // the search goes on one character further.
+    // the next one is not empty at the same place. Throws LimitExceeded.
     void forEachMatch(const QString& subject, const std::function<bool(qsizetype, qsizetype)>& found) const;
 
 private:

@@ -1,17 +1,18 @@
+#include "app/preview/RawFileView.h"
+#include "TextPreviewHost.h"
 #include "app/preview/LineNumberGutter.h"
 #include "app/preview/PreviewTextView.h"
-#include "app/preview/RawFileView.h"
 #include "app/settings/PaneEnvironment.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -19,53 +20,8 @@ using namespace quon;
 using namespace Qt::StringLiterals;
 using quon::test::TempDir;
 
-namespace {
-
-const QByteArray cSource = R"(#include <stdio.h>
-
-/* Prints a greeting and counts to three. */
-static int count(int limit)
-{
-    int total = 0;
-    for (int i = 0; i < limit; ++i)
-        total += i;
-    return total;
-}
-
-int main(void)
-{
-    const char *name = "world";
-    printf("hello, %s: %d\n", name, count(3));
-    return 0;
-}
-)";
-
-struct Host {
-    RawFileView view;
-    Host() { view.resize(560, 340); view.QWidget::show(); }
-    void showFile(const QString& path, bool hex = false)
-    {
-        RawFileView::Value value;
-        value.path = path;
-        value.hex = hex;
-        view.update(value);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view.isColoured() && !view.textView()->text().isEmpty(); }));
-        QApplication::processEvents();
-    }
-    // The colour drawn at a text position, as the layout holds it.
-    QColor colourAt(qsizetype textPosition) const
-    {
-        PreviewTextView* text = view.textView();
-        const int position = static_cast<int>(text->positions().toDocument(textPosition));
-        const QTextBlock block = text->document()->findBlock(position);
-        for (const QTextLayout::FormatRange& range : block.layout()->formats())
-            if (range.start <= position - block.position() && position - block.position() < range.start + range.length)
-                return range.format.foreground().color();
-        return {};
-    }
-};
-
-} // namespace
+using Host = quon::test::TextPreviewHost;
+using quon::test::cSource;
 
 TEST(RawFileView, ColoursACFileWithLineNumbers)
 {
@@ -96,12 +52,22 @@ TEST(RawFileView, CrLfFileKeepsItsCharactersAndColoursInPlace)
     QByteArray source;
     for (int line = 1; line < 100; ++line)
         source += "int v" + QByteArray::number(line) + " = 1;\r\n";
-    source += "return x\xc2\xa0x;\r\n";
+    source += "return x\xc2\xa0x\r\n";
     Host host;
     host.showFile(dir.write(u"lines.c"_s, source));
     const QString text = QString::fromUtf8(source);
     PreviewTextView* view = host.view.textView();
     EXPECT_EQ(view->gutter()->starts().size(), 100);
+
+    // The x that ends line 100, found backwards from the top.
+    host.find(u"x"_s);
+    host.search.previous();
+    host.settle();
+    EXPECT_EQ(host.state(), u"2 current 2"_s);
+    EXPECT_EQ(host.selection(), (std::pair<qsizetype, qsizetype> {text.lastIndexOf(u'x'), 1}));
+    EXPECT_EQ(view->textCursor().selectedText(), u"x"_s);
+    EXPECT_EQ(view->textCursor().blockNumber(), 99);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0); // scrolled into view
 
     const qsizetype keyword = text.indexOf(u"return"_s);
     view->select(keyword, text.size() - keyword);
@@ -109,7 +75,7 @@ TEST(RawFileView, CrLfFileKeepsItsCharactersAndColoursInPlace)
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(keyword).isValid(); }));
     EXPECT_NE(host.colourAt(keyword), host.colourAt(keyword + 7));
     view->copy();
-    EXPECT_EQ(QApplication::clipboard()->text(), u"return x\u00a0x;\r\n"_s);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"return x\u00a0x\r\n"_s);
 
     view->selectAll();
     view->copy();

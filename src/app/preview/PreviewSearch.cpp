@@ -1,0 +1,63 @@
+#include "app/preview/PreviewSearch.h"
+
+namespace quon {
+
+template<typename T> void PreviewSearch::assign(T& field, const T& value, void (PreviewSearch::*signal)())
+{
+    if (field == value)
+        return;
+    field = value;
+    emit(this->*signal)();
+}
+
+void PreviewSearch::setVisible(bool visible)
+{
+    assign(m_visible, visible, &PreviewSearch::requestChanged);
+}
+
+void PreviewSearch::setQuery(const QString& query)
+{
+    assign(m_query, query, &PreviewSearch::requestChanged);
+}
+
+void PreviewSearch::setCaseSensitive(bool on)
+{
+    assign(m_caseSensitive, on, &PreviewSearch::requestChanged);
+}
+
+void PreviewSearch::setWholeWord(bool on)
+{
+    assign(m_wholeWord, on, &PreviewSearch::requestChanged);
+}
+
+void PreviewSearch::setRegex(bool on)
+{
+    assign(m_regex, on, &PreviewSearch::requestChanged);
+}
+
+void PreviewSearch::next()
+{
+    assign(m_step, Step {m_step.count + 1, true}, &PreviewSearch::requestChanged);
+}
+
+void PreviewSearch::previous()
+{
+    assign(m_step, Step {m_step.count + 1, false}, &PreviewSearch::requestChanged);
+}
+
+std::optional<TextSearch> PreviewSearch::options() const
+{
+    if (!m_visible || m_query.isEmpty())
+        return std::nullopt;
+    return TextSearch {m_query, m_caseSensitive, m_wholeWord, m_regex};
+}
+
+void PreviewSearch::report(int count, std::optional<int> current, bool capped, const std::optional<QString>& error)
+{
+    assign(m_count, count, &PreviewSearch::resultChanged);
+    assign(m_current, current, &PreviewSearch::resultChanged);
+    assign(m_capped, capped, &PreviewSearch::resultChanged);
+    assign(m_error, error, &PreviewSearch::resultChanged);
+}
+
+} // namespace quon
