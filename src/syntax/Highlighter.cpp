@@ -23,6 +23,26 @@ struct Note {
     Style style;
 };
 
+// One walk of a query over a layer: patterns before `firstInjection` paint, the
+// others find injections.
+struct Pass {
+    const Query* query;
+    uint32_t firstInjection;
+};
+
+// The walks that paint a layer of a language and find its injections.
+std::vector<Pass> passesOf(const Queries& queries)
+{
+    if (queries.combined)
+        return {{queries.combined.get(), queries.highlights->patternCount()}};
+    std::vector<Pass> passes;
+    if (queries.highlights)
+        passes.push_back({queries.highlights.get(), queries.highlights->patternCount()});
+    if (queries.injections)
+        passes.push_back({queries.injections.get(), 0});
+    return passes;
+}
+
 // One call's parsers (one per grammar, so that the many layers of one language share
 // it), its paint buffer and whether it was stopped.
 class Painting {
@@ -49,13 +69,25 @@ public:
     const std::vector<std::uint8_t>& buffer() const { return m_buffer; }
 
 private:
+    // A language's grammar and queries, looked up once per call.
+    struct Language {
+        const TSLanguage* grammar = nullptr;
+        std::shared_ptr<const Queries> queries;
+    };
+
     static const char* read(void* payload, uint32_t byte, TSPoint, uint32_t* bytesRead);
     static bool progress(TSParseState* state);
-    void paintCaptures(TSNode root, const Query& highlights);
+    Language languageNamed(const QString& name);
+    // Notes the captures to paint and, with `inject`, collects the injections; false when stopped.
+    bool walk(TSNode root, const Pass& pass, bool inject, std::vector<Note>& notes,
+        std::vector<Query::Injection>& injections);
+    void noteCaptures(const TSQueryMatch& match, const Query& query, std::vector<Note>& notes) const;
+    void fill(std::vector<Note>& notes);
 
     QStringView m_units;
     const IsCancelled& m_isCancelled;
     std::vector<std::uint8_t> m_buffer;
+    QHash<QString, Language> m_languages;
     QHash<const TSLanguage*, TSParser*> m_parsers;
     bool m_stopped = false;
 };
@@ -77,9 +109,10 @@ bool Painting::progress(TSParseState* state)
 TSTree* Painting::parse(
     const QString& language, std::span<const TSRange> ranges, std::shared_ptr<const Queries>& queries)
 {
-    const TSLanguage* grammar = quon_grammar(language.toStdString());
-    if (!grammar || !(queries = Queries::forLanguage(language)))
+    const auto [grammar, found] = languageNamed(language);
+    if (!grammar || !found)
         return nullptr;
+    queries = found;
     TSParser*& parser = m_parsers[grammar];
     if (!parser) {
         parser = ts_parser_new();
@@ -96,27 +129,58 @@ TSTree* Painting::parse(
     return tree;
 }
 
-void Painting::paintCaptures(TSNode root, const Query& highlights)
+Painting::Language Painting::languageNamed(const QString& name)
 {
-    std::vector<Note> notes;
-    const auto size = uint32_t(m_units.size());
-    QueryRun run(highlights, root, m_isCancelled);
+    const auto found = m_languages.constFind(name);
+    if (found != m_languages.cend())
+        return *found;
+    Language language {quon_grammar(name.toStdString()), nullptr};
+    if (language.grammar)
+        language.queries = Queries::forLanguage(name);
+    m_languages.insert(name, language);
+    return language;
+}
+
+bool Painting::walk(
+    TSNode root, const Pass& pass, bool inject, std::vector<Note>& notes, std::vector<Query::Injection>& injections)
+{
+    const Query& query = *pass.query;
+    std::optional<InjectionFinder> finder;
+    if (inject && pass.firstInjection < query.patternCount())
+        finder.emplace(query, m_units);
+    if (pass.firstInjection == 0 && !(finder && finder->findsAny()))
+        return true; // nothing to paint and nothing to find
+    QueryRun run(query, root, m_isCancelled);
     TSQueryMatch match;
     while (run.next(match)) {
-        if (match.capture_count == 0 || !highlights.holds(match, m_units))
-            continue;
-        for (const TSQueryCapture& capture : std::span(match.captures, match.capture_count)) {
-            const std::optional<Style> style = highlights.styles()[capture.index];
-            const uint32_t start = ts_node_start_byte(capture.node) / 2;
-            const uint32_t end = std::min(ts_node_end_byte(capture.node) / 2, size);
-            if (style && start < end)
-                notes.push_back(Note {start, end, match.pattern_index, *style});
-        }
+        if (match.pattern_index < pass.firstInjection)
+            noteCaptures(match, query, notes);
+        else if (finder && query.holds(match, m_units))
+            finder->add(match);
     }
-    if (run.stopped()) {
-        m_stopped = true;
+    if (run.stopped())
+        return false;
+    if (finder)
+        std::ranges::move(finder->take(), std::back_inserter(injections));
+    return true;
+}
+
+void Painting::noteCaptures(const TSQueryMatch& match, const Query& query, std::vector<Note>& notes) const
+{
+    if (match.capture_count == 0 || !query.holds(match, m_units))
         return;
+    const auto size = uint32_t(m_units.size());
+    for (const TSQueryCapture& capture : std::span(match.captures, match.capture_count)) {
+        const std::optional<Style> style = query.styles()[capture.index];
+        const uint32_t start = ts_node_start_byte(capture.node) / 2;
+        const uint32_t end = std::min(ts_node_end_byte(capture.node) / 2, size);
+        if (style && start < end)
+            notes.push_back(Note {start, end, match.pattern_index, *style});
     }
+}
+
+void Painting::fill(std::vector<Note>& notes)
+{
     // Inner nodes after the nodes around them, later patterns after earlier ones.
     std::ranges::stable_sort(notes, [](const Note& a, const Note& b) {
         if (a.start != b.start)
@@ -132,11 +196,16 @@ void Painting::paintCaptures(TSNode root, const Query& highlights)
 void Painting::paint(TSTree* tree, const Queries& queries, int depth)
 {
     const TSNode root = ts_tree_root_node(tree);
-    if (queries.highlights)
-        paintCaptures(root, *queries.highlights);
-    if (depth > lastInjectingDepth || !queries.injections || stopped())
-        return;
-    for (const Query::Injection& injection : queries.injections->injections(root, m_units, m_isCancelled)) {
+    std::vector<Note> notes;
+    std::vector<Query::Injection> injections;
+    for (const Pass& pass : passesOf(queries)) {
+        if (!walk(root, pass, depth <= lastInjectingDepth, notes, injections)) {
+            m_stopped = true;
+            return;
+        }
+    }
+    fill(notes);
+    for (const Query::Injection& injection : injections) {
         if (stopped())
             return;
         std::shared_ptr<const Queries> injected;

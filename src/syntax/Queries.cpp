@@ -12,6 +12,8 @@ Queries Queries::compile(const QString& language, const TSLanguage* grammar)
     Queries queries;
     queries.highlights = Query::compile(language, grammar, QStringLiteral("highlights"), queries.errors);
     queries.injections = Query::compile(language, grammar, QStringLiteral("injections"), queries.errors);
+    if (queries.highlights && queries.injections)
+        queries.combined = Query::combine(grammar, *queries.highlights, *queries.injections);
     return queries;
 }
 

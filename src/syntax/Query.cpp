@@ -45,7 +45,8 @@ QString Query::CompileError::text() const
     return QStringLiteral("%1 %2: error %3 at byte %4").arg(language, kind).arg(type).arg(offset);
 }
 
-Query::Query(QString language, TSQuery* query) : m_language(std::move(language)), m_query(query)
+Query::Query(QString language, TSQuery* query, QByteArray text)
+    : m_language(std::move(language)), m_query(query), m_text(std::move(text))
 {
     const uint32_t captures = ts_query_capture_count(query);
     for (uint32_t id = 0; id < captures; ++id) {
@@ -59,6 +60,8 @@ Query::Query(QString language, TSQuery* query) : m_language(std::move(language))
     m_settings.resize(patterns);
     for (uint32_t pattern = 0; pattern < patterns; ++pattern)
         readPattern(pattern);
+    m_contentCapture = captureId(QStringLiteral("injection.content"));
+    m_languageCapture = captureId(QStringLiteral("injection.language"));
 }
 
 Query::~Query()
@@ -83,7 +86,7 @@ std::shared_ptr<const Query> Query::compile(const QString& language, const TSLan
         TSQueryError type = TSQueryErrorNone;
         TSQuery* query = ts_query_new(grammar, text.constData(), uint32_t(text.size()), &offset, &type);
         if (query)
-            return std::shared_ptr<const Query>(new Query(language, query));
+            return std::shared_ptr<const Query>(new Query(language, query, std::move(text)));
         errors.append(CompileError {language, kind, offset, int(type)});
         if (errors.size() >= errorLimit)
             return nullptr;
@@ -92,6 +95,21 @@ std::shared_ptr<const Query> Query::compile(const QString& language, const TSLan
             return nullptr;
         text.remove(pattern->first, pattern->second - pattern->first);
     }
+}
+
+std::shared_ptr<const Query> Query::combine(const TSLanguage* grammar, const Query& first, const Query& second)
+{
+    // The line break ends a comment that closes the first text.
+    const QByteArray text = first.m_text + '\n' + second.m_text;
+    uint32_t offset = 0;
+    TSQueryError type = TSQueryErrorNone;
+    TSQuery* query = ts_query_new(grammar, text.constData(), uint32_t(text.size()), &offset, &type);
+    if (!query)
+        return nullptr;
+    std::shared_ptr<const Query> combined(new Query(first.m_language, query, text));
+    if (combined->patternCount() != first.patternCount() + second.patternCount())
+        return nullptr;
+    return combined;
 }
 
 std::optional<std::pair<qsizetype, qsizetype>> Query::patternAround(qsizetype offset, QByteArrayView text)

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,10 @@ public:
     static std::shared_ptr<const Query> compile(const QString& language, const TSLanguage* grammar, const QString& kind,
         QByteArray text, QList<CompileError>& errors);
 
+    // `first`'s patterns followed by `second`'s in one query, so that one pass over a
+    // tree runs both; null when the pair does not compile as one.
+    static std::shared_ptr<const Query> combine(const TSLanguage* grammar, const Query& first, const Query& second);
+
     // The byte range [first, second) of the top-level pattern around `offset`, with the
     // captures, predicates and comments that follow it.
     static std::optional<std::pair<qsizetype, qsizetype>> patternAround(qsizetype offset, QByteArrayView text);
@@ -84,6 +89,7 @@ public:
 
     const QString& language() const { return m_language; }
     const TSQuery* query() const { return m_query; }
+    uint32_t patternCount() const { return uint32_t(m_predicates.size()); }
     const QStringList& captureNames() const { return m_captureNames; }
     const std::vector<std::optional<Style>>& styles() const { return m_styles; }
     const std::vector<std::vector<Predicate>>& predicates() const { return m_predicates; }
@@ -91,17 +97,45 @@ public:
 
     // The capture id of `name`, if the query has it.
     std::optional<uint32_t> captureId(const QString& name) const;
+    // The ids of the captures "injection.content" and "injection.language", looked up once.
+    std::optional<uint32_t> contentCapture() const { return m_contentCapture; }
+    std::optional<uint32_t> languageCapture() const { return m_languageCapture; }
 
 private:
-    Query(QString language, TSQuery* query);
+    Query(QString language, TSQuery* query, QByteArray text);
     void readPattern(uint32_t pattern);
 
     QString m_language;
     TSQuery* m_query;
+    QByteArray m_text; // what compiled, without the patterns dropped
     QStringList m_captureNames;
     std::vector<std::optional<Style>> m_styles;
     std::vector<std::vector<Predicate>> m_predicates;
     std::vector<Properties> m_settings;
+    std::optional<uint32_t> m_contentCapture;
+    std::optional<uint32_t> m_languageCapture;
+};
+
+// Collects the injections of an injection query's matches, one match at a time.
+class InjectionFinder {
+public:
+    InjectionFinder(const Query& query, QStringView units);
+
+    // False for a query without content captures, which injects nothing.
+    bool findsAny() const { return m_query.contentCapture().has_value(); }
+
+    // Takes in a match of one of the query's injection patterns whose predicates hold.
+    void add(const TSQueryMatch& match);
+    // The injections found: the single ones in the order met, then one per combined
+    // group, in the order each group was first met.
+    std::vector<Query::Injection> take();
+
+private:
+    const Query& m_query;
+    QStringView m_units;
+    std::vector<Query::Injection> m_single;
+    std::vector<Query::Injection> m_groups;
+    std::map<std::pair<uint32_t, QString>, size_t> m_groupIndex;
 };
 
 // Runs a query cursor whose progress callback asks `isCancelled`.

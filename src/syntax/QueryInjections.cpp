@@ -1,8 +1,6 @@
 #include "syntax/Catalog.h"
 #include "syntax/Query.h"
 
-#include <map>
-
 namespace quon {
 
 namespace {
@@ -53,61 +51,75 @@ std::vector<TSRange> Query::ranges(TSNode node, Children children)
 
 std::vector<Query::Injection> Query::injections(TSNode root, QStringView units, const IsCancelled& isCancelled) const
 {
-    const auto content = captureId(QStringLiteral("injection.content"));
-    if (!content)
+    InjectionFinder finder(*this, units);
+    if (!finder.findsAny())
         return {};
-    const auto languageCapture = captureId(QStringLiteral("injection.language"));
-
-    std::vector<Injection> single;
-    std::vector<Injection> groups;
-    std::map<std::pair<uint16_t, QString>, size_t> groupIndex;
     QueryRun run(*this, root, isCancelled);
     TSQueryMatch match;
     while (run.next(match)) {
-        if (!holds(match, units))
-            continue;
-        const std::span captures(match.captures, match.capture_count);
-        const Properties& properties = m_settings[match.pattern_index];
-        QString name = properties.value(QStringLiteral("injection.language"));
-        if (languageCapture) {
-            const auto named = std::ranges::find(captures, *languageCapture, &TSQueryCapture::index);
-            if (named != captures.end())
-                name = nodeText(named->node, units);
-        }
-        if (properties.contains(QStringLiteral("injection.self"))
-            || properties.contains(QStringLiteral("injection.parent")))
-            name = m_language;
-        if (name.isEmpty())
-            continue;
-        const std::optional<QString> language = Catalog::languageForInjection(catalogueName(name));
-        if (!language)
-            continue;
-        const Children children = properties.contains(QStringLiteral("injection.include-children")) ? Children::all
-            : properties.contains(QStringLiteral("injection.include-unnamed-children"))             ? Children::unnamed
-                                                                                                    : Children::none;
-        std::vector<TSRange> found;
-        for (const TSQueryCapture& capture : captures) {
-            if (capture.index == *content)
-                std::ranges::move(ranges(capture.node, children), std::back_inserter(found));
-        }
-        if (found.empty())
-            continue;
-        if (!properties.contains(QStringLiteral("injection.combined"))) {
-            single.push_back(Injection {*language, std::move(found)});
-            continue;
-        }
-        const auto [it, added] = groupIndex.try_emplace(std::pair(match.pattern_index, *language), groups.size());
-        if (added)
-            groups.push_back(Injection {*language, {}});
-        std::ranges::move(found, std::back_inserter(groups[it->second].ranges));
+        if (holds(match, units))
+            finder.add(match);
     }
     if (run.stopped())
         return {};
-    for (Injection& group : groups) {
-        std::ranges::stable_sort(group.ranges, {}, &TSRange::start_byte);
-        single.push_back(std::move(group));
+    return finder.take();
+}
+
+InjectionFinder::InjectionFinder(const Query& query, QStringView units) : m_query(query), m_units(units) { }
+
+void InjectionFinder::add(const TSQueryMatch& match)
+{
+    const std::optional<uint32_t> content = m_query.contentCapture();
+    if (!content)
+        return;
+    const std::span captures(match.captures, match.capture_count);
+    const Query::Properties& properties = m_query.settings()[match.pattern_index];
+    QString name = properties.value(QStringLiteral("injection.language"));
+    if (const auto languageCapture = m_query.languageCapture()) {
+        const auto named = std::ranges::find(captures, *languageCapture, &TSQueryCapture::index);
+        if (named != captures.end())
+            name = nodeText(named->node, m_units);
     }
-    return single;
+    if (properties.contains(QStringLiteral("injection.self"))
+        || properties.contains(QStringLiteral("injection.parent")))
+        name = m_query.language();
+    if (name.isEmpty())
+        return;
+    const std::optional<QString> language = Catalog::languageForInjection(catalogueName(name));
+    if (!language)
+        return;
+    const Query::Children children = properties.contains(QStringLiteral("injection.include-children"))
+        ? Query::Children::all
+        : properties.contains(QStringLiteral("injection.include-unnamed-children")) ? Query::Children::unnamed
+                                                                                    : Query::Children::none;
+    std::vector<TSRange> found;
+    for (const TSQueryCapture& capture : captures) {
+        if (capture.index == *content)
+            std::ranges::move(Query::ranges(capture.node, children), std::back_inserter(found));
+    }
+    if (found.empty())
+        return;
+    if (!properties.contains(QStringLiteral("injection.combined"))) {
+        m_single.push_back(Query::Injection {*language, std::move(found)});
+        return;
+    }
+    const auto [it, added] = m_groupIndex.try_emplace(std::pair(match.pattern_index, *language), m_groups.size());
+    if (added)
+        m_groups.push_back(Query::Injection {*language, {}});
+    std::ranges::move(found, std::back_inserter(m_groups[it->second].ranges));
+}
+
+std::vector<Query::Injection> InjectionFinder::take()
+{
+    std::vector<Query::Injection> result = std::move(m_single);
+    for (Query::Injection& group : m_groups) {
+        std::ranges::stable_sort(group.ranges, {}, &TSRange::start_byte);
+        result.push_back(std::move(group));
+    }
+    m_single.clear();
+    m_groups.clear();
+    m_groupIndex.clear();
+    return result;
 }
 
 } // namespace quon

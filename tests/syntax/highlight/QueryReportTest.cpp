@@ -62,6 +62,13 @@ TEST(QueryReport, EveryRowIsListedAndThePackageQueriesCompile)
             report << "    dropped: " << error.text() << '\n';
             allErrors.append(error.text());
         }
+        // A layer's walk runs both queries as one.
+        if (queries.highlights && queries.injections) {
+            EXPECT_TRUE(queries.combined
+                && queries.combined->patternCount()
+                    == queries.highlights->patternCount() + queries.injections->patternCount())
+                << language.toStdString();
+        }
         const QStringList names = unstyled(queries.highlights);
         if (!names.isEmpty())
             report << "    unstyled: " << names.join(u' ') << '\n';

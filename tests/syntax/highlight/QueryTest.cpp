@@ -219,6 +219,32 @@ TEST_F(QueryFixture, predicatesDecideWhichMatchesHold)
     EXPECT_EQ(patternTexts(14), QStringList {});
 }
 
+TEST_F(QueryFixture, aCombinedQueryMatchesWhatBothMatchWithTheSecondsPatternsAfterTheFirsts)
+{
+    parse(QStringLiteral("/* note */ int alpha = 1; char *s = \"x\";"));
+    // The first text ends in a comment and loses its failing pattern before combining.
+    const auto first = compile("((identifier) @a (#match? @a \"^al\"))\n(no_such_node) @x\n(comment) @c ; last");
+    const auto second = compile("((string_literal) @injection.content (#set! injection.language \"c\"))\n"
+                                "((identifier) @i (#eq? @i \"alpha\"))\n",
+        "injections");
+    ASSERT_TRUE(first && second);
+    const auto combined = Query::combine(grammar, *first, *second);
+    ASSERT_TRUE(combined);
+    ASSERT_EQ(combined->patternCount(), 4u);
+    EXPECT_EQ(combined->settings()[2], second->settings()[0]);
+
+    QStringList expected = holding(*first);
+    for (const QString& item : holding(*second))
+        expected.append(QStringLiteral("%1:%2").arg(item.section(u':', 0, 0).toInt() + 2).arg(item.section(u':', 1)));
+    QStringList found = holding(*combined);
+    expected.sort();
+    found.sort();
+    EXPECT_EQ(found,
+        (QStringList {QStringLiteral("0:alpha"), QStringLiteral("1:/* note */"), QStringLiteral("2:\"x\""),
+            QStringLiteral("3:alpha")}));
+    EXPECT_EQ(found, expected);
+}
+
 TEST_F(QueryFixture, aBacktrackingMatchOverAHostileLineIsNoMatchAndEndsPromptly)
 {
     parse(QStringLiteral("char *s = \"") + QString(100'000, u'a') + QStringLiteral("!\";"));
