@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <vector>
 #include <tree_sitter/api.h>
 
 namespace {
@@ -73,7 +74,7 @@ int main()
 {
     const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
     for (const qsizetype mib : {1, 10}) {
-        const int runs = mib == 1 ? 5 : 3;
+        const int runs = mib == 1 ? 7 : 3;
         for (const Sample& sample : samples()) {
             const QString text = sized(sample, mib << 20);
             const QString path
@@ -86,14 +87,25 @@ int main()
             file.close();
             const QString language = QString::fromLatin1(sample.language);
             Highlighter::highlight(text.left(4096), language); // the queries compile once, outside the timing
+            // The parse and ours in alternation, so that a change of load on a shared machine
+            // hits both alike; the ratio is the median of the rounds' own ratios.
             qsizetype spans = 0;
-            const double parseMs = bench::medianMs(runs, [&] { bareParse(text, sample.language); });
-            const double oursMs = bench::medianMs(runs, [&] { spans = Highlighter::highlight(text, language).size(); });
+            std::vector<double> parseRounds;
+            std::vector<double> oursRounds;
+            std::vector<double> ratios;
+            for (int round = 0; round < runs; ++round) {
+                parseRounds.push_back(bench::medianMs(1, [&] { bareParse(text, sample.language); }));
+                oursRounds.push_back(
+                    bench::medianMs(1, [&] { spans = Highlighter::highlight(text, language).size(); }));
+                ratios.push_back(oursRounds.back() / parseRounds.back());
+            }
+            const double parseMs = bench::median(parseRounds);
+            const double oursMs = bench::median(oursRounds);
             const double batMs = bench::medianShellMs(
                 runs, QStringLiteral("batcat --color=always --style=plain --paging=never '%1' >/dev/null").arg(path));
             const QString what = QStringLiteral("highlight %1 MiB %2").arg(mib).arg(language);
             std::printf("%s: parse %.0f ms, highlight %.0f ms (%.2fx the parse, %lld spans)\n", qPrintable(what),
-                parseMs, oursMs, oursMs / parseMs, static_cast<long long>(spans));
+                parseMs, oursMs, bench::median(ratios), static_cast<long long>(spans));
             bench::report(what, oursMs, QStringLiteral("batcat --color=always --style=plain"), batMs);
             QFile::remove(path);
         }

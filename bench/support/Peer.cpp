@@ -39,8 +39,7 @@ void shell(const QString& command)
 double medianShellMs(int runs, const QString& command, const QString& prepare)
 {
     return medianMs(
-        runs, [&] { shell(command); },
-        prepare.isEmpty() ? std::function<void()>() : [&] { shell(prepare); });
+        runs, [&] { shell(command); }, prepare.isEmpty() ? std::function<void()>() : [&] { shell(prepare); });
 }
 
 void report(const QString& what, double oursMs, const QString& peer, double peerMs)
@@ -50,14 +49,14 @@ void report(const QString& what, double oursMs, const QString& peer, double peer
     std::fflush(stdout);
 }
 
-namespace {
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
+
+namespace {
 
 double cpuMs(int who)
 {

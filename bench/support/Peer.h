@@ -10,6 +10,9 @@ namespace quon::bench {
 // Median wall time in milliseconds of `runs` calls of `work`, each after `prepare`.
 double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
+// The median of `values` (the mean of the middle two of an even count).
+double median(std::vector<double> values);
+
 // Median wall time of a Linux peer tool run through /bin/sh (output discarded).
 double medianShellMs(int runs, const QString& command, const QString& prepare = {});
 
