@@ -12,6 +12,15 @@ namespace {
 
 constexpr uint parseStackSize = 16 * 1024 * 1024;
 
+// The bytes as UTF-8 text: invalid sequences replaced, no byte-order mark. Most files
+// already are, and a 16 MiB one then costs no copies.
+QByteArray asUtf8(const QByteArray& content)
+{
+    if (content.isValidUtf8() && !content.startsWith("\xEF\xBB\xBF"))
+        return content;
+    return QString::fromUtf8(content).toUtf8();
+}
+
 } // namespace
 
 const QSet<QString>& DataTree::languages()
@@ -51,11 +60,11 @@ std::optional<QList<DataNode>> DataTree::parseHere(
     const QByteArray& content, const QString& language, const IsCancelled& isCancelled)
 {
     if (language == u"json") {
-        std::optional<Sitter> sitter = Sitter::make(QString::fromUtf8(content).toUtf8(), "json", isCancelled);
+        std::optional<Sitter> sitter = Sitter::make(asUtf8(content), "json", isCancelled);
         return sitter ? sitter->json() : std::nullopt;
     }
     if (language == u"yaml" || language == u"docker-compose" || language == u"github-action") {
-        std::optional<Sitter> sitter = Sitter::make(QString::fromUtf8(content).toUtf8(), "yaml", isCancelled);
+        std::optional<Sitter> sitter = Sitter::make(asUtf8(content), "yaml", isCancelled);
         return sitter ? sitter->yaml() : std::nullopt;
     }
     if (language == u"xml") {

@@ -24,37 +24,15 @@ bool is(TSNode node, const char* type)
     return std::strcmp(ts_node_type(node), type) == 0;
 }
 
-std::vector<TSNode> named(TSNode node)
-{
-    std::vector<TSNode> children;
-    const uint32_t count = ts_node_named_child_count(node);
-    children.reserve(count);
-    for (uint32_t i = 0; i < count; ++i)
-        children.push_back(ts_node_named_child(node, i));
-    return children;
-}
-
-std::optional<TSNode> field(TSNode node, const char* name)
-{
-    if (ts_node_is_null(node))
-        return std::nullopt;
-    const TSNode child = ts_node_child_by_field_name(node, name, uint32_t(std::strlen(name)));
-    return ts_node_is_null(child) ? std::nullopt : std::optional(child);
-}
-
 // Anchors, tags and comments carry no content of their own.
 bool isDecoration(TSNode node)
 {
     return is(node, "anchor") || is(node, "tag") || is(node, "comment");
 }
 
-std::optional<TSNode> firstContent(TSNode node)
+TSFieldId fieldId(const TSLanguage* language, const char* name)
 {
-    for (const TSNode& child : named(node)) {
-        if (!isDecoration(child))
-            return child;
-    }
-    return std::nullopt;
+    return ts_language_field_id_for_name(language, name, uint32_t(std::strlen(name)));
 }
 
 DataNode scalar(const std::optional<QString>& key, QString value, DataNode::Kind kind)
@@ -65,6 +43,14 @@ DataNode scalar(const std::optional<QString>& key, QString value, DataNode::Kind
 DataNode missing(const std::optional<QString>& key)
 {
     return scalar(key, QString(), DataNode::Kind::null);
+}
+
+// An object or array with room for the children of `node`.
+DataNode container(const std::optional<QString>& key, DataNode::Kind kind, TSNode node)
+{
+    DataNode made {key, std::nullopt, kind, {}};
+    made.children.reserve(ts_node_named_child_count(node));
+    return made;
 }
 
 // Qt's JSON reader takes any escaped character as itself; JSON has only these.
@@ -86,10 +72,24 @@ bool hasOnlyJsonEscapes(const QString& text)
     return true;
 }
 
+QString withoutEnds(const QString& text)
+{
+    return text.mid(1, text.size() - 2);
+}
+
+bool isQuoted(const QString& text)
+{
+    return text.size() > 1 && text.startsWith(u'"') && text.endsWith(u'"');
+}
+
 // A double-quoted literal through the JSON reader; Qt's refuses top-level scalars, so
 // it reads a one-element array.
 std::optional<QString> readJsonString(const QString& text)
 {
+    // Without escapes the reader gives what lies between the quotes, or fails and
+    // every caller takes that text anyway; most strings go this short way.
+    if (isQuoted(text) && !text.contains(u'\\'))
+        return withoutEnds(text);
     if (!hasOnlyJsonEscapes(text))
         return std::nullopt;
     const QJsonDocument document = QJsonDocument::fromJson("[" + text.toUtf8() + "]");
@@ -97,11 +97,6 @@ std::optional<QString> readJsonString(const QString& text)
     if (array.size() == 1 && array.first().isString())
         return array.first().toString();
     return std::nullopt;
-}
-
-QString withoutEnds(const QString& text)
-{
-    return text.mid(1, text.size() - 2);
 }
 
 } // namespace
@@ -142,8 +137,57 @@ std::optional<Sitter> Sitter::make(QByteArray utf8, const char* grammar, const I
 Sitter::Sitter(QByteArray utf8, TSTree* tree, const IsCancelled& isCancelled)
     : m_utf8(std::move(utf8))
     , m_tree(tree)
+    , m_keyField(fieldId(ts_tree_language(tree), "key"))
+    , m_valueField(fieldId(ts_tree_language(tree), "value"))
     , m_isCancelled(isCancelled)
 {
+}
+
+Sitter::~Sitter()
+{
+    for (TSTreeCursor& cursor : m_spareCursors)
+        ts_tree_cursor_delete(&cursor);
+}
+
+template <typename Visit>
+void Sitter::visitNamed(TSNode node, Visit&& visit)
+{
+    // A cursor steps to the next child at once; reaching a child by its index
+    // descends the grammar's balanced repetitions every time.
+    TSTreeCursor cursor;
+    if (m_spareCursors.empty()) {
+        cursor = ts_tree_cursor_new(node);
+    } else {
+        cursor = m_spareCursors.back();
+        m_spareCursors.pop_back();
+        ts_tree_cursor_reset(&cursor, node);
+    }
+    if (ts_tree_cursor_goto_first_child(&cursor)) {
+        do {
+            const TSNode child = ts_tree_cursor_current_node(&cursor);
+            if (ts_node_is_named(child) && !visit(child))
+                break;
+        } while (ts_tree_cursor_goto_next_sibling(&cursor));
+    }
+    m_spareCursors.push_back(cursor);
+}
+
+std::optional<TSNode> Sitter::firstContent(TSNode node)
+{
+    std::optional<TSNode> content;
+    visitNamed(node, [&](TSNode child) {
+        if (isDecoration(child))
+            return true;
+        content = child;
+        return false;
+    });
+    return content;
+}
+
+std::optional<TSNode> Sitter::field(TSNode node, TSFieldId id) const
+{
+    const TSNode child = ts_node_child_by_field_id(node, id);
+    return ts_node_is_null(child) ? std::nullopt : std::optional(child);
 }
 
 bool Sitter::stopped()
@@ -155,20 +199,34 @@ bool Sitter::stopped()
     return m_stopped;
 }
 
-QString Sitter::text(TSNode node) const
+QByteArrayView Sitter::bytes(TSNode node) const
 {
     const auto end = std::min<qsizetype>(ts_node_end_byte(node), m_utf8.size());
     const qsizetype start = ts_node_start_byte(node);
     if (start >= end)
         return {};
-    return QString::fromUtf8(m_utf8.constData() + start, end - start);
+    return QByteArrayView(m_utf8).sliced(start, end - start);
+}
+
+QString Sitter::text(TSNode node) const
+{
+    return QString::fromUtf8(bytes(node));
+}
+
+QString Sitter::jsonString(TSNode node) const
+{
+    // Most strings have no escapes: their text lies between the quotes.
+    const QByteArrayView written = bytes(node);
+    if (written.size() > 1 && written.startsWith('"') && written.endsWith('"') && !written.contains('\\'))
+        return QString::fromUtf8(written.sliced(1, written.size() - 2));
+    return jsonString(text(node));
 }
 
 QString Sitter::jsonString(const QString& text)
 {
     if (std::optional<QString> read = readJsonString(text))
         return *read;
-    if (text.size() > 1 && text.startsWith(u'"') && text.endsWith(u'"'))
+    if (isQuoted(text))
         return withoutEnds(text);
     return text;
 }
@@ -196,10 +254,11 @@ QString Sitter::blockScalar(const QString& text)
 std::optional<QList<DataNode>> Sitter::json()
 {
     QList<DataNode> roots;
-    for (const TSNode& child : named(ts_tree_root_node(m_tree.get()))) {
+    visitNamed(ts_tree_root_node(m_tree.get()), [&](TSNode child) {
         if (!is(child, "comment"))
             roots.append(jsonValue(child, std::nullopt, 0));
-    }
+        return true;
+    });
     m_tree.reset();
     if (roots.isEmpty() || m_stopped)
         return std::nullopt;
@@ -214,27 +273,29 @@ DataNode Sitter::jsonValue(TSNode node, const std::optional<QString>& key, int d
     if (stopped())
         return missing(key);
     if (is(node, "object")) {
-        DataNode object {key, std::nullopt, Kind::object, {}};
-        for (const TSNode& pair : named(node)) {
+        DataNode object = container(key, Kind::object, node);
+        visitNamed(node, [&](TSNode pair) {
             if (!is(pair, "pair"))
-                continue;
-            const std::optional<TSNode> keyNode = field(pair, "key");
-            const QString memberKey = keyNode ? jsonString(text(*keyNode)) : QString();
-            const std::optional<TSNode> value = field(pair, "value");
+                return true;
+            const std::optional<TSNode> keyNode = field(pair, m_keyField);
+            const QString memberKey = keyNode ? jsonString(*keyNode) : QString();
+            const std::optional<TSNode> value = field(pair, m_valueField);
             object.children.append(value ? jsonValue(*value, memberKey, depth + 1) : missing(memberKey));
-        }
+            return true;
+        });
         return object;
     }
     if (is(node, "array")) {
-        DataNode array {key, std::nullopt, Kind::array, {}};
-        for (const TSNode& child : named(node)) {
+        DataNode array = container(key, Kind::array, node);
+        visitNamed(node, [&](TSNode child) {
             if (!is(child, "comment"))
                 array.children.append(jsonValue(child, std::nullopt, depth + 1));
-        }
+            return true;
+        });
         return array;
     }
     if (is(node, "string"))
-        return scalar(key, jsonString(text(node)), Kind::string);
+        return scalar(key, jsonString(node), Kind::string);
     if (is(node, "number"))
         return scalar(key, text(node), Kind::number);
     if (is(node, "true") || is(node, "false"))
@@ -247,12 +308,13 @@ DataNode Sitter::jsonValue(TSNode node, const std::optional<QString>& key, int d
 std::optional<QList<DataNode>> Sitter::yaml()
 {
     QList<DataNode> roots;
-    for (const TSNode& document : named(ts_tree_root_node(m_tree.get()))) {
+    visitNamed(ts_tree_root_node(m_tree.get()), [&](TSNode document) {
         if (!is(document, "document"))
-            continue;
+            return true;
         if (const std::optional<TSNode> content = firstContent(document))
             roots.append(yamlValue(*content, std::nullopt, 0));
-    }
+        return true;
+    });
     m_tree.reset();
     if (roots.isEmpty() || m_stopped)
         return std::nullopt;
@@ -275,30 +337,36 @@ DataNode Sitter::yamlValue(TSNode node, const std::optional<QString>& key, int d
         return content ? yamlValue(*content, key, depth + 1) : missing(key);
     }
     if (is(node, "block_mapping") || is(node, "flow_mapping")) {
-        DataNode object {key, std::nullopt, Kind::object, {}};
-        for (const TSNode& child : named(node)) {
+        DataNode object = container(key, Kind::object, node);
+        visitNamed(node, [&](TSNode child) {
             if (std::optional<DataNode> member = yamlMember(child, depth))
                 object.children.append(std::move(*member));
-        }
+            return true;
+        });
         return object;
     }
     if (is(node, "block_sequence")) {
-        DataNode array {key, std::nullopt, Kind::array, {}};
-        for (const TSNode& item : named(node)) {
+        DataNode array = container(key, Kind::array, node);
+        visitNamed(node, [&](TSNode item) {
             if (!is(item, "block_sequence_item"))
-                continue;
-            const std::vector<TSNode> parts = named(item);
-            const auto content = std::ranges::find_if(parts, [](TSNode part) { return !is(part, "comment"); });
-            array.children.append(content != parts.end() ? yamlValue(*content, std::nullopt, depth + 1)
-                                                         : missing(std::nullopt));
-        }
+                return true;
+            std::optional<TSNode> content;
+            visitNamed(item, [&](TSNode part) {
+                if (is(part, "comment"))
+                    return true;
+                content = part;
+                return false;
+            });
+            array.children.append(content ? yamlValue(*content, std::nullopt, depth + 1) : missing(std::nullopt));
+            return true;
+        });
         return array;
     }
     if (is(node, "flow_sequence")) {
-        DataNode array {key, std::nullopt, Kind::array, {}};
-        for (const TSNode& child : named(node)) {
+        DataNode array = container(key, Kind::array, node);
+        visitNamed(node, [&](TSNode child) {
             if (is(child, "comment"))
-                continue;
+                return true;
             if (is(child, "flow_pair")) {
                 DataNode pair {std::nullopt, std::nullopt, Kind::object, {}};
                 if (std::optional<DataNode> member = yamlMember(child, depth + 1))
@@ -307,7 +375,8 @@ DataNode Sitter::yamlValue(TSNode node, const std::optional<QString>& key, int d
             } else {
                 array.children.append(yamlValue(child, std::nullopt, depth + 1));
             }
-        }
+            return true;
+        });
         return array;
     }
     if (is(node, "plain_scalar")) {
@@ -331,9 +400,9 @@ DataNode Sitter::yamlValue(TSNode node, const std::optional<QString>& key, int d
 std::optional<DataNode> Sitter::yamlMember(TSNode node, int depth)
 {
     if (is(node, "block_mapping_pair") || is(node, "flow_pair")) {
-        const std::optional<TSNode> keyNode = field(node, "key");
+        const std::optional<TSNode> keyNode = field(node, m_keyField);
         const QString memberKey = keyNode ? scalarText(*keyNode) : QString();
-        const std::optional<TSNode> value = field(node, "value");
+        const std::optional<TSNode> value = field(node, m_valueField);
         return value ? yamlValue(*value, memberKey, depth + 1) : missing(memberKey);
     }
     if (is(node, "flow_node"))
@@ -341,7 +410,7 @@ std::optional<DataNode> Sitter::yamlMember(TSNode node, int depth)
     return std::nullopt;
 }
 
-QString Sitter::scalarText(TSNode node) const
+QString Sitter::scalarText(TSNode node)
 {
     if (is(node, "block_node") || is(node, "flow_node")) {
         const std::optional<TSNode> content = firstContent(node);

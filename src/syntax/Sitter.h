@@ -4,9 +4,11 @@
 #include "syntax/IsCancelled.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <memory>
 #include <optional>
 #include <tree_sitter/api.h>
+#include <vector>
 
 namespace quon {
 
@@ -17,6 +19,8 @@ public:
     // None when the grammar is missing, refused, or gives no tree (also when
     // `isCancelled` stopped the parse).
     static std::optional<Sitter> make(QByteArray utf8, const char* grammar, const IsCancelled& isCancelled);
+    Sitter(Sitter&&) noexcept = default;
+    ~Sitter();
 
     std::optional<QList<DataNode>> json();
     std::optional<QList<DataNode>> yaml();
@@ -34,15 +38,29 @@ private:
 
     Sitter(QByteArray utf8, TSTree* tree, const IsCancelled& isCancelled);
 
+    // Calls `visit` with each named child of `node` in order until it returns false.
+    template <typename Visit>
+    void visitNamed(TSNode node, Visit&& visit);
+    // The first named child that is not an anchor, tag or comment.
+    std::optional<TSNode> firstContent(TSNode node);
+    std::optional<TSNode> field(TSNode node, TSFieldId id) const;
+
     DataNode jsonValue(TSNode node, const std::optional<QString>& key, int depth);
     DataNode yamlValue(TSNode node, const std::optional<QString>& key, int depth);
     std::optional<DataNode> yamlMember(TSNode node, int depth);
-    QString scalarText(TSNode node) const;
+    QString scalarText(TSNode node);
+    QByteArrayView bytes(TSNode node) const;
     QString text(TSNode node) const;
+    // `jsonString` of the node's text.
+    QString jsonString(TSNode node) const;
     bool stopped();
 
     QByteArray m_utf8;
     std::unique_ptr<TSTree, TreeDeleter> m_tree;
+    TSFieldId m_keyField;
+    TSFieldId m_valueField;
+    // Cursors no walk step uses now, kept so that stepping through children allocates nothing.
+    std::vector<TSTreeCursor> m_spareCursors;
     const IsCancelled& m_isCancelled;
     int m_untilCheck = 0;
     bool m_stopped = false;

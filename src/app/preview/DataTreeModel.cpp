@@ -1,6 +1,7 @@
 #include "app/preview/DataTreeModel.h"
 
 #include "app/settings/Theme.h"
+#include "core/base/Background.h"
 
 #include <QLocale>
 #include <QSize>
@@ -26,14 +27,13 @@ struct DataTreeModel::Item {
             children.emplace();
             children->reserve(size_t(node->children.size()));
             const bool isArray = node->kind == DataNode::Kind::array;
-            for (qsizetype i = 0; i < node->children.size(); ++i) {
-                children->push_back(std::make_unique<Item>(Item {&node->children[i],
-                    isArray ? std::optional(i) : std::nullopt, this, int(i), std::nullopt}));
-            }
+            for (qsizetype i = 0; i < node->children.size(); ++i)
+                children->push_back({&node->children[i], isArray ? std::optional(i) : std::nullopt, this, int(i), {}});
         }
         return *children;
     }
 };
+
 
 DataTreeModel::DataTreeModel(const QWidget* colours, QObject* parent)
     : QAbstractItemModel(parent)
@@ -41,7 +41,19 @@ DataTreeModel::DataTreeModel(const QWidget* colours, QObject* parent)
 {
 }
 
-DataTreeModel::~DataTreeModel() = default;
+DataTreeModel::~DataTreeModel()
+{
+    dropTree();
+}
+
+void DataTreeModel::dropTree()
+{
+    // A big file's millions of nodes would hold the main thread for tenths of a second.
+    if (!m_nodes.isEmpty())
+        releaseInBackground(std::pair(std::move(m_nodes), std::move(m_roots)));
+    m_nodes.clear();
+    m_roots.clear();
+}
 
 void DataTreeModel::showTree(QList<DataNode> roots)
 {
@@ -61,10 +73,11 @@ void DataTreeModel::clear()
 void DataTreeModel::reset(QList<DataNode> roots)
 {
     beginResetModel();
-    m_roots.clear();
+    dropTree();
     m_nodes = std::move(roots);
+    m_roots.reserve(size_t(m_nodes.size()));
     for (qsizetype i = 0; i < m_nodes.size(); ++i)
-        m_roots.push_back(std::make_unique<Item>(Item {&m_nodes[i], std::nullopt, nullptr, int(i), std::nullopt}));
+        m_roots.push_back({&m_nodes[i], std::nullopt, nullptr, int(i), {}});
     endResetModel();
 }
 
@@ -137,7 +150,7 @@ QModelIndex DataTreeModel::index(int row, int column, const QModelIndex& parent)
     const Items& items = children(parent);
     if (row < 0 || size_t(row) >= items.size() || column < 0 || column > valueColumn)
         return {};
-    return createIndex(row, column, items[size_t(row)].get());
+    return createIndex(row, column, const_cast<Item*>(&items[size_t(row)]));
 }
 
 QModelIndex DataTreeModel::parent(const QModelIndex& child) const

@@ -5,7 +5,6 @@
 
 #include <QAbstractItemModel>
 #include <QFont>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,11 +50,13 @@ public:
 
 private:
     struct Item;
-    using Items = std::vector<std::unique_ptr<Item>>;
+    // Made once at their full size and never resized, so an item's address stays.
+    using Items = std::vector<Item>;
 
     Item* item(const QModelIndex& index) const;
     const Items& children(const QModelIndex& parent) const;
     void reset(QList<DataNode> roots);
+    void dropTree();
 
     const QWidget* m_colours;
     QList<DataNode> m_nodes;

@@ -20,6 +20,10 @@ constexpr int keyWidth = 220;
 constexpr int valueWidth = 400;
 constexpr int levelIndent = 14;
 constexpr int rowPadding = 4;
+// The most rows that opening a root's containers may add after a load: the view lays
+// out every open row on the main thread, and a root array of a quarter million
+// objects would hold it for half a second.
+constexpr qsizetype openedRowsLimit = 10'000;
 
 // Reads and parses on a pool thread; gives the pool its slot back while the parse
 // thread works, so a burst of previews cannot use up the pool.
@@ -109,11 +113,15 @@ void DataTreeView::load(const QString& path, const QString& language)
     auto* watcher = new QFutureWatcher<std::optional<QList<DataNode>>>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, stop, path, language] {
         watcher->deleteLater();
-        if (stop != m_stop || m_shownPath != path)
+        // Taken out of the future, so that the watcher's end frees no tree here.
+        std::optional<QList<DataNode>> roots = watcher->future().takeResult();
+        if (stop != m_stop || m_shownPath != path) {
+            releaseInBackground(std::move(roots));
             return;
+        }
         m_stop.reset();
-        if (const std::optional<QList<DataNode>> roots = watcher->result()) {
-            m_model->showTree(*roots);
+        if (roots) {
+            m_model->showTree(std::move(*roots));
         } else {
             m_model->showMessage(
                 //: The data tree's one row when a file gives no tree; %1 is the format, as JSON.
@@ -129,9 +137,18 @@ void DataTreeView::expandTopLevels()
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex root = m_model->index(row, DataTreeModel::keyColumn);
         expand(root);
-        for (int inner = 0; inner < m_model->rowCount(root); ++inner) {
+        QModelIndexList containers;
+        qsizetype opened = 0;
+        for (int inner = 0; inner < m_model->rowCount(root) && opened <= openedRowsLimit; ++inner) {
             const QModelIndex child = m_model->index(inner, DataTreeModel::keyColumn, root);
-            if (m_model->isContainer(child))
+            if (m_model->isContainer(child)) {
+                containers.append(child);
+                opened += m_model->rowCount(child);
+            }
+        }
+        // All or none, so that the rows look alike.
+        if (opened <= openedRowsLimit) {
+            for (const QModelIndex& child : std::as_const(containers))
                 expand(child);
         }
     }

@@ -23,6 +23,14 @@ auto inBackground(F job, QThreadPool* pool = QThreadPool::globalInstance()) -> Q
     return future;
 }
 
+// Destroys `value` on a pool thread: freeing a large structure would hold the caller.
+template<typename T>
+void releaseInBackground(T value, QThreadPool* pool = QThreadPool::globalInstance())
+{
+    auto* held = new T(std::move(value));
+    pool->start([held] { delete held; });
+}
+
 // Lends the shared pool one more worker while a pool thread blocks, so nested
 // waits never use up every worker and stall.
 class ReleasedPoolSlot {

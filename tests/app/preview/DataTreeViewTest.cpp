@@ -120,6 +120,24 @@ TEST(DataTreeView, ShowsKeysValuesAndSizes)
     EXPECT_TRUE(host.view->model()->hasChildren(host.row(3)));
 }
 
+TEST(DataTreeView, OpensTheContainersUnderARootUnlessTheyHoldTooManyRows)
+{
+    test::TempDir dir;
+    const struct {
+        int containers;
+        bool opened;
+    } cases[] = {{5'000, true}, {5'001, false}};
+    for (const auto& c : cases) {
+        // Each container holds two rows.
+        const QByteArray pairs = "[1, 2]," + QByteArray("[1, 2],").repeated(c.containers - 1);
+        Host host;
+        ASSERT_TRUE(host.shows(dir.write(u"pairs.json"_qs, '[' + pairs.chopped(1) + ']'), u"json"_qs));
+        EXPECT_TRUE(host.view->isExpanded(host.row(0)));
+        EXPECT_EQ(host.view->isExpanded(host.row(1)), c.opened) << c.containers;
+        EXPECT_EQ(host.view->isExpanded(host.row(c.opened ? 4 : 2)), c.opened) << c.containers;
+    }
+}
+
 TEST(DataTreeView, CountsChildrenInTheLocalesDigits)
 {
     const QLocale before;
