@@ -2,6 +2,7 @@
 
 #include "app/preview/DataTreeModel.h"
 #include "app/preview/FileStart.h"
+#include "app/preview/ZoomableScrollView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
@@ -42,6 +43,7 @@ std::optional<QList<DataNode>> readTree(
 DataTreeView::DataTreeView(QWidget* parent)
     : QTreeView(parent)
     , m_model(new DataTreeModel(this, this))
+    , m_zoom(new ZoomableScrollView(this))
 {
     setModel(m_model);
     setHeaderHidden(true);
@@ -66,6 +68,7 @@ DataTreeView::~DataTreeView()
 
 void DataTreeView::setFields(const Fields& fields)
 {
+    m_zoom->onZoom = fields.onZoom;
     applyBackground();
     applyFont(fields.fontSize);
     if (m_shownPath == fields.path)

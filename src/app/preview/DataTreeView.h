@@ -1,14 +1,18 @@
 #pragma once
 
+#include "app/preview/PreviewZoom.h"
+
 #include <QFont>
 #include <QTreeView>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace quon {
 
 class DataTreeModel;
+class ZoomableScrollView;
 
 // A JSON, YAML or XML file as an outline of keys and values. Reads and parses the
 // file off the main thread whenever the host passes another path; a newer load
@@ -21,6 +25,7 @@ public:
         QString path; // local path of the file to show
         QString language; // catalogue language of the file
         std::optional<double> fontSize; // points; none: the list font's own size
+        std::function<void(const PreviewZoom&)> onZoom; // where zoom gestures go
     };
 
     explicit DataTreeView(QWidget* parent = nullptr);
@@ -41,6 +46,7 @@ private:
     void expandTopLevels();
 
     DataTreeModel* m_model;
+    ZoomableScrollView* m_zoom;
     std::optional<QFont> m_font;
     std::optional<QString> m_shownPath;
     std::optional<std::optional<QColor>> m_renderedBackground;

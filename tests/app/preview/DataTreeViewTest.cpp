@@ -10,8 +10,13 @@
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QWheelEvent>
 #include <QFontMetricsF>
 #include <QVBoxLayout>
 #include <cmath>
@@ -279,6 +284,41 @@ TEST(DataTreeView, ChangesTheTextSizeWithoutReadingAgain)
     host.show(file, u"yaml"_qs, 8);
     QCoreApplication::processEvents();
     EXPECT_EQ(opens.count(), 1);
+}
+
+// Zoom gestures go to the host, whose new size comes back with the next fields.
+TEST(DataTreeView, ZoomsThroughItsHostAndOffersThePaneColour)
+{
+    test::TempDir dir;
+    Host host;
+    PaneEnvironment::setPaneKind(&host.pane, AppSettings::PaneKind::previewRight);
+    DataTreeView::Fields fields {dir.write(u"x.json"_qs, R"({"a": 1})"), u"json"_qs, 12, {}};
+    fields.onZoom = [&](const PreviewZoom& zoom) {
+        fields.fontSize = zoom.kind == PreviewZoom::Kind::step ? *fields.fontSize + zoom.steps : 12;
+        host.view->setFields(fields);
+    };
+    host.view->setFields(fields);
+    host.pane.show();
+    ASSERT_TRUE(host.loaded());
+    const auto fontSize = [&] { return host.row(1).data(Qt::FontRole).value<QFont>().pointSizeF(); };
+    EXPECT_EQ(fontSize(), 12);
+    QTest::keyClick(host.view, Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(fontSize(), 13);
+    QWidget* viewport = host.view->viewport();
+    QWheelEvent wheel({20, 20}, viewport->mapToGlobal(QPoint(20, 20)), {}, {0, 240}, Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(fontSize(), 14);
+    QTest::keyClick(host.view, Qt::Key_0, Qt::MetaModifier);
+    EXPECT_EQ(fontSize(), 12);
+
+    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, viewport->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(viewport, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().first()->text(), u"Background Colour"_qs);
+    menu->close();
 }
 
 TEST(DataTreeView, Screenshots)
