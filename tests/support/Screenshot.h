@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ScreenshotFolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
@@ -8,16 +10,6 @@
 #include <QWidget>
 
 namespace quon::test {
-
-// Pictures of views for a person to look at: <build>/screenshots/<name>.png, found from
-// the test program in <build>/tests (a path built in would differ in every clone and keep
-// the compiler cache from serving another one).
-inline QString screenshotPath(const QString& name)
-{
-    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + u"/../screenshots");
-    QDir().mkpath(folder);
-    return folder + u'/' + name + u".png";
-}
 
 inline QPalette darkPalette()
 {

@@ -1,5 +1,10 @@
 #include "support/SshdClientTest.h"
 
+#include "support/ScreenshotFolder.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quon::test {
@@ -13,6 +18,8 @@ void SshdClientTest::SetUp()
     if (::geteuid() != 0)
         GTEST_SKIP() << "ssh client tests need root, to run ssh as quontest";
     m_outer = true;
+    // The user's run may leave pictures of what it showed beside everyone's.
+    ::chmod(screenshotFolder().toLocal8Bit().constData(), 01777);
     const SshdFixture sshd;
     ASSERT_TRUE(sshd.problem().isEmpty()) << sshd.problem().toStdString();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -20,6 +27,13 @@ void SshdClientTest::SetUp()
     const ShellResult run = sshd.runAsUser(SshdFixture::thisProgram(), {QStringLiteral("--gtest_filter=") + name});
     EXPECT_EQ(run.status, 0) << "as " << sshd.login().user.toStdString() << ":\n" << run.output.toStdString();
     EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
+}
+
+void SshdClientTest::trustHost() const
+{
+    QFile knownHosts(home() + QStringLiteral("/.ssh/known_hosts"));
+    ASSERT_TRUE(knownHosts.open(QIODevice::WriteOnly));
+    knownHosts.write((knownHostsLine() + u'\n').toUtf8());
 }
 
 } // namespace quon::test

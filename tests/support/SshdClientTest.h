@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fs/RemoteHost.h"
 #include "support/SshdFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@ protected:
     const QString& folder() const { return m_login.folder; }
     const QString& password() const { return m_login.password; }
     QString knownHostsLine() const { return m_login.knownHostsLine(); }
+    // The fixture's host as the user logs in to it.
+    RemoteHost host() const { return RemoteHost(user(), QStringLiteral("127.0.0.1"), port()); }
+    // The user's known_hosts holds the host's key alone.
+    void trustHost() const;
 
 private:
     bool m_outer = false;

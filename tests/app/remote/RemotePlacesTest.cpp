@@ -1,6 +1,8 @@
 // A tab's remote places against the real sshd, run as quontest: connecting,
 // stopping a login, root mode through sudo, the terminal application, and
 // copies and deletions driven by keys in the tab's window.
+#include "RemoteTabFixture.h"
+
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/ops/OperationCenter.h"
@@ -20,7 +22,6 @@
 #include "support/PrintQString.h"
 #include "support/ScopedEnv.h"
 #include "support/Shell.h"
-#include "support/SshdClientTest.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -38,27 +39,17 @@ using namespace quon::test;
 
 namespace {
 
-const QString askpassProgram = QStringLiteral(QUON_ASKPASS);
-
 // A started tab whose panels show the user's home, and the program's askpass server asking on it.
-class RemotePlacesTest : public SshdClientTest {
+class RemotePlacesTest : public RemoteTabFixture {
 protected:
     void SetUp() override
     {
-        SshdClientTest::SetUp();
+        RemoteTabFixture::SetUp();
         if (ranAsUser() || HasFailure() || IsSkipped())
             return;
-        state = std::make_unique<ScopedEnv>("QUON_STATE_DIR", scratch.mkdir(QStringLiteral("state")).toUtf8());
-        defaults = std::make_unique<UserDefaults>(scratch.file(QStringLiteral("Quondeck.json")));
-        settings = std::make_unique<AppSettings>(*defaults);
-        TabState initial;
-        initial.leftHome = home();
-        initial.rightHome = home();
-        SFTPFileSystem::install();
-        tab = new AppModel(initial, settings.get());
+        tab = new AppModel(atHome(), settings.get());
         tab->start();
-        AskpassQueue::start(askpassProgram, [this] { return tab; });
-        ASSERT_TRUE(SSHAskpass::shared());
+        startAskpass([this] { return tab; });
         ASSERT_TRUE(turnedUntil([this] { return !panel().isNavigating(); }));
     }
     void TearDown() override
@@ -70,14 +61,7 @@ protected:
         delete tab;
     }
 
-    RemoteHost host() const { return RemoteHost(user(), QStringLiteral("127.0.0.1"), port()); }
     PanelModel& panel() const { return tab->left(); }
-    void trustHost() const
-    {
-        QFile knownHosts(home() + QStringLiteral("/.ssh/known_hosts"));
-        ASSERT_TRUE(knownHosts.open(QIODevice::WriteOnly));
-        knownHosts.write((knownHostsLine() + u'\n').toUtf8());
-    }
     // The panel shows `place`, listed.
     bool shows(const VirtualPath& place) const
     {
@@ -113,15 +97,6 @@ protected:
                 return row;
         return -1;
     }
-    // The ssh children of this program.
-    static QList<pid_t> sshChildren()
-    {
-        QList<pid_t> pids;
-        for (const QString& line :
-            shell(QStringLiteral("pgrep -P %1 -x ssh").arg(::getpid())).output.split(u'\n', Qt::SkipEmptyParts))
-            pids.append(pid_t(line.toInt()));
-        return pids;
-    }
     QStringList rowNames() const
     {
         QStringList names;
@@ -130,10 +105,6 @@ protected:
         return names;
     }
 
-    TempDir scratch;
-    std::unique_ptr<ScopedEnv> state;
-    std::unique_ptr<UserDefaults> defaults;
-    std::unique_ptr<AppSettings> settings;
     AppModel* tab = nullptr;
 };
 
@@ -366,7 +337,7 @@ TEST_F(RemotePlacesTest, AListingWhoseSshIsKilledReconnects)
     ASSERT_EQ(shell(u"cd " + shellQuote(many) + u" && seq 5000 | xargs touch").status, 0);
     tab->remotePlaces().connect(host(), home());
     ASSERT_TRUE(shows(VirtualPath(host(), home())));
-    const QList<pid_t> before = sshChildren();
+    const QList<pid_t> before = children(QStringLiteral("ssh"));
     ASSERT_FALSE(before.isEmpty());
 
     panel().navigate(VirtualPath(host(), many));
@@ -376,7 +347,7 @@ TEST_F(RemotePlacesTest, AListingWhoseSshIsKilledReconnects)
     ASSERT_TRUE(shows(VirtualPath(host(), many)));
     EXPECT_EQ(panel().entries().size(), 5000 + 1) << "every name, and the way up";
     EXPECT_FALSE(tab->failure().has_value()) << tab->failure()->toStdString();
-    const QList<pid_t> after = sshChildren();
+    const QList<pid_t> after = children(QStringLiteral("ssh"));
     EXPECT_FALSE(after.isEmpty());
     for (const pid_t pid : after)
         EXPECT_FALSE(before.contains(pid)) << "a new ssh serves the host";

@@ -16,6 +16,20 @@
 
 namespace quon::test {
 
+// Closes every tab and, once their work has stopped, the tabs model.
+inline void closeTabs(std::unique_ptr<TabsModel>& tabs)
+{
+    if (!tabs)
+        return;
+    for (AppModel* tab : tabs->tabs())
+        tab->closeTab();
+    turnedUntil([&tabs] {
+        return std::all_of(tabs->tabs().begin(), tabs->tabs().end(),
+            [](const AppModel* tab) { return tab->runningOperations() == 0; });
+    });
+    tabs.reset();
+}
+
 // Tabs over a private settings file, state folder, home and trash.
 class TabsFixture : public ::testing::Test {
 protected:
@@ -26,18 +40,7 @@ protected:
         coreApplication();
     }
 
-    ~TabsFixture() override
-    {
-        if (!tabs)
-            return;
-        for (AppModel* tab : tabs->tabs())
-            tab->closeTab();
-        turnedUntil([this] {
-            return std::all_of(tabs->tabs().begin(), tabs->tabs().end(),
-                [](const AppModel* tab) { return tab->runningOperations() == 0; });
-        });
-        tabs.reset();
-    }
+    ~TabsFixture() override { closeTabs(tabs); }
 
     // A saved tab on the two folders.
     static TabState savedTab(const QString& left, const QString& right)

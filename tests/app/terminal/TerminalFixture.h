@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PaneText.h"
 #include "app/shell/TabsFixture.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/QuonTerminalView.h"
@@ -14,7 +15,7 @@ namespace quon::test {
 
 // The program's window over real tabs, with terminal tabs that run a real
 // bash on a real pseudo-terminal, typed into with real key events.
-class TerminalFixture : public TabsFixture {
+class TerminalFixture : public TabsFixture, public PaneText {
 protected:
     TerminalFixture()
     {
@@ -43,26 +44,6 @@ protected:
             return pane->started() && pane->busyProgram() == std::nullopt && !pane->screen().rowText(0).isEmpty();
         }));
         return tab;
-    }
-
-    static QString screenText(TerminalSession& pane)
-    {
-        QStringList rows;
-        for (int row = 0; row < pane.screen().rows(); ++row)
-            rows.append(pane.screen().rowText(row));
-        return rows.join(u'\n');
-    }
-
-    static bool screenShows(TerminalSession& pane, const QString& text)
-    {
-        return turnedUntil([&] { return screenText(pane).contains(text); });
-    }
-
-    // Types a line into the pane as a person would, then Return.
-    static void typeLine(TerminalSession& pane, const QString& line)
-    {
-        QTest::keyClicks(&pane.view(), line);
-        QTest::keyClick(&pane.view(), Qt::Key_Return);
     }
 
     std::unique_ptr<MainWindow> window;

@@ -15,10 +15,7 @@ void RemoteFixture::SetUp()
     SshdClientTest::SetUp();
     if (ranAsUser() || IsSkipped() || HasFailure())
         return;
-    QFile knownHosts(home() + QStringLiteral("/.ssh/known_hosts"));
-    ASSERT_TRUE(knownHosts.open(QIODevice::WriteOnly));
-    knownHosts.write((knownHostsLine() + u'\n').toUtf8());
-    knownHosts.close();
+    trustHost();
     const QString pids = scratch.file(QStringLiteral("pids"));
     pool = std::make_unique<SFTPConnections>([pids](const RemoteHost& to) {
         return std::make_shared<SFTPSession>(QStringLiteral("/bin/sh"),

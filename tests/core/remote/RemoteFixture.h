@@ -17,7 +17,6 @@ class RemoteFixture : public SshdClientTest {
 protected:
     void SetUp() override;
 
-    RemoteHost host() const { return RemoteHost(user(), QStringLiteral("127.0.0.1"), port()); }
     VirtualPath remote(const QString& path) const { return VirtualPath(host(), path); }
     // A path in the user's home, which the host serves.
     QString inHome(const QString& relative) const { return home() + u'/' + relative; }

@@ -117,11 +117,8 @@ TEST_F(RemoteShellLogin, ScriptOpensTheRemoteFolderAndIsGone)
 {
     if (ranAsUser())
         return;
-    QFile knownHosts(home() + QStringLiteral("/.ssh/known_hosts"));
-    ASSERT_TRUE(knownHosts.open(QIODevice::WriteOnly));
-    knownHosts.write((knownHostsLine() + u'\n').toUtf8());
-    knownHosts.close();
-    const RemoteHost host(user(), QStringLiteral("127.0.0.1"), port());
+    trustHost();
+    const RemoteHost host = this->host();
     const QString folder = home() + QStringLiteral("/it's -x $dir");
     ASSERT_TRUE(QDir().mkpath(folder));
 

@@ -19,8 +19,6 @@ const QString askpassProgram = QStringLiteral(QUON_ASKPASS);
 
 class SshLogin : public SshdClientTest {
 protected:
-    RemoteHost host() const { return RemoteHost(user(), QStringLiteral("127.0.0.1"), port()); }
-
     // Starts the program's askpass server; questions gather in `asked`.
     void startAskpass()
     {
@@ -91,7 +89,6 @@ protected:
     }
     // Leaves the password as the only way in.
     void forgetKey() const { QFile::remove(home() + QStringLiteral("/.ssh/id_ed25519")); }
-    void trustHost() const { writeSsh(QStringLiteral("known_hosts"), knownHostsLine() + u'\n'); }
 
     QList<AskpassQuestion> asked;
 };

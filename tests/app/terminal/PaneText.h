@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/terminal/QuonTerminalView.h"
+#include "app/terminal/TerminalSession.h"
+#include "support/CoreApplication.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace quon::test {
+
+// What a terminal pane shows, and typing into it as a person would.
+struct PaneText {
+    static QString screenText(TerminalSession& pane)
+    {
+        QStringList rows;
+        for (int row = 0; row < pane.screen().rows(); ++row)
+            rows.append(pane.screen().rowText(row));
+        return rows.join(u'\n');
+    }
+
+    static bool screenShows(
+        TerminalSession& pane, const QString& text, std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
+        return turnedUntil([&] { return screenText(pane).contains(text); }, limit);
+    }
+
+    // Types a line, then Return.
+    static void typeLine(TerminalSession& pane, const QString& line)
+    {
+        QTest::keyClicks(&pane.view(), line);
+        QTest::keyClick(&pane.view(), Qt::Key_Return);
+    }
+};
+
+} // namespace quon::test
