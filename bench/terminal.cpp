@@ -165,20 +165,24 @@ int main(int argc, char** argv)
     quon::UserDefaults defaults(settingsDir.filePath(QStringLiteral("Quondeck.json")));
     quon::AppSettings settings(defaults);
 
-    // "latency" alone skips the long throughput runs.
-    if (argc > 1 && QByteArray(argv[1]) == "latency") {
+    // "latency" or "yes" alone skips the other runs.
+    const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (only == "latency") {
         latency(settings);
         return 0;
     }
-    const QString text = benchDir() + QStringLiteral("/terminal-text");
-    quon::bench::shell(
-        QStringLiteral("yes 'The quick brown fox jumps over the lazy dog, then naps in the sun 0123456789.' "
-                       "| head -c 268435456 > %1")
-            .arg(text));
-    throughput(settings, QStringLiteral("terminal: cat of 256 MiB of text"), QStringLiteral("cat %1").arg(text));
-    // xterm needs many minutes for 256 MiB of one-letter lines: 16 MiB of them.
-    throughput(settings, QStringLiteral("terminal: yes | head -c 16M"), QStringLiteral("yes | head -c 16M"));
-    latency(settings);
-    std::remove(text.toLocal8Bit().constData());
+    if (only != "yes") {
+        const QString text = benchDir() + QStringLiteral("/terminal-text");
+        quon::bench::shell(
+            QStringLiteral("yes 'The quick brown fox jumps over the lazy dog, then naps in the sun 0123456789.' "
+                           "| head -c 268435456 > %1")
+                .arg(text));
+        throughput(settings, QStringLiteral("terminal: cat of 256 MiB of text"), QStringLiteral("cat %1").arg(text));
+        std::remove(text.toLocal8Bit().constData());
+    }
+    // 128 Mi one-letter lines: every line scrolls the screen.
+    throughput(settings, QStringLiteral("terminal: yes | head -c 256M"), QStringLiteral("yes | head -c 256M"));
+    if (only != "yes")
+        latency(settings);
     return 0;
 }

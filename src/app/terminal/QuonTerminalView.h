@@ -5,9 +5,13 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
+#include <QRectF>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+
+class QInputEvent;
+class QPainter;
 
 namespace quon {
 
