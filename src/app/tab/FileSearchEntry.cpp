@@ -22,10 +22,22 @@ void FileSearchEntry::requestFileSearch()
         setRequest(FileSearchRequest {QUuid::createUuid(), panel.path(), m_tab.settings().lastFileSearch()});
 }
 
+std::optional<VirtualPath> FileSearchEntry::placeNamed(const PanelModel& panel, const QString& rootText)
+{
+    // Typed text never names a place inside an archive, but the text the sheet
+    // was opened with may: it still means the place it was made from.
+    const std::optional<SearchResults>& results = panel.search();
+    if (results && rootText == results->root.display())
+        return results->root;
+    if (!results && rootText == panel.path())
+        return panel.location();
+    return VirtualPath::parse(rootText, panel.location());
+}
+
 void FileSearchEntry::runFileSearch(const FileSearchQuery& query, const QString& rootText)
 {
     PanelModel& panel = m_tab.activePanel();
-    const std::optional<VirtualPath> root = VirtualPath::parse(rootText, panel.location());
+    const std::optional<VirtualPath> root = placeNamed(panel, rootText);
     if (!root) {
         //: Find Files was given a folder text that names no place; %1 is that text.
         m_tab.setFailure(tr("Not a folder to search in: %1").arg(rootText));

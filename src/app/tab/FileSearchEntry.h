@@ -2,12 +2,15 @@
 
 #include "app/tab/FileSearchRequest.h"
 
+#include "core/fs/VirtualPath.h"
+
 #include <QObject>
 #include <optional>
 
 namespace quon {
 
 class AppModel;
+class PanelModel;
 
 // The tab's way into Find Files: whether it can be offered, the sheet's
 // request slot prefilled from the active panel, and the search the sheet's
@@ -33,6 +36,10 @@ signals:
     void requestChanged();
 
 private:
+    // The place `rootText` names from the panel: its own place or results root
+    // when the text is theirs, else the parsed text.
+    static std::optional<VirtualPath> placeNamed(const PanelModel& panel, const QString& rootText);
+
     AppModel& m_tab;
     std::optional<FileSearchRequest> m_request;
 };

@@ -18,6 +18,7 @@
 #include "app/window/PanelView.h"
 #include "app/window/PathHeader.h"
 #include "app/window/TabContainer.h"
+#include "support/ArchiveFixtures.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -240,6 +241,36 @@ TEST_F(FindFilesTest, ARootThatNamesNoPlaceIsRefused)
     ASSERT_TRUE(test::turnedUntil([this] { return searchDone(); }));
     EXPECT_EQ(tab().left().search()->root, VirtualPath(root + u"/sub"_s));
     EXPECT_EQ(rowNames(tab().left()), (QStringList {u".."_s, u"b.txt"_s, u"c.md"_s}));
+}
+
+TEST_F(FindFilesTest, TheSheetOpenedInsideAnArchiveSearchesThereAgain)
+{
+    for (const QString& name : {u"a/b.txt"_s, u"a/c.md"_s, u"a/sub/d.txt"_s}) {
+        QDir().mkpath(QFileInfo(other + u"/tree/"_s + name).path());
+        QFile file(other + u"/tree/"_s + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    test::bsdtar({u"-cf"_s, root + u"/docs.zip"_s, u"a"_s}, other + u"/tree"_s);
+    PanelModel& left = tab().left();
+    const VirtualPath inside(root + u"/docs.zip"_s, u"a"_s);
+    left.navigate(inside);
+    ASSERT_TRUE(test::turnedUntil([&] { return left.location() == inside && rowNames(left).contains(u"b.txt"_s); }));
+
+    // The sheet shows the archive's folder as text; searching it stays inside.
+    const auto searchFromTheSheet = [&] {
+        QTest::keyClick(focusedList(), Qt::Key_F, Qt::ControlModifier);
+        FileSearchSheet* form = sheet();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->rootField()->text(), root + u"/docs.zip/a"_s);
+        form->nameField()->setText(u"*.txt"_s);
+        QTest::keyClick(form->nameField(), Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([&] { return searchDone() && !form->isVisible(); }));
+        EXPECT_EQ(left.search()->root, inside);
+        EXPECT_EQ(rowNames(left), (QStringList {u".."_s, u"b.txt"_s, u"sub/d.txt"_s}));
+        EXPECT_FALSE(tab().failure());
+    };
+    searchFromTheSheet();
+    searchFromTheSheet(); // reopened on the results
 }
 
 } // namespace
