@@ -283,6 +283,8 @@ private:
     int clampedRow(int row) const;
     int firstRowNamed(const QString& name) const;
     QList<FileEntry> sortedWithSizes(QList<FileEntry> entries) const;
+    // In search-results mode, the hits whose folders can be measured; all rows otherwise.
+    PanelSizes::Measurable measurableHits() const;
 
     void seedMarks();
     void clearQuickFilter();

@@ -36,7 +36,7 @@ void PanelModel::startSearch(const FileSearchQuery& query, const VirtualPath& ro
         clearQuickFilter();
         setEntries({PanelListing::parentRow()});
         setMarked({});
-        m_sizes.clear();
+        m_sizes.clear(place);
         m_git.enterSearch();
         assign(m_errorMessage, std::optional<QString>(), errorMessageChanged);
         assign(m_search, std::optional(SearchResults {query, place, {}, true, {}}), searchChanged);

@@ -16,10 +16,21 @@ void PanelModel::requestDirectorySizes(bool force)
     const QHash<QString, DirectorySizeState> before = directorySizes();
     {
         const QScopedValueRollback batching(m_batching, true);
-        m_sizes.request(m_entries, m_selectedIndex, force);
+        m_sizes.request(m_entries, m_selectedIndex, force, measurableHits());
     }
     if (directorySizes() != before)
         bumpRevision();
+}
+
+PanelSizes::Measurable PanelModel::measurableHits() const
+{
+    if (!m_search)
+        return {};
+    // A hit inside an archive or on another host lies outside the root's size scope.
+    return [this](const QString& name) {
+        const VirtualPath hit = m_search->items.value(name, m_location.entering(name, false));
+        return !hit.isInsideArchive() && hit.remote == m_location.remote;
+    };
 }
 
 void PanelModel::refreshDirectorySizes()

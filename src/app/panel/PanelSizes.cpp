@@ -87,15 +87,16 @@ void PanelSizes::forget(const QSet<QString>& names)
         emit sizesChanged();
 }
 
-void PanelSizes::clear()
+void PanelSizes::clear(const VirtualPath& root)
 {
+    m_location = root;
     if (m_sizes.isEmpty())
         return;
     m_sizes.clear();
     emit sizesChanged();
 }
 
-void PanelSizes::request(const QList<FileEntry>& entries, int cursor, bool force)
+void PanelSizes::request(const QList<FileEntry>& entries, int cursor, bool force, const Measurable& measurable)
 {
     const SizeSourceHandle source = m_scope(m_location);
     if (!source || cursor < 0 || cursor >= entries.size())
@@ -111,6 +112,8 @@ void PanelSizes::request(const QList<FileEntry>& entries, int cursor, bool force
     }
     QStringList names;
     for (const QString& name : std::as_const(candidates)) {
+        if (measurable && !measurable(name))
+            continue;
         const auto state = m_sizes.constFind(name);
         if (state == m_sizes.cend() || state->kind() == DirectorySizeState::Kind::remembered
             || (state->kind() == DirectorySizeState::Kind::known && force))

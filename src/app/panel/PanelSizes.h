@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <functional>
 #include <optional>
 
 namespace quon {
@@ -35,12 +36,16 @@ public:
     void applyListing(const VirtualPath& location, const Sizes& sizes);
     // Patching removed or added these rows: their totals are unknown until measured.
     void forget(const QSet<QString>& names);
-    // Search results have no sizes of their own until asked.
-    void clear();
+    // Search results under `root` have no sizes of their own until asked.
+    void clear(const VirtualPath& root);
+
+    // Whether a folder row can be measured in the place's size scope.
+    using Measurable = std::function<bool(const QString& name)>;
 
     // Measures the folder under the cursor, or every folder when the cursor is
-    // on "..". Known totals are measured again only with `force`.
-    void request(const QList<FileEntry>& entries, int cursor, bool force);
+    // on "..", of those `measurable` lets through (all when not given). Known
+    // totals are measured again only with `force`.
+    void request(const QList<FileEntry>& entries, int cursor, bool force, const Measurable& measurable = {});
     // Re-reads the cache's states of every folder row, keeping the rows being measured.
     void refresh(const QList<FileEntry>& allEntries);
     // Forgets every total under the listed folder, in the panel and in the cache.

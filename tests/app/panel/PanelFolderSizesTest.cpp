@@ -99,6 +99,30 @@ TEST_F(PanelFolderSizesTest, TotalsArrivingAfterThePanelLeftAreDroppedButStillMe
     EXPECT_EQ(panel->directorySizes(), shown);
 }
 
+TEST_F(PanelFolderSizesTest, SearchResultsMeasureTheHitFoldersOnTheRootsDisk)
+{
+    dir.mkdir(u"sub/deep"_s);
+    auto panel = makePanel(EntrySort::name, true, slowSizes());
+    open(*panel, dir.path());
+    panel->startSearch(FileSearchQuery {u"nothing at all"_s, FileSearchQuery::NameMode::wildcard, false, {},
+                           FileSearchQuery::ContentMode::text, false, false, true},
+        VirtualPath(dir.path()));
+    ASSERT_TRUE(turnedUntil([&] { return !panel->search()->running; }));
+    const auto folder = [](const QString& name, const VirtualPath& place) {
+        return FileSearchHit {place, FileEntry(name, 0, 0, FileEntry::Kind::directory, 0755, 0, 0, false, false)};
+    };
+    panel->addFound({folder(u"sub"_s, VirtualPath(dir.file(u"sub"_s))),
+        folder(u"sub/deep"_s, VirtualPath(dir.file(u"sub/deep"_s))),
+        folder(u"docs.zip/a"_s, VirtualPath(dir.file(u"docs.zip"_s), u"a"_s))});
+    panel->reportSelection(0, {0});
+    panel->requestDirectorySizes(false);
+    // The folder inside the archive has no size; the others are walked where they lie.
+    EXPECT_EQ(source->started, (QStringList {walkOf(u"sub"_s), walkOf(u"sub/deep"_s)}));
+    EXPECT_FALSE(panel->directorySizes().contains(u"docs.zip/a"_s));
+    source->finish(walkOf(u"sub/deep"_s), DirectorySizeState::known(42));
+    ASSERT_TRUE(turnedUntil([&] { return panel->directorySizes().value(u"sub/deep"_s).bytes() == 42; }));
+}
+
 // The real cache over a size database of its own: a total measured in one run
 // comes back remembered in the next, and the listing sorts by it.
 TEST_F(PanelFolderSizesTest, AListingBringsRememberedTotals)
