@@ -115,21 +115,21 @@ private:
             checkStop(m_stop);
             if (!m_query.includeHidden && item.hidden())
                 continue;
-            const QString place = joined(folder, item.name);
-            const QString relative = prefix + item.name;
             const FileEntry::Kind kind = item.kind(folder);
             if (kind == FileEntry::Kind::directory) {
+                const QString place = joined(folder, item.name);
                 if (!item.isLink(folder) && !m_pseudo.isMountPoint(place))
-                    m_pending.push_back({place, relative + u'/'});
+                    m_pending.push_back({place, prefix + item.name + u'/'});
                 if (!m_query.looksInside() && m_matcher.matchesName(item.name))
-                    report(folder, item, place, relative);
+                    report(folder, item, place, prefix + item.name);
                 continue;
             }
+            // Paths are joined only for what is kept: most entries are not.
             if (m_query.looksInside() ? item.holdsContent : m_matcher.matchesName(item.name))
-                report(folder, item, place, relative);
+                report(folder, item, joined(folder, item.name), prefix + item.name);
             if (m_query.searchArchives && !m_host && kind == FileEntry::Kind::file
                 && ArchiveFormats::isArchive(item.name))
-                searchInside(place, relative);
+                searchInside(joined(folder, item.name), prefix + item.name);
         }
     }
 

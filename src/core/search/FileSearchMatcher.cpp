@@ -12,7 +12,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <linux/magic.h>
-#include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -126,25 +126,30 @@ bool FileSearchMatcher::fileContains(const QString& path, const std::atomic_bool
     if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || ::fstatfs(fd.get(), &volume) != 0
         || isPseudoFileSystem(long(volume.f_type)))
         return false;
-    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (status.st_size > blockSize)
+        ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    // The carry (the last needle length - 1 bytes) sits in front of each block read.
+    // The carry (the last needle length - 1 bytes) sits in front of each block
+    // read. Each thread keeps its buffer: a fresh megabyte per file would be
+    // mapped and faulted in anew every time.
     const qsizetype carryLimit = m_needle.size() - 1;
-    const auto buffer = std::make_unique_for_overwrite<char[]>(size_t(carryLimit + blockSize));
+    thread_local std::vector<char> reused;
+    reused.resize(size_t(carryLimit + blockSize));
+    char* const buffer = reused.data();
     qsizetype carry = 0;
     while (!raised(stop)) {
-        const ssize_t got = ::read(fd.get(), buffer.get() + carry, size_t(blockSize));
+        const ssize_t got = ::read(fd.get(), buffer + carry, size_t(blockSize));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             return false;
         if (m_foldsCase)
-            ContentScanner::foldAscii(buffer.get() + carry, got);
+            ContentScanner::foldAscii(buffer + carry, got);
         const qsizetype window = carry + got;
-        if (ContentScanner::occurs(QByteArrayView(buffer.get(), window), m_needle))
+        if (ContentScanner::occurs(QByteArrayView(buffer, window), m_needle))
             return true;
         carry = std::min(window, carryLimit);
-        std::memmove(buffer.get(), buffer.get() + window - carry, size_t(carry));
+        std::memmove(buffer, buffer + window - carry, size_t(carry));
     }
     return false;
 }
