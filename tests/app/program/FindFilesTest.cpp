@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -259,12 +260,12 @@ TEST_F(FindFilesTest, TheSheetOpenedInsideAnArchiveSearchesThereAgain)
     // The sheet shows the archive's folder as text; searching it stays inside.
     const auto searchFromTheSheet = [&] {
         QTest::keyClick(focusedList(), Qt::Key_F, Qt::ControlModifier);
-        FileSearchSheet* form = sheet();
+        const QPointer<FileSearchSheet> form = sheet();
         ASSERT_TRUE(form);
         EXPECT_EQ(form->rootField()->text(), root + u"/docs.zip/a"_s);
         form->nameField()->setText(u"*.txt"_s);
         QTest::keyClick(form->nameField(), Qt::Key_Return);
-        ASSERT_TRUE(test::turnedUntil([&] { return searchDone() && !form->isVisible(); }));
+        ASSERT_TRUE(test::turnedUntil([&] { return searchDone() && (!form || !form->isVisible()); }));
         EXPECT_EQ(left.search()->root, inside);
         EXPECT_EQ(rowNames(left), (QStringList {u".."_s, u"b.txt"_s, u"sub/d.txt"_s}));
         EXPECT_FALSE(tab().failure());
