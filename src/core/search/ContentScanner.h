@@ -19,8 +19,9 @@ public:
 
     // Folds "A"–"Z" of `bytes` to "a"–"z" in place.
     static void foldAscii(char* bytes, qsizetype size);
-    // Whether `needle` occurs in `haystack` (a plain byte search).
-    static bool occurs(QByteArrayView haystack, QByteArrayView needle);
+    // Whether `needle` (folded already when `foldsCase`) occurs in `haystack`,
+    // whose capitals count as small letters when `foldsCase`.
+    static bool occurs(QByteArrayView haystack, QByteArrayView needle, bool foldsCase);
 
 private:
     QByteArray m_needle;

@@ -1,18 +1,23 @@
 #include "core/search/FileSearch.h"
 
+#include "core/base/Background.h"
 #include "core/base/Error.h"
+#include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
 #include "core/fs/ArchiveFormats.h"
 #include "core/fs/BulkLister.h"
 #include "core/fs/ListingFailure.h"
 #include "core/fs/PseudoMounts.h"
 #include "core/remote/SFTPFileSystem.h"
 #include "core/search/FileSearchMatcher.h"
-#include "core/base/Background.h"
 
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <deque>
 #include <dirent.h>
+#include <fcntl.h>
 #include <vector>
 
 namespace quon::FileSearch {
@@ -30,8 +35,7 @@ QString joined(const QString& folder, const QString& name)
     return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
 }
 
-// Content tests of the files of one folder share the cores; hits still
-// enter the batch in the walk's order.
+// Content tests share the cores; hits still enter the batch in the walk's order.
 QThreadPool& contentPool()
 {
     static QThreadPool* pool = [] {
@@ -73,6 +77,17 @@ struct Item {
     }
 };
 
+// A listed folder on its way to the batch: its entries, newest name first,
+// and the content tests of its files, which run while later folders are listed.
+struct Visit {
+    QString folder;
+    QString prefix; // its path below the root, with a trailing "/" unless it is the root
+    std::vector<Item> items;
+    UniqueFd handle; // the folder, for opening its files by name
+    std::vector<Item*> candidates; // files tested: those whose names match
+    QFuture<void> tests; // a default future counts as finished
+};
+
 // Folders are listed and files tested on the local disk, or over SFTP for a
 // root on a host; nothing else differs.
 class Walk {
@@ -85,100 +100,143 @@ public:
     {
     }
 
+    // Folders are listed ahead of the batch while their files are tested on
+    // the content pool; each folder's hits still go out in the walk's order.
     void run(const QString& root)
     {
         m_pending.push_back({root, QString()});
-        while (!m_pending.empty()) {
-            const auto [folder, prefix] = std::move(m_pending.back());
-            m_pending.pop_back();
+        const auto settle = qScopeGuard([this] {
+            for (Visit& visit : m_visits) {
+                visit.tests.cancel();
+                visit.tests.waitForFinished();
+            }
+        });
+        while (!m_pending.empty() || !m_visits.empty()) {
             checkStop(m_stop);
-            m_batch.setCurrent(placeOf(folder).display());
-            m_batch.flushIfDue();
-            visit(folder, prefix);
+            while (!m_visits.empty() && m_visits.front().tests.isFinished()) {
+                report(m_visits.front());
+                m_tested -= qsizetype(m_visits.front().candidates.size());
+                m_visits.pop_front();
+            }
+            if (!m_pending.empty() && m_tested < testedAhead) {
+                const auto [folder, prefix] = std::move(m_pending.back());
+                m_pending.pop_back();
+                list(folder, prefix);
+            } else if (!m_visits.empty()) {
+                m_visits.front().tests.waitForFinished();
+            }
         }
     }
 
 private:
-    void visit(const QString& folder, const QString& prefix)
+    // Files under test in folders listed ahead of the batch, at most.
+    static constexpr qsizetype testedAhead = 4096;
+
+    // Lists `folder`, queues its sub-folders and starts testing its files.
+    void list(const QString& folder, const QString& prefix)
     {
-        std::vector<Item> items;
+        Visit visit {folder, prefix, {}, {}, {}, {}};
         try {
-            items = listed(folder);
+            visit.items = listed(folder);
         } catch (...) {
             return; // a folder that cannot be read is passed over
         }
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.name > b.name; });
+        for (Item& item : visit.items) {
+            if (!m_query.includeHidden && item.hidden())
+                continue;
+            if (item.kind(folder) != FileEntry::Kind::directory || item.isLink(folder))
+                continue;
+            const QString place = joined(folder, item.name);
+            if (!m_pseudo.isMountPoint(place))
+                m_pending.push_back({place, prefix + item.name + u'/'});
+        }
         if (m_query.looksInside())
-            testContents(folder, items);
+            testContents(visit);
+        m_tested += qsizetype(visit.candidates.size());
+        m_visits.push_back(std::move(visit));
+    }
 
-        for (Item& item : items) {
+    // Which regular files whose names match hold the content.
+    void testContents(Visit& visit)
+    {
+        for (Item& item : visit.items) {
+            if ((!m_query.includeHidden && item.hidden()) || !m_matcher.matchesName(item.name))
+                continue;
+            if (item.kind(visit.folder) == FileEntry::Kind::file)
+                visit.candidates.push_back(&item);
+        }
+        if (visit.candidates.empty())
+            return;
+        if (m_remote) {
+            // One session per host serves its requests one at a time anyway.
+            for (Item* item : std::exchange(visit.candidates, {})) {
+                checkStop(m_stop);
+                item->holdsContent
+                    = remoteContains(placeOf(joined(visit.folder, item->name)), item->row->size, m_matcher, *m_remote);
+            }
+            return;
+        }
+        visit.handle = UniqueFd(::open(FileName::encode(visit.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!visit.handle.valid()) {
+            visit.candidates.clear();
+            return;
+        }
+        // The candidates' buffer moves with the visit, so the map's iterators stay good.
+        visit.tests = QtConcurrent::map(&contentPool(), visit.candidates.begin(), visit.candidates.end(),
+            [this, folder = visit.handle.get()](Item* item) {
+                item->holdsContent = m_matcher.fileContainsAt(folder, FileName::encode(item->name), &m_stop);
+            });
+    }
+
+    // Hands the hits of a listed folder to the batch, its archives' right after them.
+    void report(Visit& visit)
+    {
+        m_batch.setCurrent(placeOf(visit.folder).display());
+        m_batch.flushIfDue();
+        const QString& folder = visit.folder;
+        for (Item& item : visit.items) {
             checkStop(m_stop);
             if (!m_query.includeHidden && item.hidden())
                 continue;
             const FileEntry::Kind kind = item.kind(folder);
+            // Paths are joined only for what is kept: most entries are not.
             if (kind == FileEntry::Kind::directory) {
-                const QString place = joined(folder, item.name);
-                if (!item.isLink(folder) && !m_pseudo.isMountPoint(place))
-                    m_pending.push_back({place, prefix + item.name + u'/'});
                 if (!m_query.looksInside() && m_matcher.matchesName(item.name))
-                    report(folder, item, place, prefix + item.name);
+                    add(folder, item, visit.prefix);
                 continue;
             }
-            // Paths are joined only for what is kept: most entries are not.
             if (m_query.looksInside() ? item.holdsContent : m_matcher.matchesName(item.name))
-                report(folder, item, joined(folder, item.name), prefix + item.name);
+                add(folder, item, visit.prefix);
             if (m_query.searchArchives && !m_host && kind == FileEntry::Kind::file
                 && ArchiveFormats::isArchive(item.name))
-                searchInside(joined(folder, item.name), prefix + item.name);
+                searchInside(joined(folder, item.name), visit.prefix + item.name);
         }
     }
 
-    // Which regular files whose names match hold the content, on several cores at once.
-    void testContents(const QString& folder, std::vector<Item>& items)
-    {
-        std::vector<Item*> candidates;
-        for (Item& item : items) {
-            if ((!m_query.includeHidden && item.hidden()) || !m_matcher.matchesName(item.name))
-                continue;
-            if (item.kind(folder) == FileEntry::Kind::file)
-                candidates.push_back(&item);
-        }
-        if (m_remote) {
-            // One session per host serves its requests one at a time anyway.
-            for (Item* item : candidates) {
-                checkStop(m_stop);
-                item->holdsContent
-                    = remoteContains(placeOf(joined(folder, item->name)), item->row->size, m_matcher, *m_remote);
-            }
-            return;
-        }
-        const auto test = [&](Item* item) {
-            item->holdsContent = m_matcher.fileContains(joined(folder, item->name), &m_stop);
-        };
-        if (candidates.size() == 1)
-            test(candidates.front());
-        else if (candidates.size() > 1)
-            QtConcurrent::blockingMap(&contentPool(), candidates, test);
-        checkStop(m_stop);
-    }
-
-    void report(const QString& folder, Item& item, const QString& place, const QString& relative)
+    void add(const QString& folder, Item& item, const QString& prefix)
     {
         if (item.read(folder))
-            m_batch.add({placeOf(place), item.row->renamed(relative)});
+            m_batch.add({placeOf(joined(folder, item.name)), item.row->renamed(prefix + item.name)});
     }
 
     VirtualPath placeOf(const QString& path) const { return m_host ? VirtualPath(*m_host, path) : VirtualPath(path); }
 
+    // The entries of `folder`, the last name first.
     std::vector<Item> listed(const QString& folder) const
     {
+        const auto later = [](const auto& a, const auto& b) { return a.name > b.name; };
         std::vector<Item> items;
         if (m_remote) {
-            for (FileEntry& entry : awaitOnPool(m_remote->list(placeOf(folder))))
+            QList<FileEntry> entries = awaitOnPool(m_remote->list(placeOf(folder)));
+            std::sort(entries.begin(), entries.end(), later);
+            for (FileEntry& entry : entries)
                 items.push_back({entry.name, DT_UNKNOWN, std::move(entry)});
             return items;
         }
-        for (BulkLister::Record& record : m_lister.records(folder))
+        QList<BulkLister::Record> records = m_lister.records(folder);
+        std::sort(records.begin(), records.end(), later);
+        items.reserve(size_t(records.size()));
+        for (BulkLister::Record& record : records)
             items.push_back({std::move(record.name), record.type, std::nullopt});
         return items;
     }
@@ -203,6 +261,8 @@ private:
     const std::unique_ptr<SFTPFileSystem> m_remote;
     const BulkLister m_lister;
     std::vector<std::pair<QString, QString>> m_pending; // folder and its relative prefix, last in first out
+    std::deque<Visit> m_visits; // listed, hits not yet reported; their items stay in place
+    qsizetype m_tested = 0; // files under test in m_visits
 };
 
 int hexDigit(QChar c)

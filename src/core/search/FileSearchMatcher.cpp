@@ -12,10 +12,10 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <linux/magic.h>
-#include <vector>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quon {
 
@@ -61,8 +61,10 @@ FileSearchMatcher::FileSearchMatcher(FileSearchQuery query)
     if (m_query.nameMode == NameMode::wildcard) {
         for (const QString& piece : m_name.split(u';', Qt::SkipEmptyParts)) {
             const QStringView pattern = trimmingBlanks(piece);
-            if (!pattern.isEmpty())
-                m_patterns.append(FileName::encode(pattern));
+            if (pattern.isEmpty())
+                continue;
+            m_patterns.append(FileName::encode(pattern));
+            m_stars.push_back(StarPattern::of(pattern, m_query.nameCaseSensitive));
         }
     } else if (m_query.nameMode == NameMode::regex && !m_name.isEmpty()) {
         m_regex = BoundedRegex::compile(m_name, m_query.nameCaseSensitive, false, nameStepLimit);
@@ -94,14 +96,21 @@ bool FileSearchMatcher::matchesName(const QString& name) const
     case FileSearchQuery::NameMode::contains:
         return name.contains(m_name, m_query.nameCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
     case FileSearchQuery::NameMode::wildcard: {
-        if (m_patterns.isEmpty())
-            return false;
-        const QByteArray encoded = FileName::encode(name);
-        const Utf8Locale utf8;
+        QByteArray encoded;
         const int flags = m_query.nameCaseSensitive ? 0 : FNM_CASEFOLD;
-        for (const QByteArray& pattern : m_patterns)
-            if (::fnmatch(pattern.constData(), encoded.constData(), flags) == 0)
+        for (qsizetype i = 0; i < m_patterns.size(); ++i) {
+            if (const std::optional<StarPattern>& star = m_stars[size_t(i)])
+                if (const std::optional<bool> matched = star->matches(name)) {
+                    if (*matched)
+                        return true;
+                    continue;
+                }
+            if (encoded.isNull())
+                encoded = FileName::encode(name);
+            const Utf8Locale utf8;
+            if (::fnmatch(m_patterns[i].constData(), encoded.constData(), flags) == 0)
                 return true;
+        }
         return false;
     }
     case FileSearchQuery::NameMode::regex:
@@ -116,9 +125,14 @@ bool FileSearchMatcher::matchesName(const QString& name) const
 
 bool FileSearchMatcher::fileContains(const QString& path, const std::atomic_bool* stop) const
 {
+    return fileContainsAt(AT_FDCWD, FileName::encode(path), stop);
+}
+
+bool FileSearchMatcher::fileContainsAt(int folder, const QByteArray& name, const std::atomic_bool* stop) const
+{
     if (m_needle.isEmpty())
         return true;
-    const UniqueFd fd(::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const UniqueFd fd(::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid())
         return false;
     struct stat status;
@@ -137,17 +151,20 @@ bool FileSearchMatcher::fileContains(const QString& path, const std::atomic_bool
     reused.resize(size_t(carryLimit + blockSize));
     char* const buffer = reused.data();
     qsizetype carry = 0;
+    qint64 total = 0;
     while (!raised(stop)) {
         const ssize_t got = ::read(fd.get(), buffer + carry, size_t(blockSize));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             return false;
-        if (m_foldsCase)
-            ContentScanner::foldAscii(buffer + carry, got);
         const qsizetype window = carry + got;
-        if (ContentScanner::occurs(QByteArrayView(buffer, window), m_needle))
+        if (ContentScanner::occurs(QByteArrayView(buffer, window), m_needle, m_foldsCase))
             return true;
+        total += got;
+        if (got < blockSize && total >= status.st_size)
+            return false; // the whole file: no need to ask for its end
+
         carry = std::min(window, carryLimit);
         std::memmove(buffer, buffer + window - carry, size_t(carry));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/match/BoundedRegex.h"
+#include "core/match/StarPattern.h"
 #include "core/search/ContentScanner.h"
 #include "core/search/FileSearchQuery.h"
 
@@ -8,6 +9,7 @@
 #include <QList>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 namespace quon {
 
@@ -31,6 +33,8 @@ public:
     // a kernel file (through a link into /proc, say) answers false at once.
     // Every failure is false, and so is a raised `stop`.
     bool fileContains(const QString& path, const std::atomic_bool* stop = nullptr) const;
+    // The same for the file `name` in the open folder `folder`.
+    bool fileContainsAt(int folder, const QByteArray& name, const std::atomic_bool* stop = nullptr) const;
 
     ContentScanner scanner() const { return ContentScanner(m_needle, m_foldsCase); }
 
@@ -41,6 +45,7 @@ private:
     QString m_name; // the stripped name pattern
     std::optional<BoundedRegex> m_regex;
     QList<QByteArray> m_patterns; // wildcard patterns, encoded
+    std::vector<std::optional<StarPattern>> m_stars; // the same, where fnmatch is not needed
     QByteArray m_needle;
     bool m_foldsCase = false;
 };

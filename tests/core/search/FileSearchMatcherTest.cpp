@@ -1,4 +1,5 @@
 #include "core/base/FileName.h"
+#include "core/search/ContentScanner.h"
 #include "core/search/FileSearch.h"
 #include "core/search/FileSearchError.h"
 #include "core/search/FileSearchMatcher.h"
@@ -56,6 +57,15 @@ TEST(FileSearchMatcher, MatchesNamesInEveryMode)
         {"?.txt", NameMode::wildcard, true, u"é.txt"_s, true}, // "?" is one character, not one byte
         {"caf?.txt", NameMode::wildcard, true, notUtf8, true},
         {"*\n*", NameMode::wildcard, true, u"two\nlines"_s, true},
+        {"a*b*c", NameMode::wildcard, true, u"aXbYbc"_s, true},
+        {"a*b*c", NameMode::wildcard, true, u"acb"_s, false},
+        {"ab*ba", NameMode::wildcard, true, u"aba"_s, false}, // the ends may not overlap
+        {"read*", NameMode::wildcard, false, u"README.md"_s, true},
+        {"readme", NameMode::wildcard, true, u"readme.md"_s, false}, // no star: the whole name
+        {"*.c", NameMode::wildcard, false, u"É.C"_s, true}, // case folded beyond ASCII
+        {"*É*", NameMode::wildcard, false, u"café"_s, true},
+        {"*.txt", NameMode::wildcard, true, notUtf8, true},
+        {"*[.]c", NameMode::wildcard, true, u"a.c"_s, true},
         {"^a", NameMode::regex, false, u"abc"_s, true},
         {"^a", NameMode::regex, false, u"cab"_s, false},
         {"b", NameMode::regex, false, u"abc"_s, true},
@@ -167,6 +177,27 @@ TEST(FileSearchMatcher, FindsContentFoldingAsciiOnly)
     const QString file = dir.write(u"bytes"_s, "xyJo");
     EXPECT_TRUE(FileSearchMatcher(containing(u"4A 6f"_s, ContentMode::hex)).fileContains(file));
     EXPECT_FALSE(FileSearchMatcher(containing(u"4a 6f"_s, ContentMode::hex)).fileContains(dir.write(u"lower"_s, "xyjo")));
+}
+
+// Every place a needle can sit, at both ends of the wide steps the scan takes,
+// against folding the text and a plain search.
+TEST(ContentScanner, FindsTheNeedleWhereverItSits)
+{
+    for (const QByteArray& needle : {QByteArray("q"), QByteArray("q4"), QByteArray("quonneedle42"), QByteArray("4-q")})
+        for (const bool folds : {false, true})
+            for (int size = 0; size <= 40; ++size)
+                for (int at = -1; at + needle.size() <= size; ++at) {
+                    QByteArray text(size, 'x');
+                    if (at >= 0)
+                        text.replace(at, needle.size(), folds && at % 2 ? needle.toUpper() : needle);
+                    else if (size > 0)
+                        text[size / 2] = 'Q'; // a first letter alone is no match
+                    QByteArray folded = text;
+                    if (folds)
+                        ContentScanner::foldAscii(folded.data(), folded.size());
+                    EXPECT_EQ(ContentScanner::occurs(text, needle, folds), folded.contains(needle))
+                        << needle.constData() << " in " << text.constData() << (folds ? " folding" : "");
+                }
 }
 
 TEST(FileSearchMatcher, FindsANeedleAcrossTheBlockBoundary)
