@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -44,14 +45,27 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(); // the change is published
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
+    // Hits still merging go in as the main thread turns.
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<double> after;
+    while (panel.allEntries().size() != total + 1 && waited.elapsed() < 120000) {
+        QElapsedTimer timer;
+        timer.start();
+        QCoreApplication::processEvents();
+        after.push_back(timer.nsecsElapsed() / 1e6);
+        QThread::msleep(1);
+    }
     if (panel.allEntries().size() != total + 1) {
         std::fprintf(stderr, "took in %lld of %d hits\n", static_cast<long long>(panel.allEntries().size()), total);
         return 1;
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
+    const double longestAfter = after.empty() ? 0 : *std::max_element(after.begin(), after.end());
     std::printf("intake of 1,000,000 hits in batches of 500: median %.1f ms, 99th %.1f ms, longest %.1f ms per batch "
-                "(target 16 ms); last batch %.1f ms\n",
-        sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(), times.back());
+                "(target 16 ms); last batch %.1f ms; then %.0f ms until every row was in, the longest turn %.1f ms\n",
+        sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], sorted.back(), times.back(),
+        double(waited.elapsed()), longestAfter);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "app/panel/PanelServices.h"
 #include "app/panel/PanelSizes.h"
 #include "app/panel/PanelStats.h"
+#include "app/panel/RowMerge.h"
 #include "app/panel/SearchResults.h"
 #include "app/preview/PreviewZoom.h"
 #include "app/window/Activity.h"
@@ -26,6 +27,7 @@
 #include <QObject>
 #include <QSet>
 #include <QUuid>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -268,8 +270,11 @@ private:
     // Installs a new full row list, keeping the cursor and the selection by name.
     void replaceRows(QList<FileEntry> rows);
     void installRows(QList<FileEntry> sorted);
-    // Adds `batch` to the rows, each where a full sort would put it.
-    void mergeRows(QList<FileEntry> batch);
+    // Merges the hits taken in into the rows, each where a full sort would put it.
+    void takeIntake();
+    // A background merge of the hits taken in when `generation` was the panel's is done.
+    void merged(QFuture<std::shared_ptr<RowMerge>> merge, int generation);
+    void installMerge(RowMerge merge);
     void dropRows(const Names& names);
 
     void moveCursor(int row);
@@ -356,6 +361,9 @@ private:
     std::optional<SearchResults> m_search;
     std::shared_ptr<SearchRun> m_searchRun;
     bool m_leftSearch = false; // the next listing counts as a change of place
+    std::deque<FileEntry> m_intake; // hits taken in, their rows not yet merged; grows without moving them
+    bool m_merging = false; // a merge of the intake runs in the background
+    std::function<void()> m_endOfSearch; // the search's end, held back until its last hits are in
 
     Changes m_pending;
     bool m_flushScheduled = false;

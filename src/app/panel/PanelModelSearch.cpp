@@ -5,6 +5,7 @@
 #include "app/panel/SearchRun.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
+#include "core/base/Deliver.h"
 #include "core/base/Error.h"
 #include "core/base/FileName.h"
 #include "core/fs/PathText.h"
@@ -13,10 +14,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
-#include <qcoro/qcorofuture.h>
-#include <qcoro/qcorotask.h>
 #include <algorithm>
 #include <numeric>
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
 #include <sys/stat.h>
 
 namespace quon {
@@ -26,6 +27,8 @@ void PanelModel::startSearch(const FileSearchQuery& query, const VirtualPath& ro
     cancelSearchRun();
     ++m_generation;
     m_navigating.reset();
+    m_intake.clear();
+    m_endOfSearch = {};
     publish(generationChanged);
     const int token = m_generation;
     const VirtualPath place = root.standardized();
@@ -40,6 +43,9 @@ void PanelModel::startSearch(const FileSearchQuery& query, const VirtualPath& ro
         m_git.enterSearch();
         assign(m_errorMessage, std::optional<QString>(), errorMessageChanged);
         assign(m_search, std::optional(SearchResults {query, place, {}, true, {}}), searchChanged);
+        // Growing the map re-files every name at once: at half a million hits
+        // a pause of a tenth of a second. Room for a million costs two megabytes.
+        m_search->items.reserve(1 << 20);
         m_stats = summarize(m_entries);
         publish(statsChanged);
         bumpRevision();
@@ -95,6 +101,11 @@ void PanelModel::finishSearch(int token, const QUuid& banner, const std::optiona
 {
     if (m_generation != token)
         return;
+    if (m_merging || !m_intake.empty()) {
+        // The search ends once its last hits are in the rows.
+        m_endOfSearch = [this, token, banner, message] { finishSearch(token, banner, message); };
+        return;
+    }
     if (m_search && m_search->running) {
         m_search->running = false;
         publish(searchChanged);
@@ -133,6 +144,8 @@ void PanelModel::endSearch()
         publish(activityChanged);
     }
     assign(m_search, std::optional<SearchResults>(), searchChanged);
+    m_intake.clear();
+    m_endOfSearch = {};
     m_leftSearch = true;
 }
 
@@ -151,72 +164,104 @@ void PanelModel::addFound(const FileSearchHits& hits)
 {
     if (!m_search || hits.isEmpty())
         return;
-    QList<FileEntry> rows;
+    const size_t waiting = m_intake.size();
     for (const FileSearchHit& hit : hits) {
         if (m_search->items.contains(hit.entry.name))
             continue; // the first hit under a name keeps it
         m_search->items.insert(hit.entry.name, hit.location);
-        rows.append(hit.entry);
+        m_intake.push_back(hit.entry);
     }
-    if (rows.isEmpty())
+    if (m_intake.size() == waiting)
         return;
     publish(searchChanged);
-    mergeRows(std::move(rows));
+    takeIntake();
 }
 
-void PanelModel::mergeRows(QList<FileEntry> batch)
-{
-    // The batch is sorted on its own; each row then goes where a full sort would
-    // put it, found by binary search, and the rows after it move up in place:
-    // no sort, copy or comparison of every row per batch.
-    const bool numeric = EntrySort::numericNames();
-    batch = m_sortKey.sorted(std::move(batch), m_sortAscending, numeric);
-    const auto before = [&](const FileEntry& a, const FileEntry& b) {
-        return m_sortKey.precedes(a, b, m_sortAscending, numeric);
-    };
-    std::vector<qsizetype> places; // where each batch row goes among the old rows
-    places.reserve(size_t(batch.size()));
-    auto from = m_allEntries.cbegin();
-    for (const FileEntry& row : std::as_const(batch)) {
-        from = std::upper_bound(from, m_allEntries.cend(), row, before);
-        places.push_back(from - m_allEntries.cbegin());
-    }
+namespace {
 
+// Up to this many rows a batch is merged at once; beyond, copying the rows
+// and collating names against them would hold up frames, so it happens in
+// the background while batches arriving meanwhile wait to go in together.
+constexpr qsizetype mergedAtOnce = 4096;
+
+// Lets go of rows on a background thread: a million of them take a while to free.
+void releaseInBackground(QList<FileEntry> rows)
+{
+    if (rows.size() > mergedAtOnce)
+        inBackground([rows = std::move(rows)]() mutable { rows = {}; });
+}
+
+} // namespace
+
+void PanelModel::takeIntake()
+{
+    while (!m_intake.empty() && !m_merging) {
+        std::deque<FileEntry> batch = std::exchange(m_intake, {});
+        const EntrySort sort = m_sortKey;
+        const bool ascending = m_sortAscending;
+        const bool numeric = EntrySort::numericNames();
+        if (m_allEntries.size() + qsizetype(batch.size()) <= mergedAtOnce) {
+            installMerge(RowMerge::of(m_allEntries, {batch.begin(), batch.end()}, sort, ascending, numeric));
+            continue;
+        }
+        m_merging = true;
+        // Shared, so the merge moves out whole and the future keeps no rows alive.
+        deliver(inBackground([rows = m_allEntries, batch = std::move(batch), sort, ascending, numeric] {
+            return std::make_shared<RowMerge>(
+                RowMerge::of(rows, {batch.begin(), batch.end()}, sort, ascending, numeric));
+        }),
+            this, [this, generation = m_generation](const QFuture<std::shared_ptr<RowMerge>>& merge) {
+                merged(merge, generation);
+            });
+        return;
+    }
+    if (!m_merging && m_intake.empty() && m_endOfSearch)
+        std::exchange(m_endOfSearch, {})();
+}
+
+void PanelModel::merged(QFuture<std::shared_ptr<RowMerge>> future, int generation)
+{
+    m_merging = false;
+    if (m_generation == generation && m_search && !future.isCanceled() && future.resultCount() > 0) {
+        RowMerge merge = std::move(*future.result());
+        if (merge.before.constData() == m_allEntries.constData() && merge.before.size() == m_allEntries.size()) {
+            installMerge(std::move(merge));
+        } else {
+            // The rows changed meanwhile (sorted, renamed, removed): merge the hits again.
+            for (FileEntry& row : merge.added)
+                if (m_search->items.contains(row.name))
+                    m_intake.push_back(std::move(row));
+        }
+    }
+    takeIntake(); // what came in meanwhile
+}
+
+void PanelModel::installMerge(RowMerge merge)
+{
     const bool unfiltered = m_shownRows.size() == size_t(m_allEntries.size());
     if (!unfiltered || m_selectedRows.size() > 1) {
-        QList<FileEntry> rows = m_allEntries;
-        for (qsizetype j = batch.size() - 1; j >= 0; --j)
-            rows.insert(places[size_t(j)], std::move(batch[j]));
-        installRows(std::move(rows));
+        installRows(std::move(merge.rows));
+        releaseInBackground(std::move(merge.before));
         return;
     }
 
     const int cursor = m_selectedIndex;
     const bool onRow = isRow(cursor);
-    const qsizetype old = m_allEntries.size();
-    m_entries = QList<FileEntry>(); // shares the rows: let go, so they change in place
-    m_allEntries.resize(old + batch.size());
-    FileEntry* rows = m_allEntries.data();
-    qsizetype end = m_allEntries.size();
-    qsizetype kept = old;
-    for (qsizetype j = batch.size() - 1; j >= 0; --j) {
-        const qsizetype at = places[size_t(j)];
-        std::move_backward(rows + at, rows + kept, rows + end);
-        end -= kept - at;
-        kept = at;
-        rows[--end] = std::move(batch[j]);
-    }
-    m_entries = m_allEntries;
+    m_entries = merge.rows;
+    m_allEntries = std::move(merge.rows);
+    releaseInBackground(std::move(merge.before));
     m_shownRows.resize(size_t(m_allEntries.size()));
     std::iota(m_shownRows.begin(), m_shownRows.end(), 0);
-    const PanelStats added = summarize(batch);
+    const PanelStats added = summarize(merge.added);
     m_stats.files += added.files;
     m_stats.directories += added.directories;
     m_stats.bytes += added.bytes;
+    releaseInBackground(std::move(merge.added));
     publish(entriesChanged | statsChanged);
     bumpRevision();
 
     // The cursor stays on its row, which moved down by the rows put before it.
+    const std::vector<qsizetype>& places = merge.places;
     const int index = onRow
         ? cursor + int(std::count_if(places.begin(), places.end(), [cursor](qsizetype at) { return at <= cursor; }))
         : (cursor < 0 ? cursor : clampedRow(cursor));
@@ -262,6 +307,7 @@ void PanelModel::dropRows(const Names& names)
     if (m_search)
         for (const QString& name : names)
             m_search->items.remove(name);
+    std::erase_if(m_intake, [&names](const FileEntry& row) { return names.contains(row.name); });
     publish(searchChanged);
     setMarked(m_marked - names);
     QList<FileEntry> kept;

@@ -111,9 +111,9 @@ TEST_F(PanelFolderSizesTest, SearchResultsMeasureTheHitFoldersOnTheRootsDisk)
     const auto folder = [](const QString& name, const VirtualPath& place) {
         return FileSearchHit {place, FileEntry(name, 0, 0, FileEntry::Kind::directory, 0755, 0, 0, false, false)};
     };
-    panel->addFound({folder(u"sub"_s, VirtualPath(dir.file(u"sub"_s))),
-        folder(u"sub/deep"_s, VirtualPath(dir.file(u"sub/deep"_s))),
-        folder(u"docs.zip/a"_s, VirtualPath(dir.file(u"docs.zip"_s), u"a"_s))});
+    panel->addFound(
+        {folder(u"sub"_s, VirtualPath(dir.file(u"sub"_s))), folder(u"sub/deep"_s, VirtualPath(dir.file(u"sub/deep"_s))),
+            folder(u"docs.zip/a"_s, VirtualPath(dir.file(u"docs.zip"_s), u"a"_s))});
     panel->reportSelection(0, {0});
     panel->requestDirectorySizes(false);
     // The folder inside the archive has no size; the others are walked where they lie.

@@ -19,8 +19,8 @@ protected:
 
     static FileSearchQuery named(const QString& name)
     {
-        return FileSearchQuery {name, FileSearchQuery::NameMode::wildcard, false, {}, FileSearchQuery::ContentMode::text,
-            false, false, true};
+        return FileSearchQuery {name, FileSearchQuery::NameMode::wildcard, false, {},
+            FileSearchQuery::ContentMode::text, false, false, true};
     }
 
     // Starts a search and turns the event loop until it has ended.
@@ -54,7 +54,8 @@ TEST_F(PanelSearchTest, StartingClearsThePanelAndHitsComeInOnce)
     EXPECT_EQ(panel->activity()->text, u"Searching "_s + dir.path() + u"…"_s);
 
     EXPECT_TRUE(test::turnedUntil([&] { return !panel->search()->running; }));
-    EXPECT_EQ(names(panel->entries()), (QStringList {u".."_s, u"a.txt"_s, u"b.txt"_s, u"sub/c.txt"_s, u"sub/deep/d.txt"_s}));
+    EXPECT_EQ(
+        names(panel->entries()), (QStringList {u".."_s, u"a.txt"_s, u"b.txt"_s, u"sub/c.txt"_s, u"sub/deep/d.txt"_s}));
     EXPECT_FALSE(panel->activity().has_value());
     EXPECT_EQ(panel->search()->scanning, dir.path());
     EXPECT_EQ(panel->itemLocation(u"sub/c.txt"_s), VirtualPath(dir.file(u"sub/c.txt"_s)));
@@ -111,7 +112,8 @@ TEST_F(PanelSearchTest, RemovedHitsGoWithEverythingBelowThem)
     searched(*panel, u"*"_s);
     panel->toggleMark(rowOf(*panel, u"sub/deep/d.txt"_s));
     panel->toggleMark(rowOf(*panel, u"a.txt"_s));
-    panel->dropHits({VirtualPath(dir.file(u"sub/deep"_s)), VirtualPath(dir.file(u"a.txt"_s)), VirtualPath(u"/nowhere"_s)});
+    panel->dropHits(
+        {VirtualPath(dir.file(u"sub/deep"_s)), VirtualPath(dir.file(u"a.txt"_s)), VirtualPath(u"/nowhere"_s)});
     EXPECT_EQ(names(panel->entries()), (QStringList {u".."_s, u"sub"_s, u"b.txt"_s, u"e.md"_s, u"sub/c.txt"_s}));
     EXPECT_TRUE(panel->marked().isEmpty());
 
@@ -133,8 +135,8 @@ TEST_F(PanelSearchTest, RemovedHitsGoWithEverythingBelowThem)
 
 TEST_F(PanelSearchTest, BatchesLandWhereAFullSortPutsThem)
 {
-    const QStringList names {u"b10.txt"_s, u"B2.txt"_s, u"a"_s, u"é.txt"_s, u"e.txt"_s, u"sub/x"_s, u"Z"_s,
-        u"a1"_s, u"a01"_s, u".h"_s, u"sub/ä"_s, u"10"_s, u"9"_s};
+    const QStringList names {u"b10.txt"_s, u"B2.txt"_s, u"a"_s, u"é.txt"_s, u"e.txt"_s, u"sub/x"_s, u"Z"_s, u"a1"_s,
+        u"a01"_s, u".h"_s, u"sub/ä"_s, u"10"_s, u"9"_s};
     for (const EntrySort key : {EntrySort::name, EntrySort::size, EntrySort::modified})
         for (const bool ascending : {true, false}) {
             auto panel = makePanel(key, ascending);
@@ -155,4 +157,28 @@ TEST_F(PanelSearchTest, BatchesLandWhereAFullSortPutsThem)
                     << int(key.key) << ascending << start;
             }
         }
+}
+
+// Long lists take hits in the background; rows that change meanwhile send
+// the hits round again, and they still land where a full sort puts them.
+TEST_F(PanelSearchTest, ManyHitsMergeInTheBackgroundAroundOtherChanges)
+{
+    auto panel = makePanel(EntrySort::name, true);
+    panel->startSearch(named(u"nothing at all"_s), VirtualPath(dir.path()));
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel->search()->running; }));
+    QList<FileEntry> all {panel->allEntries()};
+    for (int start = 0; start < 9000; start += 3000) {
+        FileSearchHits batch;
+        for (int i = start; i < start + 3000; ++i) {
+            const QString name = u"d%1/f%2.txt"_s.arg((i * 7919) % 97).arg(i);
+            batch.append(hit(name));
+            all.append(batch.last().entry);
+        }
+        panel->addFound(batch);
+    }
+    panel->dropHits({VirtualPath(dir.file(u"d0"_s))});
+    all.removeIf([](const FileEntry& row) { return row.name.startsWith(u"d0/"); });
+    ASSERT_TRUE(test::turnedUntil([&] { return panel->allEntries().size() == all.size(); }));
+    EXPECT_EQ(panel->allEntries(), EntrySort(EntrySort::name).sorted(all, true, EntrySort::numericNames()));
+    EXPECT_EQ(panel->stats().files, all.size() - 1);
 }
