@@ -1,6 +1,6 @@
 // Output throughput of a terminal pane: `cat` of a 256 MiB text file and
-// `yes | head -c 256M` until the program has ended and its last screen is
-// painted, beside the same in xterm on the same X display (Xvfb) and, as the
+// `yes | head -c` (16M and 256M) until the program has ended and its last screen
+// is painted, beside the same in xterm on the same X display (Xvfb) and, as the
 // floor, through a pseudo-terminal into /dev/null (`script -qc`). Then the
 // latency from a key press to its echo painted, `cat` echoing, over 1,000 keys
 // typed 40 ms apart.
@@ -104,16 +104,38 @@ double shellMs(const QString& command)
     return clock.nsecsElapsed() / 1e6;
 }
 
+double floorMs(const QString& command)
+{
+    return shellMs(QStringLiteral("script -qc '%1' /dev/null > /dev/null").arg(command));
+}
+
+void printFloor(double ms)
+{
+    std::printf("%-44s %.0f ms (a pseudo-terminal into /dev/null)\n", "  floor, script -qc", ms);
+    std::fflush(stdout);
+}
+
 void throughput(quon::AppSettings& settings, const QString& what, const QString& command)
 {
     const double xterm = shellMs(QStringLiteral("xterm -geometry 80x24 -fa monospace -fs %1 -e sh -c '%2'")
                                      .arg(settings.terminalPointSize())
                                      .arg(command));
     const double ours = paneMs(settings, command);
-    const double floor = shellMs(QStringLiteral("script -qc '%1' /dev/null > /dev/null").arg(command));
+    const double floor = floorMs(command);
     quon::bench::report(what, ours, QStringLiteral("xterm"), xterm);
-    std::printf("%-44s %.0f ms (a pseudo-terminal into /dev/null)\n", "  floor, script -qc", floor);
-    std::fflush(stdout);
+    printFloor(floor);
+}
+
+// One-letter lines: each one scrolls the whole screen. xterm draws under 0.1 MiB of
+// them a second (most of an hour for 256 MiB), so it runs beside us on 16 MiB and
+// the full 256 MiB runs against the floor alone.
+void yesThroughput(quon::AppSettings& settings)
+{
+    throughput(settings, QStringLiteral("terminal: yes | head -c 16M"), QStringLiteral("yes | head -c 16M"));
+    const QString full = QStringLiteral("yes | head -c 256M");
+    const double ours = paneMs(settings, full);
+    std::printf("%-44s %.0f ms (%.1f MiB/s)\n", "terminal: yes | head -c 256M", ours, 256 / (ours / 1000));
+    printFloor(floorMs(full));
 }
 
 void latency(quon::AppSettings& settings)
@@ -180,8 +202,7 @@ int main(int argc, char** argv)
         throughput(settings, QStringLiteral("terminal: cat of 256 MiB of text"), QStringLiteral("cat %1").arg(text));
         std::remove(text.toLocal8Bit().constData());
     }
-    // 128 Mi one-letter lines: every line scrolls the screen.
-    throughput(settings, QStringLiteral("terminal: yes | head -c 256M"), QStringLiteral("yes | head -c 256M"));
+    yesThroughput(settings);
     if (only != "yes")
         latency(settings);
     return 0;
