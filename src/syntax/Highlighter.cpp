@@ -2,10 +2,12 @@
 
 #include "syntax/GrammarRegistry.h"
 #include "syntax/Queries.h"
+#include "syntax/Spread.h"
 
 #include <QHash>
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 namespace quon {
 
@@ -15,13 +17,38 @@ constexpr std::uint8_t unpainted = 0xFF;
 // Layers below the document's own that may still look for injections.
 constexpr int lastInjectingDepth = 3;
 
-// A capture to paint: where, what, and the pattern that decides between equal nodes.
+// A capture to paint: where, what, the pattern that decides between equal nodes, and
+// its match's first byte, which keeps the order of equal notes the same however the
+// walk was split.
 struct Note {
     uint32_t start;
     uint32_t end;
     uint32_t pattern;
+    uint32_t matchStart;
     Style style;
 };
+
+// A match of an injection pattern, kept until the layer's matches are all in.
+struct Caught {
+    uint32_t matchStart;
+    uint32_t pattern;
+    std::vector<TSQueryCapture> captures;
+};
+
+// What the walk over one byte range of a layer found: the matches that start there.
+struct Found {
+    std::vector<Note> notes;
+    std::vector<Caught> injections;
+};
+
+// The smallest start byte of a match's captures: the range holding it keeps the match.
+uint32_t startOf(const TSQueryMatch& match)
+{
+    uint32_t start = std::numeric_limits<uint32_t>::max();
+    for (const TSQueryCapture& capture : std::span(match.captures, match.capture_count))
+        start = std::min(start, ts_node_start_byte(capture.node));
+    return start;
+}
 
 // One walk of a query over a layer: patterns before `firstInjection` paint, the
 // others find injections.
@@ -44,11 +71,11 @@ std::vector<Pass> passesOf(const Queries& queries)
 }
 
 // One call's parsers (one per grammar, so that the many layers of one language share
-// it), its paint buffer and whether it was stopped.
+// it), its fills in paint order and whether it was stopped.
 class Painting {
 public:
-    Painting(QStringView units, const IsCancelled& isCancelled)
-        : m_units(units), m_isCancelled(isCancelled), m_buffer(units.size(), unpainted)
+    Painting(QStringView units, const IsCancelled& isCancelled, const Highlighter::Threads& threads)
+        : m_units(units), m_isCancelled(isCancelled), m_threads(threads)
     {
     }
     ~Painting()
@@ -66,7 +93,8 @@ public:
     void paint(TSTree* tree, const Queries& queries, int depth);
 
     bool stopped() { return m_stopped || (m_stopped = m_isCancelled()); }
-    const std::vector<std::uint8_t>& buffer() const { return m_buffer; }
+    // Each layer's notes in the order they paint, each layer's sorted.
+    const std::vector<Note>& fills() const { return m_fills; }
 
 private:
     // A language's grammar and queries, looked up once per call.
@@ -81,12 +109,19 @@ private:
     // Notes the captures to paint and, with `inject`, collects the injections; false when stopped.
     bool walk(TSNode root, const Pass& pass, bool inject, std::vector<Note>& notes,
         std::vector<Query::Injection>& injections);
-    void noteCaptures(const TSQueryMatch& match, const Query& query, std::vector<Note>& notes) const;
-    void fill(std::vector<Note>& notes);
+    // The matches of a pass that start in `bytes`; false when stopped.
+    bool walkRange(TSNode root, const Pass& pass, bool inject, ByteRange bytes, const IsCancelled& cancelled,
+        Found& found) const;
+    void noteCaptures(const TSQueryMatch& match, uint32_t matchStart, const Query& query, std::vector<Note>& notes) const;
+    void record(std::vector<Note>& notes);
+    void paintInjection(const Query::Injection& injection, int depth);
+    // The injections painted in groups on several threads, their fills kept in order.
+    void paintSpread(const std::vector<Query::Injection>& injections, int depth);
 
     QStringView m_units;
     const IsCancelled& m_isCancelled;
-    std::vector<std::uint8_t> m_buffer;
+    Highlighter::Threads m_threads;
+    std::vector<Note> m_fills;
     QHash<QString, Language> m_languages;
     QHash<const TSLanguage*, TSParser*> m_parsers;
     bool m_stopped = false;
@@ -145,29 +180,73 @@ bool Painting::walk(
     TSNode root, const Pass& pass, bool inject, std::vector<Note>& notes, std::vector<Query::Injection>& injections)
 {
     const Query& query = *pass.query;
-    std::optional<InjectionFinder> finder;
-    if (inject && pass.firstInjection < query.patternCount())
-        finder.emplace(query, m_units);
-    if (pass.firstInjection == 0 && !(finder && finder->findsAny()))
+    const bool injecting = inject && pass.firstInjection < query.patternCount() && query.contentCapture();
+    if (pass.firstInjection == 0 && !injecting)
         return true; // nothing to paint and nothing to find
-    QueryRun run(query, root, m_isCancelled);
-    TSQueryMatch match;
-    while (run.next(match)) {
-        if (match.pattern_index < pass.firstInjection)
-            noteCaptures(match, query, notes);
-        else if (finder && query.holds(match, m_units))
-            finder->add(match);
-    }
-    if (run.stopped())
+    // A big layer walks in byte ranges, a few more than threads so that a slow one
+    // holds up less.
+    const uint32_t from = ts_node_start_byte(root);
+    const uint32_t size = ts_node_end_byte(root) - from;
+    const bool split = m_threads.count > 1 && size / 2 >= m_threads.splitFrom;
+    const int ranges = split ? m_threads.count * 2 : 1;
+    const auto boundary = [&](int range) {
+        if (range == 0)
+            return uint32_t(0);
+        if (range == ranges)
+            return std::numeric_limits<uint32_t>::max();
+        return uint32_t(from + uint64_t(size) * range / ranges);
+    };
+    std::vector<Found> found(ranges);
+    const bool finished = spread(ranges, m_threads.count, m_isCancelled,
+        [&](int range, int, const IsCancelled& cancelled) {
+            walkRange(root, pass, injecting, {boundary(range), boundary(range + 1)}, cancelled, found[range]);
+        });
+    if (!finished)
         return false;
-    if (finder)
-        std::ranges::move(finder->take(), std::back_inserter(injections));
+    std::vector<Caught> caught;
+    for (Found& part : found) {
+        if (notes.empty())
+            notes = std::move(part.notes);
+        else
+            std::ranges::move(part.notes, std::back_inserter(notes));
+        std::ranges::move(part.injections, std::back_inserter(caught));
+    }
+    if (!injecting)
+        return true;
+    // Met in the order they start, so that the injections come out alike however split.
+    std::ranges::stable_sort(caught, {}, &Caught::matchStart);
+    InjectionFinder finder(query, m_units);
+    for (const Caught& match : caught)
+        finder.add(TSQueryMatch {0, uint16_t(match.pattern), uint16_t(match.captures.size()), match.captures.data()});
+    std::ranges::move(finder.take(), std::back_inserter(injections));
     return true;
 }
 
-void Painting::noteCaptures(const TSQueryMatch& match, const Query& query, std::vector<Note>& notes) const
+bool Painting::walkRange(TSNode root, const Pass& pass, bool inject, ByteRange bytes,
+    const IsCancelled& cancelled, Found& found) const
 {
-    if (match.capture_count == 0 || !query.holds(match, m_units))
+    const Query& query = *pass.query;
+    QueryRun run(query, root, cancelled, bytes);
+    TSQueryMatch match;
+    while (run.next(match)) {
+        if (match.capture_count == 0)
+            continue; // paints nothing, injects nothing
+        const uint32_t matchStart = startOf(match);
+        if (matchStart < bytes.from || matchStart >= bytes.to)
+            continue; // the range holding its start keeps it
+        if (match.pattern_index < pass.firstInjection)
+            noteCaptures(match, matchStart, query, found.notes);
+        else if (inject && query.holds(match, m_units))
+            found.injections.push_back(
+                Caught {matchStart, match.pattern_index, {match.captures, match.captures + match.capture_count}});
+    }
+    return !run.stopped();
+}
+
+void Painting::noteCaptures(
+    const TSQueryMatch& match, uint32_t matchStart, const Query& query, std::vector<Note>& notes) const
+{
+    if (!query.holds(match, m_units))
         return;
     const auto size = uint32_t(m_units.size());
     for (const TSQueryCapture& capture : std::span(match.captures, match.capture_count)) {
@@ -175,11 +254,11 @@ void Painting::noteCaptures(const TSQueryMatch& match, const Query& query, std::
         const uint32_t start = ts_node_start_byte(capture.node) / 2;
         const uint32_t end = std::min(ts_node_end_byte(capture.node) / 2, size);
         if (style && start < end)
-            notes.push_back(Note {start, end, match.pattern_index, *style});
+            notes.push_back(Note {start, end, match.pattern_index, matchStart, *style});
     }
 }
 
-void Painting::fill(std::vector<Note>& notes)
+void Painting::record(std::vector<Note>& notes)
 {
     // Inner nodes after the nodes around them, later patterns after earlier ones.
     std::ranges::stable_sort(notes, [](const Note& a, const Note& b) {
@@ -187,10 +266,14 @@ void Painting::fill(std::vector<Note>& notes)
             return a.start < b.start;
         if (a.end != b.end)
             return a.end > b.end;
-        return a.pattern < b.pattern;
+        if (a.pattern != b.pattern)
+            return a.pattern < b.pattern;
+        return a.matchStart < b.matchStart;
     });
-    for (const Note& note : notes)
-        std::fill(m_buffer.begin() + note.start, m_buffer.begin() + note.end, static_cast<std::uint8_t>(note.style));
+    if (m_fills.empty())
+        m_fills = std::move(notes);
+    else
+        std::ranges::move(notes, std::back_inserter(m_fills));
 }
 
 void Painting::paint(TSTree* tree, const Queries& queries, int depth)
@@ -204,16 +287,69 @@ void Painting::paint(TSTree* tree, const Queries& queries, int depth)
             return;
         }
     }
-    fill(notes);
+    record(notes);
+    if (m_threads.count > 1 && injections.size() > 1 && m_units.size() >= m_threads.splitFrom) {
+        paintSpread(injections, depth + 1);
+        return;
+    }
     for (const Query::Injection& injection : injections) {
         if (stopped())
             return;
-        std::shared_ptr<const Queries> injected;
-        if (TSTree* layer = parse(injection.language, injection.ranges, injected)) {
-            paint(layer, *injected, depth + 1);
-            ts_tree_delete(layer);
-        }
+        paintInjection(injection, depth + 1);
     }
+}
+
+void Painting::paintInjection(const Query::Injection& injection, int depth)
+{
+    std::shared_ptr<const Queries> injected;
+    if (TSTree* layer = parse(injection.language, injection.ranges, injected)) {
+        paint(layer, *injected, depth);
+        ts_tree_delete(layer);
+    }
+}
+
+void Painting::paintSpread(const std::vector<Query::Injection>& injections, int depth)
+{
+    // Runs of neighbouring injections of about equal size, a few per thread.
+    const auto sizeOf = [](const Query::Injection& injection) {
+        uint64_t size = 64; // a layer costs something however small
+        for (const TSRange& range : injection.ranges)
+            size += range.end_byte - range.start_byte;
+        return size;
+    };
+    uint64_t total = 0;
+    for (const Query::Injection& injection : injections)
+        total += sizeOf(injection);
+    const uint64_t share = total / uint64_t(m_threads.count * 4) + 1;
+    std::vector<size_t> firsts {0};
+    uint64_t run = 0;
+    for (size_t index = 0; index < injections.size(); ++index) {
+        if (run >= share) {
+            firsts.push_back(index);
+            run = 0;
+        }
+        run += sizeOf(injections[index]);
+    }
+    firsts.push_back(injections.size());
+
+    const int groups = int(firsts.size()) - 1;
+    std::vector<std::vector<Note>> fills(groups);
+    std::vector<std::unique_ptr<Painting>> painters(m_threads.count);
+    const bool finished = spread(groups, m_threads.count, m_isCancelled,
+        [&](int group, int slot, const IsCancelled& cancelled) {
+            std::unique_ptr<Painting>& painter = painters[slot];
+            if (!painter)
+                painter = std::make_unique<Painting>(m_units, cancelled, Highlighter::Threads {1});
+            for (size_t index = firsts[group]; index < firsts[group + 1] && !painter->stopped(); ++index)
+                painter->paintInjection(injections[index], depth);
+            fills[group] = std::exchange(painter->m_fills, {});
+        });
+    if (!finished) {
+        m_stopped = true;
+        return;
+    }
+    for (std::vector<Note>& group : fills)
+        std::ranges::move(group, std::back_inserter(m_fills));
 }
 
 } // namespace
@@ -225,10 +361,16 @@ QList<Span> Highlighter::highlight(const QString& text, const QString& language)
 
 QList<Span> Highlighter::highlight(const QString& text, const QString& language, const IsCancelled& isCancelled)
 {
+    return highlight(text, language, isCancelled, Threads {});
+}
+
+QList<Span> Highlighter::highlight(
+    const QString& text, const QString& language, const IsCancelled& isCancelled, const Threads& threads)
+{
     // The parser counts the text's bytes in 32 bits.
     if (text.isEmpty() || text.size() > std::numeric_limits<int32_t>::max() / 2)
         return {};
-    Painting painting(text, isCancelled);
+    Painting painting(text, isCancelled, threads);
     std::shared_ptr<const Queries> queries;
     TSTree* tree = painting.parse(language, {}, queries);
     if (!tree)
@@ -237,7 +379,15 @@ QList<Span> Highlighter::highlight(const QString& text, const QString& language,
     ts_tree_delete(tree);
     if (painting.stopped())
         return {};
-    return spans(painting.buffer());
+    std::vector<std::uint8_t> buffer(text.size(), unpainted);
+    for (const Note& note : painting.fills())
+        std::fill(buffer.begin() + note.start, buffer.begin() + note.end, static_cast<std::uint8_t>(note.style));
+    return spans(buffer);
+}
+
+int Highlighter::Threads::available()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
 }
 
 QList<Span> Highlighter::spans(std::span<const std::uint8_t> buffer)

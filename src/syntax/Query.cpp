@@ -245,9 +245,10 @@ std::optional<uint32_t> Query::captureId(const QString& name) const
     return id < 0 ? std::nullopt : std::optional(uint32_t(id));
 }
 
-QueryRun::QueryRun(const Query& query, TSNode node, const IsCancelled& isCancelled)
+QueryRun::QueryRun(const Query& query, TSNode node, const IsCancelled& isCancelled, ByteRange bytes)
     : m_cursor(ts_query_cursor_new()), m_isCancelled(isCancelled), m_options {this, &QueryRun::progress}
 {
+    ts_query_cursor_set_byte_range(m_cursor, bytes.from, bytes.to);
     ts_query_cursor_exec_with_options(m_cursor, query.query(), node, &m_options);
 }
 

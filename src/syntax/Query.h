@@ -138,10 +138,17 @@ private:
     std::map<std::pair<uint32_t, QString>, size_t> m_groupIndex;
 };
 
+// Bytes [from, to) of a document.
+struct ByteRange {
+    uint32_t from = 0;
+    uint32_t to = UINT32_MAX;
+};
+
 // Runs a query cursor whose progress callback asks `isCancelled`.
 class QueryRun {
 public:
-    QueryRun(const Query& query, TSNode node, const IsCancelled& isCancelled);
+    // The run finds the matches whose root node meets `bytes`.
+    QueryRun(const Query& query, TSNode node, const IsCancelled& isCancelled, ByteRange bytes = {});
     ~QueryRun();
     QueryRun(const QueryRun&) = delete;
     QueryRun& operator=(const QueryRun&) = delete;
