@@ -142,8 +142,13 @@ std::optional<FileEntry> BulkLister::row(const QString& folder, const QString& n
     const UniqueFd fd(::open(FileName::encode(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
         return std::nullopt;
+    return rowIn(fd.get(), name);
+}
+
+std::optional<FileEntry> BulkLister::rowIn(int folder, const QString& name)
+{
     const QByteArray encoded = FileName::encode(name);
-    return rowAt(fd.get(), encoded.constData(), size_t(encoded.size()), DT_UNKNOWN);
+    return rowAt(folder, encoded.constData(), size_t(encoded.size()), DT_UNKNOWN);
 }
 
 qsizetype BulkLister::countEntries(const QString& path) const

@@ -33,6 +33,8 @@ public:
     QList<Record> records(const QString& path) const;
     // The row `list` gives for `name` in `folder`; nothing when it is gone.
     static std::optional<FileEntry> row(const QString& folder, const QString& name);
+    // The same in the folder open as `folder` (O_PATH will do).
+    static std::optional<FileEntry> rowIn(int folder, const QString& name);
 
     // The kind a record's type names: links and unknown types count as `other`.
     static FileEntry::Kind kindOfType(unsigned char type);

@@ -57,22 +57,23 @@ struct Item {
     bool hidden() const { return name.startsWith(u'.') || (row && row->isHidden); }
 
     // Links and records without a type are read at once: their kind decides.
-    FileEntry::Kind kind(const QString& folder)
+    // `folder` is the open folder of a local entry; a remote one has its row.
+    FileEntry::Kind kind(int folder)
     {
         if (type != DT_LNK && type != DT_UNKNOWN)
             return BulkLister::kindOfType(type);
         return read(folder) ? row->kind : FileEntry::Kind::other;
     }
-    bool isLink(const QString& folder)
+    bool isLink(int folder)
     {
         if (type != DT_LNK && type != DT_UNKNOWN)
             return false;
         return read(folder) && row->isSymlink;
     }
-    bool read(const QString& folder)
+    bool read(int folder)
     {
         if (!row)
-            row = BulkLister::row(folder, name);
+            row = BulkLister::rowIn(folder, name);
         return row.has_value();
     }
 };
@@ -83,7 +84,7 @@ struct Visit {
     QString folder;
     QString prefix; // its path below the root, with a trailing "/" unless it is the root
     std::vector<Item> items;
-    UniqueFd handle; // the folder, for opening its files by name
+    UniqueFd handle; // the local folder, for reading its entries by name
     std::vector<Item*> candidates; // files tested: those whose names match
     QFuture<void> tests; // a default future counts as finished
 };
@@ -141,10 +142,16 @@ private:
         } catch (...) {
             return; // a folder that cannot be read is passed over
         }
+        if (!m_remote) {
+            visit.handle = UniqueFd(::open(FileName::encode(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!visit.handle.valid())
+                return; // gone since it was listed
+        }
+        const int handle = visit.handle.get();
         for (Item& item : visit.items) {
             if (!m_query.includeHidden && item.hidden())
                 continue;
-            if (item.kind(folder) != FileEntry::Kind::directory || item.isLink(folder))
+            if (item.kind(handle) != FileEntry::Kind::directory || item.isLink(handle))
                 continue;
             const QString place = joined(folder, item.name);
             if (!m_pseudo.isMountPoint(place))
@@ -162,7 +169,7 @@ private:
         for (Item& item : visit.items) {
             if ((!m_query.includeHidden && item.hidden()) || !m_matcher.matchesName(item.name))
                 continue;
-            if (item.kind(visit.folder) == FileEntry::Kind::file)
+            if (item.kind(visit.handle.get()) == FileEntry::Kind::file)
                 visit.candidates.push_back(&item);
         }
         if (visit.candidates.empty())
@@ -174,11 +181,6 @@ private:
                 item->holdsContent
                     = remoteContains(placeOf(joined(visit.folder, item->name)), item->row->size, m_matcher, *m_remote);
             }
-            return;
-        }
-        visit.handle = UniqueFd(::open(FileName::encode(visit.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!visit.handle.valid()) {
-            visit.candidates.clear();
             return;
         }
         // The candidates' buffer moves with the visit, so the map's iterators stay good.
@@ -198,25 +200,25 @@ private:
             checkStop(m_stop);
             if (!m_query.includeHidden && item.hidden())
                 continue;
-            const FileEntry::Kind kind = item.kind(folder);
+            const FileEntry::Kind kind = item.kind(visit.handle.get());
             // Paths are joined only for what is kept: most entries are not.
             if (kind == FileEntry::Kind::directory) {
                 if (!m_query.looksInside() && m_matcher.matchesName(item.name))
-                    add(folder, item, visit.prefix);
+                    add(visit, item);
                 continue;
             }
             if (m_query.looksInside() ? item.holdsContent : m_matcher.matchesName(item.name))
-                add(folder, item, visit.prefix);
+                add(visit, item);
             if (m_query.searchArchives && !m_host && kind == FileEntry::Kind::file
                 && ArchiveFormats::isArchive(item.name))
                 searchInside(joined(folder, item.name), visit.prefix + item.name);
         }
     }
 
-    void add(const QString& folder, Item& item, const QString& prefix)
+    void add(const Visit& visit, Item& item)
     {
-        if (item.read(folder))
-            m_batch.add({placeOf(joined(folder, item.name)), item.row->renamed(prefix + item.name)});
+        if (item.read(visit.handle.get()))
+            m_batch.add({placeOf(joined(visit.folder, item.name)), item.row->renamed(visit.prefix + item.name)});
     }
 
     VirtualPath placeOf(const QString& path) const { return m_host ? VirtualPath(*m_host, path) : VirtualPath(path); }
