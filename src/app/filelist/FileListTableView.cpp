@@ -123,6 +123,10 @@ void FileListTableView::keyPressEvent(QKeyEvent* event)
     if (ListPane::dispatchCommand(
             *event, m_actions, keymap(), [this] { markAndAdvance(); }, [this] { beginRename(); }))
         return;
+    if (ListPane::isMenuKey(*event)) {
+        openMenuAtCursor();
+        return;
+    }
     const bool extending = event->modifiers() & Qt::ShiftModifier;
     const int current = std::max(cursorRow(), 0);
     switch (event->key()) {
@@ -262,9 +266,20 @@ QMenu* FileListTableView::contextMenu(int row)
 
 void FileListTableView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The key's event comes with the view's middle as its place.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openMenuAtCursor();
+        return;
+    }
     const int row = rowAt(event->pos().y());
     if (QMenu* menu = contextMenu(m_model->isRow(row) ? row : -1))
         menu->popup(event->globalPos());
+}
+
+void FileListTableView::openMenuAtCursor()
+{
+    ListPane::popUpAtCursor(
+        this, m_model->isRow(cursorRow()) ? cursorRow() : -1, [this](int row) { return contextMenu(row); });
 }
 
 int FileListTableView::dropRowAt(const QPoint& pos) const

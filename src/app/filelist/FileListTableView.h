@@ -53,6 +53,8 @@ public:
 
     // The context menu over a row (-1: empty space); null when there is none.
     QMenu* contextMenu(int row);
+    // The menu key's context menu: the cursor row's, at that row.
+    void openMenuAtCursor();
 
     // The row a drop at `pos` lands on, -1 between rows or below them.
     int dropRowAt(const QPoint& pos) const;

@@ -130,6 +130,28 @@ QMenu* ListPane::contextMenu(
     return menu;
 }
 
+bool ListPane::isMenuKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+void ListPane::popUpAtCursor(QAbstractItemView* list, int cursor, const std::function<QMenu*(int row)>& menuFor)
+{
+    QPoint at;
+    if (cursor >= 0) {
+        const QModelIndex index = list->model()->index(cursor, 0);
+        list->scrollTo(index);
+        const QRect row = list->visualRect(index);
+        const QRect shown = list->viewport()->rect();
+        at = QPoint(std::clamp(row.left() + row.height() / 2, 0, std::max(shown.right(), 0)),
+            std::clamp(row.bottom(), 0, std::max(shown.bottom(), 0)));
+    }
+    if (QMenu* menu = menuFor(cursor))
+        menu->popup(list->viewport()->mapToGlobal(at));
+}
+
 void ListPane::paintBackground(QAbstractScrollArea* list)
 {
     QPainter painter(list->viewport());

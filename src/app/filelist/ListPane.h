@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QAbstractScrollArea;
 class QEvent;
 class QKeyEvent;
@@ -40,6 +41,12 @@ public:
     // pane's background colour; none when there is nothing to show.
     static QMenu* contextMenu(
         QWidget* list, const FileTableActions& actions, int row, const std::function<void()>& rename);
+    // The Menu key or Shift+F10: the keyboard's way to the context menu.
+    static bool isMenuKey(const QKeyEvent& event);
+    // The keyboard's context menu is the cursor row's (-1: the empty space's),
+    // shown just below that row's start, wherever the pointer or the view's
+    // middle happens to be.
+    static void popUpAtCursor(QAbstractItemView* list, int cursor, const std::function<QMenu*(int row)>& menuFor);
     // Fills a list's viewport with the pane's background colour, else the theme's.
     static void paintBackground(QAbstractScrollArea* list);
     // Ctrl + wheel zooms by `zoom` (never scrolls); true when the event was taken.

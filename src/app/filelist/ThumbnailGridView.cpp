@@ -7,6 +7,7 @@
 #include "app/filelist/ThumbnailItemDelegate.h"
 #include "app/keys/Keymap.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -202,6 +203,10 @@ void ThumbnailGridView::keyPressEvent(QKeyEvent* event)
     };
     if (ListPane::dispatchCommand(*event, actions(), m_keymap ? *m_keymap : Keymap::shared(), markAndAdvance, [] {}))
         return;
+    if (ListPane::isMenuKey(*event)) {
+        openMenuAtCursor();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         if (actions().escape())
@@ -249,6 +254,11 @@ QMenu* ThumbnailGridView::contextMenu(int row)
 
 void ThumbnailGridView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The key's event comes with the view's middle as its place.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openMenuAtCursor();
+        return;
+    }
     const QModelIndex index = indexAt(event->pos());
     if (QMenu* menu = contextMenu(index.isValid() ? index.row() : -1))
         menu->popup(event->globalPos());
@@ -258,6 +268,12 @@ void ThumbnailGridView::paintEvent(QPaintEvent* event)
 {
     ListPane::paintBackground(this);
     QListView::paintEvent(event);
+}
+
+void ThumbnailGridView::openMenuAtCursor()
+{
+    ListPane::popUpAtCursor(
+        this, m_model->isRow(m_cursor) ? m_cursor : -1, [this](int row) { return contextMenu(row); });
 }
 
 int ThumbnailGridView::dropRowAt(const QPoint& pos) const

@@ -36,6 +36,8 @@ public:
     void moveCursor(int row);
     // The context menu over a row (-1: empty space); null when there is none.
     QMenu* contextMenu(int row);
+    // The menu key's context menu: the cursor row's, at that row.
+    void openMenuAtCursor();
 
     // Drags over the items; open, so a drag can be replayed without a drag in progress.
     void dragMoveEvent(QDragMoveEvent* event) override;

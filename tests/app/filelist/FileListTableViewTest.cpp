@@ -2,6 +2,7 @@
 
 #include "app/filelist/FileTableDelegate.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -92,7 +93,7 @@ TEST(FileListTableView, MarkWithoutSelectionMarksRowZeroAndMovesOn)
 
 TEST(FileListTableView, RenamePreselectsTheNameWithoutItsLastExtension)
 {
-    TableWindow w({test::fileEntry(QStringLiteral("..") , FileEntry::Kind::directory),
+    TableWindow w({test::fileEntry(QStringLiteral(".."), FileEntry::Kind::directory),
         test::fileEntry(QStringLiteral("notes.tar.gz")), test::fileEntry(QStringLiteral(".profile")),
         test::fileEntry(QStringLiteral("photos.2024"), FileEntry::Kind::directory)});
     FileListTableView* table = w.table();
@@ -119,7 +120,7 @@ TEST(FileListTableView, RenamePreselectsTheNameWithoutItsLastExtension)
 
 TEST(FileListTableView, RenameCommitsOnlyAChangedName)
 {
-    TableWindow w({test::fileEntry(QStringLiteral("..") , FileEntry::Kind::directory),
+    TableWindow w({test::fileEntry(QStringLiteral(".."), FileEntry::Kind::directory),
         test::fileEntry(QStringLiteral("notes.txt"))});
     FileListTableView* table = w.table();
     table->moveCursor(1, false);
@@ -209,4 +210,61 @@ TEST(FileListTableView, AContextMenuOverEmptySpaceKeepsTheSelection)
     w.value.actions.contextMenu = [](QMenu&, int, const std::function<void()>&) {};
     w.update();
     EXPECT_EQ(w.table()->contextMenu(-1), nullptr); // nothing to show outside a pane
+}
+
+// The menu key (and Shift+F10, and the platform's keyboard menu event, which
+// comes with the view's middle as its place) opens the cursor row's menu at
+// that row, not the menu of the row under the middle of the view.
+TEST(FileListTableView, TheMenuKeyOpensTheCursorRowsMenuAtThatRow)
+{
+    TableWindow w(test::numberedEntries(200));
+    QList<int> rows;
+    w.value.actions.contextMenu = [&](QMenu& menu, int row, const std::function<void()>&) {
+        rows << row;
+        menu.addAction(QStringLiteral("Open"));
+    };
+    w.update();
+    const std::vector<std::pair<const char*, std::function<void()>>> ways {
+        {"Menu", [&] { QTest::keyClick(w.table(), Qt::Key_Menu); }},
+        {"Shift+F10", [&] { QTest::keyClick(w.table(), Qt::Key_F10, Qt::ShiftModifier); }},
+        {"keyboard event",
+            [&] {
+                const QPoint middle = w.table()->viewport()->rect().center();
+                QContextMenuEvent event(
+                    QContextMenuEvent::Keyboard, middle, w.table()->viewport()->mapToGlobal(middle));
+                QCoreApplication::sendEvent(w.table()->viewport(), &event);
+            }},
+    };
+    for (const int cursor : {3, 150}) {
+        for (const auto& [way, open] : ways) {
+            SCOPED_TRACE(std::string(way) + " on row " + std::to_string(cursor));
+            rows.clear();
+            w.table()->moveCursor(cursor, false);
+            w.settle();
+            open();
+            w.settle();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            EXPECT_EQ(rows, QList<int> {cursor});
+            const QRect row = w.table()->visualRect(w.table()->model()->index(cursor, 0));
+            ASSERT_TRUE(row.intersects(w.table()->viewport()->rect())) << "scrolled into sight";
+            const QPoint top = w.table()->viewport()->mapFromGlobal(menu->geometry().topLeft());
+            EXPECT_NEAR(top.y(), row.bottom(), row.height());
+            menu->close();
+            w.settle();
+        }
+    }
+    // Without a cursor row: the empty space's menu.
+    TableWindow empty({});
+    QList<int> emptyRows;
+    empty.value.actions.contextMenu = [&](QMenu& menu, int row, const std::function<void()>&) {
+        emptyRows << row;
+        menu.addAction(QStringLiteral("Paste"));
+    };
+    empty.update();
+    QTest::keyClick(empty.table(), Qt::Key_Menu);
+    empty.settle();
+    EXPECT_EQ(emptyRows, QList<int> {-1});
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
 }

@@ -12,6 +12,7 @@
 #include "support/Screenshot.h"
 
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -76,7 +77,8 @@ TEST(ThumbnailGridView, KeysReachTheSameActionsAsTheTable)
     w.key(Qt::Key_F5);
     w.key(Qt::Key_Return, Qt::ControlModifier); // rename: used up, renames nothing
     w.key(Qt::Key_Insert); // marks the cursor item and moves on
-    EXPECT_EQ(w.recorder.calls, (QStringList {QStringLiteral("typed f"), QStringLiteral("copy"), QStringLiteral("mark 0")}));
+    EXPECT_EQ(
+        w.recorder.calls, (QStringList {QStringLiteral("typed f"), QStringLiteral("copy"), QStringLiteral("mark 0")}));
     EXPECT_EQ(w.grid->cursorRow(), 1);
     ASSERT_FALSE(w.recorder.reports.isEmpty());
     EXPECT_EQ(w.recorder.reports.last().first, 1);
@@ -142,16 +144,49 @@ TEST(ThumbnailGridView, DropsFollowTheListRule)
     EXPECT_FALSE(dropOn(1, {}));
 }
 
+TEST(ThumbnailGridView, TheMenuKeyOpensTheCursorItemsMenuAtThatItem)
+{
+    GridWindow w(test::numberedEntries(300));
+    QList<int> rows;
+    w.value.rows.actions.contextMenu = [&](QMenu& menu, int row, const std::function<void()>&) {
+        rows << row;
+        menu.addAction(QStringLiteral("Open"));
+    };
+    w.apply();
+    for (const int cursor : {2, 250}) {
+        for (const Qt::KeyboardModifiers modifiers :
+            {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            SCOPED_TRACE(cursor);
+            rows.clear();
+            w.grid->moveCursor(cursor);
+            QCoreApplication::processEvents();
+            QTest::keyClick(w.grid, modifiers ? Qt::Key_F10 : Qt::Key_Menu, modifiers);
+            QCoreApplication::processEvents();
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            EXPECT_EQ(rows, QList<int> {cursor});
+            const QRect item = w.grid->visualRect(w.grid->model()->index(cursor, 0));
+            EXPECT_TRUE(item.intersects(w.grid->viewport()->rect())) << "scrolled into sight";
+            const QPoint top = w.grid->viewport()->mapFromGlobal(menu->geometry().topLeft());
+            EXPECT_TRUE(item.adjusted(0, 0, 0, 2).contains(top)) << top.x() << "," << top.y();
+            menu->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
 TEST(ThumbnailGridView, LabelsWrapBetweenWords)
 {
     test::guiApplication();
     const QFont font(QStringLiteral("sans"), 11);
     const int width = QFontMetrics(font).horizontalAdvance(QStringLiteral("holiday photos")) + 4;
-    const QStringList lines = ThumbnailItemDelegate::labelLines(QStringLiteral("holiday photos from the beach.jpg"), font, width);
+    const QStringList lines
+        = ThumbnailItemDelegate::labelLines(QStringLiteral("holiday photos from the beach.jpg"), font, width);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines.first(), QStringLiteral("holiday photos"));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("from")));
-    EXPECT_EQ(ThumbnailItemDelegate::labelLines(QStringLiteral("a.txt"), font, width), QStringList {QStringLiteral("a.txt")});
+    EXPECT_EQ(
+        ThumbnailItemDelegate::labelLines(QStringLiteral("a.txt"), font, width), QStringList {QStringLiteral("a.txt")});
 }
 
 TEST(ThumbnailSizeBar, StoresWholePointsWithinTheLimits)
@@ -172,7 +207,8 @@ TEST(ThumbnailSizeBar, StoresWholePointsWithinTheLimits)
 
 TEST(PanelThumbnailGrid, ShowsThumbnailsOfAPanel)
 {
-    QStringList files {QStringLiteral("Pictures/"), QStringLiteral("notes.txt"), QStringLiteral("a rather long name of a picture.png")};
+    QStringList files {QStringLiteral("Pictures/"), QStringLiteral("notes.txt"),
+        QStringLiteral("a rather long name of a picture.png")};
     test::PanelWindow w(files);
     const QColor colours[] = {Qt::darkCyan, QColor(0xE0, 0x80, 0x30)};
     for (int i = 0; i < 2; ++i) {
@@ -195,7 +231,8 @@ TEST(PanelThumbnailGrid, ShowsThumbnailsOfAPanel)
     ThumbnailGridView* grid = feed.view();
     ASSERT_TRUE(test::eventually([&] {
         QCoreApplication::processEvents();
-        return grid->cache()->thumbnail(QStringLiteral("photo0.png")) && grid->cache()->thumbnail(QStringLiteral("photo1.png"));
+        return grid->cache()->thumbnail(QStringLiteral("photo0.png"))
+            && grid->cache()->thumbnail(QStringLiteral("photo1.png"));
     }));
     EXPECT_FALSE(grid->cache()->isLoading(QStringLiteral("Pictures"))); // folders are never asked for
     w.panel.toggleMark(w.rowOf(QStringLiteral("notes.txt")));
@@ -206,8 +243,8 @@ TEST(PanelThumbnailGrid, ShowsThumbnailsOfAPanel)
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Equal, Qt::ControlModifier); // Ctrl+= is no zoom of the grid's own
     const int before = int(settings.thumbnailSize());
-    QWheelEvent wheel(QPointF(20, 20), grid->mapToGlobal(QPointF(20, 20)), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
-        Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(20, 20), grid->mapToGlobal(QPointF(20, 20)), {}, {0, 120}, Qt::NoButton,
+        Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(grid->viewport(), &wheel);
     EXPECT_EQ(settings.thumbnailSize(), before + ThumbnailGrid::zoomStep);
 }
