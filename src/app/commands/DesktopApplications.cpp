@@ -87,28 +87,4 @@ QString DesktopApplications::typeForContent(const QString& name, const QByteArra
         reinterpret_cast<const guchar*>(head.constData()), gsize(head.size()), nullptr));
 }
 
-bool DesktopApplications::isUnknown(const QString& type)
-{
-    return g_content_type_is_unknown(type.toUtf8().constData());
-}
-
-bool DesktopApplications::isText(const QString& type)
-{
-    return g_content_type_is_a(type.toUtf8().constData(), "text/plain");
-}
-
-bool DesktopApplications::rendersRichly(const QString& type)
-{
-    const QByteArray t = type.toUtf8();
-    if (g_content_type_is_a(t.constData(), "text/html"))
-        return false;
-    for (const char* family : {"image/", "audio/", "video/"})
-        if (t.startsWith(family))
-            return true;
-    for (const char* kind : {"application/pdf", "text/rtf", "application/rtf"})
-        if (g_content_type_is_a(t.constData(), kind))
-            return true;
-    return false;
-}
-
 } // namespace quon

@@ -9,7 +9,7 @@
 namespace quon {
 
 // The desktop's applications as its .desktop files describe them, and the
-// content types GIO derives for files.
+// content types GIO derives for files to find their default applications.
 class DesktopApplications {
 public:
     // An application: its name and its desktop file's path.
@@ -29,10 +29,6 @@ public:
     // The content type of a name alone, and of a name with the file's first bytes.
     static QString typeForName(const QString& name);
     static QString typeForContent(const QString& name, const QByteArray& head);
-    static bool isUnknown(const QString& type);
-    static bool isText(const QString& type);
-    // Images, PDF, audio, video and RTF: shown as what they are, never as text.
-    static bool rendersRichly(const QString& type);
 };
 
 } // namespace quon

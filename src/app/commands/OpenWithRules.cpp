@@ -1,22 +1,12 @@
 #include "app/commands/OpenWithRules.h"
 
-#include "app/commands/DesktopApplications.h"
 #include "app/commands/FileTypeApps.h"
-#include "core/base/FileName.h"
+#include "app/preview/FileStart.h"
+#include "app/preview/PreviewChoice.h"
 
 #include <array>
-#include <atomic>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quon {
-
-namespace {
-
-std::atomic<int> opened {0};
-
-} // namespace
 
 const QSet<QString>& OpenWithRules::binaryExtensions()
 {
@@ -42,52 +32,19 @@ bool OpenWithRules::isExecutableMagic(const QByteArray& bytes)
 
 bool OpenWithRules::isExecutableBinary(const QString& name, quint32 mode, const std::optional<QString>& localPath)
 {
-    const QString extension = FileTypeApps::extension(name);
-    if (binaryExtensions().contains(extension))
+    if (binaryExtensions().contains(FileTypeApps::extension(name)))
         return true;
     if (localPath)
-        return isExecutableMagic(head(*localPath, 4).value_or(QByteArray()));
+        return isExecutableMagic(readFileStart(*localPath, 4).value_or(QByteArray()));
     if ((mode & 0111) == 0)
         return false;
-    // Documents the desktop opens richly stay documents; scripts and other
-    // text are not programs to a browser; the rest is.
-    const QString type = DesktopApplications::typeForName(name);
-    if (extension.isEmpty() || type.isEmpty() || DesktopApplications::isUnknown(type))
+    // Pictures and the like stay what they are; scripts and other text are no
+    // programs to a browser; the rest is.
+    if (PreviewChoice::rendersRichly(name))
         return true;
-    if (DesktopApplications::rendersRichly(type))
-        return true;
-    return !DesktopApplications::isText(type);
-}
-
-std::optional<QByteArray> OpenWithRules::head(const QString& path, qsizetype size)
-{
-    const int fd = ::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    ++opened;
-    std::optional<QByteArray> bytes;
-    struct stat info { };
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        bytes.emplace(size, '\0');
-        qsizetype got = 0;
-        while (got < size) {
-            const ssize_t n = ::read(fd, bytes->data() + got, size_t(size - got));
-            if (n < 0 && got == 0)
-                bytes.reset();
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        if (bytes)
-            bytes->truncate(got);
-    }
-    ::close(fd);
-    return bytes;
-}
-
-int OpenWithRules::headsOpened()
-{
-    return opened;
+    if (PreviewChoice::language(name, std::nullopt, PreviewChoice::Grammars::current().table()))
+        return false;
+    return !PreviewChoice::isText(name);
 }
 
 } // namespace quon

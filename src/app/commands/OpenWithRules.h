@@ -20,13 +20,6 @@ public:
     // A local item is judged by its first bytes; a remote or archived one by
     // its execute bits and what its name says.
     static bool isExecutableBinary(const QString& name, quint32 mode, const std::optional<QString>& localPath);
-
-    // Up to `size` first bytes of a regular file; nothing for anything else
-    // and for what cannot be read, so a FIFO or a device named like a
-    // document never blocks the menu.
-    static std::optional<QByteArray> head(const QString& path, qsizetype size);
-    // How many files head() has opened so far; tests count reads with it.
-    static int headsOpened();
 };
 
 } // namespace quon

@@ -1,6 +1,7 @@
 #include "app/preview/FileStart.h"
 
 #include <QFile>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,14 +9,21 @@
 
 namespace quon {
 
+namespace {
+
+std::atomic<int> opened {0};
+
+} // namespace
+
 std::optional<QByteArray> readFileStart(const QString& path, qsizetype limit)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    struct stat status {};
+    ++opened;
+    struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return std::nullopt;
@@ -38,6 +46,11 @@ std::optional<QByteArray> readFileStart(const QString& path, qsizetype limit)
     ::close(fd);
     data.truncate(filled);
     return data;
+}
+
+int fileStartsOpened()
+{
+    return opened;
 }
 
 } // namespace quon

@@ -5,6 +5,8 @@
 #include "app/commands/OpenWithRules.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/FileStart.h"
+#include "app/preview/PreviewChoice.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/TerminalPanes.h"
@@ -48,26 +50,25 @@ QList<Item> itemsOf(const PanelModel& panel)
 QString contentType(const Item& item)
 {
     if (item.sniffed)
-        if (const std::optional<QByteArray> head = OpenWithRules::head(item.place.real, 4096))
+        if (const std::optional<QByteArray> head = readFileStart(item.place.real, 4096))
             return DesktopApplications::typeForContent(item.entry.name, *head);
     return DesktopApplications::typeForName(item.entry.name);
 }
 
-bool isText(const Item& item, const QStringList& textExtensions)
+// What the preview would show as text: a few items by their content, many by
+// their names alone.
+bool isText(const Item& item, const QSet<QString>& textExtensions)
 {
-    const QString extension = FileTypeApps::extension(item.entry.name);
-    const bool forced = !extension.isEmpty() && textExtensions.contains(extension, Qt::CaseInsensitive);
-    if (item.sniffed) {
-        // What cannot be read is not text, whatever its name.
-        const std::optional<QByteArray> head = OpenWithRules::head(item.place.real, 4096);
-        if (!head)
-            return false;
-        return forced || DesktopApplications::isText(DesktopApplications::typeForContent(item.entry.name, *head));
-    }
-    if (forced)
+    if (item.sniffed)
+        return PreviewChoice::showsAsText(item.place.real, textExtensions);
+    const QString& name = item.entry.name;
+    if (PreviewChoice::isForcedText(name, textExtensions))
         return true;
-    const QString type = DesktopApplications::typeForName(item.entry.name);
-    return !extension.isEmpty() && !DesktopApplications::rendersRichly(type) && DesktopApplications::isText(type);
+    if (PreviewChoice::rendersRichly(name))
+        return false;
+    if (PreviewChoice::language(name, std::nullopt, PreviewChoice::Grammars::current().table()))
+        return true;
+    return PreviewChoice::isText(name);
 }
 
 QStringList fileNames(const PanelModel& panel)
@@ -107,7 +108,8 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel)
     for (const Item& item : items)
         names.append(item.entry.name);
     const QStringList ruleApps = FileTypeApps::appsFor(names, settings.fileTypeApps());
-    const QStringList textExtensions = settings.textExtensions();
+    const QStringList extensions = settings.textExtensions();
+    const QSet<QString> textExtensions(extensions.begin(), extensions.end());
     const bool allText
         = std::all_of(items.begin(), items.end(), [&](const Item& item) { return isText(item, textExtensions); });
 
