@@ -5,6 +5,7 @@
 #include "app/commands/QuickAccessPlaces.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/PreviewCopy.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
 #include "app/shell/AppDelegate.h"
@@ -17,6 +18,7 @@
 #include "core/fs/PathText.h"
 #include "core/fs/WritableFileSystem.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -197,7 +199,7 @@ ContextMenuEntry PanelMenus::viewSwitchEntry(PanelModel& panel)
 
 QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel)
 {
-    QList<ContextMenuEntry> entries;
+    QList<ContextMenuEntry> entries {fileCopyEntry(panel)};
     const QList<FileEntry> items = panel.actionableEntries();
     for (CopyField::Field field : CopyField::all) {
         const std::optional<QString> text = CopyField::text(field, items, panel.location(), panel.directorySizes(),
@@ -209,6 +211,39 @@ QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel)
         });
     }
     return entries;
+}
+
+ContextMenuEntry PanelMenus::fileCopyEntry(const PanelModel& panel)
+{
+    QStringList paths;
+    int folders = 0;
+    if (panel.location().isLocal()) {
+        // The listing knows which items are folders, links followed: no look at the disk per item.
+        for (const FileEntry& entry : panel.actionableEntries()) {
+            paths.append(panel.itemLocation(entry.name).real);
+            folders += entry.isDirectory() ? 1 : 0;
+        }
+    }
+    const int n = int(paths.size());
+    QString title;
+    if (n == 0)
+        title = PreviewCopy::title(QString());
+    else if (n == 1)
+        //: Context menu item: the folder itself goes on the clipboard
+        title = folders ? tr("Copy Folder") : PreviewCopy::title(paths.first());
+    else if (folders == 0)
+        //: Context menu item: the files themselves go on the clipboard; %n is how many
+        title = tr("Copy %n Files", nullptr, n);
+    else if (folders == n)
+        //: Context menu item: the folders themselves go on the clipboard; %n is how many
+        title = tr("Copy %n Folders", nullptr, n);
+    else
+        //: Context menu item: files and folders themselves go on the clipboard; %n is how many
+        title = tr("Copy %n Items", nullptr, n);
+    return ContextMenuEntry::item(title, n > 0, [paths] {
+        if (!PreviewCopy::copy(paths, *QGuiApplication::clipboard()))
+            QApplication::beep();
+    });
 }
 
 QList<ContextMenuEntry> PanelMenus::rarEntry(AppModel& model, PanelModel& panel)

@@ -33,6 +33,8 @@ public:
 private:
     static ContextMenuEntry viewSwitchEntry(PanelModel& panel);
     static QList<ContextMenuEntry> copyEntries(const PanelModel& panel);
+    // The items themselves, not their names, on the clipboard; local items only.
+    static ContextMenuEntry fileCopyEntry(const PanelModel& panel);
     static QList<ContextMenuEntry> rarEntry(AppModel& tab, PanelModel& panel);
     static QList<ContextMenuEntry> ejectEntry(AppModel& tab, const PanelModel& panel);
 };

@@ -2,16 +2,19 @@
 // their Open With entries offer, over the fixture desktop of main.cpp.
 #include "app/tab/OpenWith.h"
 #include "app/commands/ContextMenus.h"
-#include "app/commands/OpenWithRules.h"
+#include "app/preview/FileStart.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/TabFixture.h"
 #include "app/window/PanelMenus.h"
 #include "core/fs/ArchiveFileSystem.h"
 #include "support/HostsOnLocalDisk.h"
+#include "support/Screenshot.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <sys/stat.h>
 
@@ -168,7 +171,7 @@ TEST_F(OpenWithTest, ProgramFilesGetNoBrowser)
     dir.mkdir(u"a"_s);
     QFile::copy(u"/bin/true"_s, dir.file(u"a/true"_s));
     dir.write(u"a/fat"_s, QByteArray("\xCA\xFE\xBA\xBE\0\0\0\2", 8));
-    dir.write(u"a/setup.dat"_s, "MZ\x90\0");
+    dir.write(u"a/setup.dat"_s, QByteArray("MZ\x90\0\3\0\0\0", 8));
     dir.write(u"a/page.dat"_s, "<html></html>");
     tabWith({}, {});
     for (const QString& name : {u"true"_s, u"fat"_s, u"setup.dat"_s}) {
@@ -189,14 +192,14 @@ TEST_F(OpenWithTest, BeyondThirtyTwoItemsNamesAloneDecide)
     AppModel& tab = tabWith(names, {});
     for (const QString& name : names)
         tab.left().toggleMark(rowOf(tab.left(), name));
-    int before = OpenWithRules::headsOpened();
+    int before = fileStartsOpened();
     EXPECT_TRUE(titles(openEntries()).startsWith(u"Open With>"_s));
-    EXPECT_EQ(OpenWithRules::headsOpened(), before);
+    EXPECT_EQ(fileStartsOpened(), before);
 
     tab.left().toggleMark(rowOf(tab.left(), u"a33.txt"_s));
-    before = OpenWithRules::headsOpened();
+    before = fileStartsOpened();
     EXPECT_TRUE(titles(openEntries()).startsWith(u"Open With>"_s));
-    EXPECT_GE(OpenWithRules::headsOpened(), before + 32);
+    EXPECT_GE(fileStartsOpened(), before + 32);
 }
 
 TEST_F(OpenWithTest, AFifoOrADeviceNamedLikeTextIsNeitherReadNorText)
@@ -206,12 +209,12 @@ TEST_F(OpenWithTest, AFifoOrADeviceNamedLikeTextIsNeitherReadNorText)
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(u"a/pipe.txt"_s)).constData(), 0644), 0);
     ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(dir.file(u"a/zero.txt"_s)).constData()), 0);
     tabWith({}, {u"pipe.txt"_s});
-    EXPECT_FALSE(OpenWithRules::head(dir.file(u"a/pipe.txt"_s), 4).has_value());
-    EXPECT_FALSE(OpenWithRules::head(u"/dev/zero"_s, 4).has_value());
+    EXPECT_FALSE(readFileStart(dir.file(u"a/pipe.txt"_s), 4).has_value());
+    EXPECT_FALSE(readFileStart(u"/dev/zero"_s, 4).has_value());
     // Judged by its name, without reading it.
-    const int before = OpenWithRules::headsOpened();
+    const int before = fileStartsOpened();
     EXPECT_EQ(titles(openEntries()).section(u'|', 0, 0), u"Open With>[Record Editor (Default)]"_s);
-    EXPECT_EQ(OpenWithRules::headsOpened(), before);
+    EXPECT_EQ(fileStartsOpened(), before);
 }
 
 TEST_F(OpenWithTest, FoldersAndMixedSelectionsOfferTheDefaultAppAlone)
@@ -348,6 +351,71 @@ TEST_F(OpenWithTest, TheBackgroundMenuNamesTheOtherPanelAndMovesEither)
     find(background(tab.right()), u"Connect to SFTP Host…"_s)->run();
     EXPECT_TRUE(tab.connectVisible());
     EXPECT_FALSE(tab.activeIsLeft());
+}
+
+TEST_F(OpenWithTest, TheFileCopyEntryNamesWhatGoesOnTheClipboard)
+{
+    dir.mkdir(u"a/one"_s);
+    dir.mkdir(u"a/two"_s);
+    dir.write(u"a/pic.png"_s, "not really a picture");
+    AppModel& tab = tabWith({u"x.txt"_s, u"y.txt"_s}, {});
+    const auto fileCopy = [&](const QStringList& selected) {
+        select(tab.left(), selected);
+        const QList<ContextMenuEntry> menu = PanelMenus::rowMenu(tab, tab.left(), tab.left().selectedIndex(), [] {});
+        const auto copies = [](const ContextMenuEntry& entry) {
+            return entry.title.startsWith(u"Copy ") && !entry.title.contains(u"Other Panel")
+                && !entry.title.startsWith(u"Copy Path") && !entry.title.startsWith(u"Copy File ");
+        };
+        const auto found = std::find_if(menu.begin(), menu.end(), copies);
+        return found == menu.end() ? QString() : found->enabled ? found->title : u"("_s + found->title + u")"_s;
+    };
+    const std::vector<std::pair<QStringList, QString>> cases {
+        {{u"x.txt"_s}, u"Copy File"_s},
+        {{u"pic.png"_s}, u"Copy Image"_s},
+        {{u"one"_s}, u"Copy Folder"_s},
+        {{u"x.txt"_s, u"y.txt"_s}, u"Copy 2 Files"_s},
+        {{u"one"_s, u"two"_s}, u"Copy 2 Folders"_s},
+        {{u"one"_s, u"two"_s, u"x.txt"_s}, u"Copy 3 Items"_s},
+    };
+    for (const auto& [selected, title] : cases)
+        EXPECT_EQ(fileCopy(selected), title) << selected.join(u',').toStdString();
+
+    select(tab.left(), {u"x.txt"_s, u"one"_s});
+    find(PanelMenus::rowMenu(tab, tab.left(), tab.left().selectedIndex(), [] {}), u"Copy 2 Items"_s)->run();
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(),
+        (QList<QUrl> {QUrl::fromLocalFile(dir.file(u"a/one"_s)), QUrl::fromLocalFile(dir.file(u"a/x.txt"_s))}));
+
+    // Items that are not on the local disk stay off the clipboard.
+    tab.left().navigate(VirtualPath(RemoteHost(u"me"_s, u"host"_s, std::nullopt), dir.file(u"a"_s)));
+    ASSERT_TRUE(turnedUntil([&] { return rowOf(tab.left(), u"x.txt"_s) >= 0; }, std::chrono::seconds(5)));
+    settle();
+    EXPECT_EQ(fileCopy({u"x.txt"_s}), u"(Copy File)"_s);
+}
+
+// Pictures of the row menu with its Open With submenu, and of the background menu.
+TEST_F(OpenWithTest, MenuScreenshots)
+{
+    twoEditors();
+    AppModel& tab = tabWith({u"notes.txt"_s}, {u"notes.txt"_s});
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QMenu row(&window);
+    PanelMenus::fill(row, tab, tab.left(), rowOf(tab.left(), u"notes.txt"_s), [] {});
+    row.popup(window.mapToGlobal(QPoint(10, 10)));
+    ASSERT_FALSE(row.actions().isEmpty());
+    QMenu* openWith = row.actions().first()->menu();
+    ASSERT_TRUE(openWith);
+    openWith->popup(row.mapToGlobal(QPoint(row.width(), 0)));
+    EXPECT_TRUE(saveScreenshots(&row, u"openwith-row-menu"_s));
+    EXPECT_TRUE(saveScreenshots(openWith, u"openwith-open-with-submenu"_s));
+    openWith->close();
+    row.close();
+    QMenu background(&window);
+    PanelMenus::fill(background, tab, tab.right(), -1, [] {});
+    background.popup(window.mapToGlobal(QPoint(10, 10)));
+    EXPECT_TRUE(saveScreenshots(&background, u"openwith-background-menu"_s));
+    background.close();
 }
 
 } // namespace

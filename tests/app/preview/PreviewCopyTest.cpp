@@ -1,0 +1,136 @@
+// Files put on the clipboard: titles by kind, the data that goes with pictures
+// and PDF files, lasting copies of preview copies, and several files at once.
+#include "app/preview/PreviewCopy.h"
+#include "app/shell/PreviewScratch.h"
+#include "core/fs/Scratch.h"
+#include "support/PrintQString.h"
+#include "support/TempDir.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon::test {
+namespace {
+
+QByteArray png()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QList<QUrl> urlsOnClipboard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->urls() : QList<QUrl>();
+}
+
+QStringList clipboardFolders()
+{
+    return QDir(Scratch::temporary())
+        .entryList({PreviewScratch::clipboardPrefix.toString() + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+TEST(PreviewCopy, TitlesByKind)
+{
+    const std::vector<std::pair<QString, QString>> cases {
+        {u"a.png"_s, u"Copy Image"_s},
+        {u"a.JPG"_s, u"Copy Image"_s},
+        {u"a.pdf"_s, u"Copy PDF File"_s},
+        {u"a.mov"_s, u"Copy Video File"_s},
+        {u"a.webm"_s, u"Copy Video File"_s},
+        {u"a.weba"_s, u"Copy Audio File"_s},
+        {u"a.mp3"_s, u"Copy Audio File"_s},
+        {u"a.txt"_s, u"Copy File"_s},
+        {u"a.qzxqzx"_s, u"Copy File"_s},
+        {u"Makefile"_s, u"Copy File"_s},
+        {QString(), u"Copy File"_s},
+    };
+    for (const auto& [path, title] : cases)
+        EXPECT_EQ(PreviewCopy::title(u"/x/"_s + path), title) << path.toStdString();
+}
+
+TEST(PreviewCopy, APictureGoesWithItsBytesItsImageAndItsReference)
+{
+    TempDir dir;
+    const QString picture = dir.write(u"red.png"_s, png());
+    const QString broken = dir.write(u"broken.png"_s, "not a picture");
+    const QString pdf = dir.write(u"doc.pdf"_s, "%PDF-1.4\n");
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+
+    ASSERT_TRUE(PreviewCopy::copy(picture, clipboard));
+    const QMimeData* data = clipboard.mimeData();
+    EXPECT_EQ(data->data(u"image/png"_s), png());
+    EXPECT_TRUE(data->hasImage());
+    EXPECT_EQ(data->urls(), QList<QUrl> {QUrl::fromLocalFile(picture)});
+    EXPECT_EQ(data->data(u"x-special/gnome-copied-files"_s), "copy\n" + QUrl::fromLocalFile(picture).toEncoded());
+
+    ASSERT_TRUE(PreviewCopy::copy(broken, clipboard));
+    EXPECT_EQ(clipboard.mimeData()->data(u"image/png"_s), "not a picture");
+    EXPECT_FALSE(clipboard.mimeData()->hasImage());
+
+    ASSERT_TRUE(PreviewCopy::copy(pdf, clipboard));
+    EXPECT_EQ(clipboard.mimeData()->data(u"application/pdf"_s), "%PDF-1.4\n");
+    EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(pdf)});
+    EXPECT_TRUE(clipboardFolders().isEmpty()) << "a local file goes at its own path";
+}
+
+TEST(PreviewCopy, APreviewsOwnCopyLastsInOneClipboardFolder)
+{
+    const QString temporary = Scratch::temporary();
+    const QString preview = Scratch::path(PreviewScratch::previewPrefix.toString(), temporary);
+    ASSERT_TRUE(QDir().mkpath(preview));
+    QFile file(preview + u"/remote notes.txt"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("notes");
+    file.close();
+
+    ASSERT_TRUE(PreviewCopy::copy(file.fileName(), *QGuiApplication::clipboard()));
+    const QStringList first = clipboardFolders();
+    ASSERT_EQ(first.size(), 1);
+    const QString copy = temporary + u'/' + first.first() + u"/remote notes.txt"_s;
+    EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(copy)});
+    EXPECT_TRUE(QFile::exists(copy));
+
+    ASSERT_TRUE(PreviewCopy::copy(file.fileName(), *QGuiApplication::clipboard()));
+    const QStringList second = clipboardFolders();
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_NE(second, first) << "the older clipboard folder went away";
+    Scratch::remove(preview, PreviewScratch::previewPrefix.toString(), temporary);
+    Scratch::remove(temporary + u'/' + second.first(), PreviewScratch::clipboardPrefix.toString(), temporary);
+}
+
+TEST(PreviewCopy, SeveralPathsAndFoldersGoAsReferencesOfWhatExists)
+{
+    TempDir dir;
+    const QString folder = dir.mkdir(u"sub"_s);
+    const QString a = dir.write(u"a.png"_s, png());
+    const QString b = dir.write(u"b.txt"_s, "b");
+    const QString gone = dir.file(u"gone.txt"_s);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+
+    ASSERT_TRUE(PreviewCopy::copy(QStringList {folder}, clipboard));
+    EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(folder)});
+    ASSERT_TRUE(PreviewCopy::copy(QStringList {a, gone, b}, clipboard));
+    EXPECT_EQ(urlsOnClipboard(), (QList<QUrl> {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)}));
+    EXPECT_FALSE(clipboard.mimeData()->hasImage()) << "no data for several files";
+
+    EXPECT_FALSE(PreviewCopy::copy(QStringList {gone, gone + u"2"_s}, clipboard));
+    EXPECT_FALSE(PreviewCopy::copy(QStringList {gone}, clipboard));
+    EXPECT_EQ(urlsOnClipboard(), (QList<QUrl> {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)})) << "unchanged";
+}
+
+} // namespace
+} // namespace quon::test
