@@ -278,6 +278,7 @@ void FileListTableView::contextMenuEvent(QContextMenuEvent* event)
 
 void FileListTableView::openMenuAtCursor()
 {
+    layoutNow(); // the menu goes where the row is now, not where it was last drawn
     ListPane::popUpAtCursor(
         this, m_model->isRow(cursorRow()) ? cursorRow() : -1, [this](int row) { return contextMenu(row); });
 }

@@ -272,6 +272,7 @@ void ThumbnailGridView::paintEvent(QPaintEvent* event)
 
 void ThumbnailGridView::openMenuAtCursor()
 {
+    executeDelayedItemsLayout(); // the menu goes where the item is now, not where it was last drawn
     ListPane::popUpAtCursor(
         this, m_model->isRow(m_cursor) ? m_cursor : -1, [this](int row) { return contextMenu(row); });
 }

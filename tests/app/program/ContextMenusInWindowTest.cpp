@@ -1,0 +1,246 @@
+// The file lists' context menus in the real program window: a right click on a
+// row, on the empty space, and the menu key, each followed by a choice made
+// with the mouse or the keyboard, as a user would.
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/PanelFileTable.h"
+#include "app/filelist/PanelThumbnailGrid.h"
+#include "app/filelist/ThumbnailGridView.h"
+#include "app/panel/PanelModel.h"
+#include "app/settings/UserDefaults.h"
+#include "app/shell/QuondeckApp.h"
+#include "app/shell/TabsModel.h"
+#include "app/tab/AppModel.h"
+#include "app/window/DualPanelView.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PanelView.h"
+#include "app/window/TabContainer.h"
+#include "support/CoreApplication.h"
+#include "support/PrintQString.h"
+#include "support/Screenshot.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QJsonArray>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon {
+namespace {
+
+QStringList titles(const QMenu& menu)
+{
+    QStringList out;
+    for (const QAction* action : menu.actions())
+        if (action->isVisible() && !action->isSeparator())
+            out << action->text();
+    return out;
+}
+
+QAction* itemOf(const QMenu& menu, const QString& title)
+{
+    for (QAction* action : menu.actions())
+        if (action->text() == title)
+            return action;
+    return nullptr;
+}
+
+class ContextMenusInWindowTest : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/menus/"_s + QString::number(++step);
+        QDir().mkpath(base + u"/left"_s);
+        QDir().mkpath(base + u"/right"_s);
+        for (const QString& name : {u"alpha.txt"_s, u"beta.txt"_s, u"gamma.txt"_s}) {
+            QFile file(base + u"/left/"_s + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("some text\n");
+        }
+        TabState saved;
+        saved.leftHome = base + u"/left"_s;
+        saved.rightHome = base + u"/right"_s;
+        UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
+        app = std::make_unique<QuondeckApp>();
+        window().resize(1200, 700);
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(test::turnedUntil([this] {
+            return rowOf(tab().left(), u"gamma.txt"_s) >= 0 && !tab().right().isNavigating() && list(true)
+                && list(true)->isVisible();
+        }));
+    }
+
+    void TearDown() override
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        app.reset();
+    }
+
+    MainWindow& window() { return app->window(); }
+    AppModel& tab() { return app->tabs().selected(); }
+    PanelView& panelView(bool left) { return window().container().host(tab().id())->panel(left); }
+    // The panel's list as it shows now: the table or the thumbnail grid.
+    QAbstractItemView* list(bool left)
+    {
+        const DualPanelView* content = window().container().host(tab().id());
+        if (!content)
+            return nullptr;
+        PanelView& view = content->panel(left);
+        PanelModel& panel = left ? tab().left() : tab().right();
+        return panel.showsThumbnails() ? static_cast<QAbstractItemView*>(view.grid().view()) : view.table().view();
+    }
+
+    static int rowOf(const PanelModel& panel, const QString& name)
+    {
+        for (int row = 0; row < panel.entries().size(); ++row)
+            if (panel.entries().at(row).name == name)
+                return row;
+        return -1;
+    }
+
+    QPoint centreOf(bool left, const QString& name)
+    {
+        QAbstractItemView* view = list(left);
+        return view->visualRect(view->model()->index(rowOf(left ? tab().left() : tab().right(), name), 0)).center();
+    }
+
+    // The menu that a right click at `pos` of a list's viewport pops up.
+    QMenu* rightClick(bool left, const QPoint& pos)
+    {
+        clickThroughWindow(list(left)->viewport(), Qt::RightButton, pos);
+        return openedMenu();
+    }
+
+    // A click as the window system delivers it, to the window under `widget`.
+    static void clickThroughWindow(QWidget* widget, Qt::MouseButton button, const QPoint& pos)
+    {
+        QWindow* window = widget->window()->windowHandle();
+        QTest::mouseClick(window, button, {}, window->mapFromGlobal(widget->mapToGlobal(pos)));
+    }
+
+    static QMenu* openedMenu()
+    {
+        QMenu* menu = nullptr;
+        test::turnedUntil([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->isVisible();
+        });
+        return menu;
+    }
+
+    // Chooses `title` with the mouse.
+    static void click(QMenu& menu, const QString& title)
+    {
+        QAction* item = itemOf(menu, title);
+        ASSERT_TRUE(item) << title.toStdString() << " in " << titles(menu).join(u" | ").toStdString();
+        ASSERT_TRUE(item->isEnabled()) << title.toStdString();
+        clickThroughWindow(&menu, Qt::LeftButton, menu.actionGeometry(item).center());
+    }
+
+    // Chooses `title` with the arrow keys and Return.
+    static void choose(QMenu& menu, const QString& title)
+    {
+        ASSERT_TRUE(itemOf(menu, title)) << title.toStdString() << " in " << titles(menu).join(u" | ").toStdString();
+        for (int press = 0;
+             press < menu.actions().size() && !(menu.activeAction() && menu.activeAction()->text() == title); ++press)
+            QTest::keyClick(&menu, Qt::Key_Down);
+        ASSERT_TRUE(menu.activeAction() && menu.activeAction()->text() == title);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    }
+
+    std::unique_ptr<QuondeckApp> app;
+    QString base;
+    static inline int step = 0;
+};
+
+TEST_F(ContextMenusInWindowTest, ARightClickOnARowActivatesItsPanelSelectsItAloneAndOffersItsEntries)
+{
+    tab().setActiveIsLeft(false);
+    tab().left().toggleMark(rowOf(tab().left(), u"alpha.txt"_s));
+    QMenu* menu = rightClick(true, centreOf(true, u"beta.txt"_s));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(tab().activeIsLeft());
+    EXPECT_EQ(tab().left().selectedIndex(), rowOf(tab().left(), u"beta.txt"_s));
+    EXPECT_EQ(tab().left().selectedRows().size(), 1u);
+    const QStringList shown = titles(*menu);
+    for (const QString& title : {u"Show in Preview"_s, u"Copy Item to the Other Panel"_s, u"Move Item to Trash"_s,
+             u"Delete Item Permanently"_s, u"Rename"_s, u"Copy Path"_s, u"Copy File Name"_s, u"View as Thumbnails"_s})
+        EXPECT_TRUE(shown.contains(title)) << title.toStdString() << " in " << shown.join(u" | ").toStdString();
+    EXPECT_TRUE(test::saveScreenshots(menu, u"window-row-menu"_s));
+    // The marked row is what the copy entries act on.
+    click(*menu, u"Copy File Name"_s);
+    EXPECT_TRUE(test::turnedUntil([] { return QGuiApplication::clipboard()->text() == u"alpha.txt"_s; }))
+        << QGuiApplication::clipboard()->text().toStdString();
+
+    // Renaming starts in place on the clicked row.
+    tab().left().toggleMark(rowOf(tab().left(), u"alpha.txt"_s));
+    menu = rightClick(true, centreOf(true, u"gamma.txt"_s));
+    ASSERT_TRUE(menu);
+    click(*menu, u"Rename"_s);
+    auto* table = panelView(true).table().view();
+    ASSERT_TRUE(test::turnedUntil([&] { return table->isRenaming(); }));
+    EXPECT_EQ(table->cursorRow(), rowOf(tab().left(), u"gamma.txt"_s));
+}
+
+TEST_F(ContextMenusInWindowTest, ARightClickOnTheEmptySpaceOffersThePanelsOwnEntries)
+{
+    QAbstractItemView* right = list(false);
+    QMenu* menu = rightClick(false, QPoint(40, right->viewport()->height() - 10));
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(tab().activeIsLeft());
+    const QStringList shown = titles(*menu);
+    for (const QString& title : {u"Go to the Left Panel's Location"_s, u"Move the Left Panel Here"_s,
+             u"View as Thumbnails"_s, u"Show Preview Pane"_s, u"Connect to SFTP Host…"_s, u"Quit Quondeck"_s})
+        EXPECT_TRUE(shown.contains(title)) << title.toStdString() << " in " << shown.join(u" | ").toStdString();
+    EXPECT_TRUE(test::saveScreenshots(menu, u"window-background-menu"_s));
+    click(*menu, u"Go to the Left Panel's Location"_s);
+    EXPECT_TRUE(test::turnedUntil([&] { return tab().right().location().real == base + u"/left"_s; }));
+
+    // The same menu over the thumbnail grid.
+    tab().right().setShowsThumbnails(true);
+    ASSERT_TRUE(test::turnedUntil([&] { return list(false)->isVisible() && !tab().right().isNavigating(); }));
+    menu = rightClick(false, QPoint(list(false)->viewport()->width() - 20, list(false)->viewport()->height() - 20));
+    ASSERT_TRUE(menu);
+    click(*menu, u"View as List"_s);
+    EXPECT_TRUE(test::turnedUntil([&] { return !tab().right().showsThumbnails(); }));
+}
+
+TEST_F(ContextMenusInWindowTest, TheMenuKeyOpensTheCursorRowsMenuAtThatRowInTheListAndTheGrid)
+{
+    for (const bool thumbnails : {false, true}) {
+        SCOPED_TRACE(thumbnails ? "grid" : "list");
+        tab().left().setShowsThumbnails(thumbnails);
+        tab().left().navigate(VirtualPath(base + u"/left"_s), u"gamma.txt"_s);
+        QAbstractItemView* view = nullptr;
+        ASSERT_TRUE(test::turnedUntil([&] {
+            view = list(true);
+            if (!view || !view->isVisible() || tab().left().isNavigating())
+                return false;
+            view->setFocus();
+            return QApplication::focusWidget() == view
+                && view->currentIndex().row() == rowOf(tab().left(), u"gamma.txt"_s);
+        })) << (QApplication::focusWidget() == view)
+            << " " << view->currentIndex().row() << " " << rowOf(tab().left(), u"gamma.txt"_s) << " "
+            << tab().left().selectedIndex();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window().windowHandle(), Qt::Key_Menu);
+        QMenu* menu = openedMenu();
+        ASSERT_TRUE(menu);
+        const QRect row = view->visualRect(view->currentIndex());
+        const QPoint at = view->viewport()->mapFromGlobal(menu->geometry().topLeft());
+        EXPECT_TRUE(row.adjusted(0, 0, 0, 2).contains(at)) << at.x() << "," << at.y();
+        choose(*menu, u"Copy File Name"_s);
+        EXPECT_TRUE(test::turnedUntil([] { return QGuiApplication::clipboard()->text() == u"gamma.txt"_s; }))
+            << QGuiApplication::clipboard()->text().toStdString();
+    }
+}
+
+} // namespace
+} // namespace quon
