@@ -29,12 +29,7 @@ VolumeEjection::VolumeEjection(AppModel& tab) : QObject(&tab), m_tab(tab) { }
 
 QStringList VolumeEjection::ejectableVolumes(const PanelModel& panel)
 {
-    QStringList result;
-    for (const QString& path : panel.actionablePaths()) {
-        if (Volumes::isEjectable(path))
-            result.append(path);
-    }
-    return result;
+    return Volumes::ejectable(panel.actionablePaths());
 }
 
 void VolumeEjection::eject(const QStringList& volumes)
@@ -50,8 +45,8 @@ QCoro::Task<void> VolumeEjection::run(QStringList volumes)
     for (const QString& volume : volumes) {
         const Outcome<void> outcome = co_await outcomeOf(Volumes::eject(volume));
         if (!outcome.succeeded())
-            failures.append(u"\u201C" + PathText::lastComponent(volume) + u"\u201D: "
-                + ErrorText::describe(outcome.failure));
+            failures.append(
+                u"\u201C" + PathText::lastComponent(volume) + u"\u201D: " + ErrorText::describe(outcome.failure));
     }
     for (PanelModel* panel : {&m_tab.left(), &m_tab.right()})
         update(*panel, volumes);

@@ -22,12 +22,12 @@ std::optional<BlockDevice> blockOf(const MountEntry& mount)
 // The mount at `path` when the user may eject it.
 std::optional<MountEntry> ejectableMount(const QString& path, const MountTable& table)
 {
-    struct stat info;
-    if (lstat(FileName::encode(path).constData(), &info) != 0)
-        return std::nullopt;
+    // Most paths are no mount point: those are answered without a look at the disk.
     const MountEntry* mount = table.at(PathText::standardized(path));
-    const VolumeProperties properties
-        = VolumeProperties::of(mount, mount ? blockOf(*mount) : std::nullopt, S_ISLNK(info.st_mode));
+    struct stat info;
+    if (!mount || lstat(FileName::encode(path).constData(), &info) != 0)
+        return std::nullopt;
+    const VolumeProperties properties = VolumeProperties::of(mount, blockOf(*mount), S_ISLNK(info.st_mode));
     if (!properties.allowsEject())
         return std::nullopt;
     return *mount;
@@ -65,7 +65,17 @@ void ejectNow(const QString& path)
 
 bool isEjectable(const QString& path)
 {
-    return ejectableMount(path, MountTable::current()).has_value();
+    return !ejectable({path}).isEmpty();
+}
+
+QStringList ejectable(const QStringList& paths)
+{
+    const MountTable table = MountTable::current();
+    QStringList result;
+    for (const QString& path : paths)
+        if (ejectableMount(path, table))
+            result.append(path);
+    return result;
 }
 
 QFuture<void> eject(const QString& path)

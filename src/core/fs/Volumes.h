@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <QStringList>
 
 // Mounted volumes the user may eject from a panel: removable and hot-plugged
 // disks, disk images, volumes mounted on the user's behalf and network shares;
@@ -11,6 +12,9 @@ namespace quon::Volumes {
 // Whether `path` is the mount point of such a volume. Never fails: whatever
 // cannot be read answers false.
 bool isEjectable(const QString& path);
+// The paths among `paths` that are such mount points, in order; the mount
+// table is read once for all of them.
+QStringList ejectable(const QStringList& paths);
 
 // Unmounts the volume at `path`, with every other mounted partition of its
 // disk, and then lets the disk go. Runs off the calling thread; the future
