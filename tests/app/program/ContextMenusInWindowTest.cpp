@@ -65,6 +65,8 @@ public:
         saved.leftHome = base + u"/left"_s;
         saved.rightHome = base + u"/right"_s;
         UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
+        // The settings outlive this program: the tests after it copy without a question.
+        UserDefaults::standard().set(u"confirmOperations"_s, false);
         app = std::make_unique<QuondeckApp>();
         window().resize(1200, 700);
         window().show();
@@ -233,9 +235,13 @@ TEST_F(ContextMenusInWindowTest, TheMenuKeyOpensTheCursorRowsMenuAtThatRowInTheL
         QTest::keyClick(window().windowHandle(), Qt::Key_Menu);
         QMenu* menu = openedMenu();
         ASSERT_TRUE(menu);
+        // Anchored at the row's foot; the screen's edges may move it up or to the left.
         const QRect row = view->visualRect(view->currentIndex());
-        const QPoint at = view->viewport()->mapFromGlobal(menu->geometry().topLeft());
-        EXPECT_TRUE(row.adjusted(0, 0, 0, 2).contains(at)) << at.x() << "," << at.y();
+        const QRect placed(view->viewport()->mapFromGlobal(menu->geometry().topLeft()), menu->size());
+        EXPECT_TRUE(placed.left() <= row.right() && placed.right() >= row.left() && placed.top() <= row.bottom() + 2
+            && placed.bottom() >= row.bottom() - 2)
+            << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height() << " for " << row.x()
+            << "," << row.y() << " " << row.width() << "x" << row.height();
         choose(*menu, u"Copy File Name"_s);
         EXPECT_TRUE(test::turnedUntil([] { return QGuiApplication::clipboard()->text() == u"gamma.txt"_s; }))
             << QGuiApplication::clipboard()->text().toStdString();
