@@ -28,6 +28,20 @@ struct Note {
     Style style;
 };
 
+// The order notes paint in: inner nodes after the nodes around them, later patterns
+// after earlier ones. Notes equal in all four come from one match, or from matches
+// that one byte range holds, whose engine order a stable sort keeps.
+bool paintsBefore(const Note& a, const Note& b)
+{
+    if (a.start != b.start)
+        return a.start < b.start;
+    if (a.end != b.end)
+        return a.end > b.end;
+    if (a.pattern != b.pattern)
+        return a.pattern < b.pattern;
+    return a.matchStart < b.matchStart;
+}
+
 // A match of an injection pattern, kept until the layer's matches are all in.
 struct Caught {
     uint32_t matchStart;
@@ -106,13 +120,15 @@ private:
     static const char* read(void* payload, uint32_t byte, TSPoint, uint32_t* bytesRead);
     static bool progress(TSParseState* state);
     Language languageNamed(const QString& name);
-    // Notes the captures to paint and, with `inject`, collects the injections; false when stopped.
+    // Notes the captures to paint, in paint order, and with `inject` collects the
+    // injections; false when stopped.
     bool walk(TSNode root, const Pass& pass, bool inject, std::vector<Note>& notes,
         std::vector<Query::Injection>& injections);
     // The matches of a pass that start in `bytes`; false when stopped.
     bool walkRange(TSNode root, const Pass& pass, bool inject, ByteRange bytes, const IsCancelled& cancelled,
         Found& found) const;
     void noteCaptures(const TSQueryMatch& match, uint32_t matchStart, const Query& query, std::vector<Note>& notes) const;
+    // A layer's notes, in paint order, after those of the layers painted before.
     void record(std::vector<Note>& notes);
     void paintInjection(const Query::Injection& injection, int depth);
     // The injections painted in groups on several threads, their fills kept in order.
@@ -199,16 +215,22 @@ bool Painting::walk(
     std::vector<Found> found(ranges);
     const bool finished = spread(ranges, m_threads.count, m_isCancelled,
         [&](int range, int, const IsCancelled& cancelled) {
-            walkRange(root, pass, injecting, {boundary(range), boundary(range + 1)}, cancelled, found[range]);
+            Found& part = found[range];
+            walkRange(root, pass, injecting, {boundary(range), boundary(range + 1)}, cancelled, part);
+            std::ranges::stable_sort(part.notes, paintsBefore);
         });
     if (!finished)
         return false;
     std::vector<Caught> caught;
     for (Found& part : found) {
-        if (notes.empty())
+        // Sorted runs merge stably, earlier ranges first, as one stable sort would order them.
+        if (notes.empty()) {
             notes = std::move(part.notes);
-        else
+        } else {
+            const auto middle = std::ssize(notes);
             std::ranges::move(part.notes, std::back_inserter(notes));
+            std::inplace_merge(notes.begin(), notes.begin() + middle, notes.end(), paintsBefore);
+        }
         std::ranges::move(part.injections, std::back_inserter(caught));
     }
     if (!injecting)
@@ -260,16 +282,6 @@ void Painting::noteCaptures(
 
 void Painting::record(std::vector<Note>& notes)
 {
-    // Inner nodes after the nodes around them, later patterns after earlier ones.
-    std::ranges::stable_sort(notes, [](const Note& a, const Note& b) {
-        if (a.start != b.start)
-            return a.start < b.start;
-        if (a.end != b.end)
-            return a.end > b.end;
-        if (a.pattern != b.pattern)
-            return a.pattern < b.pattern;
-        return a.matchStart < b.matchStart;
-    });
     if (m_fills.empty())
         m_fills = std::move(notes);
     else
