@@ -12,11 +12,14 @@ namespace quon {
 
 namespace {
 
-// Typing into a text field or text view is never taken away.
+// Typing into a text field or text view is never taken away; a read-only text view takes no typing.
 bool isTextInput(const QWidget* widget)
 {
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
-        || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return !text->isReadOnly();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
 bool contains(const QWidget* outer, const QWidget* inner)

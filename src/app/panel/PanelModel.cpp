@@ -1,6 +1,7 @@
 #include "app/panel/PanelModel.h"
 
 #include "app/panel/SearchRun.h"
+#include "app/settings/AppSettings.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
 #include "core/fs/LocalFileSystem.h"
@@ -25,7 +26,9 @@ PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
     std::shared_ptr<const DirectoryLister> lister, PanelServices services, QObject* parent)
     : QObject(parent), m_local(std::make_shared<LocalFileSystem>(std::move(lister), std::make_shared<FileOperator>())),
       m_gitTrust(*services.gitTrust), m_sizeScope(services.sizeScope), m_sizes(services.sizeScope),
-      m_git(*services.gitTrust, std::move(services.gitRunner)), m_location(path), m_sortKey(sort),
+      m_git(*services.gitTrust, std::move(services.gitRunner)), m_location(path),
+      m_settings(services.settings ? *services.settings : AppSettings::shared()),
+      m_memory(services.previewMemory ? *services.previewMemory : PreviewMemory::shared()), m_sortKey(sort),
       m_sortAscending(ascending)
 {
     connect(&m_sizes, &PanelSizes::sizesChanged, this, &PanelModel::sizesChanged);
@@ -169,6 +172,7 @@ void PanelModel::apply(const PanelListing& listing)
     bumpRevision();
     if (newPlace)
         stateChanged();
+    schedulePreview();
 }
 
 void PanelModel::reload(const std::optional<QString>& selecting)
@@ -193,47 +197,6 @@ void PanelModel::finish(const QUuid& id)
         m_activity.reset();
         publish(activityChanged);
     }
-}
-
-void PanelModel::setSavedFlag(bool& flag, bool value)
-{
-    if (assign(flag, value, previewChanged))
-        stateChanged();
-}
-
-void PanelModel::setPreviewVisible(bool visible)
-{
-    setSavedFlag(m_previewVisible, visible);
-}
-
-void PanelModel::setPreviewDocked(bool docked)
-{
-    setSavedFlag(m_previewDocked, docked);
-}
-
-void PanelModel::setPreviewRaw(bool raw)
-{
-    setSavedFlag(m_previewRaw, raw);
-}
-
-void PanelModel::setPreviewHex(bool hex)
-{
-    setSavedFlag(m_previewHex, hex);
-}
-
-void PanelModel::zoomPreview(const PreviewZoom& zoom)
-{
-    double scale = 1;
-    if (zoom.kind == PreviewZoom::Kind::step)
-        scale = m_previewScale * std::pow(1.25, zoom.steps);
-    else if (zoom.kind == PreviewZoom::Kind::set)
-        scale = zoom.factor;
-    assign(m_previewScale, std::clamp(scale, 0.1, 32.0), previewChanged);
-}
-
-void PanelModel::setShowsThumbnails(bool shows)
-{
-    setSavedFlag(m_showsThumbnails, shows);
 }
 
 void PanelModel::bumpRevision()

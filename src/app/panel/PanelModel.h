@@ -8,6 +8,7 @@
 #include "app/panel/PanelServices.h"
 #include "app/panel/PanelSizes.h"
 #include "app/panel/PanelStats.h"
+#include "app/panel/PreviewState.h"
 #include "app/panel/RowMerge.h"
 #include "app/panel/SearchResults.h"
 #include "app/preview/PreviewZoom.h"
@@ -17,6 +18,7 @@
 #include "core/fs/EntrySort.h"
 #include "core/fs/FileEntry.h"
 #include "core/fs/FileSystems.h"
+#include "core/fs/PreviewMemory.h"
 #include "core/fs/VirtualPath.h"
 #include "core/git/GitRepository.h"
 #include "core/match/NameFilter.h"
@@ -40,6 +42,7 @@ template<typename T> class Task;
 
 namespace quon {
 
+class AppSettings;
 class LocalFileSystem;
 class SearchRun;
 
@@ -81,6 +84,9 @@ public:
         freeSpaceChanged = 1u << 17,
         searchChanged = 1u << 18,
         gitRunChanged = 1u << 19,
+        previewFileChanged = 1u << 20, // previewPath, previewItem, previewKey, previewAsText, previewActivity
+        previewOptionsChanged = 1u << 21, // previewOptions and imageMeasure
+        editorChanged = 1u << 22, // editor and the editing flags
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -204,6 +210,39 @@ public:
     std::function<void(const VirtualPath&)> opensArchiveCopy;
     const QHash<QString, VirtualPath>& archiveOrigins() const { return m_archiveOrigins; }
 
+    // ---- The preview of the file under the cursor
+    static constexpr qint64 remotePreviewLimit = 64ll * 1024 * 1024;
+    static constexpr qint64 previewLimit = 512ll * 1024 * 1024;
+    const std::optional<QString>& previewPath() const { return m_previewPath; } // a local file
+    const std::optional<VirtualPath>& previewItem() const { return m_previewItem; }
+    const std::optional<QString>& previewKey() const { return m_previewKey; }
+    bool previewAsText() const { return m_previewAsText; }
+    const std::optional<Activity>& previewActivity() const { return m_previewActivity; }
+    // Re-evaluates what the preview shows, after a settling delay.
+    void schedulePreview();
+    static int previewDelay(const QString& name, bool extracting);
+    QString previewKey(const QString& name) const;
+    void showPreview(const std::optional<QString>& path, const std::optional<QString>& key,
+        const std::optional<VirtualPath>& item);
+
+    PreviewPlacement previewPlacement() const;
+    PreviewKind previewKind() const;
+    std::optional<AlternateView> alternateView() const;
+    bool previewShowsText() const;
+    const PreviewOptions& previewOptions() const { return m_previewOptions; }
+    const std::optional<ImageMeasure>& imageMeasure() const { return m_imageMeasure; }
+    void setImageMeasure(const std::optional<ImageMeasure>& measure);
+    double imageMagnification() const;
+    PDFFit pdfFit() const { return m_pdfFit; }
+    void fitPDF(PDFFit fit);
+    void rotateImage(bool clockwise);
+    void togglePreviewHex();
+    void toggleAlternateView();
+    void toggleLineNumbers();
+    bool previewFocused() const { return m_previewFocused; }
+    void setPreviewFocused(bool focused);
+    void requestPreviewFocus();
+
     // The preview and thumbnail flags the saved state and activation use.
     bool previewVisible() const { return m_previewVisible; }
     bool previewDocked() const { return m_previewDocked; }
@@ -216,7 +255,8 @@ public:
     void setPreviewRaw(bool raw);
     void setPreviewHex(bool hex);
     void setShowsThumbnails(bool shows);
-    // The preview's scale, 1 at first; a zoom step multiplies it by 1.25, within 0.1 to 32.
+    // Zooms what the preview shows: the text size of text and trees, the image's
+    // magnification, else the scale of rendered, PDF and other previews.
     double previewScale() const { return m_previewScale; }
     void zoomPreview(const PreviewZoom& zoom);
 
@@ -281,7 +321,14 @@ private:
     void highlight(const Names& names, int cursor, bool keepsPlace);
     void setSelectedIndex(int index);
     // A preview or thumbnail flag: worth saving when it changes.
-    void setSavedFlag(bool& flag, bool value);
+    bool setSavedFlag(bool& flag, bool value);
+    void emptyPreview();
+    void setPreviewPath(const std::optional<QString>& path);
+    void recallPreviewOptions();
+    void rememberOption(PreviewMemory::Field field, double value);
+    void fetchPreview(const VirtualPath& item, const QString& key, ProviderHandle provider, int run);
+    void cancelPreviewRun();
+    void setPreviewActivity(const std::optional<Activity>& activity);
     void issueCursorRequest(int index, RowSet rows, bool keepsPlace);
     std::optional<QString> cursorName() const;
     bool isRow(int row) const { return row >= 0 && row < m_entries.size(); }
@@ -349,6 +396,20 @@ private:
     bool m_previewRaw = false;
     bool m_previewHex = false;
     double m_previewScale = 1;
+    AppSettings& m_settings;
+    PreviewMemory& m_memory;
+    std::optional<QString> m_previewPath;
+    std::optional<VirtualPath> m_previewItem;
+    std::optional<QString> m_previewKey;
+    bool m_previewAsText = false;
+    std::optional<Activity> m_previewActivity;
+    int m_previewRun = 0; // raised by every schedule: a waiting or fetching run that sees another number stops
+    std::optional<QString> m_previewScratch;
+    bool m_previewFocused = false;
+    bool m_rawBeforeHex = false;
+    PDFFit m_pdfFit = PDFFit::width;
+    PreviewOptions m_previewOptions;
+    std::optional<ImageMeasure> m_imageMeasure;
     bool m_showsThumbnails = false;
     RowSet m_selectedRows;
     Names m_marked;

@@ -27,8 +27,10 @@ int PanelModel::firstRowNamed(const QString& name) const
 
 void PanelModel::setSelectedIndex(int index)
 {
-    if (assign(m_selectedIndex, index, selectionChanged))
-        stateChanged();
+    if (!assign(m_selectedIndex, index, selectionChanged))
+        return;
+    stateChanged();
+    schedulePreview();
 }
 
 void PanelModel::issueCursorRequest(int index, RowSet rows, bool keepsPlace)

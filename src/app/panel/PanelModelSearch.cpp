@@ -51,6 +51,7 @@ void PanelModel::startSearch(const FileSearchQuery& query, const VirtualPath& ro
         bumpRevision();
     }
     moveCursor(0);
+    schedulePreview();
     m_sizes.updateFreeSpace();
     stateChanged();
 
@@ -316,6 +317,7 @@ void PanelModel::dropRows(const Names& names)
         if (!names.contains(entry.name))
             kept.append(entry);
     replaceRows(std::move(kept));
+    schedulePreview();
 }
 
 void PanelModel::dropHits(const QList<VirtualPath>& places)

@@ -74,6 +74,7 @@ void PanelModel::patch(const Names& removing, const QList<FileEntry>& adding, co
     const std::optional<QString> name = selecting ? selecting : remembered;
     const int row = name ? firstRowNamed(*name) : -1;
     moveCursor(row >= 0 ? row : clampedRow(rememberedRow));
+    schedulePreview();
 }
 
 PanelStats PanelModel::summarize(const QList<FileEntry>& entries)

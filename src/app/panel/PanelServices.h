@@ -6,12 +6,17 @@
 
 namespace quon {
 
-// What a panel measures folders and reads git through: the program's own
-// stores and git unless the tab (or a test) hands it others.
+class AppSettings;
+class PreviewMemory;
+
+// What a panel measures folders, reads git, settings and preview options through:
+// the program's own stores and git unless the tab (or a test) hands it others.
 struct PanelServices {
     GitTrust* gitTrust = &GitTrust::shared();
     GitRunner gitRunner;
     SizeScope sizeScope = CacheSizeSource::forPlace;
+    AppSettings* settings = nullptr; // none: the program's own
+    PreviewMemory* previewMemory = nullptr; // none: the program's own
 };
 
 } // namespace quon

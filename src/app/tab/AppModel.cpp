@@ -68,7 +68,9 @@ PanelModel* AppModel::makePanel(PanelSide side, const QString& path)
     const PanelLayout layout = m_settings.layout(side);
     const EntrySort sort
         = FileTableColumns::sortEntryKey(layout.sortColumn, FileTableColumns::columns()).value_or(EntrySort::name);
-    auto* panel = new PanelModel(path, sort, layout.sortAscending, std::make_shared<BulkLister>(), this);
+    PanelServices services;
+    services.settings = &m_settings;
+    auto* panel = new PanelModel(path, sort, layout.sortAscending, std::make_shared<BulkLister>(), services, this);
     const QPointer<AppModel> self(this);
     panel->stateChanged = [self] {
         if (self)

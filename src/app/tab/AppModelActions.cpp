@@ -87,9 +87,11 @@ void AppModel::toggleDockedPreview(PanelModel& panel)
     setActiveIsLeft(&panel == m_left);
 }
 
-void AppModel::toggleFullWindowPreview(PanelModel&)
+void AppModel::toggleFullWindowPreview(PanelModel& panel)
 {
     m_settings.setPreviewFullWindow(!m_settings.previewFullWindow());
+    panel.schedulePreview();
+    (&panel == m_left ? *m_right : *m_left).schedulePreview();
 }
 
 void AppModel::syncOtherPanel()

@@ -19,7 +19,9 @@
 #include "app/tab/TabGit.h"
 #include "app/window/PanelView.h"
 #include "app/window/PathHeader.h"
+#include "app/window/PreviewPane.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -72,6 +74,10 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     const auto paneColours = [this, &settings] {
         PaneEnvironment::setPaneBackground(m_left, settings.paneBackground(AppSettings::PaneKind::filesLeft));
         PaneEnvironment::setPaneBackground(m_right, settings.paneBackground(AppSettings::PaneKind::filesRight));
+        PaneEnvironment::setPaneBackground(
+            m_leftPreview, settings.paneBackground(AppSettings::PaneKind::filesLeft));
+        PaneEnvironment::setPaneBackground(
+            m_rightPreview, settings.paneBackground(AppSettings::PaneKind::filesRight));
     };
     connect(&settings, &AppSettings::paneBackgroundsChanged, this, paneColours);
     connect(&settings, &AppSettings::appearanceIsDarkChanged, this, paneColours);
@@ -90,12 +96,94 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_content = new QStackedWidget;
-    m_content->addWidget(
+    m_files = new QStackedWidget;
+    m_files->addWidget(
         new PaneSplit(Qt::Horizontal, 0.5, 200, QStringLiteral("split.panels"), m_left, m_right, settings.defaults()));
+    m_windowHolder = new QWidget;
+    auto* windowLayout = new QVBoxLayout(m_windowHolder);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    m_files->addWidget(m_windowHolder);
+    m_content->addWidget(m_files);
     column->addWidget(m_content);
+    m_leftPreview = makePreview(model.left(), true);
+    m_rightPreview = makePreview(model.right(), false);
+    for (PanelModel* panel : {&model.left(), &model.right()})
+        connect(panel, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
+            if (changes & PanelModel::previewChanged)
+                placePreviews();
+        });
+    connect(&settings, &AppSettings::previewFullWindowChanged, this, &DualPanelView::placePreviews);
+    connect(&model, &AppModel::activeIsLeftChanged, this, &DualPanelView::placePreviews);
+    placePreviews();
     connect(&model, &AppModel::modeChanged, this, &DualPanelView::showContent);
     connect(&model.terminals(), &TerminalPanes::terminalsChanged, this, &DualPanelView::showContent);
     showContent();
+}
+
+PreviewPane* DualPanelView::makePreview(PanelModel& panel, bool isLeft)
+{
+    AppModel* tab = &m_model;
+    PanelModel* p = &panel;
+    PanelView* view = isLeft ? m_left : m_right;
+    auto* pane = new PreviewPane(panel,
+        {[tab, p] { tab->toggleFullWindowPreview(*p); }, [tab, p] { tab->toggleDockedPreview(*p); },
+            [view] { view->list()->setFocus(Qt::OtherFocusReason); }},
+        this);
+    const AppSettings::PaneKind kind = isLeft ? AppSettings::PaneKind::filesLeft : AppSettings::PaneKind::filesRight;
+    PaneEnvironment::setPaneKind(pane, kind);
+    PaneEnvironment::setPaneBackground(pane, m_settings.paneBackground(kind));
+    pane->hide();
+    return pane;
+}
+
+bool DualPanelView::showsWindowPreview() const
+{
+    return m_files->currentWidget() == m_windowHolder;
+}
+
+void DualPanelView::placePreviews()
+{
+    const auto placement = [](const PanelModel& panel) {
+        return panel.previewVisible() ? int(panel.previewPlacement()) : -1;
+    };
+    const int window = int(PreviewPlacement::window);
+    const bool leftFirst = m_model.activeIsLeft();
+    const int left = placement(m_model.left());
+    const int right = placement(m_model.right());
+    // One preview covers the window: the active panel's when both ask for it.
+    const int windowSide = (leftFirst ? left : right) == window ? (leftFirst ? 0 : 1)
+        : (leftFirst ? right : left) == window                 ? (leftFirst ? 1 : 0)
+                                                               : -1;
+    const QList<int> placed {left, right, windowSide};
+    if (placed == m_placed)
+        return;
+    m_placed = placed;
+    QWidget* focus = QApplication::focusWidget();
+    for (PanelView* view : {m_left, m_right}) {
+        view->setPreview(nullptr);
+        view->setDocked(nullptr);
+    }
+    if (QLayoutItem* item = m_windowHolder->layout()->takeAt(0)) {
+        item->widget()->hide();
+        delete item;
+    }
+    for (const auto& [pane, own, other, where] : {std::tuple {m_leftPreview, m_left, m_right, left},
+             std::tuple {m_rightPreview, m_right, m_left, right}}) {
+        if (where == int(PreviewPlacement::pane)) {
+            own->setPreview(pane);
+        } else if (where == int(PreviewPlacement::otherPanel)) {
+            other->setDocked(pane);
+        } else if (where == window && pane == (windowSide == 0 ? m_leftPreview : m_rightPreview)) {
+            m_windowHolder->layout()->addWidget(pane);
+            pane->show();
+        } else {
+            pane->hide();
+        }
+    }
+    m_files->setCurrentWidget(windowSide >= 0 ? m_windowHolder : m_files->widget(0));
+    // A pane that moved took the keyboard along; it goes back where it was when that still shows.
+    if (focus && focus->isVisible())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void DualPanelView::showContent()

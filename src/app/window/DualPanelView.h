@@ -14,6 +14,7 @@ class AppModel;
 class AppSettings;
 class PanelModel;
 class PanelView;
+class PreviewPane;
 class TerminalPanesView;
 class TabModals;
 
@@ -33,6 +34,9 @@ public:
     void setActive(bool active);
     TabModals& modals() const { return *m_modals; }
     PanelView& panel(bool left) const { return left ? *m_left : *m_right; }
+    PreviewPane& preview(bool left) const { return left ? *m_leftPreview : *m_rightPreview; }
+    // Whether a preview covers both panels now.
+    bool showsWindowPreview() const;
 
     // The file list's action record of one panel.
     FileTableActions actions(PanelModel& panel, bool isLeft);
@@ -46,6 +50,9 @@ private:
     void followLocation(PanelModel& panel);
     // The file panels, or the terminal panes of a terminal tab that has some.
     void showContent();
+    // Puts each panel's preview where its placement says.
+    void placePreviews();
+    PreviewPane* makePreview(PanelModel& panel, bool isLeft);
 
     AppModel& m_model;
     AppSettings& m_settings;
@@ -55,6 +62,11 @@ private:
     PanelView* m_right;
     TabModals* m_modals;
     QStackedWidget* m_content;
+    QStackedWidget* m_files; // the two panels, or a preview over both
+    QWidget* m_windowHolder;
+    PreviewPane* m_leftPreview;
+    PreviewPane* m_rightPreview;
+    QList<int> m_placed; // what placePreviews last did
     TerminalPanesView* m_terminals = nullptr;
 };
 

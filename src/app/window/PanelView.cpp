@@ -4,15 +4,18 @@
 #include "app/filelist/FilteredListNotice.h"
 #include "app/filelist/FootBarView.h"
 #include "app/filelist/LinkTargetBar.h"
+#include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/filelist/PanelThumbnailGrid.h"
 #include "app/filelist/ThumbnailGridView.h"
 #include "app/filelist/ThumbnailSizeBar.h"
 #include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
 #include "app/window/ActivityBanner.h"
 #include "app/window/ListBorder.h"
 #include "app/search/SearchTitle.h"
 #include "app/window/PathHeader.h"
+#include "app/window/PreviewPane.h"
 #include "app/window/StatusLine.h"
 
 #include <QMouseEvent>
@@ -20,6 +23,17 @@
 #include <QVBoxLayout>
 
 namespace quon {
+
+namespace {
+
+void holderLayout(QWidget* holder)
+{
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+} // namespace
 
 PanelView::PanelView(PanelModel& model, PanelSide side, const FileTableActions& actions, AppSettings& settings,
     const GitBar::Actions& git, QWidget* parent)
@@ -31,17 +45,32 @@ PanelView::PanelView(PanelModel& model, PanelSide side, const FileTableActions& 
 {
     m_lists->addWidget(m_table->view());
     m_lists->addWidget(m_grid->view());
-    auto* column = new QVBoxLayout(this);
+    m_previewHolder = new QWidget;
+    holderLayout(m_previewHolder);
+    m_split = new PaneSplit(Qt::Vertical, 0.5, 80,
+        side == PanelSide::left ? u"split.preview.left"_qs : u"split.preview.right"_qs, m_border, m_previewHolder,
+        settings.defaults());
+    m_split->setShowsSecond(false);
+    auto* panel = new QWidget;
+    auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_header);
     column->addWidget(m_gitBar);
     column->addWidget(new FilteredListNotice(model));
-    column->addWidget(m_border, 1);
+    column->addWidget(m_split, 1);
     column->addWidget(new FootBarView(model));
     column->addWidget(new LinkTargetBar(model));
     column->addWidget(m_sizeBar);
     column->addWidget(m_status);
+    m_dockHolder = new QWidget;
+    holderLayout(m_dockHolder);
+    m_column = new QStackedWidget;
+    m_column->addWidget(panel);
+    m_column->addWidget(m_dockHolder);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_column);
     connect(&model, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
         if (changes & (PanelModel::locationChanged | PanelModel::activityChanged | PanelModel::archiveOriginsChanged))
             refresh();
@@ -60,6 +89,34 @@ void PanelView::setActive(bool active)
     m_header->setActive(active);
     m_table->setActive(active);
     m_grid->setActive(active);
+}
+
+// Hands `pane` to `holder`, whose only child it becomes; other panes the holder had go back to no parent
+// of its own keeping (their host places them again).
+void PanelView::hold(QWidget* holder, PreviewPane* pane)
+{
+    QLayout* layout = holder->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget(); widget && widget != pane)
+            widget->hide();
+        delete item;
+    }
+    if (pane) {
+        layout->addWidget(pane);
+        pane->show();
+    }
+}
+
+void PanelView::setPreview(PreviewPane* pane)
+{
+    hold(m_previewHolder, pane);
+    m_split->setShowsSecond(pane != nullptr);
+}
+
+void PanelView::setDocked(PreviewPane* pane)
+{
+    hold(m_dockHolder, pane);
+    m_column->setCurrentWidget(pane ? m_dockHolder : m_column->widget(0));
 }
 
 QWidget* PanelView::list() const

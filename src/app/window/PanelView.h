@@ -17,7 +17,9 @@ class ListBorder;
 class PanelFileTable;
 class PanelModel;
 class PanelThumbnailGrid;
+class PaneSplit;
 class PathHeader;
+class PreviewPane;
 class StatusLine;
 class ThumbnailSizeBar;
 
@@ -45,6 +47,12 @@ public:
     // The list in use: the thumbnail grid while the panel shows thumbnails, else the table.
     QWidget* list() const;
 
+    // A preview under the list, in a split the user sizes; none closes the split.
+    void setPreview(PreviewPane* pane);
+    // A preview over the whole column, in place of this panel; none shows the panel again.
+    void setDocked(PreviewPane* pane);
+    PaneSplit& previewSplit() const { return *m_split; }
+
 signals:
     void tapped();
 
@@ -55,6 +63,7 @@ private:
     void refresh();
     void showSearchTitle();
     void showList();
+    static void hold(QWidget* holder, PreviewPane* pane);
 
     QPointer<PanelModel> m_model;
     bool m_active = false;
@@ -64,6 +73,10 @@ private:
     PanelThumbnailGrid* m_grid;
     QStackedWidget* m_lists;
     ListBorder* m_border;
+    QStackedWidget* m_column; // the panel itself, or a docked preview
+    PaneSplit* m_split;
+    QWidget* m_previewHolder;
+    QWidget* m_dockHolder;
     ActivityBanner* m_banner;
     ThumbnailSizeBar* m_sizeBar;
     StatusLine* m_status;

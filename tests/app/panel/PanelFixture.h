@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserDefaults.h"
 #include "core/fs/BulkLister.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
@@ -41,6 +43,8 @@ protected:
     std::unique_ptr<PanelModel> makePanel(
         EntrySort sort = EntrySort::name, bool ascending = true, PanelServices services = {})
     {
+        if (!services.settings)
+            services.settings = &settings;
         auto panel
             = std::make_unique<PanelModel>(dir.path(), sort, ascending, std::make_shared<BulkLister>(), services);
         panel->stateChanged = [this] { ++stateChanges; };
@@ -76,6 +80,9 @@ protected:
     static int rowOf(const PanelModel& panel, const QString& name) { return int(names(panel.entries()).indexOf(name)); }
 
     TempDir dir;
+    TempDir settingsDir;
+    UserDefaults defaults {settingsDir.file(QStringLiteral("Quondeck.json"))};
+    AppSettings settings {defaults};
     int stateChanges = 0;
     int publications = 0;
     PanelModel::Changes published;

@@ -1,13 +1,58 @@
 #include "PanelFixture.h"
+#include "app/shell/PreviewScratch.h"
+#include "core/fs/PreviewMemory.h"
+#include "core/fs/Scratch.h"
+#include "support/ArchiveFixtures.h"
+#include "support/PrintQString.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace quon::test {
 namespace {
 
-using PanelPreviewTest = PanelFixture;
+class PanelPreviewTest : public PanelFixture {
+protected:
+    PanelPreviewTest()
+    {
+        services.settings = &settings;
+        services.previewMemory = &memory;
+    }
+
+    // A panel on the test folder with its preview shown and the cursor on `name`.
+    std::unique_ptr<PanelModel> previewing(const QString& name)
+    {
+        auto panel = makePanel(EntrySort::name, true, services);
+        open(*panel, dir.path(), name);
+        panel->setPreviewVisible(true);
+        return panel;
+    }
+
+    // Turns the loop until the preview rests: no run waits or fetches, the last change is out.
+    static void rest(PanelModel& panel, std::chrono::milliseconds span = std::chrono::milliseconds(250))
+    {
+        turnFor(span);
+        turnedUntil([&panel] { return !panel.previewActivity(); });
+        QCoreApplication::processEvents();
+    }
+
+    // The copies of previewed items that lie in the scratch folder now.
+    static QStringList copyFolders()
+    {
+        return Scratch::leftovers(PreviewScratch::previewPrefix.toString(), Scratch::temporary(), 0);
+    }
+
+    TempDir stateDir;
+    PreviewMemory memory {stateDir.file(u"state.sqlite"_s)};
+    PanelServices services;
+};
 
 TEST_F(PanelPreviewTest, ZoomStepsSetsAndResetsTheScaleWithinItsBounds)
 {
-    auto panel = makePanel();
+    auto panel = makePanel(EntrySort::name, true, services);
     settle(*panel);
     EXPECT_DOUBLE_EQ(panel->previewScale(), 1);
     const std::pair<PreviewZoom, double> steps[] = {
@@ -29,6 +74,172 @@ TEST_F(PanelPreviewTest, ZoomStepsSetsAndResetsTheScaleWithinItsBounds)
     panel->zoomPreview(PreviewZoom::step(3)); // already the largest: nothing to tell
     settle(*panel);
     EXPECT_FALSE(published & PanelModel::previewChanged);
+}
+
+TEST_F(PanelPreviewTest, TheSettlingDelayDependsOnFetchingAndOfficeExtensions)
+{
+    const std::tuple<const char*, bool, int> cases[] = {
+        {"notes.txt", false, 120},
+        {"Makefile", false, 120},
+        {"REPORT.DOCX", false, 1000},
+        {"sheet.ods", false, 1000},
+        {"notes.txt", true, 1000},
+    };
+    for (const auto& [name, extracting, delay] : cases)
+        EXPECT_EQ(PanelModel::previewDelay(QString::fromUtf8(name), extracting), delay) << name;
+}
+
+TEST_F(PanelPreviewTest, ACursorThatRestsIsPreviewedAndOnlyTheLastOfQuickMovesIsRead)
+{
+    for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s})
+        dir.write(name, name.toUtf8());
+    dir.mkdir(u"folder"_s);
+    auto panel = previewing(u"a.txt"_s);
+    QStringList shown;
+    QObject::connect(panel.get(), &PanelModel::changed, [&](PanelModel::Changes changes) {
+        if (changes & PanelModel::previewFileChanged)
+            shown.append(panel->previewPath().value_or(QString()));
+    });
+    rest(*panel);
+    EXPECT_EQ(panel->previewPath(), dir.file(u"a.txt"_s));
+    EXPECT_EQ(panel->previewKey(), dir.file(u"a.txt"_s));
+    EXPECT_EQ(panel->previewItem(), VirtualPath(dir.file(u"a.txt"_s)));
+    EXPECT_TRUE(panel->previewAsText());
+    EXPECT_EQ(panel->previewKind(), PreviewKind::text);
+
+    // Three rows within the delay: one read, for the last.
+    shown.clear();
+    for (int row = rowOf(*panel, u"b.txt"_s); row <= rowOf(*panel, u"d.txt"_s); ++row)
+        panel->reportSelection(row, {row});
+    rest(*panel);
+    EXPECT_EQ(shown.filter(u".txt"_s), QStringList {dir.file(u"d.txt"_s)});
+
+    // A folder, and "..", empty the preview.
+    for (const QString& name : {u"folder"_s, u".."_s}) {
+        panel->reportSelection(rowOf(*panel, name), {rowOf(*panel, name)});
+        rest(*panel);
+        EXPECT_FALSE(panel->previewPath()) << name.toStdString();
+        EXPECT_FALSE(panel->previewKey()) << name.toStdString();
+        EXPECT_FALSE(panel->previewItem()) << name.toStdString();
+    }
+
+    // Hiding the preview empties it and cancels a waiting run.
+    panel->reportSelection(rowOf(*panel, u"a.txt"_s), {rowOf(*panel, u"a.txt"_s)});
+    panel->setPreviewVisible(false);
+    rest(*panel);
+    EXPECT_FALSE(panel->previewPath());
+}
+
+TEST_F(PanelPreviewTest, FilesOverTheLimitAreRefusedWithoutReadingThem)
+{
+    // Sparse files: their size is all there is to them.
+    for (const auto& [name, size] : {std::pair {u"whole.bin"_s, PanelModel::previewLimit},
+             std::pair {u"over.bin"_s, PanelModel::previewLimit + 1}}) {
+        dir.write(name);
+        ASSERT_EQ(::truncate(dir.file(name).toUtf8().constData(), size), 0);
+    }
+    auto panel = previewing(u"whole.bin"_s);
+    rest(*panel);
+    EXPECT_EQ(panel->previewPath(), dir.file(u"whole.bin"_s));
+    EXPECT_FALSE(panel->errorMessage());
+
+    panel->reportSelection(rowOf(*panel, u"over.bin"_s), {rowOf(*panel, u"over.bin"_s)});
+    EXPECT_EQ(panel->errorMessage(), u"Too large to preview: over.bin"_s);
+    rest(*panel);
+    EXPECT_FALSE(panel->previewPath());
+}
+
+TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedUnderABannerAndTheNextFetchRemovesTheFormerCopy)
+{
+    const QString archive = sampleArchive(dir.path(), writtenFormats().front()); // a zip made by bsdtar
+    auto panel = makePanel(EntrySort::name, true, services);
+    open(*panel, archive); // the listing of the zip's root
+    panel->navigate(VirtualPath(archive, u"docs"_s), u"a.txt"_s);
+    settle(*panel);
+    const QStringList before = copyFolders();
+    panel->setPreviewVisible(true);
+    turnFor(std::chrono::milliseconds(500));
+    EXPECT_FALSE(panel->previewPath()); // an item to fetch waits a whole second
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewActivity().has_value(); }));
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath().has_value() && !panel->previewActivity(); }));
+    const QString first = QFileInfo(*panel->previewPath()).path();
+    EXPECT_TRUE(first.startsWith(Scratch::temporary() + u"/quondeck-preview-"_s));
+    EXPECT_EQ(QFileInfo(*panel->previewPath()).fileName(), u"a.txt"_s);
+    EXPECT_EQ(panel->previewItem(), VirtualPath(archive, u"docs/a.txt"_s));
+    EXPECT_EQ(panel->previewKey(), archive + u"/docs/a.txt"_s);
+
+    // The next fetched item replaces the copy; its folder goes.
+    panel->navigate(VirtualPath(archive, QString()), u"readme.txt"_s);
+    settle(*panel);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewKey() == archive + u"/readme.txt"_s; }));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_EQ(copyFolders().size(), before.size() + 1);
+
+    // Stop on the banner drops the fetch: nothing shown, no copy left behind.
+    panel->navigate(VirtualPath(archive, u"docs"_s), u"a.txt"_s);
+    settle(*panel);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewActivity().has_value(); }));
+    panel->previewActivity()->stop();
+    EXPECT_FALSE(panel->previewActivity());
+    turnFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(panel->previewPath());
+    EXPECT_TRUE(turnedUntil([&] { return copyFolders().size() == before.size() + 1; }));
+}
+
+TEST_F(PanelPreviewTest, OptionsAreRememberedPerFileAndSizesCarryOverToFilesWithoutAny)
+{
+    dir.write(u"big.txt"_s, "big");
+    dir.write(u"plain.txt"_s, "plain");
+    auto panel = previewing(u"big.txt"_s);
+    rest(*panel);
+    settings.setFontSize(12);
+    panel->zoomPreview(PreviewZoom::step(1));
+    EXPECT_EQ(panel->previewOptions().fontSize, 13);
+    panel->zoomPreview(PreviewZoom::set(20));
+    panel->rotateImage(false);
+    EXPECT_EQ(panel->previewOptions().rotation, 3);
+
+    panel->reportSelection(rowOf(*panel, u"plain.txt"_s), {rowOf(*panel, u"plain.txt"_s)});
+    rest(*panel);
+    EXPECT_EQ(panel->previewOptions().fontSize, 20); // nothing remembered: carried over
+    EXPECT_EQ(panel->previewOptions().rotation, 0);
+    panel->zoomPreview(PreviewZoom::reset());
+    EXPECT_FALSE(panel->previewOptions().fontSize);
+    EXPECT_EQ(memory.remembered(dir.file(u"plain.txt"_s))->fontSize, 0);
+
+    panel->reportSelection(rowOf(*panel, u"big.txt"_s), {rowOf(*panel, u"big.txt"_s)});
+    rest(*panel);
+    EXPECT_EQ(panel->previewOptions().fontSize, 20);
+    EXPECT_EQ(panel->previewOptions().rotation, 3);
+
+    // Steps stay within 6 and 72 points.
+    panel->zoomPreview(PreviewZoom::step(100));
+    EXPECT_EQ(panel->previewOptions().fontSize, 72);
+    panel->zoomPreview(PreviewZoom::step(-100));
+    EXPECT_EQ(panel->previewOptions().fontSize, 6);
+}
+
+TEST_F(PanelPreviewTest, HexTurnsRawOnAndBackAndDockingGivesWayToHiding)
+{
+    auto panel = makePanel(EntrySort::name, true, services);
+    settle(*panel);
+    panel->togglePreviewHex();
+    EXPECT_TRUE(panel->previewHex());
+    EXPECT_TRUE(panel->previewRaw());
+    panel->togglePreviewHex();
+    EXPECT_FALSE(panel->previewRaw());
+    panel->setPreviewRaw(true);
+    panel->togglePreviewHex();
+    panel->togglePreviewHex();
+    EXPECT_TRUE(panel->previewRaw());
+
+    settings.setPreviewFullWindow(true);
+    EXPECT_EQ(panel->previewPlacement(), PreviewPlacement::window);
+    panel->setPreviewVisible(true);
+    panel->setPreviewDocked(true);
+    EXPECT_EQ(panel->previewPlacement(), PreviewPlacement::otherPanel);
+    panel->setPreviewVisible(false);
+    EXPECT_FALSE(panel->previewDocked());
 }
 
 } // namespace

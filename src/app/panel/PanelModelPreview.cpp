@@ -1,0 +1,423 @@
+#include "app/panel/PanelModel.h"
+
+#include "app/preview/PreviewChoice.h"
+#include "app/settings/AppSettings.h"
+#include "app/shell/PreviewScratch.h"
+#include "core/base/Background.h"
+#include "core/base/Deliver.h"
+#include "core/fs/LocalFileSystem.h"
+#include "core/fs/Scratch.h"
+#include "syntax/DataTree.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace quon {
+
+namespace {
+
+bool isOffice(const QString& name)
+{
+    static const QSet<QString> office {u"doc"_qs, u"docx"_qs, u"xls"_qs, u"xlsx"_qs, u"ppt"_qs, u"pptx"_qs,
+        u"odt"_qs, u"ods"_qs, u"odp"_qs, u"rtf"_qs};
+    return office.contains(QFileInfo(name).suffix().toLower());
+}
+
+QSet<QString> forcedTextExtensions(const AppSettings& settings)
+{
+    const QStringList list = settings.textExtensions();
+    return QSet<QString>(list.cbegin(), list.cend());
+}
+
+// Makes `folder` and copies `item` into it; none, with the folder removed, when either fails.
+std::optional<QString> fetchCopy(const ProviderHandle& provider, const VirtualPath& item, const QString& folder)
+{
+    const QString parent = Scratch::temporary();
+    const QString prefix = PreviewScratch::previewPrefix.toString();
+    try {
+        if (QDir().mkpath(folder)) {
+            const QStringList copied = awaitOnPool(provider->copyOut({item}, folder));
+            return copied.isEmpty() ? std::nullopt : std::optional(copied.first());
+        }
+    } catch (...) {
+    }
+    Scratch::remove(folder, prefix, parent);
+    return std::nullopt;
+}
+
+void removeCopyFolder(const QString& folder)
+{
+    Scratch::remove(folder, PreviewScratch::previewPrefix.toString(), Scratch::temporary());
+}
+
+} // namespace
+
+// ---- Scheduling
+
+int PanelModel::previewDelay(const QString& name, bool extracting)
+{
+    return extracting || isOffice(name) ? 1000 : 120;
+}
+
+QString PanelModel::previewKey(const QString& name) const
+{
+    if (m_search)
+        return itemLocation(name).display();
+    QString folder = m_location.display();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder + name;
+}
+
+void PanelModel::cancelPreviewRun()
+{
+    ++m_previewRun;
+    setPreviewActivity(std::nullopt);
+}
+
+void PanelModel::setPreviewActivity(const std::optional<Activity>& activity)
+{
+    if (!m_previewActivity && !activity)
+        return;
+    m_previewActivity = activity;
+    publish(previewFileChanged);
+}
+
+void PanelModel::schedulePreview()
+{
+    if (m_previewVisible && previewPlacement() == PreviewPlacement::window && m_previewPath)
+        return;
+    cancelPreviewRun();
+    if (!m_previewVisible || !isRow(m_selectedIndex)) {
+        emptyPreview();
+        return;
+    }
+    const FileEntry& entry = m_entries.at(m_selectedIndex);
+    if (entry.kind == FileEntry::Kind::directory || entry.kind == FileEntry::Kind::other || entry.name == u"..") {
+        emptyPreview();
+        return;
+    }
+    const VirtualPath item = itemLocation(entry.name);
+    const bool local = item.isLocal();
+    const bool remote = item.isRemote();
+    if (entry.size > (remote ? remotePreviewLimit : previewLimit)) {
+        emptyPreview();
+        //: Panel error line for a remote file over the preview's limit; the file's name follows.
+        const QString fromHost = tr("Too large to preview from the host: ");
+        //: Panel error line for a file over the preview's limit; the file's name follows.
+        const QString here = tr("Too large to preview: ");
+        assign(m_errorMessage, std::optional<QString>((remote ? fromHost : here) + entry.name), errorMessageChanged);
+        return;
+    }
+    ProviderHandle provider = FileSystems::provider(item, m_local);
+    const QString key = previewKey(entry.name);
+    const int run = m_previewRun;
+    QTimer::singleShot(previewDelay(entry.name, !local), this, [this, run, item, key, local, provider] {
+        if (run != m_previewRun)
+            return;
+        if (local) {
+            if (m_previewKey != key) {
+                m_previewKey = key;
+                publish(previewFileChanged);
+                recallPreviewOptions();
+            }
+            assign(m_previewItem, std::optional(item), previewFileChanged);
+            setPreviewPath(item.real);
+            return;
+        }
+        fetchPreview(item, key, provider, run);
+    });
+}
+
+void PanelModel::fetchPreview(const VirtualPath& item, const QString& key, ProviderHandle provider, int run)
+{
+    const QPointer<PanelModel> self(this);
+    const QUuid banner = QUuid::createUuid();
+    setPreviewActivity(Activity {banner, Activity::fetching(item), QDateTime::currentDateTime(), [self] {
+        if (self)
+            self->cancelPreviewRun();
+    }});
+    const QString folder = Scratch::path(PreviewScratch::previewPrefix.toString(), Scratch::temporary());
+    deliver(inBackground([provider, item, folder] { return fetchCopy(provider, item, folder); }), this,
+        [this, run, banner, item, key, folder](QFuture<std::optional<QString>> done) {
+            if (run != m_previewRun) {
+                removeCopyFolder(folder);
+            } else {
+                const std::optional<QString> copy = done.result();
+                if (m_previewScratch && *m_previewScratch != folder)
+                    removeCopyFolder(*m_previewScratch);
+                m_previewScratch = folder;
+                showPreview(copy, copy ? std::optional(key) : std::nullopt, item);
+            }
+            if (m_previewActivity && m_previewActivity->id == banner)
+                setPreviewActivity(std::nullopt);
+        });
+}
+
+void PanelModel::showPreview(
+    const std::optional<QString>& path, const std::optional<QString>& key, const std::optional<VirtualPath>& item)
+{
+    if (key != m_previewKey) {
+        m_previewKey = key;
+        publish(previewFileChanged);
+        recallPreviewOptions();
+    }
+    assign(m_previewItem, path ? item : std::nullopt, previewFileChanged);
+    setPreviewPath(path);
+}
+
+void PanelModel::emptyPreview()
+{
+    if (m_previewKey) {
+        m_previewKey.reset();
+        publish(previewFileChanged);
+        recallPreviewOptions();
+    }
+    assign(m_previewItem, std::optional<VirtualPath>(), previewFileChanged);
+    setPreviewPath(std::nullopt);
+}
+
+void PanelModel::setPreviewPath(const std::optional<QString>& path)
+{
+    assign(m_previewAsText, path && PreviewChoice::showsAsText(*path, forcedTextExtensions(m_settings)),
+        previewFileChanged);
+    if (!assign(m_previewPath, path, previewFileChanged))
+        return;
+    assign(m_previewScale, 1.0, previewChanged);
+}
+
+// ---- View state and options
+
+PreviewPlacement PanelModel::previewPlacement() const
+{
+    if (m_previewDocked)
+        return PreviewPlacement::otherPanel;
+    return m_settings.previewFullWindow() ? PreviewPlacement::window : PreviewPlacement::pane;
+}
+
+std::optional<AlternateView> PanelModel::alternateView() const
+{
+    if (!m_previewAsText || m_previewRaw || !m_previewPath)
+        return std::nullopt;
+    const std::optional<QString> language = PreviewChoice::language(
+        m_previewKey.value_or(*m_previewPath), std::nullopt, PreviewChoice::Grammars::current().table());
+    if (!language)
+        return std::nullopt;
+    if (*language == u"html")
+        return AlternateView::rendered;
+    if (DataTree::languages().contains(*language))
+        return AlternateView::tree;
+    return std::nullopt;
+}
+
+PreviewKind PanelModel::previewKind() const
+{
+    if (!m_previewPath)
+        return PreviewKind::other;
+    if (m_previewOptions.alternateView) {
+        if (const std::optional<AlternateView> view = alternateView())
+            return *view == AlternateView::tree ? PreviewKind::tree : PreviewKind::rendered;
+    }
+    if (m_previewRaw || m_previewAsText)
+        return PreviewKind::text;
+    switch (PreviewChoice::renderer(*m_previewPath)) {
+    case PreviewChoice::Renderer::image:
+        return PreviewKind::image;
+    case PreviewChoice::Renderer::pdf:
+        return PreviewKind::pdf;
+    case PreviewChoice::Renderer::database:
+        return PreviewKind::database;
+    default:
+        return PreviewKind::other;
+    }
+}
+
+bool PanelModel::previewShowsText() const
+{
+    return m_previewVisible && m_previewPath && previewKind() == PreviewKind::text;
+}
+
+double PanelModel::imageMagnification() const
+{
+    if (m_previewOptions.imageZoom)
+        return *m_previewOptions.imageZoom;
+    return m_imageMeasure ? m_imageMeasure->fit : 1;
+}
+
+void PanelModel::setImageMeasure(const std::optional<ImageMeasure>& measure)
+{
+    assign(m_imageMeasure, measure, previewOptionsChanged);
+}
+
+void PanelModel::rememberOption(PreviewMemory::Field field, double value)
+{
+    if (m_previewKey)
+        m_memory.remember(field, value, *m_previewKey);
+}
+
+void PanelModel::zoomPreview(const PreviewZoom& zoom)
+{
+    switch (previewKind()) {
+    case PreviewKind::database:
+        return;
+    case PreviewKind::text:
+    case PreviewKind::tree: {
+        PreviewOptions options = m_previewOptions;
+        const double base = options.fontSize.value_or(double(m_settings.fontSize()));
+        if (zoom.kind == PreviewZoom::Kind::step)
+            options.fontSize = std::clamp(base + zoom.steps, 6.0, 72.0);
+        else if (zoom.kind == PreviewZoom::Kind::set)
+            options.fontSize = zoom.factor;
+        else
+            options.fontSize.reset();
+        assign(m_previewOptions, options, previewOptionsChanged);
+        rememberOption(PreviewMemory::Field::fontSize, options.fontSize.value_or(0));
+        return;
+    }
+    case PreviewKind::image: {
+        PreviewOptions options = m_previewOptions;
+        if (zoom.kind == PreviewZoom::Kind::step)
+            options.imageZoom = std::clamp(imageMagnification() * std::pow(1.25, zoom.steps), 0.01, 32.0);
+        else if (zoom.kind == PreviewZoom::Kind::set)
+            options.imageZoom = zoom.factor;
+        else
+            options.imageZoom.reset();
+        assign(m_previewOptions, options, previewOptionsChanged);
+        rememberOption(PreviewMemory::Field::imageZoom, options.imageZoom.value_or(0));
+        return;
+    }
+    default:
+        break;
+    }
+    double scale = 1;
+    if (zoom.kind == PreviewZoom::Kind::step)
+        scale = m_previewScale * std::pow(1.25, zoom.steps);
+    else if (zoom.kind == PreviewZoom::Kind::set)
+        scale = zoom.factor;
+    assign(m_previewScale, std::clamp(scale, 0.1, 32.0), previewChanged);
+}
+
+void PanelModel::fitPDF(PDFFit fit)
+{
+    assign(m_pdfFit, fit, previewChanged);
+    assign(m_previewScale, 1.0, previewChanged);
+}
+
+void PanelModel::rotateImage(bool clockwise)
+{
+    PreviewOptions options = m_previewOptions;
+    options.rotation = (options.rotation + (clockwise ? 1 : 3)) % 4;
+    assign(m_previewOptions, options, previewOptionsChanged);
+    rememberOption(PreviewMemory::Field::rotation, options.rotation);
+}
+
+void PanelModel::toggleLineNumbers()
+{
+    PreviewOptions options = m_previewOptions;
+    options.lineNumbers = !options.lineNumbers;
+    assign(m_previewOptions, options, previewOptionsChanged);
+    rememberOption(PreviewMemory::Field::lineNumbers, options.lineNumbers ? 1 : 0);
+}
+
+void PanelModel::toggleAlternateView()
+{
+    PreviewOptions options = m_previewOptions;
+    options.alternateView = !options.alternateView;
+    assign(m_previewOptions, options, previewOptionsChanged);
+    rememberOption(PreviewMemory::Field::alternateView, options.alternateView ? 1 : 0);
+}
+
+void PanelModel::togglePreviewHex()
+{
+    if (m_previewHex) {
+        setPreviewHex(false);
+        setPreviewRaw(m_rawBeforeHex);
+        return;
+    }
+    m_rawBeforeHex = m_previewRaw;
+    setPreviewRaw(true);
+    setPreviewHex(true);
+}
+
+void PanelModel::recallPreviewOptions()
+{
+    PreviewOptions options = m_previewOptions;
+    assign(m_imageMeasure, std::optional<ImageMeasure>(), previewOptionsChanged);
+    options.rotation = 0;
+    options.alternateView = false;
+    if (m_previewKey) {
+        if (const std::optional<PreviewMemory::Remembered> record = m_memory.remembered(*m_previewKey)) {
+            if (record->alternateView)
+                options.alternateView = *record->alternateView;
+            if (record->fontSize)
+                options.fontSize = *record->fontSize == 0 ? std::nullopt : record->fontSize;
+            if (record->lineNumbers)
+                options.lineNumbers = *record->lineNumbers;
+            if (record->imageZoom)
+                options.imageZoom = *record->imageZoom == 0 ? std::nullopt : record->imageZoom;
+            if (record->rotation)
+                options.rotation = int(std::clamp<qint64>(*record->rotation, 0, 3));
+        }
+    }
+    assign(m_previewOptions, options, previewOptionsChanged);
+}
+
+void PanelModel::setPreviewFocused(bool focused)
+{
+    assign(m_previewFocused, focused, previewChanged);
+}
+
+void PanelModel::requestPreviewFocus()
+{
+    ++m_previewFocusRequest;
+    publish(previewChanged);
+}
+
+// ---- The flags and their observers
+
+bool PanelModel::setSavedFlag(bool& flag, bool value)
+{
+    if (!assign(flag, value, previewChanged))
+        return false;
+    stateChanged();
+    return true;
+}
+
+void PanelModel::setPreviewVisible(bool visible)
+{
+    if (!assign(m_previewVisible, visible, previewChanged))
+        return;
+    if (!visible && m_previewDocked)
+        setPreviewDocked(false);
+    schedulePreview();
+    stateChanged();
+}
+
+void PanelModel::setPreviewDocked(bool docked)
+{
+    if (!assign(m_previewDocked, docked, previewChanged))
+        return;
+    schedulePreview();
+    stateChanged();
+}
+
+void PanelModel::setPreviewRaw(bool raw)
+{
+    setSavedFlag(m_previewRaw, raw);
+}
+
+void PanelModel::setPreviewHex(bool hex)
+{
+    setSavedFlag(m_previewHex, hex);
+}
+
+void PanelModel::setShowsThumbnails(bool shows)
+{
+    setSavedFlag(m_showsThumbnails, shows);
+}
+
+} // namespace quon

@@ -1,0 +1,157 @@
+#include "app/window/PreviewPane.h"
+
+#include "app/filelist/FocusProbe.h"
+#include "app/panel/PanelModel.h"
+#include "app/preview/DataTreeView.h"
+#include "app/preview/FileInfoPane.h"
+#include "app/preview/PreviewChoice.h"
+#include "app/preview/RawFileView.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/PaneEnvironment.h"
+#include "app/settings/Theme.h"
+#include "app/window/ActivityBanner.h"
+
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace quon {
+
+namespace {
+
+constexpr int focusLineHeight = 2;
+
+} // namespace
+
+PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
+    : QWidget(parent), m_model(&model), m_controls(std::move(controls)), m_stack(new QStackedWidget),
+      m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_info(new FileInfoPane),
+      m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
+      m_probe(new FocusProbe(this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_stack);
+    for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
+             static_cast<QWidget*>(m_info)})
+        m_stack->addWidget(view);
+    m_focusLine->setAutoFillBackground(true);
+    m_focusLine->hide();
+    connect(m_probe, &FocusProbe::focusedChanged, this, [this](bool focused) {
+        if (m_model)
+            m_model->setPreviewFocused(focused);
+    });
+    connect(&model, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
+        if (changes
+            & (PanelModel::previewChanged | PanelModel::previewFileChanged | PanelModel::previewOptionsChanged
+                | PanelModel::editorChanged))
+            refresh();
+    });
+    refresh();
+}
+
+QWidget* PreviewPane::content() const
+{
+    return m_stack->currentWidget();
+}
+
+void PreviewPane::refresh()
+{
+    if (!m_model)
+        return;
+    QWidget* before = content();
+    showContent();
+    // Over the whole window the preview takes the keyboard as its view appears.
+    if (content() != before && content() != m_empty && isVisible()
+        && m_model->previewPlacement() == PreviewPlacement::window && !m_model->previewFocused())
+        m_model->requestPreviewFocus();
+    m_banner->setActivity(m_model->previewActivity());
+    m_focusLine->setVisible(m_model->previewFocused());
+    m_focusLine->raise();
+    applyKeys();
+    m_probe->update(m_model->previewFocusRequest(), m_model->previewPlacement() == PreviewPlacement::window);
+}
+
+void PreviewPane::showContent()
+{
+    const PanelModel& model = *m_model;
+    const std::optional<QString>& path = model.previewPath();
+    const std::optional<double> fontSize = model.previewOptions().fontSize;
+    if (!isVisible()) // the pane fills itself when it shows; a hidden one reads nothing
+        return;
+    if (path && model.previewKind() == PreviewKind::tree) {
+        const std::optional<QString> language = PreviewChoice::language(
+            model.previewKey().value_or(*path), std::nullopt, PreviewChoice::Grammars::current().table());
+        if (language) {
+            m_tree->setFields({*path, *language, fontSize});
+            m_stack->setCurrentWidget(m_tree);
+            return;
+        }
+    }
+    if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
+        m_raw->update({path, std::nullopt, std::nullopt, model.previewHex(), fontSize,
+            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines()});
+        m_stack->setCurrentWidget(m_raw);
+        return;
+    }
+    if (!path) {
+        m_stack->setCurrentWidget(m_empty);
+        return;
+    }
+    const QString name = model.previewKey().value_or(*path).section(u'/', -1);
+    m_info->show(path, name);
+    m_stack->setCurrentWidget(m_info);
+}
+
+void PreviewPane::applyKeys()
+{
+    const QPointer<PanelModel> model = m_model;
+    if (m_model->previewPlacement() == PreviewPlacement::window) {
+        const auto close = [model] {
+            if (model)
+                model->setPreviewVisible(false);
+        };
+        m_probe->setKeys({{Qt::Key_Escape, m_controls.toggleFullWindow}, {Qt::Key_Return, close}, {Qt::Key_Enter, close}},
+            true);
+        return;
+    }
+    m_probe->setKeys({{Qt::Key_Escape, m_controls.leaveFocus}});
+}
+
+void PreviewPane::placeFocusLine()
+{
+    m_focusLine->setGeometry(0, 0, width(), focusLineHeight);
+    QPalette palette = m_focusLine->palette();
+    palette.setColor(QPalette::Window, Theme::pathActive().resolve(this));
+    m_focusLine->setPalette(palette);
+}
+
+void PreviewPane::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refresh();
+    if (m_model && content() != m_empty && m_model->previewPlacement() == PreviewPlacement::window)
+        m_model->requestPreviewFocus();
+}
+
+void PreviewPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeFocusLine();
+}
+
+void PreviewPane::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        placeFocusLine();
+}
+
+void PreviewPane::paintEvent(QPaintEvent*)
+{
+    if (const std::optional<QColor> background = PaneEnvironment::paneBackground(this))
+        QPainter(this).fillRect(rect(), *background);
+}
+
+} // namespace quon

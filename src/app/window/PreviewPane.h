@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QStackedWidget;
+
+namespace quon {
+
+class ActivityBanner;
+class DataTreeView;
+class FileInfoPane;
+class FocusProbe;
+class PanelModel;
+class RawFileView;
+
+// The placement actions of one panel's preview, made by the dual-panel view.
+struct PreviewControls {
+    std::function<void()> toggleFullWindow;
+    std::function<void()> toggleDocked;
+    // Esc outside the full-window placement: the keyboard goes back to the panel's list.
+    std::function<void()> leaveFocus;
+};
+
+// The frame of one panel's preview wherever it lies: the view chosen for the
+// previewed file, the fetch banner over it, the pane background behind it and a
+// focus line along its top while the keyboard is inside. Keeps no state of its
+// own: everything is drawn from the panel model.
+class PreviewPane final : public QWidget {
+    Q_OBJECT
+
+public:
+    PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent = nullptr);
+
+    PanelModel* model() const { return m_model; }
+    // The view now showing the file, for tests.
+    QWidget* content() const;
+    RawFileView& rawView() const { return *m_raw; }
+    DataTreeView& treeView() const { return *m_tree; }
+    ActivityBanner& banner() const { return *m_banner; }
+    QWidget* focusLine() const { return m_focusLine; }
+
+    // Draws the pane again from the model; the hosts call it after moving the pane.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showContent();
+    void placeFocusLine();
+    void applyKeys();
+
+    QPointer<PanelModel> m_model;
+    PreviewControls m_controls;
+    QStackedWidget* m_stack;
+    QWidget* m_empty;
+    RawFileView* m_raw;
+    DataTreeView* m_tree;
+    FileInfoPane* m_info;
+    ActivityBanner* m_banner;
+    QWidget* m_focusLine;
+    FocusProbe* m_probe;
+};
+
+} // namespace quon

@@ -1,0 +1,192 @@
+// The panel's preview in the real window: the keys that show it, its three
+// placements and the keys of the pane itself.
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/PaneSplit.h"
+#include "app/filelist/PanelFileTable.h"
+#include "app/panel/PanelModel.h"
+#include "app/preview/PreviewTextView.h"
+#include "app/preview/RawFileView.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserDefaults.h"
+#include "app/shell/QuondeckApp.h"
+#include "app/shell/TabsModel.h"
+#include "app/tab/AppModel.h"
+#include "app/window/DualPanelView.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PanelView.h"
+#include "app/window/PreviewPane.h"
+#include "app/window/TabContainer.h"
+#include "support/CoreApplication.h"
+#include "support/PrintQString.h"
+#include "support/Screenshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon {
+namespace {
+
+bool cursorOn(const PanelModel& panel, const QString& name)
+{
+    const int row = panel.selectedIndex();
+    return row >= 0 && row < panel.entries().size() && panel.entries().at(row).name == name;
+}
+
+class PreviewInTheWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/preview"_s;
+        left = base + u"/left"_s;
+        QDir().mkpath(left + u"/Folder"_s);
+        QDir().mkpath(base + u"/right"_s);
+        write(u"alpha.txt"_s, "alpha: the first file\nwith two lines\n");
+        write(u"beta.txt"_s, "beta: the second file\n");
+        write(u"gamma.json"_s, "{\"gamma\": [1, 2, 3]}\n");
+        TabState saved;
+        saved.leftHome = left;
+        saved.rightHome = base + u"/right"_s;
+        UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
+        app = std::make_unique<QuondeckApp>();
+        AppSettings::shared().setPreviewFullWindow(false);
+        window().resize(1200, 720);
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(test::turnedUntil([this] { return !tab().left().isNavigating() && !tab().right().isNavigating(); }));
+        tab().left().navigate(VirtualPath(left), u"alpha.txt"_s);
+        ASSERT_TRUE(test::turnedUntil([this] {
+            return cursorOn(tab().left(), u"alpha.txt"_s) && list()->cursorRow() == tab().left().selectedIndex();
+        }));
+        list()->setFocus();
+        ASSERT_TRUE(test::turnedUntil([this] { return list()->hasFocus(); }));
+    }
+
+    void TearDown() override
+    {
+        AppSettings::shared().setPreviewFullWindow(false);
+        app.reset();
+    }
+
+    void write(const QString& name, const QByteArray& data) const
+    {
+        QFile file(left + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+    MainWindow& window() { return app->window(); }
+    AppModel& tab() { return app->tabs().selected(); }
+    DualPanelView& content() { return *window().container().host(tab().id()); }
+    FileListTableView* list() { return content().panel(true).table().view(); }
+    PreviewPane& pane() { return content().preview(true); }
+
+    // The text the left panel's preview shows, once it has read its file.
+    bool showsText(const QString& start)
+    {
+        return test::turnedUntil([&] {
+            return pane().isVisible() && pane().content() == &pane().rawView()
+                && pane().rawView().textView()->text().startsWith(start);
+        });
+    }
+
+    QString left;
+    std::unique_ptr<QuondeckApp> app;
+};
+
+TEST_F(PreviewInTheWindow, F3ShowsTheCursorFileUnderTheListAndFollowsTheCursor)
+{
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(tab().left().previewVisible());
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    PanelView& panel = content().panel(true);
+    EXPECT_TRUE(panel.previewSplit().showsSecond());
+    EXPECT_TRUE(panel.isAncestorOf(&pane()));
+    EXPECT_TRUE(list()->isVisible());
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-pane"_s));
+
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_TRUE(showsText(u"beta: the second file"_s));
+    EXPECT_EQ(tab().left().previewKey(), left + u"/beta.txt"_s);
+
+    // The cursor on a folder empties the preview.
+    QTest::keyClick(list(), Qt::Key_Home);
+    QTest::keyClick(list(), Qt::Key_Down);
+    ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"Folder"_s); }));
+    EXPECT_TRUE(test::turnedUntil([this] { return !tab().left().previewPath() && !tab().left().previewKey(); }));
+
+    // F3 again hides it, and the split closes.
+    QTest::keyClick(list(), Qt::Key_F3);
+    EXPECT_FALSE(tab().left().previewVisible());
+    EXPECT_TRUE(test::turnedUntil([&] { return !panel.previewSplit().showsSecond() && !pane().isVisible(); }));
+}
+
+TEST_F(PreviewInTheWindow, ShiftF3ShowsThePreviewInThePlaceOfTheOtherPanel)
+{
+    QTest::keyClick(list(), Qt::Key_F3, Qt::ShiftModifier);
+    ASSERT_TRUE(tab().left().previewDocked());
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    PanelView& right = content().panel(false);
+    EXPECT_TRUE(right.isAncestorOf(&pane()));
+    EXPECT_FALSE(right.table().view()->isVisible());
+    EXPECT_FALSE(content().panel(true).previewSplit().showsSecond());
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-docked"_s));
+
+    // The docked preview follows the left panel's cursor.
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_TRUE(showsText(u"beta: the second file"_s));
+
+    // Esc inside the pane hands the keyboard back to the list.
+    pane().rawView().textView()->setFocus();
+    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewFocused() && pane().focusLine()->isVisible(); }));
+    QTest::keyClick(pane().rawView().textView(), Qt::Key_Escape);
+    EXPECT_TRUE(test::turnedUntil(
+        [this] { return list()->hasFocus() && !tab().left().previewFocused() && !pane().focusLine()->isVisible(); }));
+
+    QTest::keyClick(list(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_FALSE(tab().left().previewDocked());
+    EXPECT_TRUE(test::turnedUntil([&] { return right.table().view()->isVisible(); }));
+}
+
+TEST_F(PreviewInTheWindow, TheFullWindowPreviewStaysOnItsFileAndItsKeysWorkFromAnywhere)
+{
+    AppSettings::shared().setPreviewFullWindow(true);
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    EXPECT_TRUE(content().showsWindowPreview());
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_TRUE(test::turnedUntil([this] { return pane().isAncestorOf(QApplication::focusWidget()); }));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-window"_s));
+
+    // The cursor moves behind it; the preview stays.
+    tab().left().navigate(VirtualPath(left), u"beta.txt"_s);
+    ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"beta.txt"_s); }));
+    test::turnFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(tab().left().previewPath(), left + u"/alpha.txt"_s);
+
+    // Esc leaves the full-window placement, the preview goes on under the list with the cursor's file.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(AppSettings::shared().previewFullWindow());
+    EXPECT_TRUE(tab().left().previewVisible());
+    EXPECT_TRUE(showsText(u"beta: the second file"_s));
+    EXPECT_TRUE(test::turnedUntil([this] { return content().panel(true).previewSplit().showsSecond(); }));
+
+    // Return and keypad Enter close it, even with the keyboard in the list.
+    for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        AppSettings::shared().setPreviewFullWindow(true);
+        tab().left().setPreviewVisible(true);
+        ASSERT_TRUE(showsText(u"beta: the second file"_s));
+        QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return, keypad);
+        EXPECT_FALSE(tab().left().previewVisible());
+        EXPECT_TRUE(test::turnedUntil([this] { return !content().showsWindowPreview(); }));
+    }
+}
+
+} // namespace
+} // namespace quon
