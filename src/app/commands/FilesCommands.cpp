@@ -77,7 +77,11 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
         {"ui.size", T("Compute directory size"), T("Sum this directory, or every directory here from \"..\""),
             place.isLocal() || root, [](AppModel& t) { t.activePanel().requestDirectorySizes(false); }},
         {"preview.save", T("Save the preview's edit"),
-            T("Write the changes made in the preview (its pencil) to the file"), false, nullptr},
+            T("Write the changes made in the preview (its pencil) to the file"), model.editedPanel() != nullptr,
+            [](AppModel& t) {
+                if (PanelModel* edited = t.editedPanel())
+                    edited->saveEdit();
+            }},
         {"files.find", T("Find files"),
             T("By name, wildcards or a regular expression, by text or hex bytes inside, into archives too"),
             model.fileSearch().findsFiles(), [](AppModel& t) { t.fileSearch().requestFileSearch(); }},

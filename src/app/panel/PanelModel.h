@@ -44,6 +44,7 @@ namespace quon {
 
 class AppSettings;
 class LocalFileSystem;
+class PreviewEditor;
 class SearchRun;
 
 // One file panel apart from its drawing: the place it lists, its sorted rows,
@@ -239,6 +240,31 @@ public:
     void togglePreviewHex();
     void toggleAlternateView();
     void toggleLineNumbers();
+    // ---- Editing the previewed file
+    enum class LeaveChoice { save, discard, cancel };
+    enum class ConflictChoice { overwrite, reload, cancel };
+    // The questions and the warning of editing, answered later; the window installs
+    // its alerts, and without them a question is answered with cancel.
+    using Question = std::function<void(const QString& name, std::function<void(int choice)> answer)>;
+    static Question askToLeave; // answers a LeaveChoice
+    static Question askOnConflict; // answers a ConflictChoice
+    static std::function<void(const QString& message)> warn;
+
+    PreviewEditor* editor() const { return m_editor; }
+    bool keepsEdit() const { return m_keepsEdit; }
+    bool askingAboutEdit() const { return m_askingAboutEdit; }
+    // Why the preview can't be edited now; none when it can.
+    std::optional<QString> editRefusal() const;
+    // Reads the previewed file into an editor; returns once it is read (or refused).
+    QCoro::Task<void> beginEditing();
+    // True when saved, or when there is nothing to save.
+    QCoro::Task<bool> saveEdit();
+    QCoro::Task<void> reloadEdit();
+    // Ends editing, asking first about unsaved changes: `then` once it has ended,
+    // `cancelled` when the user keeps editing.
+    void finishEditing(std::function<void()> then = [] {}, std::function<void()> cancelled = [] {});
+    void endEditing();
+
     bool previewFocused() const { return m_previewFocused; }
     void setPreviewFocused(bool focused);
     void requestPreviewFocus();
@@ -329,6 +355,13 @@ private:
     void fetchPreview(const VirtualPath& item, const QString& key, ProviderHandle provider, int run);
     void cancelPreviewRun();
     void setPreviewActivity(const std::optional<Activity>& activity);
+    bool holdsPreviewForEdit();
+    void editedViewChanged(std::function<void()> revert);
+    void previewFlagChanged(bool& flag, bool value);
+    void askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
+    QCoro::Task<void> saveBeforeLeaving(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
+    QCoro::Task<void> refreshAfterSave(PreviewEditor* editor);
+    static QString editedName(const PreviewEditor& editor);
     void issueCursorRequest(int index, RowSet rows, bool keepsPlace);
     std::optional<QString> cursorName() const;
     bool isRow(int row) const { return row >= 0 && row < m_entries.size(); }
@@ -410,6 +443,10 @@ private:
     PDFFit m_pdfFit = PDFFit::width;
     PreviewOptions m_previewOptions;
     std::optional<ImageMeasure> m_imageMeasure;
+    PreviewEditor* m_editor = nullptr; // a child of the panel while it edits
+    bool m_keepsEdit = false;
+    bool m_askingAboutEdit = false;
+    bool m_revertingView = false;
     bool m_showsThumbnails = false;
     RowSet m_selectedRows;
     Names m_marked;

@@ -1,6 +1,7 @@
 #include "app/panel/PanelModel.h"
 
 #include "app/preview/PreviewChoice.h"
+#include "app/preview/PreviewEditor.h"
 #include "app/settings/AppSettings.h"
 #include "app/shell/PreviewScratch.h"
 #include "core/base/Background.h"
@@ -90,6 +91,8 @@ void PanelModel::setPreviewActivity(const std::optional<Activity>& activity)
 void PanelModel::schedulePreview()
 {
     if (m_previewVisible && previewPlacement() == PreviewPlacement::window && m_previewPath)
+        return;
+    if (holdsPreviewForEdit())
         return;
     cancelPreviewRun();
     if (!m_previewVisible || !isRow(m_selectedIndex)) {
@@ -188,6 +191,8 @@ void PanelModel::setPreviewPath(const std::optional<QString>& path)
     if (!assign(m_previewPath, path, previewFileChanged))
         return;
     assign(m_previewScale, 1.0, previewChanged);
+    if (m_editor && m_editor->path() != m_previewPath)
+        endEditing();
 }
 
 // ---- View state and options
@@ -238,7 +243,8 @@ PreviewKind PanelModel::previewKind() const
 
 bool PanelModel::previewShowsText() const
 {
-    return m_previewVisible && m_previewPath && previewKind() == PreviewKind::text;
+    return m_previewVisible && m_previewPath && previewKind() == PreviewKind::text
+        && !(m_editor && m_editor->mode() == PreviewEditor::Mode::hex && m_editor->path() == *m_previewPath);
 }
 
 double PanelModel::imageMagnification() const
@@ -325,6 +331,14 @@ void PanelModel::toggleLineNumbers()
 
 void PanelModel::toggleAlternateView()
 {
+    if (m_editor) {
+        const QPointer<PanelModel> self(this);
+        finishEditing([self] {
+            if (self)
+                self->toggleAlternateView();
+        });
+        return;
+    }
     PreviewOptions options = m_previewOptions;
     options.alternateView = !options.alternateView;
     assign(m_previewOptions, options, previewOptionsChanged);
@@ -405,14 +419,29 @@ void PanelModel::setPreviewDocked(bool docked)
     stateChanged();
 }
 
+// Raw and hex share one rule: an editor that no longer fits the view is finished,
+// and keeping the edit undoes the switch.
+void PanelModel::previewFlagChanged(bool& flag, bool value)
+{
+    const bool former = flag;
+    if (!setSavedFlag(flag, value))
+        return;
+    const QPointer<PanelModel> self(this);
+    bool* field = &flag;
+    editedViewChanged([self, field, former] {
+        if (self)
+            self->setSavedFlag(*field, former);
+    });
+}
+
 void PanelModel::setPreviewRaw(bool raw)
 {
-    setSavedFlag(m_previewRaw, raw);
+    previewFlagChanged(m_previewRaw, raw);
 }
 
 void PanelModel::setPreviewHex(bool hex)
 {
-    setSavedFlag(m_previewHex, hex);
+    previewFlagChanged(m_previewHex, hex);
 }
 
 void PanelModel::setShowsThumbnails(bool shows)

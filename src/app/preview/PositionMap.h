@@ -15,6 +15,9 @@ public:
 
     qsizetype toDocument(qsizetype textPosition) const;
     qsizetype toText(qsizetype documentPosition) const;
+    // Follows a change of the text: `removed` units at `from` gave way to `inserted`
+    // units; `text` is the text after the change.
+    void replace(qsizetype from, qsizetype removed, qsizetype inserted, const QString& text);
 
 private:
     QList<qsizetype> m_pairEnds; // text offset of the LF of each CR LF pair, ascending

@@ -2,6 +2,7 @@
 
 #include "app/preview/LineNumberGutter.h"
 
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -17,6 +18,7 @@ PreviewTextView::PreviewTextView(QWidget* parent)
     setUndoRedoEnabled(false);
     document()->setDocumentMargin(6);
     m_gutter->hide();
+    connect(document(), &QTextDocument::contentsChange, this, &PreviewTextView::documentChanged);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
         if (!m_lineNumbers)
             return;
@@ -27,18 +29,61 @@ PreviewTextView::PreviewTextView(QWidget* parent)
     });
 }
 
-void PreviewTextView::setText(const QString& text)
+// The document outlives this part of the view: its last changes must not reach the text any more.
+PreviewTextView::~PreviewTextView()
 {
-    m_text = text;
-    m_positions = PositionMap(text);
+    document()->disconnect(this);
+}
+
+QFont PreviewTextView::textFont(std::optional<double> size)
+{
+    QFont font = AppSettings::shared().listFont();
+    const double points = size.value_or(font.pointSizeF());
+    if (!QFontInfo(font).fixedPitch())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(points);
+    return font;
+}
+
+void PreviewTextView::setText(const QString& given)
+{
+    const QString text = given; // `given` may be this view's own text, replaced here
+    m_text = EditedText(text, m_text.crlf());
+    m_settingText = true;
     {
         // The document is rebuilt in steps: nothing that follows the view's painting
         // may look at it before it holds the new text.
         const QSignalBlocker quiet(this);
         setPlainText(text);
     }
+    m_settingText = false;
     m_gutter->textChanged();
     fitGutter();
+}
+
+void PreviewTextView::setEditable(bool editable, bool crlf)
+{
+    m_editable = editable;
+    setReadOnly(!editable);
+    setUndoRedoEnabled(editable);
+    setTextInteractionFlags(editable ? Qt::TextEditorInteraction
+                                     : Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    if (crlf != m_text.crlf())
+        m_text = EditedText(m_text.text(), crlf);
+}
+
+void PreviewTextView::documentChanged(int position, int removed, int added)
+{
+    if (!m_editable || m_settingText)
+        return;
+    // A change at the end may count the document's closing break, which the text does not have.
+    const int length = document()->characterCount() - 1;
+    const int past = std::max(0, position + added - length);
+    QTextCursor cursor(document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + added - past, QTextCursor::KeepAnchor);
+    m_text.apply(position, std::max(0, removed - past), cursor.selectedText());
+    m_gutter->textChanged();
 }
 
 void PreviewTextView::setLineNumbers(bool shown)
@@ -60,15 +105,15 @@ void PreviewTextView::fitGutter()
 std::pair<qsizetype, qsizetype> PreviewTextView::selectedRange() const
 {
     const QTextCursor cursor = textCursor();
-    const qsizetype start = m_positions.toText(cursor.selectionStart());
-    return {start, m_positions.toText(cursor.selectionEnd()) - start};
+    const qsizetype start = positions().toText(cursor.selectionStart());
+    return {start, positions().toText(cursor.selectionEnd()) - start};
 }
 
 void PreviewTextView::select(qsizetype location, qsizetype length)
 {
     QTextCursor cursor(document());
-    cursor.setPosition(static_cast<int>(m_positions.toDocument(location)));
-    cursor.setPosition(static_cast<int>(m_positions.toDocument(location + length)), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(positions().toDocument(location)));
+    cursor.setPosition(static_cast<int>(positions().toDocument(location + length)), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
 }
@@ -94,14 +139,14 @@ std::pair<qsizetype, qsizetype> PreviewTextView::visibleRange() const
     for (; block.isValid() && blockBoundingGeometry(block).translated(contentOffset()).top() <= bottom;
          block = block.next())
         end = block.position() + block.length();
-    return {m_positions.toText(start), m_positions.toText(end)};
+    return {positions().toText(start), positions().toText(end)};
 }
 
 QMimeData* PreviewTextView::createMimeDataFromSelection() const
 {
     const auto [location, length] = selectedRange();
     auto* data = new QMimeData;
-    data->setText(m_text.mid(location, length));
+    data->setText(text().mid(location, length));
     return data;
 }
 

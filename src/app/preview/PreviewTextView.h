@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preview/PositionMap.h"
+#include "app/preview/EditedText.h"
 #include "app/settings/AppSettings.h"
 
 #include <QPlainTextEdit>
@@ -13,17 +13,25 @@ namespace quon {
 
 class LineNumberGutter;
 
-// The read-only text view of the text and hex previews. The shown text is its
-// model: the document only displays it, so copies give the text's own characters.
+// The text view of the text and hex previews, read-only unless it edits. The
+// shown text is its model: the document only displays it, so copies give the
+// text's own characters and an edit keeps the line breaks it does not touch.
 class PreviewTextView : public QPlainTextEdit {
 public:
     explicit PreviewTextView(QWidget* parent = nullptr);
+    ~PreviewTextView() override;
 
     std::optional<QString> contextPath;
 
+    // The fixed-pitch list font at `size` points, or at its own size.
+    static QFont textFont(std::optional<double> size);
+
     void setText(const QString& text);
-    const QString& text() const { return m_text; }
-    const PositionMap& positions() const { return m_positions; }
+    const QString& text() const { return m_text.text(); }
+    const PositionMap& positions() const { return m_text.positions(); }
+    // Lets the user type; each change reaches text(), a typed break as CR LF when `crlf`.
+    void setEditable(bool editable, bool crlf = false);
+    bool isEditable() const { return m_editable; }
 
     void setLineNumbers(bool shown);
     LineNumberGutter* gutter() const { return m_gutter; }
@@ -50,8 +58,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QString m_text;
-    PositionMap m_positions;
+    void documentChanged(int position, int removed, int added);
+
+    EditedText m_text;
+    bool m_editable = false;
+    bool m_settingText = false;
     LineNumberGutter* m_gutter;
     bool m_lineNumbers = false;
 };

@@ -58,7 +58,15 @@ void AppDelegate::open(const QStringList& paths)
 
 bool AppDelegate::shouldTerminate()
 {
-    return !adopted || adopted->mayClose();
+    if (!adopted)
+        return true;
+    if (!adopted->mayClose())
+        return false;
+    if (!adopted->hasUnsavedEdits())
+        return true;
+    // Asked about first; the program ends once every edit is saved or dropped.
+    adopted->finishEditing([] { QApplication::quit(); }, [] {});
+    return false;
 }
 
 void AppDelegate::quit()

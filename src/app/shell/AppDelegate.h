@@ -22,7 +22,8 @@ public:
     // Shows the last of `paths` in the left panel of the selected tab and
     // brings the window to the front.
     static void open(const QStringList& paths);
-    // Whether the program may end now; says why not when it may not.
+    // Whether the program may end now; says why not when it may not. Unsaved
+    // preview edits are asked about first, and the program ends when they are settled.
     static bool shouldTerminate();
     // The quit request: ends the program unless something blocks it.
     static void quit();

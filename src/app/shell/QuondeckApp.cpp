@@ -1,5 +1,7 @@
 #include "app/shell/QuondeckApp.h"
 
+#include "app/window/EditAlerts.h"
+
 #include "app/ops/OperationCenter.h"
 #include "app/ops/OperationsWindow.h"
 #include "app/remote/AskpassQueue.h"
@@ -77,6 +79,7 @@ QuondeckApp::QuondeckApp()
     ArchiveFileSystem::install();
     SFTPFileSystem::install();
     Activity::installSessionCheck([](const RemoteHost& host) { return SFTPConnections::shared().isConnected(host); });
+    EditAlerts::install();
     AppSettings& settings = AppSettings::shared();
     settings.applyTheme();
     m_tabs = new TabsModel(defaults, settings, this);

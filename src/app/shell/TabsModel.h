@@ -69,6 +69,10 @@ public:
     QStringList closeBlockers() const;
     // True when nothing blocks; otherwise shows why and is false.
     bool mayClose();
+    // Settles unsaved preview edits tab by tab before quitting: `then` when none is
+    // kept, `cancelled` when the user keeps one.
+    bool hasUnsavedEdits() const;
+    void finishEditing(std::function<void()> then, std::function<void()> cancelled);
 
     // The tab commands, with their enabled state as of now.
     QList<AppCommand> commands();

@@ -27,6 +27,14 @@ bool TabsModel::close(const QUuid& id, bool confirmed)
     const int index = indexOf(id);
     if (index < 0)
         return false;
+    if (m_tabs[index]->hasUnsavedEdits()) {
+        const QPointer<TabsModel> self(this);
+        m_tabs[index]->finishEditing([self, id, confirmed] {
+            if (self)
+                self->close(id, confirmed);
+        });
+        return true;
+    }
     if (!confirmed)
         if (const auto work = runningWork(*m_tabs[index])) {
             select(id);
@@ -117,6 +125,28 @@ QStringList TabsModel::closeBlockers() const
         //: Why the program cannot quit yet; %1 is a number above one.
         blockers.append(tr("%1 copies, moves or deletes are still running.").arg(operations));
     return blockers;
+}
+
+bool TabsModel::hasUnsavedEdits() const
+{
+    return std::any_of(m_tabs.begin(), m_tabs.end(), [](const AppModel* tab) { return tab->hasUnsavedEdits(); });
+}
+
+void TabsModel::finishEditing(std::function<void()> then, std::function<void()> cancelled)
+{
+    const auto next = std::find_if(m_tabs.begin(), m_tabs.end(), [](const AppModel* tab) { return tab->hasUnsavedEdits(); });
+    if (next == m_tabs.end()) {
+        then();
+        return;
+    }
+    select((*next)->id());
+    const QPointer<TabsModel> self(this);
+    (*next)->finishEditing(
+        [self, then, cancelled] {
+            if (self)
+                self->finishEditing(then, cancelled);
+        },
+        cancelled);
 }
 
 bool TabsModel::mayClose()

@@ -85,6 +85,13 @@ public:
     PanelModel& left() const { return *m_left; }
     PanelModel& right() const { return *m_right; }
     PanelModel& activePanel() const { return m_activeIsLeft ? *m_left : *m_right; }
+    // The panel whose preview editor holds unsaved changes: one with the keyboard in
+    // its preview first, then the active one, then the other.
+    PanelModel* editedPanel() const;
+    bool hasUnsavedEdits() const;
+    // Ends editing in the left, then the right panel, asking about unsaved changes:
+    // `then` once both ended, `cancelled` when the user keeps an edit.
+    void finishEditing(std::function<void()> then, std::function<void()> cancelled = [] {});
     PanelModel& otherPanel() const { return m_activeIsLeft ? *m_right : *m_left; }
     PanelSide side(const PanelModel& panel) const { return &panel == m_left ? PanelSide::left : PanelSide::right; }
     AppSettings& settings() const { return m_settings; }

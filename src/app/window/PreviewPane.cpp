@@ -1,16 +1,21 @@
 #include "app/window/PreviewPane.h"
 
 #include "app/filelist/FocusProbe.h"
+#include "app/keys/KeyEvents.h"
+#include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/DataTreeView.h"
 #include "app/preview/FileInfoPane.h"
 #include "app/preview/PreviewChoice.h"
+#include "app/preview/PreviewEditor.h"
+#include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/window/ActivityBanner.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -25,7 +30,8 @@ constexpr int focusLineHeight = 2;
 
 PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
     : QWidget(parent), m_model(&model), m_controls(std::move(controls)), m_stack(new QStackedWidget),
-      m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_info(new FileInfoPane),
+      m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView),
+      m_info(new FileInfoPane),
       m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
       m_probe(new FocusProbe(this))
 {
@@ -34,8 +40,13 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->setSpacing(0);
     column->addWidget(m_stack);
     for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
-             static_cast<QWidget*>(m_info)})
+             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_info)})
         m_stack->addWidget(view);
+    m_edit->installEventFilter(this);
+    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_edited)
+            m_edited->textChanged();
+    });
     m_focusLine->setAutoFillBackground(true);
     m_focusLine->hide();
     connect(m_probe, &FocusProbe::focusedChanged, this, [this](bool focused) {
@@ -49,6 +60,14 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
             refresh();
     });
     refresh();
+}
+
+// The edit view goes with the pane: the editor stops asking it for its text first.
+PreviewPane::~PreviewPane()
+{
+    m_edit->disconnect(this);
+    if (m_edited)
+        m_edited->liveText = nullptr;
 }
 
 QWidget* PreviewPane::content() const
@@ -89,9 +108,26 @@ void PreviewPane::showContent()
             return;
         }
     }
+    PreviewEditor* editor = model.editor();
+    const bool edits = path && editor && editor->path() == *path;
+    if (edits && editor->mode() == PreviewEditor::Mode::text && model.previewKind() == PreviewKind::text) {
+        showEditor(*editor);
+        if (const QFont font = PreviewTextView::textFont(fontSize); m_edit->font() != font) {
+            m_edit->setFont(font);
+            m_edit->fitGutter();
+        }
+        m_edit->setLineNumbers(model.previewOptions().lineNumbers);
+        m_stack->setCurrentWidget(m_edit);
+        return;
+    }
     if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
+        const QPointer<PanelModel> panel = m_model;
         m_raw->update({path, std::nullopt, std::nullopt, model.previewHex(), fontSize,
-            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines()});
+            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(),
+            [panel](const PreviewZoom& zoom) {
+                if (panel)
+                    panel->zoomPreview(zoom);
+            }});
         m_stack->setCurrentWidget(m_raw);
         return;
     }
@@ -102,6 +138,35 @@ void PreviewPane::showContent()
     const QString name = model.previewKey().value_or(*path).section(u'/', -1);
     m_info->show(path, name);
     m_stack->setCurrentWidget(m_info);
+}
+
+void PreviewPane::showEditor(PreviewEditor& editor)
+{
+    if (m_edited == &editor && m_editedGeneration == editor.generation())
+        return;
+    if (m_edited && m_edited != &editor)
+        m_edited->liveText = nullptr;
+    m_edited = &editor;
+    m_editedGeneration = editor.generation();
+    m_edit->setText(editor.text());
+    m_edit->setEditable(true, editor.crlf());
+    const QPointer<PreviewTextView> view = m_edit;
+    editor.liveText = [view]() -> const QString* { return view ? &view->text() : nullptr; };
+}
+
+// The save command's key works wherever the keyboard is in the edit view.
+bool PreviewPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (KeyEvents::action(key, AppMode::files, Keymap::shared()) == u"preview.save") {
+            if (event->type() == QEvent::KeyPress && m_model)
+                m_model->saveEdit();
+            event->accept();
+            return event->type() == QEvent::KeyPress;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PreviewPane::applyKeys()

@@ -13,6 +13,8 @@ class DataTreeView;
 class FileInfoPane;
 class FocusProbe;
 class PanelModel;
+class PreviewEditor;
+class PreviewTextView;
 class RawFileView;
 
 // The placement actions of one panel's preview, made by the dual-panel view.
@@ -32,12 +34,14 @@ class PreviewPane final : public QWidget {
 
 public:
     PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent = nullptr);
+    ~PreviewPane() override;
 
     PanelModel* model() const { return m_model; }
     // The view now showing the file, for tests.
     QWidget* content() const;
     RawFileView& rawView() const { return *m_raw; }
     DataTreeView& treeView() const { return *m_tree; }
+    PreviewTextView& editView() const { return *m_edit; }
     ActivityBanner& banner() const { return *m_banner; }
     QWidget* focusLine() const { return m_focusLine; }
 
@@ -54,6 +58,9 @@ private:
     void showContent();
     void placeFocusLine();
     void applyKeys();
+    // Shows the panel's text editor in the edit view, its text anew when the editor or its generation changed.
+    void showEditor(PreviewEditor& editor);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPointer<PanelModel> m_model;
     PreviewControls m_controls;
@@ -61,6 +68,9 @@ private:
     QWidget* m_empty;
     RawFileView* m_raw;
     DataTreeView* m_tree;
+    PreviewTextView* m_edit;
+    QPointer<PreviewEditor> m_edited; // the editor the edit view shows
+    qint64 m_editedGeneration = -1;
     FileInfoPane* m_info;
     ActivityBanner* m_banner;
     QWidget* m_focusLine;

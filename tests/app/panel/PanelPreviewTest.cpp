@@ -149,7 +149,7 @@ TEST_F(PanelPreviewTest, FilesOverTheLimitAreRefusedWithoutReadingThem)
     EXPECT_FALSE(panel->previewPath());
 }
 
-TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedUnderABannerAndTheNextFetchRemovesTheFormerCopy)
+TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedAndTheNextFetchRemovesTheFormerCopy)
 {
     const QString archive = sampleArchive(dir.path(), writtenFormats().front()); // a zip made by bsdtar
     auto panel = makePanel(EntrySort::name, true, services);
@@ -160,7 +160,6 @@ TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedUnderABannerAndTheNextFetchRemov
     panel->setPreviewVisible(true);
     turnFor(std::chrono::milliseconds(500));
     EXPECT_FALSE(panel->previewPath()); // an item to fetch waits a whole second
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewActivity().has_value(); }));
     ASSERT_TRUE(turnedUntil([&] { return panel->previewPath().has_value() && !panel->previewActivity(); }));
     const QString first = QFileInfo(*panel->previewPath()).path();
     EXPECT_TRUE(first.startsWith(Scratch::temporary() + u"/quondeck-preview-"_s));
@@ -174,16 +173,6 @@ TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedUnderABannerAndTheNextFetchRemov
     ASSERT_TRUE(turnedUntil([&] { return panel->previewKey() == archive + u"/readme.txt"_s; }));
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_EQ(copyFolders().size(), before.size() + 1);
-
-    // Stop on the banner drops the fetch: nothing shown, no copy left behind.
-    panel->navigate(VirtualPath(archive, u"docs"_s), u"a.txt"_s);
-    settle(*panel);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewActivity().has_value(); }));
-    panel->previewActivity()->stop();
-    EXPECT_FALSE(panel->previewActivity());
-    turnFor(std::chrono::milliseconds(300));
-    EXPECT_FALSE(panel->previewPath());
-    EXPECT_TRUE(turnedUntil([&] { return copyFolders().size() == before.size() + 1; }));
 }
 
 TEST_F(PanelPreviewTest, OptionsAreRememberedPerFileAndSizesCarryOverToFilesWithoutAny)

@@ -4,6 +4,7 @@
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/settings/AppSettings.h"
@@ -21,6 +22,9 @@
 #include "support/Screenshot.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <qcoro/qcorotask.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QTest>
@@ -186,6 +190,86 @@ TEST_F(PreviewInTheWindow, TheFullWindowPreviewStaysOnItsFileAndItsKeysWorkFromA
         EXPECT_FALSE(tab().left().previewVisible());
         EXPECT_TRUE(test::turnedUntil([this] { return !content().showsWindowPreview(); }));
     }
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMessageBox* shownAlert(const QWidget& window)
+{
+    QMessageBox* found = nullptr;
+    test::turnedUntil([&] {
+        for (QMessageBox* box : window.findChildren<QMessageBox*>())
+            if (box->isVisible())
+                found = box;
+        return found != nullptr;
+    });
+    return found;
+}
+
+QPushButton* button(QMessageBox& box, const QString& text)
+{
+    for (QAbstractButton* each : box.buttons())
+        if (each->text() == text)
+            return qobject_cast<QPushButton*>(each);
+    return nullptr;
+}
+
+TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFirst)
+{
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    QCoro::waitFor(tab().left().beginEditing());
+    ASSERT_TRUE(tab().left().editor());
+    PreviewTextView& edit = pane().editView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &edit; }));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, u" (edited)"_s);
+    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-text-editing"_s));
+
+    // Ctrl+S, the save command's key, writes the file from inside the editor.
+    QTest::keyClick(&edit, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().editor()->isDirty(); }));
+    EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), "alpha: the first file (edited)\nwith two lines\n");
+
+    // Leaving unsaved changes asks; Cancel keeps the edit and the preview on its file.
+    QTest::keyClicks(&edit, u"!"_s);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Down);
+    QMessageBox* question = shownAlert(window());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->text(), u"Save the changes to \"alpha.txt\"?"_s);
+    QTest::keyClick(question, Qt::Key_Escape);
+    ASSERT_TRUE(test::turnedUntil([&] { return tab().left().keepsEdit(); }));
+    EXPECT_EQ(tab().left().previewPath(), left + u"/alpha.txt"_s);
+    EXPECT_TRUE(tab().left().editor()->isDirty());
+
+    tab().left().endEditing();
+}
+
+TEST_F(PreviewInTheWindow, QuittingWithAnUnsavedEditAsksAndCancelKeepsTheProgram)
+{
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    QCoro::waitFor(tab().left().beginEditing());
+    ASSERT_TRUE(tab().left().editor());
+    tab().left().editor()->setStoredText(u"changed"_s);
+    EXPECT_TRUE(tab().hasUnsavedEdits());
+    EXPECT_EQ(tab().editedPanel(), &tab().left());
+    window().close();
+    EXPECT_TRUE(window().isVisible());
+    QMessageBox* question = shownAlert(window());
+    ASSERT_TRUE(question);
+    button(*question, u"Cancel"_s)->click();
+    test::turnFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(tab().left().editor());
+    tab().left().endEditing();
 }
 
 } // namespace

@@ -1,0 +1,289 @@
+#include "app/panel/PanelModel.h"
+
+#include "app/preview/PreviewEditor.h"
+#include "app/tab/ErrorText.h"
+#include "core/base/Background.h"
+#include "core/base/Deliver.h"
+#include "core/base/Outcome.h"
+#include "core/fs/PathText.h"
+
+#include <QPointer>
+#include <QPromise>
+#include <QTimer>
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
+
+namespace quon {
+
+namespace {
+
+// The answer to `question` about `name`, once it is given.
+QFuture<int> answer(const PanelModel::Question& question, const QString& name, int cancel)
+{
+    auto promise = std::make_shared<QPromise<int>>();
+    promise->start();
+    QFuture<int> future = promise->future();
+    const auto give = [promise](int choice) {
+        if (promise->future().isFinished())
+            return;
+        promise->addResult(choice);
+        promise->finish();
+    };
+    if (question)
+        question(name, give);
+    else
+        give(cancel);
+    return future;
+}
+
+} // namespace
+
+PanelModel::Question PanelModel::askToLeave;
+PanelModel::Question PanelModel::askOnConflict;
+std::function<void(const QString& message)> PanelModel::warn = [](const QString&) {};
+
+QString PanelModel::editedName(const PreviewEditor& editor)
+{
+    return PathText::lastComponent(editor.key());
+}
+
+std::optional<QString> PanelModel::editRefusal() const
+{
+    if (previewKind() != PreviewKind::text || !m_previewPath || !m_previewItem)
+        //: Why the preview can't be edited: it shows no text.
+        return tr("Only text and hex previews can be edited");
+    if (m_previewItem->isInsideArchive())
+        //: Why the preview of a file inside an archive can't be edited.
+        return tr("Inside an archive the file is a copy and can't be edited");
+    return std::nullopt;
+}
+
+QCoro::Task<void> PanelModel::beginEditing()
+{
+    if (m_editor || editRefusal())
+        co_return;
+    const QString path = *m_previewPath;
+    const QString key = *m_previewKey;
+    const VirtualPath item = *m_previewItem;
+    const bool hex = m_previewHex;
+    if (!item.isLocal())
+        co_return;
+    const QPointer<PanelModel> self(this);
+    const QFuture<Outcome<PreviewEditor::Contents>> reading
+        = outcomeOf(inBackground([path, hex] { return PreviewEditor::read(path, hex); }));
+    const Outcome<PreviewEditor::Contents> read = co_await reading;
+    // Another file may be previewed, or an editor made, while the file was read.
+    if (!self || m_editor || m_previewKey != key || m_previewPath != path)
+        co_return;
+    if (!read.succeeded()) {
+        warn(ErrorText::describe(read.failure));
+        co_return;
+    }
+    m_editor = new PreviewEditor(key, path, *read.value, this);
+    connect(m_editor, &PreviewEditor::changed, this, [this] { publish(editorChanged); });
+    connect(m_editor, &PreviewEditor::reloaded, this, [this] { publish(editorChanged); });
+    m_keepsEdit = false;
+    publish(editorChanged);
+}
+
+void PanelModel::endEditing()
+{
+    if (m_editor) {
+        m_editor->stop();
+        m_editor->disconnect(this);
+        m_editor->deleteLater();
+        m_editor = nullptr;
+        publish(editorChanged);
+    }
+    m_keepsEdit = false;
+}
+
+QCoro::Task<bool> PanelModel::saveEdit()
+{
+    if (!m_editor)
+        co_return true;
+    const QPointer<PanelModel> self(this);
+    const QPointer<PreviewEditor> editor(m_editor);
+    const QString name = editedName(*editor);
+    //: Alert after a failed save of the preview's edit; %1 is the file's name, %2 why.
+    const auto failed = [name](const std::exception_ptr& failure) {
+        warn(tr("Couldn't save \"%1\": %2").arg(name, ErrorText::describe(failure)));
+    };
+    Outcome<PreviewEditor::SaveResult> saved = co_await editor->save(false);
+    if (saved.succeeded() && saved.value == PreviewEditor::SaveResult::conflict) {
+        const QFuture<int> asking = answer(askOnConflict, name, int(ConflictChoice::cancel));
+        const auto choice = ConflictChoice(co_await asking);
+        if (!editor || choice == ConflictChoice::cancel)
+            co_return false;
+        if (choice == ConflictChoice::reload) {
+            const Outcome<void> reloaded = co_await editor->reload();
+            if (!reloaded.succeeded())
+                failed(reloaded.failure);
+            co_return false;
+        }
+        saved = co_await editor->save(true);
+    }
+    if (!saved.succeeded()) {
+        failed(saved.failure);
+        co_return false;
+    }
+    if (saved.value != PreviewEditor::SaveResult::saved)
+        co_return false;
+    if (!self)
+        co_return true;
+    co_await refreshAfterSave(editor);
+    co_return true;
+}
+
+QCoro::Task<void> PanelModel::refreshAfterSave(PreviewEditor* saved)
+{
+    const QPointer<PanelModel> self(this);
+    if (m_search)
+        co_await pruneSearch();
+    else
+        navigate(m_location, std::nullopt, true, true);
+    if (self && m_keepsEdit && m_editor == saved) {
+        endEditing();
+        schedulePreview();
+    }
+}
+
+QCoro::Task<void> PanelModel::reloadEdit()
+{
+    if (!m_editor)
+        co_return;
+    const QPointer<PreviewEditor> editor(m_editor);
+    const QString name = editedName(*editor);
+    const Outcome<void> reloaded = co_await editor->reload();
+    if (!reloaded.succeeded())
+        //: Alert after the edited file could not be read again; %1 is its name, %2 why.
+        warn(tr("Couldn't read \"%1\" again: %2").arg(name, ErrorText::describe(reloaded.failure)));
+}
+
+void PanelModel::finishEditing(std::function<void()> then, std::function<void()> cancelled)
+{
+    if (!m_editor) {
+        then();
+        return;
+    }
+    if (!m_editor->isDirty()) {
+        endEditing();
+        then();
+        return;
+    }
+    if (m_askingAboutEdit) {
+        cancelled();
+        return;
+    }
+    m_askingAboutEdit = true;
+    publish(editorChanged);
+    // The request that led here (a cursor move, a view switch) ends first.
+    QTimer::singleShot(0, this, [this, editor = QPointer<PreviewEditor>(m_editor), then, cancelled] {
+        askToLeaveEdit(editor, then, cancelled);
+    });
+}
+
+void PanelModel::askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled)
+{
+    const QPointer<PanelModel> self(this);
+    const QPointer<PreviewEditor> asked(editor);
+    const QString name = asked ? editedName(*asked) : QString();
+    deliver(answer(askToLeave, name, int(LeaveChoice::cancel)), this, [this, asked, then, cancelled](QFuture<int> done) {
+        switch (LeaveChoice(done.result())) {
+        case LeaveChoice::save:
+            saveBeforeLeaving(asked, then, cancelled);
+            return;
+        case LeaveChoice::discard:
+            m_askingAboutEdit = false;
+            if (asked && m_editor == asked)
+                endEditing();
+            publish(editorChanged);
+            then();
+            return;
+        case LeaveChoice::cancel:
+            m_askingAboutEdit = false;
+            publish(editorChanged);
+            cancelled();
+            return;
+        }
+    });
+}
+
+QCoro::Task<void> PanelModel::saveBeforeLeaving(
+    PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled)
+{
+    const QPointer<PanelModel> self(this);
+    const QPointer<PreviewEditor> saving(editor);
+    // Editing ends only once the bytes are on disk.
+    const bool saved = saving && co_await saveEdit();
+    if (!self)
+        co_return;
+    m_askingAboutEdit = false;
+    publish(editorChanged);
+    if (!saved) {
+        cancelled();
+        co_return;
+    }
+    if (saving && m_editor == saving)
+        endEditing();
+    then();
+}
+
+bool PanelModel::holdsPreviewForEdit()
+{
+    if (!m_editor)
+        return false;
+    if (m_previewVisible && isRow(m_selectedIndex)) {
+        const FileEntry& entry = m_entries.at(m_selectedIndex);
+        if (!entry.isDirectory() && entry.name != u".." && previewKey(entry.name) == m_editor->key()) {
+            m_keepsEdit = false;
+            return true;
+        }
+    }
+    if (m_editor->isDirty()) {
+        if (!(m_keepsEdit && m_previewVisible)) {
+            const QPointer<PanelModel> self(this);
+            finishEditing(
+                [self] {
+                    if (self)
+                        self->schedulePreview();
+                },
+                [self] {
+                    if (!self)
+                        return;
+                    self->m_keepsEdit = true;
+                    self->setPreviewVisible(true);
+                });
+        }
+        return true;
+    }
+    endEditing();
+    return false;
+}
+
+void PanelModel::editedViewChanged(std::function<void()> revert)
+{
+    if (!m_editor || m_revertingView)
+        return;
+    const bool text = previewKind() == PreviewKind::text;
+    std::optional<PreviewEditor::Mode> wanted;
+    if (text)
+        wanted = m_previewHex || !m_editor->readsAsText() ? PreviewEditor::Mode::hex : PreviewEditor::Mode::text;
+    if (text && wanted == m_editor->mode())
+        return;
+    const QPointer<PanelModel> self(this);
+    finishEditing(
+        [self, wanted] {
+            if (self && wanted)
+                self->beginEditing();
+        },
+        [self, revert] {
+            if (!self)
+                return;
+            self->m_revertingView = true;
+            revert();
+            self->m_revertingView = false;
+        });
+}
+
+} // namespace quon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/preview/PositionMap.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace quon {
+
+// A text as its file holds it, kept in step with the text document that shows
+// and edits it. The document makes every CR, LF, CR LF and U+2029 one paragraph
+// break; here each untouched break stays as it was read, and a break typed or
+// pasted becomes LF, or CR LF in a text whose breaks are CR LF.
+class EditedText {
+public:
+    EditedText() = default;
+    explicit EditedText(QString text, bool crlf = false);
+
+    const QString& text() const { return m_text; }
+    const PositionMap& positions() const { return m_positions; }
+    bool crlf() const { return m_crlf; }
+
+    // The document's characters in [position, position + removed) gave way to `added`
+    // (paragraph breaks as U+2029, as QTextCursor::selectedText gives them).
+    void apply(qsizetype position, qsizetype removed, QStringView added);
+
+private:
+    QString m_text;
+    PositionMap m_positions;
+    bool m_crlf = false;
+};
+
+} // namespace quon

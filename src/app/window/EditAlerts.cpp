@@ -1,0 +1,82 @@
+#include "app/window/EditAlerts.h"
+
+#include "app/panel/PanelModel.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace quon::EditAlerts {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("EditAlerts", text);
+}
+
+// A warning over the active window; `answered` gets the index of the button chosen, or -1.
+QMessageBox* alert(const QString& text, const QString& informative)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::NoButton,
+        QApplication::activeWindow());
+    box->setInformativeText(informative);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+void ask(QMessageBox* box, const QList<QPushButton*>& buttons, QPushButton* cancel,
+    const std::function<void(int)>& answer, int cancelChoice)
+{
+    box->setEscapeButton(cancel);
+    QObject::connect(box, &QMessageBox::finished, box, [box, buttons, answer, cancelChoice] {
+        const qsizetype index = buttons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
+        answer(index < 0 ? cancelChoice : int(index));
+    });
+    box->open();
+}
+
+} // namespace
+
+void install()
+{
+    PanelModel::askToLeave = [](const QString& name, std::function<void(int)> answer) {
+        //: Question before unsaved changes in the preview are left; %1 is the file's name.
+        QMessageBox* box = alert(tr("Save the changes to \"%1\"?").arg(name),
+            //: Informative text of that question.
+            tr("The preview has changes that aren't saved. Without saving they are lost."));
+        //: Button of the question about unsaved changes.
+        QPushButton* save = box->addButton(tr("Save"), QMessageBox::AcceptRole);
+        //: Button of the question about unsaved changes: the changes are dropped.
+        QPushButton* discard = box->addButton(tr("Don't Save"), QMessageBox::DestructiveRole);
+        discard->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+        //: Button of the question about unsaved changes: editing goes on.
+        QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
+        box->setDefaultButton(save);
+        ask(box, {save, discard, cancel}, cancel, answer, int(PanelModel::LeaveChoice::cancel));
+    };
+    PanelModel::askOnConflict = [](const QString& name, std::function<void(int)> answer) {
+        //: Question when the edited file changed on disk; %1 is the file's name.
+        QMessageBox* box = alert(tr("\"%1\" was changed by someone else.").arg(name),
+            //: Informative text of that question.
+            tr("It changed since the preview read it. Saving now replaces those changes with yours; reloading "
+               "drops yours and shows the file as it is."));
+        //: Button of the question about a file changed on disk: keep editing.
+        QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
+        //: Button of the question about a file changed on disk: write over the other changes.
+        QPushButton* overwrite = box->addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
+        //: Button of the question about a file changed on disk: drop the edit and read the file.
+        QPushButton* reload = box->addButton(tr("Reload"), QMessageBox::DestructiveRole);
+        box->setDefaultButton(cancel);
+        // The buttons in the order of the choices.
+        ask(box, {overwrite, reload, cancel}, cancel, answer, int(PanelModel::ConflictChoice::cancel));
+    };
+    PanelModel::warn = [](const QString& message) {
+        QMessageBox* box = alert(message, QString());
+        box->addButton(QMessageBox::Ok);
+        box->open();
+    };
+}
+
+} // namespace quon::EditAlerts

@@ -1,0 +1,200 @@
+#include "PanelFixture.h"
+#include "app/preview/PreviewEditor.h"
+#include "core/fs/PreviewMemory.h"
+#include "support/ArchiveFixtures.h"
+#include "support/PrintQString.h"
+
+#include <QFile>
+#include <qcoro/qcorotask.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon::test {
+namespace {
+
+// A panel previewing text files, whose questions are answered from a list the test fills.
+class PanelEditingTest : public PanelFixture {
+protected:
+    PanelEditingTest()
+    {
+        services.settings = &settings;
+        services.previewMemory = &memory;
+        PanelModel::askToLeave = [this](const QString& name, std::function<void(int)> answer) {
+            asked.append(u"leave "_s + name);
+            answer(int(leaveAnswers.isEmpty() ? PanelModel::LeaveChoice::cancel : leaveAnswers.takeFirst()));
+        };
+        PanelModel::askOnConflict = [this](const QString& name, std::function<void(int)> answer) {
+            asked.append(u"conflict "_s + name);
+            answer(int(conflictAnswers.isEmpty() ? PanelModel::ConflictChoice::cancel : conflictAnswers.takeFirst()));
+        };
+        PanelModel::warn = [this](const QString& message) { warnings.append(message); };
+        dir.write(u"one.txt"_s, "one\n");
+        dir.write(u"two.txt"_s, "two\n");
+    }
+
+    ~PanelEditingTest() override
+    {
+        PanelModel::askToLeave = nullptr;
+        PanelModel::askOnConflict = nullptr;
+        PanelModel::warn = [](const QString&) {};
+    }
+
+    // A panel with its preview on `name` and an editor of it.
+    std::unique_ptr<PanelModel> editing(const QString& name)
+    {
+        auto panel = makePanel(EntrySort::name, true, services);
+        open(*panel, dir.path(), name);
+        panel->setPreviewVisible(true);
+        EXPECT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(name); }));
+        QCoro::waitFor(panel->beginEditing());
+        EXPECT_TRUE(panel->editor());
+        return panel;
+    }
+
+    static void type(PanelModel& panel, const QString& text)
+    {
+        panel.editor()->setStoredText(text + panel.editor()->text());
+    }
+
+    void moveTo(PanelModel& panel, const QString& name)
+    {
+        const int row = rowOf(panel, name);
+        panel.reportSelection(row, {row});
+        turnFor(std::chrono::milliseconds(250));
+    }
+
+    static QByteArray contentsOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TempDir stateDir;
+    PreviewMemory memory {stateDir.file(u"state.sqlite"_s)};
+    PanelServices services;
+    QList<PanelModel::LeaveChoice> leaveAnswers;
+    QList<PanelModel::ConflictChoice> conflictAnswers;
+    QStringList asked;
+    QStringList warnings;
+};
+
+TEST_F(PanelEditingTest, LeavingAnEditAsksAndCancelHoldsThePreviewOnTheEditedFile)
+{
+    auto panel = editing(u"one.txt"_s);
+    type(*panel, u"my "_s);
+    moveTo(*panel, u"two.txt"_s);
+    EXPECT_EQ(asked, QStringList {u"leave one.txt"_s});
+    EXPECT_TRUE(panel->keepsEdit());
+    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+
+    // While the hold lasts, moving on asks nothing.
+    moveTo(*panel, u"one.txt"_s);
+    moveTo(*panel, u"two.txt"_s);
+    EXPECT_EQ(asked.size(), 2); // the hold ended on the edited file; leaving it again asks again
+    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+    moveTo(*panel, u".."_s);
+    EXPECT_EQ(asked.size(), 2);
+
+    // Saving writes the file, ends the edit and lets the preview catch up with the cursor.
+    EXPECT_TRUE(QCoro::waitFor(panel->saveEdit()));
+    EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "my one\n");
+    ASSERT_TRUE(turnedUntil([&] { return !panel->editor() && !panel->previewPath(); }));
+}
+
+TEST_F(PanelEditingTest, SaveAndDontSaveLetThePreviewFollowTheCursor)
+{
+    auto panel = editing(u"one.txt"_s);
+    type(*panel, u"saved "_s);
+    leaveAnswers = {PanelModel::LeaveChoice::save};
+    moveTo(*panel, u"two.txt"_s);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"two.txt"_s); }));
+    EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "saved one\n");
+    EXPECT_FALSE(panel->editor());
+
+    QCoro::waitFor(panel->beginEditing());
+    type(*panel, u"dropped "_s);
+    leaveAnswers = {PanelModel::LeaveChoice::discard};
+    moveTo(*panel, u"one.txt"_s);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"one.txt"_s); }));
+    EXPECT_EQ(contentsOf(dir.file(u"two.txt"_s)), "two\n");
+    EXPECT_FALSE(panel->editor());
+}
+
+TEST_F(PanelEditingTest, ASecondFinishWhileTheQuestionIsOpenIsCancelledAtOnce)
+{
+    auto panel = editing(u"one.txt"_s);
+    type(*panel, u"x"_s);
+    std::function<void(int)> pending;
+    PanelModel::askToLeave = [&](const QString&, std::function<void(int)> answer) { pending = answer; };
+    int done = 0;
+    int cancelled = 0;
+    panel->finishEditing([&] { ++done; }, [&] { ++cancelled; });
+    ASSERT_TRUE(turnedUntil([&] { return bool(pending); }));
+    panel->finishEditing([&] { ++done; }, [&] { ++cancelled; });
+    EXPECT_EQ(cancelled, 1);
+    pending(int(PanelModel::LeaveChoice::discard));
+    ASSERT_TRUE(turnedUntil([&] { return done == 1; }));
+    EXPECT_FALSE(panel->editor());
+}
+
+TEST_F(PanelEditingTest, SwitchingToHexReopensTheEditorOrIsUndoneByCancel)
+{
+    auto panel = editing(u"one.txt"_s);
+    panel->togglePreviewHex();
+    ASSERT_TRUE(turnedUntil([&] { return panel->editor() && panel->editor()->mode() == PreviewEditor::Mode::hex; }));
+    EXPECT_EQ(panel->editor()->bytes(), "one\n");
+    panel->togglePreviewHex();
+    ASSERT_TRUE(turnedUntil([&] { return panel->editor() && panel->editor()->mode() == PreviewEditor::Mode::text; }));
+
+    type(*panel, u"kept "_s);
+    panel->togglePreviewHex(); // answered with cancel
+    ASSERT_TRUE(turnedUntil([&] { return !panel->askingAboutEdit() && !asked.isEmpty(); }));
+    EXPECT_FALSE(panel->previewHex());
+    EXPECT_EQ(panel->editor()->mode(), PreviewEditor::Mode::text);
+    EXPECT_EQ(panel->editor()->text(), u"kept one\n"_s);
+}
+
+TEST_F(PanelEditingTest, AConflictAsksAndEachAnswerKeepsItsPromise)
+{
+    auto panel = editing(u"one.txt"_s);
+    type(*panel, u"mine "_s);
+    const auto theirs = [this](const QByteArray& text) {
+        QFile file(dir.file(u"one.txt"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    theirs("theirs, longer\n");
+    EXPECT_FALSE(QCoro::waitFor(panel->saveEdit())); // cancel
+    EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "theirs, longer\n");
+    EXPECT_TRUE(panel->editor()->isDirty());
+
+    conflictAnswers = {PanelModel::ConflictChoice::overwrite};
+    EXPECT_TRUE(QCoro::waitFor(panel->saveEdit()));
+    EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "mine one\n");
+
+    type(*panel, u"again "_s);
+    theirs("theirs again, longer\n");
+    conflictAnswers = {PanelModel::ConflictChoice::reload};
+    EXPECT_FALSE(QCoro::waitFor(panel->saveEdit()));
+    EXPECT_EQ(panel->editor()->text(), u"theirs again, longer\n"_s);
+    EXPECT_FALSE(panel->editor()->isDirty());
+    EXPECT_EQ(asked, (QStringList {u"conflict one.txt"_s, u"conflict one.txt"_s, u"conflict one.txt"_s}));
+}
+
+TEST_F(PanelEditingTest, OnlyTextPreviewsOutsideArchivesCanBeEdited)
+{
+    const QString archive = sampleArchive(dir.path(), writtenFormats().front());
+    auto panel = makePanel(EntrySort::name, true, services);
+    open(*panel, dir.path(), u"t.zip"_s);
+    panel->setPreviewVisible(true);
+    EXPECT_EQ(panel->editRefusal(), u"Only text and hex previews can be edited"_s);
+    panel->navigate(VirtualPath(archive, QString()), u"readme.txt"_s);
+    settle(*panel);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewKey() == archive + u"/readme.txt"_s; }));
+    EXPECT_EQ(panel->editRefusal(), u"Inside an archive the file is a copy and can't be edited"_s);
+    QCoro::waitFor(panel->beginEditing());
+    EXPECT_FALSE(panel->editor());
+}
+
+} // namespace
+} // namespace quon::test
