@@ -1,5 +1,6 @@
 #include "app/commands/DesktopApplications.h"
 #include "support/GuiApplication.h"
+#include "support/ProgramFolder.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -36,10 +37,10 @@ void application(const std::string& root, const std::string& id, const std::stri
 // is in place before the first call.
 int main(int argc, char** argv)
 {
-    char folder[] = "/tmp/quon-openwith-test-XXXXXX";
-    if (!::mkdtemp(folder))
+    const quon::test::ProgramFolder folder("quon-openwith-test");
+    if (!folder.isValid())
         return 2;
-    const std::string root(folder);
+    const std::string& root = folder.path();
     for (const char* sub : {"/bin", "/data", "/data/applications", "/config"})
         ::mkdir((root + sub).c_str(), 0700);
     application(root, "record-editor", "Record Editor", "text/plain;text/markdown;");
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
     write(root + "/config/mimeapps.list",
         "[Default Applications]\ntext/plain=record-editor.desktop\nx-scheme-handler/https=browser-two.desktop\n"
         "image/png=gone.desktop\n");
-    ::setenv("QUON_TEST_DESKTOP", folder, 1);
+    ::setenv("QUON_TEST_DESKTOP", root.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     ::setenv("XDG_DATA_DIRS", "/usr/share", 1);

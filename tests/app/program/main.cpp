@@ -1,4 +1,5 @@
 #include "support/GuiApplication.h"
+#include "support/ProgramFolder.h"
 
 #include <QByteArray>
 #include <cstdlib>
@@ -8,10 +9,10 @@
 // private to this test program before anything reads one.
 int main(int argc, char** argv)
 {
-    char root[] = "/tmp/quon-program-test-XXXXXX";
-    if (!::mkdtemp(root))
+    const quon::test::ProgramFolder root("quon-program-test");
+    if (!root.isValid())
         return 2;
-    const QByteArray base(root);
+    const QByteArray base = QByteArray::fromStdString(root.path());
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QUON_STATE_DIR", "TMPDIR"}) {
         const QByteArray folder = base + '/' + QByteArray(variable).toLower();
         ::mkdir(folder.constData(), 0700);

@@ -1,4 +1,5 @@
 #include "support/GuiApplication.h"
+#include "support/ProgramFolder.h"
 
 #include <cstdlib>
 
@@ -6,9 +7,9 @@
 // never sweeps what other programs running beside it made.
 int main(int argc, char** argv)
 {
-    char folder[] = "/tmp/quon-shell-test-XXXXXX";
-    if (!::mkdtemp(folder))
+    const quon::test::ProgramFolder folder("quon-shell-test");
+    if (!folder.isValid())
         return 2;
-    ::setenv("TMPDIR", folder, 1);
+    ::setenv("TMPDIR", folder.path().c_str(), 1);
     return quon::test::runGuiTests(argc, argv);
 }
