@@ -22,6 +22,9 @@ TEST_F(PanelSortPatchTest, SetSortWithTheSameKeyChangesNothing)
     dir.write(u"a"_s);
     auto panel = makePanel();
     open(*panel, dir.path());
+    // The free space is read after the listing, on a worker: its answer is no change of the sort's.
+    QTRY_VERIFY(panel->freeSpace().has_value());
+    QCoreApplication::processEvents();
     const int revision = panel->revision();
     publications = 0;
     panel->setSort(EntrySort::name, true);
