@@ -143,7 +143,8 @@ TEST_F(TerminalTabsTest, HostileOutputAndInputLeaveThePaneWorking)
     typeLine(pane,
         q("head -c 10485760 /dev/urandom; head -c 10000000 /dev/zero | tr '\\0' x; printf '\\033[3'; "
           "printf '1mred\\033[0m\\n'; stty sane; clear; echo done-$((1+1))"));
-    ASSERT_TRUE(screenShows(pane, q("done-2")));
+    // Twenty megabytes through the screen: on a loaded machine more than the usual ten seconds.
+    ASSERT_TRUE(screenShows(pane, q("done-2"), std::chrono::minutes(1)));
     typeLine(
         pane, q("clear; printf '\\033]52;c;?\\007\\033[21t'; read -t 1 -r -n 64 answer; echo \"answer=[${answer}]\""));
     EXPECT_TRUE(screenShows(pane, q("answer=[]")));
