@@ -4,6 +4,7 @@
 #include "core/fs/Scratch.h"
 #include "support/ArchiveFixtures.h"
 #include "support/PrintQString.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -151,6 +152,9 @@ TEST_F(PanelPreviewTest, FilesOverTheLimitAreRefusedWithoutReadingThem)
 
 TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedAndTheNextFetchRemovesTheFormerCopy)
 {
+    // Copies are counted: tests running beside this one fetch into a scratch folder of their own.
+    const TempDir scratch;
+    const ScopedEnv privateScratch("TMPDIR", scratch.bytes());
     const QString archive = sampleArchive(dir.path(), writtenFormats().front()); // a zip made by bsdtar
     auto panel = makePanel(EntrySort::name, true, services);
     open(*panel, archive); // the listing of the zip's root
