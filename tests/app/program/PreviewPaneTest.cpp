@@ -236,6 +236,10 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
     QTest::keyClick(&edit, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().editor()->isDirty(); }));
     EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), "alpha: the first file (edited)\nwith two lines\n");
+    // A save lists the folder again; a cursor key pressed before the list takes in
+    // that listing's cursor is undone by it.
+    ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().isNavigating(); }));
+    test::turnFor(std::chrono::milliseconds(200));
 
     // Leaving unsaved changes asks; Cancel keeps the edit and the preview on its file.
     QTest::keyClicks(&edit, u"!"_s);
