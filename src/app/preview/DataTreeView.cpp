@@ -1,7 +1,7 @@
 #include "app/preview/DataTreeView.h"
 
 #include "app/preview/DataTreeModel.h"
-#include "app/preview/FileStart.h"
+#include "core/fs/FileStart.h"
 #include "app/preview/ZoomableScrollView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"

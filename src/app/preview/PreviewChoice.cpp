@@ -1,7 +1,7 @@
 #include "app/preview/PreviewChoice.h"
 
-#include "app/preview/FileStart.h"
-#include "app/preview/SQLiteBrowser.h"
+#include "core/fs/FileStart.h"
+#include "core/sql/SQLiteBrowser.h"
 #include "syntax/Catalog.h"
 
 #include <QFileInfo>

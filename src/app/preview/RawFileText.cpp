@@ -1,6 +1,6 @@
 #include "app/preview/RawFileText.h"
 
-#include "app/preview/FileStart.h"
+#include "core/fs/FileStart.h"
 #include "app/preview/PreviewChoice.h"
 
 #include <QCoreApplication>

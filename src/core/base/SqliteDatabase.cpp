@@ -25,8 +25,15 @@ SqliteDatabase& SqliteDatabase::operator=(SqliteDatabase&& other) noexcept
 
 SqliteDatabase SqliteDatabase::open(const QString& path)
 {
+    QString failure;
+    return open(FileName::encode(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, failure);
+}
+
+SqliteDatabase SqliteDatabase::open(const QByteArray& filename, int flags, QString& failure)
+{
     sqlite3* db = nullptr;
-    if (sqlite3_open(FileName::encode(path).constData(), &db) != SQLITE_OK) {
+    if (sqlite3_open_v2(filename.constData(), &db, flags, nullptr) != SQLITE_OK) {
+        failure = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open");
         sqlite3_close(db);
         return {};
     }

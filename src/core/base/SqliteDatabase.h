@@ -19,6 +19,10 @@ public:
     // Opens (creating when missing) the file at `path`; an invalid object when
     // that fails.
     static SqliteDatabase open(const QString& path);
+    // Opens `filename` (the bytes SQLite gets: a path, or a "file:" URI with
+    // SQLITE_OPEN_URI) with `flags`; on failure an invalid object and SQLite's
+    // text in `failure`.
+    static SqliteDatabase open(const QByteArray& filename, int flags, QString& failure);
 
     bool isOpen() const { return m_db != nullptr; }
     sqlite3* handle() const { return m_db; }

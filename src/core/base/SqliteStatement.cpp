@@ -6,9 +6,11 @@
 
 namespace quon {
 
-SqliteStatement::SqliteStatement(sqlite3* db, const char* sql)
+SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) : SqliteStatement(db, QByteArray(sql)) { }
+
+SqliteStatement::SqliteStatement(sqlite3* db, const QByteArray& sql)
 {
-    if (db && sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
+    if (db && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
     }
@@ -39,14 +41,42 @@ void SqliteStatement::bind(int index, qint64 value)
     sqlite3_bind_int64(m_statement, index, value);
 }
 
+void SqliteStatement::bindNull(int index)
+{
+    sqlite3_bind_null(m_statement, index);
+}
+
 bool SqliteStatement::step()
 {
-    return sqlite3_step(m_statement) == SQLITE_ROW;
+    m_lastResult = m_statement ? sqlite3_step(m_statement) : SQLITE_MISUSE;
+    return m_lastResult == SQLITE_ROW;
 }
 
 void SqliteStatement::reset()
 {
     sqlite3_reset(m_statement);
+}
+
+int SqliteStatement::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+QString SqliteStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+int SqliteStatement::typeAt(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
+
+QByteArrayView SqliteStatement::bytesAt(int column) const
+{
+    // The blob call gives text bytes too, without a conversion.
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, column));
 }
 
 bool SqliteStatement::isNull(int column) const

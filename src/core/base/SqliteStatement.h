@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,7 @@ namespace quon {
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, const char* sql);
+    SqliteStatement(sqlite3* db, const QByteArray& sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -26,10 +28,20 @@ public:
     void bindPath(int index, const QString& path);
     void bind(int index, double value);
     void bind(int index, qint64 value);
+    void bindNull(int index);
 
     // One step; true while a row is there.
     bool step();
+    // The last step's result code: SQLITE_DONE once all rows went through.
+    int lastResult() const { return m_lastResult; }
     void reset();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    // The column's SQLITE_INTEGER … SQLITE_NULL.
+    int typeAt(int column) const;
+    // A text or blob value's bytes, valid until the next step.
+    QByteArrayView bytesAt(int column) const;
 
     bool isNull(int column) const;
     double doubleAt(int column) const;
@@ -38,6 +50,7 @@ public:
 
 private:
     sqlite3_stmt* m_statement = nullptr;
+    int m_lastResult = 0;
 };
 
 } // namespace quon

@@ -1,6 +1,7 @@
-#include "app/preview/FileStart.h"
+#include "core/fs/FileStart.h"
 
-#include <QFile>
+#include "core/base/FileName.h"
+
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -19,7 +20,7 @@ std::optional<QByteArray> readFileStart(const QString& path, qsizetype limit)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
     ++opened;
