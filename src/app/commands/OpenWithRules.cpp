@@ -1,7 +1,7 @@
 #include "app/commands/OpenWithRules.h"
 
 #include "app/commands/FileTypeApps.h"
-#include "app/preview/FileStart.h"
+#include "core/fs/FileStart.h"
 #include "app/preview/PreviewChoice.h"
 
 #include <array>

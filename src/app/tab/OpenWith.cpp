@@ -5,7 +5,7 @@
 #include "app/commands/OpenWithRules.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
-#include "app/preview/FileStart.h"
+#include "core/fs/FileStart.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/AppModel.h"

@@ -2,7 +2,7 @@
 // their Open With entries offer, over the fixture desktop of main.cpp.
 #include "app/tab/OpenWith.h"
 #include "app/commands/ContextMenus.h"
-#include "app/preview/FileStart.h"
+#include "core/fs/FileStart.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/TabFixture.h"
 #include "app/window/PanelMenus.h"
