@@ -171,7 +171,7 @@ const char* typeName(uint8_t type)
 {
     static const std::map<int, const char*> known = {{3, "OPEN"}, {4, "CLOSE"}, {5, "READ"}, {6, "WRITE"}, {7, "LSTAT"},
         {9, "SETSTAT"}, {11, "OPENDIR"}, {12, "READDIR"}, {13, "REMOVE"}, {14, "MKDIR"}, {15, "RMDIR"},
-        {16, "REALPATH"}, {17, "STAT"}, {18, "RENAME"}, {19, "READLINK"}, {20, "SYMLINK"}};
+        {16, "REALPATH"}, {17, "STAT"}, {18, "RENAME"}, {19, "READLINK"}, {20, "SYMLINK"}, {200, "EXTENDED"}};
     const auto found = known.find(type);
     return found == known.end() ? "OTHER" : found->second;
 }
@@ -238,6 +238,18 @@ Bytes answer(uint8_t type, uint32_t id, Cursor& in)
         putString(body, data);
         return reply(103, id, body);
     }
+    case 200: {
+        // "limits=READ,WRITE": the sizes it names; "limits=refused": the request refused.
+        if (options["limits"] == "refused")
+            return status(id, 8, "Unsupported");
+        const std::string sizes = options["limits"];
+        Bytes body;
+        put64(body, 256 * 1024);
+        put64(body, std::stoull(sizes.substr(0, sizes.find(','))));
+        put64(body, std::stoull(sizes.substr(sizes.find(',') + 1)));
+        put64(body, 64);
+        return reply(201, id, body);
+    }
     case 6:
         ++writes;
         if (has("refusewrite") && writes == number("refusewrite", 0))
@@ -302,7 +314,12 @@ int main(int argc, char** argv)
     Bytes init(5, '\0');
     if (!readExactly(header, 4) || !readExactly(init.data(), 5))
         return 0;
-    writeAll(frame(has("notversion") ? status(0, 0) : Bytes("\x02\x00\x00\x00\x03", 5)));
+    Bytes version("\x02\x00\x00\x00\x03", 5);
+    if (has("limits")) {
+        putString(version, "limits@openssh.com");
+        putString(version, "1");
+    }
+    writeAll(frame(has("notversion") ? status(0, 0) : version));
 
     std::vector<Bytes> held; // replies kept back by "reverse"
     for (;;) {

@@ -90,9 +90,9 @@ QByteArrayView Packet::payload() const
     return QByteArrayView(m_bytes).sliced(4);
 }
 
-const QByteArray& Packet::frame()
+const QByteArray& Packet::frame(qsizetype trailing)
 {
-    qToBigEndian(uint32_t(m_bytes.size() - 4), m_bytes.data());
+    qToBigEndian(uint32_t(m_bytes.size() - 4 + trailing), m_bytes.data());
     return m_bytes;
 }
 

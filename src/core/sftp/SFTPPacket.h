@@ -36,6 +36,8 @@ enum class PacketType : uint8_t {
     data = 103,
     name = 104,
     attrs = 105,
+    extended = 200,
+    extendedReply = 201,
 };
 
 namespace OpenFlags {
@@ -87,8 +89,9 @@ public:
 
     // The payload: type byte onwards.
     QByteArrayView payload() const;
-    // The whole frame: length, then payload.
-    const QByteArray& frame();
+    // The whole frame: length, then payload. `trailing`: bytes that follow
+    // the frame on the wire without being copied into it.
+    const QByteArray& frame(qsizetype trailing = 0);
 
 private:
     Packet() = default;

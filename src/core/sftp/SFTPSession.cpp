@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace quon {
@@ -72,9 +73,9 @@ SFTPSession::SFTPSession(
         Packet init = Packet::init();
         send(init);
         const auto [type, payload] = receive();
-        Q_UNUSED(payload);
         if (type != uint8_t(PacketType::version))
             throw unexpected("VERSION", PacketType(type));
+        askLimits(payload);
     } catch (const SFTPError& error) {
         close();
         if (error.kind() != SFTPError::Kind::connectionLost)
@@ -121,20 +122,60 @@ QString SFTPSession::stderrTail() const
     return m_errors.lastLines();
 }
 
-void SFTPSession::send(Packet& packet)
+void SFTPSession::send(Packet& packet, QByteArrayView trailing)
 {
-    const QByteArray& frame = packet.frame();
-    const char* next = frame.constData();
-    qsizetype left = frame.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_process->input(), next, size_t(left));
+    const QByteArray& frame = packet.frame(trailing.size());
+    iovec parts[2] = {{const_cast<char*>(frame.constData()), size_t(frame.size())},
+        {const_cast<char*>(trailing.data()), size_t(trailing.size())}};
+    iovec* next = parts;
+    int count = trailing.isEmpty() ? 1 : 2;
+    while (count > 0) {
+        const ssize_t written = ::writev(m_process->input(), next, count);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             throw SFTPError::connectionLost(stderrTail());
-        next += written;
-        left -= written;
+        size_t done = size_t(written);
+        while (count > 0 && done >= next->iov_len) {
+            done -= next->iov_len;
+            ++next;
+            --count;
+        }
+        if (count > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
     }
+}
+
+void SFTPSession::askLimits(QByteArrayView version)
+{
+    static constexpr QByteArrayView limits("limits@openssh.com");
+    // Replies, at these sizes, still fit a frame of the host's quarter MiB.
+    static constexpr uint64_t largest = 256 * 1024 - 1024;
+    Reader reader(version);
+    reader.uint32();
+    bool offered = false;
+    while (!offered && reader.position() < version.size()) {
+        offered = reader.data() == limits;
+        reader.data();
+    }
+    if (!offered)
+        return;
+    const uint32_t id = takeID();
+    Packet request(PacketType::extended, id);
+    request.data(limits);
+    send(request);
+    Reply reply = response(id);
+    // A host that names its limits and then refuses them keeps the small sizes.
+    if (reply.type != PacketType::extendedReply)
+        return;
+    reply.reader.uint64(); // the longest packet, which the READ and WRITE sizes already respect
+    const auto length = [](uint64_t allowed, uint32_t fallback) {
+        return allowed == 0 ? fallback : uint32_t(std::min(allowed, largest));
+    };
+    m_readLength = length(reply.reader.uint64(), m_readLength);
+    m_writeLength = length(reply.reader.uint64(), m_writeLength);
 }
 
 // Makes at least `count` unread bytes lie together in the inbox.

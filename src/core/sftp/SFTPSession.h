@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace quon {
 
@@ -83,7 +84,10 @@ private:
     };
 
     uint32_t takeID() { return m_nextID++; }
-    void send(sftp::Packet& packet);
+    // Sends the packet, then `trailing`, its last field's bytes, without copying them into it.
+    void send(sftp::Packet& packet, QByteArrayView trailing = {});
+    // Takes the host's READ and WRITE sizes when its VERSION offers its limits.
+    void askLimits(QByteArrayView version);
     // The next frame's type byte and payload after it, viewed in place.
     std::pair<uint8_t, QByteArrayView> receive();
     void fill(qsizetype count);
@@ -101,15 +105,18 @@ private:
     void sendIgnoringRefusal(sftp::Packet& packet, uint32_t id, const QString& path);
     // One WRITE of `block` at `offset`; its request id.
     uint32_t sendWrite(const QByteArray& handle, uint64_t offset, QByteArrayView block);
-    // The answer to one of the `outstanding` WRITEs, which it leaves.
-    sftp::Status writeAnswer(std::unordered_set<uint32_t>& outstanding);
+    // The id of and answer to one of the `outstanding` WRITEs, which it leaves.
+    std::pair<uint32_t, sftp::Status> writeAnswer(std::unordered_set<uint32_t>& outstanding);
     // WRITEs the blocks `next` gives, one after another, with at most a window of them unanswered, and
     // waits for every answer. `next` points `block` at the data for `offset` and answers its length: 0 at
-    // the end, -1 to stop. `answered` sees each answer with the bytes sent so far; once it answers false,
-    // nothing more is sent and the rest of the answers are only collected.
+    // the end, -1 to stop. `answered` sees each answer, by request id, with the bytes sent so far; once it
+    // answers false, nothing more is sent and the rest of the answers are only collected. `allSent`, once
+    // `next` reached the end, sends requests that follow the blocks without waiting for their answers and
+    // gives their ids; their STATUS answers come to `answered` too.
     void writeBlocks(const QByteArray& handle,
         const std::function<qsizetype(uint64_t offset, QByteArrayView& block)>& next,
-        const std::function<bool(const sftp::Status& answer, uint64_t sent)>& answered);
+        const std::function<bool(uint32_t id, const sftp::Status& answer, uint64_t sent)>& answered,
+        const std::function<std::vector<uint32_t>()>& allSent = {});
     QString firstName(sftp::PacketType type, const QString& path, const char* emptyText);
     void simple(sftp::PacketType type, const QString& path, const QString& second = {});
     // Every operation runs inside: one at a time, none on a dead session; a
@@ -139,6 +146,10 @@ private:
     mutable std::mutex m_stateLock; // guards m_dead
     bool m_dead = false;
     uint32_t m_nextID = 1;
+    // Bytes asked for by one READ and sent by one WRITE: what the host's limits allow, up to
+    // a quarter MiB; 32 KiB for a host that names none.
+    uint32_t m_readLength = 32768;
+    uint32_t m_writeLength = 32768;
     // Replies are read in large chunks; one frame is always whole and contiguous here.
     QByteArray m_inbox;
     qsizetype m_inboxStart = 0;

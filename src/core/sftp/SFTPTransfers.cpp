@@ -1,5 +1,5 @@
-// The streamed transfers of SFTPSession: up to `window` requests of `blockSize`
-// bytes in flight on the one pipe, answers matched by request id.
+// The streamed transfers of SFTPSession: up to `window` READs or WRITEs of the
+// host's sizes in flight on the one pipe, answers matched by request id.
 #include "core/sftp/SFTPSession.h"
 
 #include "core/base/Error.h"
@@ -21,7 +21,6 @@ using namespace sftp;
 
 namespace {
 
-constexpr uint32_t blockSize = 32768;
 constexpr size_t window = 32;
 
 // A local file this download created: removed unless the download completes.
@@ -93,18 +92,18 @@ int writeAt(int fd, QByteArrayView bytes, uint64_t offset)
 uint32_t SFTPSession::sendWrite(const QByteArray& handle, uint64_t offset, QByteArrayView block)
 {
     const uint32_t id = takeID();
-    Packet packet(PacketType::write, id, handle.size() + block.size() + 16);
-    packet.data(handle).uint64(offset).data(block);
-    send(packet);
+    Packet packet(PacketType::write, id, handle.size() + 16);
+    packet.data(handle).uint64(offset).uint32(uint32_t(block.size()));
+    send(packet, block);
     return id;
 }
 
-Status SFTPSession::writeAnswer(std::unordered_set<uint32_t>& outstanding)
+std::pair<uint32_t, Status> SFTPSession::writeAnswer(std::unordered_set<uint32_t>& outstanding)
 {
     Reply reply = receiveAny();
     if (reply.type != PacketType::status || outstanding.erase(reply.id) == 0)
         throw SFTPError::protocolError(QStringLiteral("Unexpected reply to WRITE."));
-    return reply.reader.status();
+    return {reply.id, reply.reader.status()};
 }
 
 void SFTPSession::download(const QString& remote, const QString& local, const std::optional<SFTPAttributes>& known)
@@ -148,8 +147,8 @@ void SFTPSession::download(const QString& remote, const QString& local, const st
 
         for (;;) {
             while (!finishedIssuing && outstanding.size() < window) {
-                request(nextOffset, blockSize);
-                nextOffset += blockSize;
+                request(nextOffset, m_readLength);
+                nextOffset += m_readLength;
                 if (remoteAttributes.size && nextOffset >= *remoteAttributes.size)
                     finishedIssuing = true;
             }
@@ -220,7 +219,8 @@ void SFTPSession::download(const QString& remote, const QString& local, const st
 
 void SFTPSession::writeBlocks(const QByteArray& handle,
     const std::function<qsizetype(uint64_t offset, QByteArrayView& block)>& next,
-    const std::function<bool(const Status& answer, uint64_t sent)>& answered)
+    const std::function<bool(uint32_t id, const Status& answer, uint64_t sent)>& answered,
+    const std::function<std::vector<uint32_t>()>& allSent)
 {
     std::unordered_set<uint32_t> outstanding;
     uint64_t offset = 0;
@@ -232,6 +232,9 @@ void SFTPSession::writeBlocks(const QByteArray& handle,
             const qsizetype length = next(offset, block);
             if (length <= 0) {
                 sending = false;
+                if (length == 0 && allSent)
+                    for (const uint32_t id : allSent())
+                        outstanding.insert(id);
                 break;
             }
             outstanding.insert(sendWrite(handle, offset, block));
@@ -239,9 +242,9 @@ void SFTPSession::writeBlocks(const QByteArray& handle,
         }
         if (outstanding.empty())
             break;
-        const Status answer = writeAnswer(outstanding);
+        const auto [id, answer] = writeAnswer(outstanding);
         if (going)
-            going = answered(answer, offset);
+            going = answered(id, answer, offset);
     }
 }
 
@@ -260,13 +263,17 @@ void SFTPSession::upload(const QString& local, const QString& remote)
         int64_t acknowledged = 0;
         bool failed = false;
         FirstError firstError;
+        // CLOSE and SETSTAT follow the last block at once: a small file costs two round trips.
+        uint32_t closeID = 0;
+        uint32_t setstatID = 0;
+        std::optional<Status> closed;
         const std::shared_ptr<OperationControl> control = OperationControl::current();
-        QByteArray buffer(blockSize, Qt::Uninitialized);
+        QByteArray buffer(m_writeLength, Qt::Uninitialized);
         writeBlocks(
             handle,
             [&](uint64_t, QByteArrayView& block) -> qsizetype {
                 for (;;) {
-                    const ssize_t got = ::read(file.get(), buffer.data(), blockSize);
+                    const ssize_t got = ::read(file.get(), buffer.data(), m_writeLength);
                     if (got < 0 && errno == EINTR)
                         continue;
                     if (got < 0) {
@@ -278,22 +285,42 @@ void SFTPSession::upload(const QString& local, const QString& remote)
                     return got;
                 }
             },
-            [&](const Status& answer, uint64_t sent) {
+            [&](uint32_t id, const Status& answer, uint64_t sent) {
+                if (id == setstatID) // a refusal leaves the host's own mode and times
+                    return true;
+                if (id == closeID) {
+                    closed = answer;
+                    return true;
+                }
                 if (answer.code != StatusCode::ok) {
                     firstError.record(SFTPError::status(answer.code, answer.message, remote));
                     failed = true;
                     return false;
                 }
-                acknowledged = std::min<int64_t>(acknowledged + blockSize, int64_t(sent));
+                acknowledged = std::min<int64_t>(acknowledged + m_writeLength, int64_t(sent));
                 if (control)
                     control->progress(acknowledged);
                 if (!failed && !mayGoOn(control.get()))
                     failed = true;
                 return !failed;
+            },
+            [&] {
+                closeID = takeID();
+                Packet close(PacketType::close, closeID);
+                close.data(handle);
+                send(close);
+                setstatID = takeID();
+                Packet setstat(PacketType::setstat, setstatID);
+                setstat.string(remote).attributes(SFTPAttributes {.permissions = mode,
+                    .accessTime = clampedSeconds(status.st_atim.tv_sec),
+                    .modifyTime = clampedSeconds(status.st_mtim.tv_sec)});
+                send(setstat);
+                return std::vector {closeID, setstatID};
             });
 
         if (failed) {
-            closeQuietly(handle, remote);
+            if (closeID == 0)
+                closeQuietly(handle, remote);
             const uint32_t id = takeID();
             Packet removal(PacketType::remove, id);
             removal.string(remote);
@@ -302,13 +329,8 @@ void SFTPSession::upload(const QString& local, const QString& remote)
                 firstError.rethrow();
             throw Cancelled();
         }
-        closeHandle(handle, remote);
-        const uint32_t id = takeID();
-        Packet setstat(PacketType::setstat, id);
-        setstat.string(remote).attributes(SFTPAttributes {.permissions = mode,
-            .accessTime = clampedSeconds(status.st_atim.tv_sec),
-            .modifyTime = clampedSeconds(status.st_mtim.tv_sec)});
-        sendIgnoringRefusal(setstat, id, remote);
+        if (closed && closed->code != StatusCode::ok)
+            throw SFTPError::status(closed->code, closed->message, remote);
     });
 }
 
@@ -333,10 +355,10 @@ void SFTPSession::writeFile(const QByteArray& data, const QString& remote, Write
             handle,
             [&](uint64_t offset, QByteArrayView& block) {
                 const qsizetype from = qsizetype(offset);
-                block = QByteArrayView(data).sliced(from, std::min<qsizetype>(blockSize, data.size() - from));
+                block = QByteArrayView(data).sliced(from, std::min<qsizetype>(m_writeLength, data.size() - from));
                 return block.size();
             },
-            [&](const Status& answer, uint64_t) {
+            [&](uint32_t, const Status& answer, uint64_t) {
                 if (answer.code == StatusCode::ok)
                     return true;
                 firstError.record(SFTPError::status(answer.code, answer.message, remote));

@@ -9,6 +9,7 @@
 #include "core/sftp/SFTPSession.h"
 #include "support/PrintQString.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -213,6 +214,42 @@ TEST(SFTPHostile, DownloadsFollowTheRequestSequenceAndAnyReplyOrder)
     EXPECT_EQ(empty.requests(), (QStringList {u"STAT 1 /f"_s, u"OPEN 2 /f"_s, u"READ 3 0 32768"_s, u"CLOSE 4"_s}));
 }
 
+TEST(SFTPHostile, TheHostsLimitsSizeReadsAndWrites)
+{
+    // The READ and WRITE sizes in use, from the first of each request.
+    const auto firstCount = [](const QStringList& requests, const QString& type) {
+        const QStringList found = requests.filter(QRegularExpression(u'^' + type + u' '));
+        return found.isEmpty() ? -1 : found.first().section(u' ', 3, 3).toLongLong();
+    };
+    struct Case {
+        const char* what;
+        QString limits;
+        qint64 read;
+        qint64 write;
+    };
+    const Case cases[] = {
+        {"named sizes", u"limits=50000,40000"_s, 50000, 40000},
+        {"sizes beyond a quarter MiB", u"limits=10000000,10000000"_s, 261120, 100000},
+        {"no size named", u"limits=0,0"_s, 32768, 32768},
+        {"limits refused", u"limits=refused"_s, 32768, 32768},
+    };
+    for (const Case& c : cases) {
+        FakePeer peer;
+        TempDir local;
+        auto session = peer.connect({c.limits});
+        session->download(QStringLiteral("/f"), local.file(QStringLiteral("f")));
+        EXPECT_EQ(contents(local.file(QStringLiteral("f"))), peerBytes(100000)) << c.what;
+        session->upload(local.write(QStringLiteral("up"), peerBytes(100000)), QStringLiteral("/up"));
+        const QStringList requests = peer.requests();
+        EXPECT_EQ(requests.first(), u"EXTENDED 1 limits@openssh.com"_s) << c.what;
+        EXPECT_EQ(firstCount(requests, u"READ"_s), c.read) << c.what;
+        EXPECT_EQ(firstCount(requests, u"WRITE"_s), c.write) << c.what;
+        // The file's mode and times follow its last block without waiting for the answers.
+        EXPECT_TRUE(requests.last().startsWith(u"SETSTAT"_s)) << c.what;
+        EXPECT_TRUE(requests.at(requests.size() - 2).startsWith(u"CLOSE"_s)) << c.what;
+    }
+}
+
 TEST(SFTPHostile, AHoleLeftByAnEarlyEndFailsTheDownload)
 {
     FakePeer peer;
@@ -242,6 +279,15 @@ TEST(SFTPHostile, ARefusedUploadBlockDrainsAndRemovesTheRemoteFile)
     EXPECT_LE(writes, 40 + 31) << "reading stopped at the refusal; only the window was in flight";
     EXPECT_TRUE(requests.last().startsWith(QStringLiteral("REMOVE "))) << requests.last().toStdString();
     EXPECT_TRUE(session->isAlive());
+
+    // The last block refused after CLOSE and SETSTAT went out behind it: removed all the same.
+    FakePeer last;
+    auto other = last.connect({QStringLiteral("refusewrite=3")});
+    const SFTPError lastError = sftpError(
+        [&] { other->upload(local.write(QStringLiteral("three-blocks"), peerBytes(70000)), QStringLiteral("/up")); });
+    EXPECT_EQ(lastError.code(), 3u);
+    EXPECT_EQ(last.requests().mid(4),
+        (QStringList {u"CLOSE 5"_s, u"SETSTAT 6 /up"_s, u"REMOVE 7 /up"_s}));
 }
 
 TEST(SFTPHostile, WritesAndProgressGoBlockByBlock)
