@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <unistd.h>
 
 using namespace quon;
 using namespace quon::bench;
@@ -36,7 +37,8 @@ int measure(const test::SshdLogin& login)
     if (!known.open(QIODevice::WriteOnly) || known.write(login.knownHostsLine().toUtf8() + '\n') < 0)
         return 1;
     known.close();
-    const QString base = login.home + QStringLiteral("/bench");
+    // Both sides in memory: 3 GiB of copies would not fit every disk, and the disk is not what is measured.
+    const QString base = QStringLiteral("/dev/shm/quonbench-remote-%1").arg(::getpid());
     const QString remoteSide = base + QStringLiteral("/remote");
     const QString localSide = base + QStringLiteral("/local");
     shell(QStringLiteral("rm -rf %1 && mkdir -p %2 %3 %2/list").arg(base, remoteSide, localSide));
@@ -68,7 +70,7 @@ int measure(const test::SshdLogin& login)
             sftpBatch(login, QStringLiteral("get-big"), QStringLiteral("get %1/big %2/\n").arg(remoteSide, localSide)),
             fresh(clearLocal)),
         QStringLiteral("sftp get"));
-    shell(QStringLiteral("cp %1/big %2/big").arg(remoteSide, localSide));
+    shell(QStringLiteral("mv -f %1/big %2/big").arg(remoteSide, localSide));
     report(QStringLiteral("upload 1 GiB"),
         alternate(
             rounds,
