@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,10 +29,54 @@ struct RemotePlaces::Connecting {
     bool stopped = false;
 };
 
+namespace {
+
+// Every tab's remote places, so that a disconnect sees the panels of the other tabs.
+QList<RemotePlaces*>& everyTab()
+{
+    static QList<RemotePlaces*> places;
+    return places;
+}
+
+} // namespace
+
 RemotePlaces::RemotePlaces(AppModel& tab) : QObject(&tab), m_tab(tab)
 {
+    everyTab().append(this);
     tab.askpassQueue().refusing
         = [this](const AskpassPrompt& prompt) { return m_stopped.value(prompt.host) > 0; };
+}
+
+RemotePlaces::~RemotePlaces()
+{
+    everyTab().removeOne(this);
+}
+
+bool RemotePlaces::anyPanelShows(const RemoteHost& host)
+{
+    const auto shows = [&host](const PanelModel& panel) { return panel.location().remote == host; };
+    return std::ranges::any_of(
+        everyTab(), [&](const RemotePlaces* places) { return shows(places->m_tab.left()) || shows(places->m_tab.right()); });
+}
+
+void RemotePlaces::dropWhenUnused(PanelModel& leaving, const RemoteHost& host)
+{
+    const auto decide = [host] {
+        if (!anyPanelShows(host))
+            SFTPConnections::shared().drop(host);
+    };
+    if (!leaving.isNavigating()) {
+        decide();
+        return;
+    }
+    // A panel on its way still shows the host; it is counted once its listing has come.
+    auto arrival = std::make_shared<QMetaObject::Connection>();
+    *arrival = QObject::connect(&leaving, &PanelModel::changed, this, [arrival, &leaving, decide] {
+        if (leaving.isNavigating())
+            return;
+        QObject::disconnect(*arrival);
+        decide();
+    });
 }
 
 QString RemotePlaces::questionLabel(const RemoteHost& host)
@@ -126,9 +171,7 @@ void RemotePlaces::disconnect(PanelModel& panel)
     else
         local = m_tab.home().value(m_tab.side(panel), QDir::homePath());
     panel.navigate(VirtualPath(local));
-    PanelModel& other = &panel == &m_tab.left() ? m_tab.right() : m_tab.left();
-    if (other.location().remote != where.remote)
-        SFTPConnections::shared().drop(*where.remote);
+    dropWhenUnused(panel, *where.remote);
 }
 
 void RemotePlaces::toggleRoot()

@@ -27,10 +27,12 @@ class RemotePlaces final : public QObject {
 
 public:
     explicit RemotePlaces(AppModel& tab);
+    ~RemotePlaces() override;
 
     // Puts the active panel on `host`, in `path` or the login folder; returns at once.
     void connect(const RemoteHost& host, const std::optional<QString>& path);
-    // Takes the panel off its host, back to a local folder.
+    // Takes the panel off its host, back to a local folder. Once it is there, the
+    // host's session closes unless a panel of any tab still shows that host.
     void disconnect(PanelModel& panel);
     // The active panel enters root mode, or leaves it.
     void toggleRoot();
@@ -47,6 +49,10 @@ private:
     void stop(std::shared_ptr<Connecting> connecting);
     // The label under which the host's login asks its questions.
     static QString questionLabel(const RemoteHost& host);
+    // Closes the host's session once `leaving` has arrived elsewhere, unless a panel still shows the host.
+    void dropWhenUnused(PanelModel& leaving, const RemoteHost& host);
+    // Whether a panel of any tab shows a place on `host`.
+    static bool anyPanelShows(const RemoteHost& host);
 
     AppModel& m_tab;
     // Hosts whose login was stopped while it still runs: their questions are refused.

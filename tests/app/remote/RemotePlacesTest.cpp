@@ -21,6 +21,7 @@
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/ScopedEnv.h"
+#include "support/Screenshot.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
 
@@ -62,15 +63,16 @@ protected:
     }
 
     PanelModel& panel() const { return tab->left(); }
-    // The panel shows `place`, listed.
-    bool shows(const VirtualPath& place) const
+    // The panel, the left one unless named, shows `place`, listed.
+    bool shows(const VirtualPath& place, const PanelModel* side = nullptr) const
     {
-        if (turnedUntil([&] { return panel().location() == place && !panel().isNavigating(); },
-                std::chrono::seconds(20)))
+        const PanelModel& shown = side ? *side : panel();
+        if (turnedUntil([&] { return shown.location() == place && !shown.isNavigating(); }, std::chrono::seconds(20)))
             return true;
-        ADD_FAILURE() << "the panel shows " << panel().location().display().toStdString() << ", error "
-                      << panel().errorMessage().value_or(QString()).toStdString() << ", alert "
-                      << tab->failure().value_or(QString()).toStdString();
+        ADD_FAILURE() << "the panel shows " << shown.location().display().toStdString() << ", error "
+                      << shown.errorMessage().value_or(QString()).toStdString() << ", alert "
+                      << tab->failure().value_or(QString()).toStdString() << ", questions "
+                      << tab->askpassQueue().questions().size();
         return false;
     }
     bool asked() const
@@ -141,6 +143,46 @@ TEST_F(RemotePlacesTest, AConnectListsTheFolderAndRemembersTheHost)
     EXPECT_FALSE(tab->failure().has_value());
 }
 
+TEST_F(RemotePlacesTest, DisconnectKeepsTheSessionWhileAnyPanelOfAnyTabShowsTheHost)
+{
+    if (ranAsUser())
+        return;
+    trustHost();
+    TabState initial;
+    initial.leftHome = home();
+    initial.rightHome = home();
+    AppModel other(initial, settings.get());
+    other.start();
+    ASSERT_TRUE(turnedUntil([&] { return !other.left().isNavigating(); }));
+    const VirtualPath remoteHome(host(), home());
+    tab->remotePlaces().connect(host(), home());
+    ASSERT_TRUE(shows(remoteHome));
+    tab->right().navigate(remoteHome);
+    other.remotePlaces().connect(host(), home());
+    ASSERT_TRUE(shows(remoteHome, &tab->right()));
+    ASSERT_TRUE(shows(remoteHome, &other.left()));
+    const QList<pid_t> serving = children(QStringLiteral("ssh"));
+
+    // Each panel counts while it is on its way back: the first to arrive finds the other still there.
+    tab->remotePlaces().disconnect(tab->left());
+    tab->remotePlaces().disconnect(tab->right());
+    ASSERT_TRUE(shows(VirtualPath(home())));
+    ASSERT_TRUE(shows(VirtualPath(home()), &tab->right()));
+    // The other tab still shows the host.
+    EXPECT_TRUE(SFTPConnections::shared().isConnected(host()));
+    other.left().reload();
+    EXPECT_TRUE(turnedUntil([&] { return !other.left().isNavigating(); }, std::chrono::seconds(20)));
+    EXPECT_FALSE(other.left().errorMessage().has_value()) << other.left().errorMessage()->toStdString();
+    EXPECT_EQ(children(QStringLiteral("ssh")), serving) << "the other tab keeps working on the open session";
+
+    // The last panel on the host lets it go once it is back.
+    other.remotePlaces().disconnect(other.left());
+    EXPECT_TRUE(turnedUntil([&] { return !SFTPConnections::shared().isConnected(host()); }, std::chrono::seconds(20)));
+    EXPECT_EQ(other.left().location(), VirtualPath(home()));
+    other.closeTab();
+    EXPECT_TRUE(turnedUntil([&] { return other.runningOperations() == 0; }));
+}
+
 TEST_F(RemotePlacesTest, StopDuringTheLoginLeavesNoQuestionAndNoAlert)
 {
     if (ranAsUser())
@@ -180,6 +222,17 @@ TEST_F(RemotePlacesTest, RootModeAsksSudoAndLeavesForHomeWhereTheUserMayNotRead)
     panel().navigate(VirtualPath(RemoteHost::root(), rootOnly));
     ASSERT_TRUE(shows(VirtualPath(RemoteHost::root(), rootOnly)));
     EXPECT_TRUE(rowNames().contains(QStringLiteral("secret"))) << rowNames().join(u',').toStdString();
+
+    // The root-mode header beside a panel on the host, as the user sees them.
+    trustHost();
+    DualPanelView window(*tab, true, *settings);
+    window.resize(1000, 460);
+    window.show();
+    tab->right().navigate(VirtualPath(host(), home()));
+    ASSERT_TRUE(shows(VirtualPath(host(), home()), &tab->right()));
+    turnFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(saveScreenshots(&window, QStringLiteral("root-mode-beside-sshd")));
+
     tab->remotePlaces().toggleRoot();
     EXPECT_TRUE(shows(VirtualPath(home())));
 }
