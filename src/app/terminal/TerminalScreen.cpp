@@ -1,6 +1,7 @@
 #include "app/terminal/TerminalScreen.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vterm.h>
 
 namespace quon {
@@ -11,6 +12,28 @@ using Line = std::vector<VTermScreenCell>;
 
 // The end of a bracketed paste; pasted text must not close the bracket itself.
 const QString pasteEnd = QStringLiteral("\x1b[201~");
+
+// Where the emulator's input may end a restore of a saved cursor: after the last byte of
+// ESC 8, CSI u or CSI ? 1048/1049 l, which may come after stray controls. Strings (a title)
+// are not cut, since libvterm 0.1 loses a string split between two writes.
+class RestoreScanner {
+public:
+    bool mayEndRestore(char byte)
+    {
+        const bool escaped = m_escaped;
+        m_escaped = byte == '\x1b';
+        if (m_inString) {
+            m_inString = !m_escaped && byte != '\a' && byte != '\x18' && byte != '\x1a';
+            return false;
+        }
+        m_inString = escaped && std::string_view("]P_^X").find(byte) != std::string_view::npos;
+        return byte == '8' || byte == 'l' || byte == 'u';
+    }
+
+private:
+    bool m_escaped = false;
+    bool m_inString = false;
+};
 
 QColor toQColor(VTermScreen* screen, VTermColor colour)
 {
@@ -33,6 +56,7 @@ struct TerminalScreen::State {
     VTermScreen* screen;
     std::vector<Line> scrollback; // a ring once full, oldest at `start`
     size_t start = 0;
+    RestoreScanner scanner;
 
     Cell convert(const VTermScreenCell& cell) const;
     const Line& line(size_t fromOldest) const { return scrollback[(start + fromOldest) % scrollback.size()]; }
@@ -95,8 +119,11 @@ struct TerminalScreen::State {
         VTermScreenCell blank {};
         blank.width = 1;
         vterm_state_get_default_colors(vterm_obtain_state(self->vterm), &blank.fg, &blank.bg);
-        for (int column = 0; column < columns; ++column)
-            cells[column] = column < int(line.size()) ? line[size_t(column)] : blank;
+        // A wide character cut by a narrower screen becomes a blank: libvterm would write its right half past the row.
+        for (int column = 0; column < columns; ++column) {
+            const bool fits = column < int(line.size()) && column + line[size_t(column)].width <= columns;
+            cells[column] = fits ? line[size_t(column)] : blank;
+        }
         return 1;
     }
     static void output(const char* bytes, size_t length, void* user)
@@ -106,7 +133,7 @@ struct TerminalScreen::State {
 };
 
 TerminalScreen::TerminalScreen(int rows, int columns)
-    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0}),
+    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0, {}}),
       m_rows(std::max(rows, 1)), m_columns(std::max(columns, 1))
 {
     vterm_set_utf8(m_state->vterm, 1);
@@ -153,8 +180,32 @@ void TerminalScreen::setDefaultColours(const QColor& foreground, const QColor& b
 
 void TerminalScreen::feed(const QByteArray& bytes)
 {
-    vterm_input_write(m_state->vterm, bytes.constData(), size_t(bytes.size()));
+    // libvterm 0.1 restores a cursor saved before the screen shrank without clamping it, and
+    // its next write lands past the rows it holds. So the input stops after each possible restore
+    // for a check.
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        if (!m_state->scanner.mayEndRestore(bytes[at]))
+            continue;
+        vterm_input_write(m_state->vterm, bytes.constData() + from, size_t(at + 1 - from));
+        keepCursorInside();
+        from = at + 1;
+    }
+    vterm_input_write(m_state->vterm, bytes.constData() + from, size_t(bytes.size() - from));
     vterm_screen_flush_damage(m_state->screen);
+}
+
+void TerminalScreen::keepCursorInside()
+{
+    VTermState* state = vterm_obtain_state(m_state->vterm);
+    VTermPos pos;
+    vterm_state_get_cursorpos(state, &pos);
+    if (pos.row < m_rows && pos.col < m_columns)
+        return;
+    // A move within the screen, which the emulator clamps to its margins.
+    const QByteArray move = "\x1b[" + QByteArray::number(std::min(pos.row, m_rows - 1) + 1) + ';'
+        + QByteArray::number(std::min(pos.col, m_columns - 1) + 1) + 'H';
+    vterm_input_write(m_state->vterm, move.constData(), size_t(move.size()));
 }
 
 void TerminalScreen::typeKey(int vtermKey, int vtermModifiers)

@@ -69,6 +69,8 @@ private:
     struct State;
     friend struct State;
 
+    void keepCursorInside();
+
     std::unique_ptr<State> m_state;
     int m_rows;
     int m_columns;

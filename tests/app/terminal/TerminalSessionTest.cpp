@@ -103,3 +103,55 @@ TEST(TerminalScreenTest, ScrollbackIsCappedAndPastesCannotEndTheirBracket)
     screen.feed("after a tiny resize");
     EXPECT_EQ(screen.rows(), 1);
 }
+
+// libvterm 0.1 keeps a saved cursor through a resize; restored after the screen
+// shrank, it stood past the rows and the next write corrupted the heap.
+TEST(TerminalScreenTest, ACursorSavedBeforeTheScreenShrankComesBackInsideIt)
+{
+    const struct {
+        const char* name;
+        QByteArray save;
+        QByteArray restore;
+    } cases[] = {
+        {"DECSC", "\x1b" "7", "\x1b" "8"},
+        {"SCOSC", "\x1b[s", "\x1b[u"},
+        {"save mode", "\x1b[?1048h", "\x1b[?1048l"},
+        {"alternate screen", "\x1b[?1049h", "\x1b[?1049l"},
+    };
+    // Line sizes, a wide character at the edge and erasing all write at the cursor's row.
+    const QByteArray writes = "\x1b#6\x1b#4\xe8\xa1\xa8xyz\xe8\xa1\xa8\x1b[K\x1b[1P\x1b[2@\r\n\x1b[Lend";
+    for (const auto& c : cases) {
+        for (const bool bytewise : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (bytewise ? " byte by byte" : ""));
+            TerminalScreen screen(40, 120);
+            screen.feed("\x1b[40;120H" + c.save);
+            screen.resize(4, 6);
+            const QByteArray hostile = c.restore + writes;
+            if (bytewise)
+                for (const char byte : hostile)
+                    screen.feed(QByteArray(1, byte));
+            else
+                screen.feed(hostile);
+            EXPECT_LT(screen.cursorRow(), screen.rows());
+            EXPECT_LT(screen.cursorColumn(), screen.columns());
+            EXPECT_EQ(screen.rowText(screen.cursorRow()), q("end"));
+            screen.resize(30, 100);
+            screen.feed("\x1b[30;98Hok");
+            EXPECT_TRUE(screen.rowText(29).endsWith(q("ok")));
+        }
+    }
+}
+
+// Lines come back from scrollback when the screen grows; a wide character that a
+// narrower screen cuts at its last column made libvterm write past the row.
+TEST(TerminalScreenTest, AWideCharacterCutByANarrowerScreenComesBackAsABlank)
+{
+    TerminalScreen screen(3, 10);
+    for (int i = 0; i < 6; ++i)
+        screen.feed("abcd\xe8\xa1\xa8xyz\r\n");
+    screen.resize(12, 5);
+    EXPECT_EQ(screen.rowText(0), q("abcd"));
+    screen.resize(12, 6);
+    screen.feed("\x1b[12;1H\xe8\xa1\xa8\xe8\xa1\xa8\xe8\xa1\xa8\xe8\xa1\xa8");
+    EXPECT_EQ(screen.rowText(11), q("\u8868"));
+}
