@@ -1,11 +1,14 @@
 // Data trees: a file shown by the data tree view, from its load to its rows painted,
-// with the peak memory and the longest stretch the main thread did not turn its
-// event loop; beside the bare tree-sitter parse of the same bytes (the floor of this
-// design), `jq empty` and `xmllint --noout`.
+// with the peak memory and the longest stretch the main thread did not turn its event
+// loop, split into its own processor time, its wait for a processor and the rest; beside
+// the bare tree-sitter parse of the same bytes (the floor of this design), `jq empty`
+// and `xmllint --noout`.
 #include "app/preview/DataTreeView.h"
+#include "app/settings/AppSettings.h"
 #include "support/Peer.h"
 #include "syntax/GrammarRegistry.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <tree_sitter/api.h>
@@ -41,11 +46,69 @@ QString write(const QString& name, const QByteArray& content)
     return path;
 }
 
+// Where one stretch of the main thread went: its wall time, the processor time the
+// thread itself used, and the time it waited runnable for a processor. The rest it
+// slept (a lock, a page brought in).
+struct Block {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double queuedMs = 0;
+    int turns = 0; // times the event loop woke up meanwhile
+
+    Block operator-(const Block& earlier) const
+    {
+        return {wallMs - earlier.wallMs, cpuMs - earlier.cpuMs, queuedMs - earlier.queuedMs, turns - earlier.turns};
+    }
+};
+
+// The clocks of the thread that makes it.
+class ThreadClock {
+public:
+    ThreadClock()
+        : m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
+    {
+        m_wall.start();
+    }
+
+    ~ThreadClock()
+    {
+        if (m_schedstat >= 0)
+            ::close(m_schedstat);
+    }
+
+    ThreadClock(const ThreadClock&) = delete;
+    ThreadClock& operator=(const ThreadClock&) = delete;
+
+    Block now() const
+    {
+        struct timespec cpu { };
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        return {double(m_wall.nsecsElapsed()) / 1e6, double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6,
+            queuedMs()};
+    }
+
+private:
+    // The second figure of the thread's schedstat: nanoseconds spent runnable but not running.
+    double queuedMs() const
+    {
+        char text[128];
+        const ssize_t size = m_schedstat < 0 ? -1 : ::pread(m_schedstat, text, sizeof text - 1, 0);
+        if (size <= 0)
+            return 0;
+        text[size] = 0;
+        unsigned long long running = 0, queued = 0;
+        return std::sscanf(text, "%llu %llu", &running, &queued) == 2 ? double(queued) / 1e6 : 0;
+    }
+
+    const int m_schedstat;
+    QElapsedTimer m_wall;
+};
+
 // What one child process measured, sent back through a pipe.
 struct Measure {
     double ms = 0; // the work
-    double longestBlockMs = 0; // the main thread's longest stretch without an event loop turn
-    double leaveMs = 0; // showing another file: the main thread lets go of the big tree
+    Block longestBlock; // the main thread's longest stretch without an event loop turn
+    Block leave; // showing another file: the main thread lets go of the big tree
 };
 
 struct Run {
@@ -77,7 +140,8 @@ Run inChild(const std::function<Measure()>& work)
     return run;
 }
 
-// The longest gap between the turns of the event loop, as seen by a fast timer.
+// The longest gap between the turns of the event loop, as seen by a fast timer, with
+// the main thread's own processor and run-queue time over that gap.
 class BlockProbe {
 public:
     BlockProbe()
@@ -85,23 +149,30 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(tickMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_clock.start();
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &m_timer,
+            [this] { ++m_turns; });
+        m_last = m_clock.now();
         m_timer.start();
     }
 
-    double tick()
+    Block tick()
     {
-        const double now = double(m_clock.nsecsElapsed()) / 1e6;
-        m_longest = std::max(m_longest, now - m_last - tickMs);
+        Block now = m_clock.now();
+        now.turns = m_turns;
+        Block gap = now - m_last;
+        gap.wallMs -= tickMs;
+        if (gap.wallMs > m_longest.wallMs)
+            m_longest = gap;
         m_last = now;
         return m_longest;
     }
 
 private:
+    ThreadClock m_clock;
     QTimer m_timer;
-    QElapsedTimer m_clock;
-    double m_last = 0;
-    double m_longest = 0;
+    int m_turns = 0;
+    Block m_last;
+    Block m_longest;
 };
 
 Measure showInView(const QString& path, const QString& language, const QString& small)
@@ -117,6 +188,9 @@ Measure showInView(const QString& path, const QString& language, const QString& 
     pane.show();
     QCoreApplication::processEvents();
 
+    // The app reads its settings at its start, long before a preview; here their first
+    // read (and the write-back that syncs the file to disk) would count as a block.
+    AppSettings::shared();
     Measure measure;
     {
         BlockProbe probe;
@@ -127,15 +201,15 @@ Measure showInView(const QString& path, const QString& language, const QString& 
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         view->viewport()->repaint();
         measure.ms = double(clock.nsecsElapsed()) / 1e6;
-        measure.longestBlockMs = probe.tick();
+        measure.longestBlock = probe.tick();
     }
     if (view->model()->rowCount() == 1 && !view->model()->hasChildren(view->model()->index(0, 0)))
         ::_exit(1); // the message row: nothing read
-    QElapsedTimer clock;
-    clock.start();
+    const ThreadClock clock;
+    const Block before = clock.now();
     view->setFields({small, language, std::nullopt});
     QCoreApplication::processEvents();
-    measure.leaveMs = double(clock.nsecsElapsed()) / 1e6;
+    measure.leave = clock.now() - before;
     return measure;
 }
 
@@ -152,24 +226,40 @@ Measure bareParse(const QString& path, const char* grammar)
     return {double(clock.nsecsElapsed()) / 1e6};
 }
 
-// The run of the median time, and the worst of every figure over the runs.
+// The run of the median time, and the worst of every figure over the runs; the
+// blocks of every run, in the order they ran.
 struct Summary {
-    double ms, longestBlockMs, leaveMs, peakMiB;
+    double ms = 0;
+    Block longestBlock, leave;
+    double peakMiB = 0;
+    std::vector<Block> blocks;
 };
 
 Summary summarize(int count, const std::function<Run()>& once)
 {
     std::vector<Run> all;
-    for (int i = 0; i < count; ++i)
+    Summary summary;
+    for (int i = 0; i < count; ++i) {
         all.push_back(once());
+        summary.blocks.push_back(all.back().measure.longestBlock);
+    }
     std::ranges::sort(all, {}, [](const Run& run) { return run.measure.ms; });
-    Summary summary {all[all.size() / 2].measure.ms, 0, 0, 0};
+    summary.ms = all[all.size() / 2].measure.ms;
     for (const Run& run : all) {
-        summary.longestBlockMs = std::max(summary.longestBlockMs, run.measure.longestBlockMs);
-        summary.leaveMs = std::max(summary.leaveMs, run.measure.leaveMs);
+        if (run.measure.longestBlock.wallMs > summary.longestBlock.wallMs)
+            summary.longestBlock = run.measure.longestBlock;
+        if (run.measure.leave.wallMs > summary.leave.wallMs)
+            summary.leave = run.measure.leave;
         summary.peakMiB = std::max(summary.peakMiB, run.peakMiB);
     }
     return summary;
+}
+
+QString describe(const Block& block)
+{
+    return QString::asprintf("%.0f ms wall (%.0f ms on a processor, %.0f ms waiting for one, %.0f ms asleep; %d turns)",
+        block.wallMs, block.cpuMs, block.queuedMs, std::max(0.0, block.wallMs - block.cpuMs - block.queuedMs),
+        block.turns);
 }
 
 const char* verdict(bool met)
@@ -181,9 +271,13 @@ void run(const char* what, const QString& path, const QString& language, const c
     double peerTarget, const QString& small)
 {
     const Summary ours = summarize(runs, [&] { return inChild([&] { return showInView(path, language, small); }); });
-    std::printf("%-28s load to rows shown %8.0f ms, peak %5.0f MiB, main thread blocked at most %4.0f ms "
-                "(%4.0f ms letting go of the tree for another file)\n",
-        what, ours.ms, ours.peakMiB, ours.longestBlockMs, ours.leaveMs);
+    std::printf("%-28s load to rows shown %8.0f ms, peak %5.0f MiB\n", what, ours.ms, ours.peakMiB);
+    std::printf("%-28s main thread blocked at most %s; letting go of the tree for another file %s\n", what,
+        qPrintable(describe(ours.longestBlock)), qPrintable(describe(ours.leave)));
+    QStringList blocks;
+    for (const Block& block : ours.blocks)
+        blocks.append(describe(block));
+    std::printf("%-28s longest block of each run: %s\n", what, qPrintable(blocks.join(u"; "_qs)));
     if (grammar) {
         const Summary bare = summarize(runs, [&] { return inChild([&] { return bareParse(path, grammar); }); });
         bench::report(QString::fromLatin1(what) + u", bare parse"_qs, ours.ms, u"tree-sitter alone"_qs, bare.ms);
@@ -198,7 +292,7 @@ void run(const char* what, const QString& path, const QString& language, const c
                 verdict(ours.ms <= peerTarget * peerMs));
     }
     std::printf("%-28s targets: main thread blocked <= 50 ms: %s; peak <= 3 GB: %s\n", what,
-        verdict(std::max(ours.longestBlockMs, ours.leaveMs) <= 50), verdict(ours.peakMiB <= 3 * 1024));
+        verdict(std::max(ours.longestBlock.wallMs, ours.leave.wallMs) <= 50), verdict(ours.peakMiB <= 3 * 1024));
     std::fflush(stdout);
 }
 
