@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QSize>
+#include <memory>
 
 namespace quon {
 namespace {
@@ -14,26 +15,30 @@ constexpr qsizetype toolTipLength = 60;
 
 } // namespace
 
+// Kept small: a big root array makes one per element on the main thread when it opens.
 struct DataTreeModel::Item {
     const DataNode* node;
-    std::optional<qsizetype> index; // the position among the elements of an array
     Item* parent;
     int row;
-    std::optional<Items> children; // made on first use
+    std::unique_ptr<Items> children; // made on first use
+
+    // The position among the elements of an array, when the parent is one.
+    std::optional<qsizetype> arrayIndex() const
+    {
+        return parent && parent->node->kind == DataNode::Kind::array ? std::optional<qsizetype>(row) : std::nullopt;
+    }
 
     const Items& childItems()
     {
         if (!children) {
-            children.emplace();
+            children = std::make_unique<Items>();
             children->reserve(size_t(node->children.size()));
-            const bool isArray = node->kind == DataNode::Kind::array;
             for (qsizetype i = 0; i < node->children.size(); ++i)
-                children->push_back({&node->children[i], isArray ? std::optional(i) : std::nullopt, this, int(i), {}});
+                children->push_back({&node->children[i], this, int(i), {}});
         }
         return *children;
     }
 };
-
 
 DataTreeModel::DataTreeModel(const QWidget* colours, QObject* parent)
     : QAbstractItemModel(parent)
@@ -77,7 +82,7 @@ void DataTreeModel::reset(QList<DataNode> roots)
     m_nodes = std::move(roots);
     m_roots.reserve(size_t(m_nodes.size()));
     for (qsizetype i = 0; i < m_nodes.size(); ++i)
-        m_roots.push_back({&m_nodes[i], std::nullopt, nullptr, int(i), {}});
+        m_roots.push_back({&m_nodes[i], nullptr, int(i), {}});
     endResetModel();
 }
 
@@ -194,7 +199,7 @@ QVariant DataTreeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ForegroundRole: {
-        const Cell cell = index.column() == keyColumn ? key(node, row->index) : value(node);
+        const Cell cell = index.column() == keyColumn ? key(node, row->arrayIndex()) : value(node);
         if (role == Qt::DisplayRole)
             return cell.text;
         const std::optional<ThemeColor> colour = cell.style ? Theme::syntaxColor(*cell.style) : std::nullopt;
