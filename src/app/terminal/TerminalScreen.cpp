@@ -57,6 +57,7 @@ struct TerminalScreen::State {
     std::vector<Line> scrollback; // a ring once full, oldest at `start`
     size_t start = 0;
     RestoreScanner scanner;
+    QByteArray pending; // the start of a character cut between two reads
 
     Cell convert(const VTermScreenCell& cell) const;
     const Line& line(size_t fromOldest) const { return scrollback[(start + fromOldest) % scrollback.size()]; }
@@ -133,7 +134,7 @@ struct TerminalScreen::State {
 };
 
 TerminalScreen::TerminalScreen(int rows, int columns)
-    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0, {}}),
+    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0, {}, {}}),
       m_rows(std::max(rows, 1)), m_columns(std::max(columns, 1))
 {
     vterm_set_utf8(m_state->vterm, 1);
@@ -178,7 +179,36 @@ void TerminalScreen::setDefaultColours(const QColor& foreground, const QColor& b
     changed();
 }
 
-void TerminalScreen::feed(const QByteArray& bytes)
+namespace {
+
+// How many of the last bytes start a UTF-8 character that the next read completes.
+qsizetype cutCharacter(const QByteArray& bytes)
+{
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
+        const uchar byte = uchar(bytes[bytes.size() - back]);
+        if (byte < 0x80)
+            return 0;
+        if (byte >= 0xC0) {
+            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            return length > back ? back : 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void TerminalScreen::feed(const QByteArray& input)
+{
+    // libvterm 0.1 mistakes a character split between two writes, up to a cursor left of
+    // the screen; such a start waits for the rest.
+    const QByteArray bytes = m_state->pending + input;
+    const qsizetype held = cutCharacter(bytes);
+    m_state->pending = bytes.right(held);
+    feedWhole(bytes.first(bytes.size() - held));
+}
+
+void TerminalScreen::feedWhole(const QByteArray& bytes)
 {
     // libvterm 0.1 restores a cursor saved before the screen shrank without clamping it, and
     // its next write lands past the rows it holds. So the input stops after each possible restore
@@ -200,11 +230,11 @@ void TerminalScreen::keepCursorInside()
     VTermState* state = vterm_obtain_state(m_state->vterm);
     VTermPos pos;
     vterm_state_get_cursorpos(state, &pos);
-    if (pos.row < m_rows && pos.col < m_columns)
+    if (pos.row >= 0 && pos.col >= 0 && pos.row < m_rows && pos.col < m_columns)
         return;
     // A move within the screen, which the emulator clamps to its margins.
-    const QByteArray move = "\x1b[" + QByteArray::number(std::min(pos.row, m_rows - 1) + 1) + ';'
-        + QByteArray::number(std::min(pos.col, m_columns - 1) + 1) + 'H';
+    const QByteArray move = "\x1b[" + QByteArray::number(std::clamp(pos.row, 0, m_rows - 1) + 1) + ';'
+        + QByteArray::number(std::clamp(pos.col, 0, m_columns - 1) + 1) + 'H';
     vterm_input_write(m_state->vterm, move.constData(), size_t(move.size()));
 }
 

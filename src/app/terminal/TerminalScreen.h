@@ -69,6 +69,7 @@ private:
     struct State;
     friend struct State;
 
+    void feedWhole(const QByteArray& bytes);
     void keepCursorInside();
 
     std::unique_ptr<State> m_state;

@@ -155,3 +155,18 @@ TEST(TerminalScreenTest, AWideCharacterCutByANarrowerScreenComesBackAsABlank)
     screen.feed("\x1b[12;1H\xe8\xa1\xa8\xe8\xa1\xa8\xe8\xa1\xa8\xe8\xa1\xa8");
     EXPECT_EQ(screen.rowText(11), q("\u8868"));
 }
+
+// libvterm 0.1 decodes a character split between two reads wrongly, and a broken
+// one at the right edge put the cursor left of the screen, where a tab stop corrupted the heap.
+TEST(TerminalScreenTest, ACharacterSplitBetweenReadsIsDecodedWhole)
+{
+    TerminalScreen screen(5, 10);
+    for (const char byte : QByteArray("AAAAAAAA\xd9\xc2<\x98\x1bH|"))
+        screen.feed(QByteArray(1, byte));
+    EXPECT_GE(screen.cursorColumn(), 0);
+    EXPECT_TRUE(screen.rowText(screen.cursorRow()).endsWith(u'|'));
+    screen.feed("\r\n\xe8");
+    screen.feed("\xa1");
+    screen.feed("\xa8!");
+    EXPECT_EQ(screen.rowText(screen.cursorRow()), q("\u8868!"));
+}
