@@ -202,10 +202,16 @@ void TerminalScreen::feed(const QByteArray& input)
 {
     // libvterm 0.1 mistakes a character split between two writes, up to a cursor left of
     // the screen; such a start waits for the rest.
-    const QByteArray bytes = m_state->pending + input;
+    QByteArray bytes = m_state->pending + input;
     const qsizetype held = cutCharacter(bytes);
     m_state->pending = bytes.right(held);
-    feedWhole(bytes.first(bytes.size() - held));
+    bytes.chop(held);
+    // It also prints a C1 control sent as UTF-8 with a width of -1, which takes the cursor
+    // left of the screen; it shows as a replacement character.
+    for (qsizetype at = bytes.indexOf('\xc2'); at >= 0 && at + 1 < bytes.size(); at = bytes.indexOf('\xc2', at + 1))
+        if (uchar(bytes[at + 1]) < 0xA0)
+            bytes.replace(at, 2, "\xef\xbf\xbd");
+    feedWhole(bytes);
 }
 
 void TerminalScreen::feedWhole(const QByteArray& bytes)

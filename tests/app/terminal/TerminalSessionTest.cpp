@@ -165,6 +165,10 @@ TEST(TerminalScreenTest, ACharacterSplitBetweenReadsIsDecodedWhole)
         screen.feed(QByteArray(1, byte));
     EXPECT_GE(screen.cursorColumn(), 0);
     EXPECT_TRUE(screen.rowText(screen.cursorRow()).endsWith(u'|'));
+    // A C1 control sent as UTF-8 at the right edge, then a tab stop.
+    screen.feed("\r\nAAAAAAAAAZ\xc2\x85\x1bH|");
+    EXPECT_GE(screen.cursorColumn(), 0);
+    EXPECT_TRUE(screen.rowText(screen.cursorRow()).endsWith(u'|'));
     screen.feed("\r\n\xe8");
     screen.feed("\xa1");
     screen.feed("\xa8!");
