@@ -3,6 +3,7 @@
 #include "app/filelist/FileTableActions.h"
 #include "app/filelist/FileTableColumns.h"
 #include "app/panel/CursorRequest.h"
+#include "app/panel/RowInsertion.h"
 #include "core/fs/DirectorySizeState.h"
 #include "core/fs/FileEntry.h"
 #include "core/git/GitStatus.h"
@@ -28,6 +29,7 @@ struct FileTable {
 
     QList<FileEntry> entries; // in display order
     int revision = 0; // a new value: the rows may have changed
+    RowInsertion insertion; // how the rows of an earlier revision became these, when known
     bool isActive = false; // the tab's active panel: selection colour, focus
     bool previewFocused = false; // the preview holds the keyboard: the table must not take it
     bool hidden = false; // the list is covered

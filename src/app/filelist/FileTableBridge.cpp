@@ -122,11 +122,15 @@ void FileTableBridge::update(const FileTable& value)
         m_renderedRevision = -1;
     }
     if (value.revision != m_renderedRevision) {
-        const std::optional<Anchor> kept = anchor();
+        const bool inserting
+            = value.insertion.revision == value.revision && value.insertion.since == m_renderedRevision;
+        const std::optional<Anchor> kept = inserting ? std::nullopt : anchor();
         m_renderedRevision = value.revision;
-        reload();
-        if (kept)
-            restore(*kept);
+        if (!inserting || !insertKeepingPlace()) {
+            reload();
+            if (kept)
+                restore(*kept);
+        }
     }
     applyCursorRequest();
     view->setVisible(!value.hidden);
@@ -192,6 +196,23 @@ void FileTableBridge::reload()
     m_applying = true;
     m_view->fileModel()->reload();
     m_applying = false;
+}
+
+bool FileTableBridge::insertKeepingPlace()
+{
+    const int top = m_view->rowAt(0);
+    const int offset = top < 0 ? 0 : m_view->rowViewportPosition(top);
+    m_applying = true;
+    const bool inserted = m_view->fileModel()->reloadInserting();
+    m_applying = false;
+    if (!inserted || top < 0)
+        return inserted;
+    // The rows in sight stay in sight: new rows above them push the scroll position down.
+    m_view->layoutNow();
+    QScrollBar* bar = m_view->verticalScrollBar();
+    const int moved = m_view->fileModel()->value().insertion.shifted(top);
+    bar->setValue(std::clamp(m_view->verticalHeader()->sectionPosition(moved) - offset, 0, bar->maximum()));
+    return true;
 }
 
 void FileTableBridge::restore(const Anchor& anchor)

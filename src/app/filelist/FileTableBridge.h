@@ -44,6 +44,8 @@ private:
     void applySortIndicator();
     std::optional<Anchor> anchor() const;
     void reload();
+    // Takes in the rows of a known insertion; false when the rows shown do not fit it.
+    bool insertKeepingPlace();
     void restore(const Anchor& anchor);
     void applyCursorRequest();
     void select(const FileTable::Rows& rows, int cursor);

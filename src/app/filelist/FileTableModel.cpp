@@ -35,6 +35,32 @@ void FileTableModel::reload()
     endResetModel();
 }
 
+bool FileTableModel::reloadInserting()
+{
+    const RowInsertion& insertion = m_value.insertion;
+    if (insertion.revision != m_value.revision
+        || m_shown.size() + qsizetype(insertion.rows.size()) != m_value.entries.size())
+        return false;
+    const std::vector<std::pair<int, int>> runs = insertion.runs();
+    if (runs.size() == 1) {
+        beginInsertRows({}, runs.front().first, runs.front().second);
+        m_shown = m_value.entries;
+        endInsertRows();
+        return true;
+    }
+    // Rows spread over the list: one change of layout rather than a signal per run.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& kept : before)
+        after.append(index(insertion.shifted(kept.row()), kept.column()));
+    m_shown = m_value.entries;
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+    return true;
+}
+
 void FileTableModel::refreshTexts()
 {
     if (!m_shown.isEmpty())

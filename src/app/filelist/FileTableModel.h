@@ -22,6 +22,9 @@ public:
     void setValue(const FileTable& value);
     // Shows the value's rows: a reset of every view over the model.
     void reload();
+    // Shows the value's rows by inserting the new ones into those shown, when
+    // the value says how: the views keep their rows, selection and current row.
+    bool reloadInserting();
     const QList<FileEntry>& shown() const { return m_shown; }
     bool isRow(int row) const { return row >= 0 && row < m_shown.size(); }
     const FileEntry* entry(int row) const { return isRow(row) ? &m_shown.at(row) : nullptr; }

@@ -47,6 +47,7 @@ FileTable PanelListFeed::rows(const PanelModel& panel, const AppSettings& settin
     FileTable value;
     value.entries = panel.entries();
     value.revision = panel.revision();
+    value.insertion = panel.insertion();
     value.font = settings.listFont();
     value.shortSizes = settings.shortSizes();
     value.columnWidths = settings.layout(side).columnWidths;

@@ -68,10 +68,13 @@ void ThumbnailGridView::apply(const ThumbnailGrid& value)
         setGridSize(item);
     }
     if (rows.revision != m_renderedRevision || m_renderedFont != rows.font) {
+        const bool inserting = rows.insertion.revision == rows.revision
+            && rows.insertion.since == m_renderedRevision && m_renderedFont == rows.font;
         m_renderedRevision = rows.revision;
         m_renderedFont = rows.font;
         setFont(rows.font);
-        reloadKeepingSelection();
+        if (!inserting || !reloadInserting())
+            reloadKeepingSelection();
     }
     if (rows.cursor.token != m_appliedCursor) {
         m_appliedCursor = rows.cursor.token;
@@ -81,6 +84,24 @@ void ThumbnailGridView::apply(const ThumbnailGrid& value)
     }
     setVisible(!rows.hidden);
     ListPane::takeFocus(this, rows.isActive, rows.previewFocused, rows.hidden);
+}
+
+bool ThumbnailGridView::reloadInserting()
+{
+    m_applying = true;
+    const bool inserted = m_model->reloadInserting();
+    m_applying = false;
+    if (!inserted)
+        return false;
+    // The selection moved with its rows; the pictures are kept by name.
+    if (m_model->isRow(m_cursor))
+        m_cursor = m_model->value().insertion.shifted(m_cursor);
+    QStringList shown;
+    shown.reserve(m_model->shown().size());
+    for (const FileEntry& entry : m_model->shown())
+        shown.append(entry.name);
+    m_cache->setShown(shown);
+    return true;
 }
 
 void ThumbnailGridView::reloadKeepingSelection()

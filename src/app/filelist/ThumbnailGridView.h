@@ -59,6 +59,8 @@ private:
     void showDropRow(int row);
     const FileTableActions& actions() const;
     void reloadKeepingSelection();
+    // Takes in the rows of a known insertion; false when the rows shown do not fit it.
+    bool reloadInserting();
     void userSelected();
     void scheduleReport();
     void report();

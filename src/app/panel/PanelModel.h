@@ -9,6 +9,7 @@
 #include "app/panel/PanelSizes.h"
 #include "app/panel/PanelStats.h"
 #include "app/panel/PreviewState.h"
+#include "app/panel/RowInsertion.h"
 #include "app/panel/RowMerge.h"
 #include "app/panel/SearchResults.h"
 #include "app/preview/PreviewZoom.h"
@@ -115,6 +116,8 @@ public:
     const std::optional<QString>& errorMessage() const { return m_errorMessage; }
     const std::optional<Activity>& activity() const { return m_activity; }
     int revision() const { return m_revision; }
+    // The hits merged in since the revision a view last showed, while nothing else changed.
+    const RowInsertion& insertion() const { return m_insertion; }
     int generation() const { return m_generation; }
     bool isNavigating() const { return m_navigating.has_value(); }
     const PanelStats& stats() const { return m_stats; }
@@ -421,6 +424,7 @@ private:
     std::optional<QString> m_errorMessage;
     std::optional<Activity> m_activity;
     int m_revision = 0;
+    RowInsertion m_insertion;
     int m_selectedIndex = 0;
     CursorRequest m_cursorRequest;
     bool m_previewVisible = false;

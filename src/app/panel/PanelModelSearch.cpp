@@ -239,8 +239,7 @@ void PanelModel::merged(QFuture<std::shared_ptr<RowMerge>> future, int generatio
 
 void PanelModel::installMerge(RowMerge merge)
 {
-    const bool unfiltered = m_shownRows.size() == size_t(m_allEntries.size());
-    if (!unfiltered || m_selectedRows.size() > 1) {
+    if (m_shownRows.size() != size_t(m_allEntries.size())) {
         installRows(std::move(merge.rows));
         releaseInBackground(std::move(merge.before));
         return;
@@ -248,6 +247,10 @@ void PanelModel::installMerge(RowMerge merge)
 
     const int cursor = m_selectedIndex;
     const bool onRow = isRow(cursor);
+    RowInsertion inserted;
+    inserted.rows.reserve(merge.places.size());
+    for (size_t i = 0; i < merge.places.size(); ++i)
+        inserted.rows.push_back(int(merge.places[i] + qsizetype(i)));
     m_entries = merge.rows;
     m_allEntries = std::move(merge.rows);
     releaseInBackground(std::move(merge.before));
@@ -259,16 +262,23 @@ void PanelModel::installMerge(RowMerge merge)
     m_stats.bytes += added.bytes;
     releaseInBackground(std::move(merge.added));
     publish(entriesChanged | statsChanged);
+    // A view that has not seen the last insertion yet takes both at once.
+    if (m_pending.testFlag(revisionChanged) && m_insertion.revision == m_revision)
+        m_insertion.add(inserted.rows);
+    else
+        m_insertion = {m_revision, -1, inserted.rows};
     bumpRevision();
+    m_insertion.revision = m_revision;
 
-    // The cursor stays on its row, which moved down by the rows put before it.
-    const std::vector<qsizetype>& places = merge.places;
-    const int index = onRow
-        ? cursor + int(std::count_if(places.begin(), places.end(), [cursor](qsizetype at) { return at <= cursor; }))
-        : (cursor < 0 ? cursor : clampedRow(cursor));
-    if (index == m_selectedIndex)
+    // The cursor and the selection stay on their rows, moved down by the rows put before them.
+    const int index = onRow ? inserted.shifted(cursor) : (cursor < 0 ? cursor : clampedRow(cursor));
+    RowSet selected;
+    for (const int row : m_selectedRows)
+        selected.insert(row == cursor ? index : inserted.shifted(row));
+    selected.insert(index);
+    if (index == m_selectedIndex && selected == m_selectedRows)
         return;
-    highlight({}, index, onRow);
+    issueCursorRequest(index, std::move(selected), onRow);
 }
 
 void PanelModel::replaceRows(QList<FileEntry> rows)
