@@ -4,6 +4,7 @@
 // it (offscreen), which takes each batch in and repaints. There is no peer
 // tool: the target is 16 ms, one frame.
 #include "app/filelist/FileListTableView.h"
+#include "app/filelist/FileTableModel.h"
 #include "app/filelist/PanelActions.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
