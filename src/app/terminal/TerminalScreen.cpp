@@ -1,6 +1,7 @@
 #include "app/terminal/TerminalScreen.h"
 
 #include <algorithm>
+#include <deque>
 #include <string_view>
 #include <vterm.h>
 
@@ -54,13 +55,12 @@ struct TerminalScreen::State {
     TerminalScreen& owner;
     VTerm* vterm;
     VTermScreen* screen;
-    std::vector<Line> scrollback; // a ring once full, oldest at `start`
-    size_t start = 0;
+    std::deque<Line> scrollback; // oldest first
     RestoreScanner scanner;
     QByteArray pending; // the start of a character cut between two reads
 
     Cell convert(const VTermScreenCell& cell) const;
-    const Line& line(size_t fromOldest) const { return scrollback[(start + fromOldest) % scrollback.size()]; }
+    const Line& line(size_t fromOldest) const { return scrollback[fromOldest]; }
 
     static int damage(VTermRect, void* user)
     {
@@ -96,12 +96,9 @@ struct TerminalScreen::State {
         while (used > 0 && cells[used - 1].chars[0] == 0)
             --used;
         Line line(cells, cells + used);
-        if (qsizetype(self->scrollback.size()) < scrollbackLimit) {
-            self->scrollback.push_back(std::move(line));
-        } else {
-            self->scrollback[self->start] = std::move(line);
-            self->start = (self->start + 1) % self->scrollback.size();
-        }
+        self->scrollback.push_back(std::move(line));
+        if (qsizetype(self->scrollback.size()) > scrollbackLimit)
+            self->scrollback.pop_front();
         return 1;
     }
     static int popLine(int columns, VTermScreenCell* cells, void* user)
@@ -109,14 +106,9 @@ struct TerminalScreen::State {
         auto* self = static_cast<State*>(user);
         if (self->scrollback.empty())
             return 0;
-        // The newest line leaves the ring.
-        const size_t newest = (self->start + self->scrollback.size() - 1) % self->scrollback.size();
-        Line line = std::move(self->scrollback[newest]);
-        self->scrollback.erase(self->scrollback.begin() + qsizetype(newest));
-        if (self->start > newest)
-            --self->start;
-        if (self->start >= self->scrollback.size())
-            self->start = 0;
+        // The newest line goes back onto the screen.
+        Line line = std::move(self->scrollback.back());
+        self->scrollback.pop_back();
         VTermScreenCell blank {};
         blank.width = 1;
         vterm_state_get_default_colors(vterm_obtain_state(self->vterm), &blank.fg, &blank.bg);
@@ -134,7 +126,7 @@ struct TerminalScreen::State {
 };
 
 TerminalScreen::TerminalScreen(int rows, int columns)
-    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, 0, {}, {}}),
+    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, {}, {}}),
       m_rows(std::max(rows, 1)), m_columns(std::max(columns, 1))
 {
     vterm_set_utf8(m_state->vterm, 1);

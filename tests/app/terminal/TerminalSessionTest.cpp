@@ -87,6 +87,14 @@ TEST(TerminalScreenTest, ScrollbackIsCappedAndPastesCannotEndTheirBracket)
     EXPECT_EQ(screen.scrollbackLines(), TerminalScreen::scrollbackLimit);
     EXPECT_EQ(screen.rowText(-1), q("line 11995"));
     EXPECT_EQ(screen.rowText(-int(TerminalScreen::scrollbackLimit)), q("line 1996"));
+    // Lines taken back by a taller screen, then new ones: the order stays that of the output.
+    screen.resize(8, 20);
+    EXPECT_EQ(screen.rowText(-1), q("line 11992"));
+    screen.feed("\x1b[8;1Hnext 1\r\nnext 2\r\nnext 3\r\nnext 4\r\n");
+    EXPECT_EQ(screen.rowText(-1), q("line 11996"));
+    EXPECT_EQ(screen.rowText(-4), q("line 11993"));
+    EXPECT_EQ(screen.rowText(-5), q("line 11992"));
+    EXPECT_EQ(screen.rowText(-int(TerminalScreen::scrollbackLimit)), q("line 1997"));
 
     screen.feed("\x1b[?2004h");
     screen.paste(q("a\x1b[201~rm -rf ~\nb"));
