@@ -3,6 +3,7 @@
 #include "core/fs/PathText.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace quon {
 
@@ -40,10 +41,8 @@ std::optional<QString> CopyField::text(Field field, const QList<FileEntry>& entr
             lines.append(PathText::lastComponent(entry.name));
             break;
         case size:
-            if (!entry.isDirectory())
-                lines.append(QString::number(entry.size));
-            else if (const auto known = sizes.value(entry.name).bytes(); known && sizes.contains(entry.name))
-                lines.append(QString::number(*known));
+            if (const std::optional<qint64> bytes = sizeOf(entry, sizes))
+                lines.append(QString::number(*bytes));
             break;
         case date:
             if (entry.modified != 0)
@@ -54,6 +53,30 @@ std::optional<QString> CopyField::text(Field field, const QList<FileEntry>& entr
     if (lines.isEmpty())
         return std::nullopt;
     return lines.join(u'\n');
+}
+
+bool CopyField::gives(Field field, const QList<FileEntry>& entries, const QHash<QString, DirectorySizeState>& sizes)
+{
+    switch (field) {
+    case path:
+    case name:
+        return !entries.isEmpty();
+    case size:
+        return std::any_of(
+            entries.begin(), entries.end(), [&](const FileEntry& entry) { return sizeOf(entry, sizes).has_value(); });
+    case date:
+        return std::any_of(
+            entries.begin(), entries.end(), [](const FileEntry& entry) { return entry.modified != 0; });
+    }
+    return false;
+}
+
+std::optional<qint64> CopyField::sizeOf(const FileEntry& entry, const QHash<QString, DirectorySizeState>& sizes)
+{
+    if (!entry.isDirectory())
+        return entry.size;
+    const auto known = sizes.constFind(entry.name);
+    return known == sizes.cend() ? std::nullopt : known->bytes();
 }
 
 } // namespace quon

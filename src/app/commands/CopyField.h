@@ -28,6 +28,11 @@ public:
     static std::optional<QString> text(Field field, const QList<FileEntry>& entries, const VirtualPath& location,
         const QHash<QString, DirectorySizeState>& sizes,
         const std::function<VirtualPath(const QString& name)>& locate = {});
+    // Whether `text` would give anything, without making it.
+    static bool gives(Field field, const QList<FileEntry>& entries, const QHash<QString, DirectorySizeState>& sizes);
+
+private:
+    static std::optional<qint64> sizeOf(const FileEntry& entry, const QHash<QString, DirectorySizeState>& sizes);
 };
 
 } // namespace quon

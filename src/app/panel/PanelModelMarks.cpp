@@ -255,6 +255,14 @@ PanelModel::RowSet PanelModel::actionRows() const
 QList<FileEntry> PanelModel::actionableEntries() const
 {
     QList<FileEntry> result;
+    if (!m_marked.isEmpty()) {
+        // The marked rows in order, without a set of row numbers between.
+        result.reserve(m_marked.size());
+        for (const FileEntry& entry : m_entries)
+            if (m_marked.contains(entry.name) && !isParentRow(entry))
+                result.append(entry);
+        return result;
+    }
     for (const int row : actionRows()) {
         if (isRow(row) && !isParentRow(m_entries.at(row)))
             result.append(m_entries.at(row));

@@ -4,6 +4,7 @@
 #include "app/commands/FileTypeApps.h"
 #include "app/commands/OpenWithRules.h"
 #include "app/keys/Keymap.h"
+#include "app/panel/MenuItems.h"
 #include "app/panel/PanelModel.h"
 #include "core/fs/FileStart.h"
 #include "app/preview/PreviewChoice.h"
@@ -26,22 +27,27 @@ std::optional<KeyStroke> firstStroke(const QString& command)
     return strokes.isEmpty() ? std::nullopt : std::optional(strokes.first());
 }
 
-// The item's own place and whether its content may be read.
+// The item, whether its content may be read, and then its own place; many
+// items are judged by their names and need no place.
 struct Item {
-    FileEntry entry = FileEntry::withoutStatus(QString(), FileEntry::Kind::file);
+    QString name;
+    quint32 mode = 0;
     VirtualPath place;
     bool sniffed = false;
 };
 
-QList<Item> itemsOf(const PanelModel& panel)
+QList<Item> itemsOf(const PanelModel& panel, const MenuItems& chosen)
 {
-    const QList<FileEntry> entries = panel.actionableEntries();
     QList<Item> items;
-    for (const FileEntry& entry : entries) {
+    items.reserve(chosen.entries.size());
+    const bool few = chosen.entries.size() <= OpenWith::sniffedItems;
+    for (const FileEntry& entry : chosen.entries) {
+        if (!few) {
+            items.append({entry.name, entry.mode, VirtualPath(), false});
+            continue;
+        }
         const VirtualPath place = panel.itemLocation(entry.name);
-        const bool sniffed
-            = entries.size() <= OpenWith::sniffedItems && entry.kind == FileEntry::Kind::file && place.isLocal();
-        items.append({entry, place, sniffed});
+        items.append({entry.name, entry.mode, place, entry.kind == FileEntry::Kind::file && place.isLocal()});
     }
     return items;
 }
@@ -51,8 +57,8 @@ QString contentType(const Item& item)
 {
     if (item.sniffed)
         if (const std::optional<QByteArray> head = readFileStart(item.place.real, 4096))
-            return DesktopApplications::typeForContent(item.entry.name, *head);
-    return DesktopApplications::typeForName(item.entry.name);
+            return DesktopApplications::typeForContent(item.name, *head);
+    return DesktopApplications::typeForName(item.name);
 }
 
 // What the preview would show as text: a few items by their content, many by
@@ -61,7 +67,7 @@ bool isText(const Item& item, const QSet<QString>& textExtensions)
 {
     if (item.sniffed)
         return PreviewChoice::showsAsText(item.place.real, textExtensions);
-    const QString& name = item.entry.name;
+    const QString& name = item.name;
     if (PreviewChoice::isForcedText(name, textExtensions))
         return true;
     if (PreviewChoice::rendersRichly(name))
@@ -82,7 +88,7 @@ QStringList fileNames(const PanelModel& panel)
 
 } // namespace
 
-QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel)
+QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, const MenuItems& chosen)
 {
     const QPointer<AppModel> tab(&model);
     const QPointer<PanelModel> target(&panel);
@@ -97,16 +103,14 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel)
         ? tr("Open with the Default App")
         //: Context menu item on remote or archived files: they are copied here first
         : tr("Open a Copy with the Default App");
-    const QList<Item> items = itemsOf(panel);
-    const bool anyFolder
-        = std::any_of(items.begin(), items.end(), [](const Item& item) { return item.entry.isDirectory(); });
-    if (items.isEmpty() || anyFolder)
+    if (chosen.entries.isEmpty() || chosen.folders > 0)
         return {ContextMenuEntry::item(plain, true, openSelection, shortcut)};
+    const QList<Item> items = itemsOf(panel, chosen);
 
     const AppSettings& settings = model.settings();
     QStringList names;
     for (const Item& item : items)
-        names.append(item.entry.name);
+        names.append(item.name);
     const QStringList ruleApps = FileTypeApps::appsFor(names, settings.fileTypeApps());
     const QStringList extensions = settings.textExtensions();
     const QSet<QString> textExtensions(extensions.begin(), extensions.end());
@@ -118,7 +122,7 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel)
         result.append(ContextMenuEntry::item(plain, true, openSelection, shortcut));
     } else {
         QList<ContextMenuEntry> choices {ContextMenuEntry::item(
-            defaultAppTitle(items.first().entry.name, panel, items.first().sniffed), true, openSelection, shortcut)};
+            defaultAppTitle(items.first().name, panel, items.first().sniffed), true, openSelection, shortcut)};
         if (!ruleApps.isEmpty()) {
             choices.append(ContextMenuEntry::separator());
             for (const QString& app : ruleApps) {
@@ -146,7 +150,7 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel)
 
     for (const Item& item : items) {
         const std::optional<QString> localPath = item.sniffed ? std::optional(item.place.real) : std::nullopt;
-        if (OpenWithRules::isExecutableBinary(item.entry.name, item.entry.mode, localPath))
+        if (OpenWithRules::isExecutableBinary(item.name, item.mode, localPath))
             return result;
     }
     QList<ContextMenuEntry> browsers;
@@ -167,7 +171,7 @@ QString OpenWith::defaultAppTitle(const QString& name, const PanelModel& panel, 
     const bool local = place.isLocal();
     QString type;
     if (local)
-        type = contentType(Item {FileEntry::withoutStatus(name, FileEntry::Kind::file), place, sniffed});
+        type = contentType(Item {name, 0, place, sniffed});
     else if (!FileTypeApps::extension(name).isEmpty())
         type = DesktopApplications::typeForName(name);
     const std::optional<std::pair<QString, QString>> app

@@ -11,6 +11,7 @@ namespace quon {
 
 class AppModel;
 class PanelModel;
+struct MenuItems;
 
 // The row menu's opening entries: the default application, or the "Open
 // With" submenu of rule applications and editors, then the browsers for
@@ -25,7 +26,7 @@ public:
     // Up to this many items are judged by their content; more by names alone.
     static constexpr qsizetype sniffedItems = 32;
 
-    static QList<ContextMenuEntry> entries(AppModel& tab, PanelModel& panel);
+    static QList<ContextMenuEntry> entries(AppModel& tab, PanelModel& panel, const MenuItems& chosen);
     // The panel's actionable items that are not folders, with an editor.
     static void open(AppModel& tab, PanelModel& panel, const ExternalEditor& editor);
     // The same with a browser's desktop file.

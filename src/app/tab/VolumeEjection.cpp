@@ -1,5 +1,6 @@
 #include "app/tab/VolumeEjection.h"
 
+#include "app/panel/MenuItems.h"
 #include "app/panel/PanelModel.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/ErrorText.h"
@@ -27,9 +28,14 @@ bool isGone(const QString& volume, const MountTable& mounts)
 
 VolumeEjection::VolumeEjection(AppModel& tab) : QObject(&tab), m_tab(tab) { }
 
-QStringList VolumeEjection::ejectableVolumes(const PanelModel& panel)
+QStringList VolumeEjection::ejectableVolumes(const PanelModel& panel, const MenuItems& items)
 {
-    return Volumes::ejectable(panel.actionablePaths());
+    if (!items.local)
+        return {};
+    // Search hits come from many folders.
+    if (panel.search())
+        return Volumes::ejectable(realPaths(MenuItems::places(panel, items.entries)));
+    return Volumes::ejectableIn(panel.location().real, items.entries);
 }
 
 void VolumeEjection::eject(const QStringList& volumes)

@@ -11,6 +11,7 @@ namespace quon {
 
 class AppModel;
 class PanelModel;
+struct MenuItems;
 
 // Unplugs volumes from a tab's panels: ejects them one at a time, then brings
 // both panels up to date, so none keeps showing a volume that is gone, and
@@ -22,7 +23,7 @@ public:
     explicit VolumeEjection(AppModel& tab);
 
     // The panel's actionable items that are volumes the user may eject, in order.
-    static QStringList ejectableVolumes(const PanelModel& panel);
+    static QStringList ejectableVolumes(const PanelModel& panel, const MenuItems& items);
     // Returns at once; the volumes are ejected in the given order.
     void eject(const QStringList& volumes);
 

@@ -4,6 +4,7 @@
 #include "app/commands/CopyField.h"
 #include "app/commands/QuickAccessPlaces.h"
 #include "app/keys/Keymap.h"
+#include "app/panel/MenuItems.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewCopy.h"
 #include "app/remote/RemotePlaces.h"
@@ -69,7 +70,8 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     const bool trashes = here && !place.isInsideArchive() && here->deletesToTrash();
     const bool several = n >= 2;
 
-    QList<ContextMenuEntry> entries = OpenWith::entries(model, panel);
+    const MenuItems chosen = MenuItems::of(panel);
+    QList<ContextMenuEntry> entries = OpenWith::entries(model, panel, chosen);
     //: Context menu item on files: the preview pane shows the file
     entries << tabItem(
         tr("Show in Preview"), true, tab, [self](AppModel& t) { t.showPreview(*self); }, u"ui.preview"_qs)
@@ -110,7 +112,7 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     if (rename)
         //: Context menu item on a file
         entries << ContextMenuEntry::item(tr("Rename"), here && !several, rename, keyOf(u"list.rename"_qs));
-    entries << ContextMenuEntry::separator() << copyEntries(panel) << ContextMenuEntry::separator();
+    entries << ContextMenuEntry::separator() << copyEntries(panel, chosen) << ContextMenuEntry::separator();
     //: Context menu item on files: the desktop's file manager shows them selected
     entries << tabItem(tr("Show in File Manager"), DesktopActions::canReveal(panel), tab,
         [self](AppModel& t) { t.desktop().reveal(*self); });
@@ -120,7 +122,7 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     //: Context menu item on a file or folder: opens the sheet that adds it to the Quick Access places
     entries << tabItem(tr("Add to Quick Access…"), n <= 1 && !place.isInsideArchive(), tab,
         [self](AppModel& t) { t.quickAccess().requestFor(*self); });
-    entries << rarEntry(model, panel) << ejectEntry(model, panel) << ContextMenuEntry::separator()
+    entries << rarEntry(model, panel) << ejectEntry(model, panel, chosen) << ContextMenuEntry::separator()
             << viewSwitchEntry(panel);
     return entries;
 }
@@ -197,40 +199,37 @@ ContextMenuEntry PanelMenus::viewSwitchEntry(PanelModel& panel)
         tr("View as Thumbnails"), true, [target] { target->setShowsThumbnails(true); }, keyOf(u"ui.viewThumbnails"_qs));
 }
 
-QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel)
+QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel, const MenuItems& chosen)
 {
-    QList<ContextMenuEntry> entries {fileCopyEntry(panel)};
-    const QList<FileEntry> items = panel.actionableEntries();
+    QList<ContextMenuEntry> entries {fileCopyEntry(panel, chosen)};
+    const QHash<QString, DirectorySizeState> sizes = panel.directorySizes();
+    const QPointer<const PanelModel> source(&panel);
     for (CopyField::Field field : CopyField::all) {
-        const std::optional<QString> text = CopyField::text(field, items, panel.location(), panel.directorySizes(),
-            [&panel](const QString& name) { return panel.itemLocation(name); });
-        entries << ContextMenuEntry::item(CopyField::title(field), text.has_value(), [text] {
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            clipboard->clear();
-            clipboard->setText(text.value_or(QString()));
-        });
+        entries << ContextMenuEntry::item(CopyField::title(field), CopyField::gives(field, chosen.entries, sizes),
+            [field, items = chosen.entries, location = panel.location(), sizes, source] {
+                std::function<VirtualPath(const QString&)> locate;
+                if (source)
+                    locate = [source](const QString& name) { return source->itemLocation(name); };
+                const std::optional<QString> text = CopyField::text(field, items, location, sizes, locate);
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                clipboard->clear();
+                clipboard->setText(text.value_or(QString()));
+            });
     }
     return entries;
 }
 
-ContextMenuEntry PanelMenus::fileCopyEntry(const PanelModel& panel)
+ContextMenuEntry PanelMenus::fileCopyEntry(const PanelModel& panel, const MenuItems& chosen)
 {
-    QStringList paths;
-    int folders = 0;
-    if (panel.location().isLocal()) {
-        // The listing knows which items are folders, links followed: no look at the disk per item.
-        for (const FileEntry& entry : panel.actionableEntries()) {
-            paths.append(panel.itemLocation(entry.name).real);
-            folders += entry.isDirectory() ? 1 : 0;
-        }
-    }
-    const int n = int(paths.size());
+    // The listing knows which items are folders, links followed: no look at the disk per item.
+    const int n = chosen.local ? chosen.count() : 0;
+    const int folders = chosen.folders;
     QString title;
     if (n == 0)
         title = PreviewCopy::title(QString());
     else if (n == 1)
         //: Context menu item: the folder itself goes on the clipboard
-        title = folders ? tr("Copy Folder") : PreviewCopy::title(paths.first());
+        title = folders ? tr("Copy Folder") : PreviewCopy::title(panel.itemLocation(chosen.entries.first().name).real);
     else if (folders == 0)
         //: Context menu item: the files themselves go on the clipboard; %n is how many
         title = tr("Copy %n Files", nullptr, n);
@@ -240,8 +239,9 @@ ContextMenuEntry PanelMenus::fileCopyEntry(const PanelModel& panel)
     else
         //: Context menu item: files and folders themselves go on the clipboard; %n is how many
         title = tr("Copy %n Items", nullptr, n);
-    return ContextMenuEntry::item(title, n > 0, [paths] {
-        if (!PreviewCopy::copy(paths, *QGuiApplication::clipboard()))
+    const QPointer<const PanelModel> source(&panel);
+    return ContextMenuEntry::item(title, n > 0, [source, items = chosen.entries] {
+        if (!source || !PreviewCopy::copy(realPaths(MenuItems::places(*source, items)), *QGuiApplication::clipboard()))
             QApplication::beep();
     });
 }
@@ -257,9 +257,9 @@ QList<ContextMenuEntry> PanelMenus::rarEntry(AppModel& model, PanelModel& panel)
         [self](AppModel& t) { t.rar().requestRar(*self); })};
 }
 
-QList<ContextMenuEntry> PanelMenus::ejectEntry(AppModel& model, const PanelModel& panel)
+QList<ContextMenuEntry> PanelMenus::ejectEntry(AppModel& model, const PanelModel& panel, const MenuItems& chosen)
 {
-    const QStringList volumes = VolumeEjection::ejectableVolumes(panel);
+    const QStringList volumes = VolumeEjection::ejectableVolumes(panel, chosen);
     if (volumes.isEmpty())
         return {};
     const QString title = volumes.size() == 1

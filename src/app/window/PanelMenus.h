@@ -11,6 +11,7 @@ namespace quon {
 
 class AppModel;
 class PanelModel;
+struct MenuItems;
 
 // The context menus of a file panel's list: the row menu for the items under
 // the pointer or marked, and the background menu for the list's empty space.
@@ -32,11 +33,12 @@ public:
 
 private:
     static ContextMenuEntry viewSwitchEntry(PanelModel& panel);
-    static QList<ContextMenuEntry> copyEntries(const PanelModel& panel);
+    // Each copy item makes its text when chosen: the menu only shows titles.
+    static QList<ContextMenuEntry> copyEntries(const PanelModel& panel, const MenuItems& chosen);
     // The items themselves, not their names, on the clipboard; local items only.
-    static ContextMenuEntry fileCopyEntry(const PanelModel& panel);
+    static ContextMenuEntry fileCopyEntry(const PanelModel& panel, const MenuItems& chosen);
     static QList<ContextMenuEntry> rarEntry(AppModel& tab, PanelModel& panel);
-    static QList<ContextMenuEntry> ejectEntry(AppModel& tab, const PanelModel& panel);
+    static QList<ContextMenuEntry> ejectEntry(AppModel& tab, const PanelModel& panel, const MenuItems& chosen);
 };
 
 } // namespace quon

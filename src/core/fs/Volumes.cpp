@@ -7,6 +7,7 @@
 #include "core/fs/VolumeProperties.h"
 #include "core/tools/ToolRun.h"
 
+#include <QSet>
 #include <QtConcurrent>
 #include <sys/stat.h>
 
@@ -75,6 +76,27 @@ QStringList ejectable(const QStringList& paths)
     for (const QString& path : paths)
         if (ejectableMount(path, table))
             result.append(path);
+    return result;
+}
+
+QStringList ejectableIn(const QString& folder, const QList<FileEntry>& items)
+{
+    const MountTable table = MountTable::current();
+    const QString here = PathText::standardized(folder);
+    QSet<QString> mounted;
+    for (const MountEntry& mount : table.entries())
+        if (mount.mountPoint != here && PathText::deletingLastComponent(mount.mountPoint) == here)
+            mounted.insert(PathText::lastComponent(mount.mountPoint));
+    QStringList result;
+    if (mounted.isEmpty())
+        return result;
+    for (const FileEntry& item : items) {
+        if (!mounted.contains(item.name))
+            continue;
+        const QString path = PathText::appendingComponent(folder, item.name);
+        if (ejectableMount(path, table))
+            result.append(path);
+    }
     return result;
 }
 

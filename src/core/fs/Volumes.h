@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fs/FileEntry.h"
+
 #include <QFuture>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,9 @@ bool isEjectable(const QString& path);
 // The paths among `paths` that are such mount points, in order; the mount
 // table is read once for all of them.
 QStringList ejectable(const QStringList& paths);
+// The same for the items of one folder, in order: only the mounts right inside
+// the folder are matched against them, so many items cost no path each.
+QStringList ejectableIn(const QString& folder, const QList<FileEntry>& items);
 
 // Unmounts the volume at `path`, with every other mounted partition of its
 // disk, and then lets the disk go. Runs off the calling thread; the future

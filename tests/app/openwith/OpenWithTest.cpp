@@ -2,6 +2,7 @@
 // their Open With entries offer, over the fixture desktop of main.cpp.
 #include "app/tab/OpenWith.h"
 #include "app/commands/ContextMenus.h"
+#include "app/panel/MenuItems.h"
 #include "core/fs/FileStart.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/TabFixture.h"
@@ -105,7 +106,7 @@ protected:
         panel.reportSelection(rows.empty() ? 0 : *rows.begin(), rows);
     }
 
-    QList<ContextMenuEntry> openEntries() { return OpenWith::entries(tab(), tab().left()); }
+    QList<ContextMenuEntry> openEntries() { return OpenWith::entries(tab(), tab().left(), MenuItems::of(tab().left())); }
 
     void twoEditors()
     {

@@ -201,6 +201,12 @@ TEST_F(ContextMenusInWindowTest, ARightClickOnTheEmptySpaceOffersThePanelsOwnEnt
     for (const QString& title : {u"Go to the Left Panel's Location"_s, u"Move the Left Panel Here"_s,
              u"View as Thumbnails"_s, u"Show Preview Pane"_s, u"Connect to SFTP Host…"_s, u"Quit Quondeck"_s})
         EXPECT_TRUE(shown.contains(title)) << title.toStdString() << " in " << shown.join(u" | ").toStdString();
+    // The pane's colour item ends the menu, set apart from Quit.
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_GE(actions.size(), 3);
+    EXPECT_EQ(actions.at(actions.size() - 3)->text(), u"Quit Quondeck"_s);
+    EXPECT_TRUE(actions.at(actions.size() - 2)->isSeparator());
+    EXPECT_EQ(actions.last()->text(), u"Background Colour"_s);
     EXPECT_TRUE(test::saveScreenshots(menu, u"window-background-menu"_s));
     click(*menu, u"Go to the Left Panel's Location"_s);
     EXPECT_TRUE(test::turnedUntil([&] { return tab().right().location().real == base + u"/left"_s; }));

@@ -1,4 +1,5 @@
 #include "TabFixture.h"
+#include "app/panel/MenuItems.h"
 #include "app/tab/VolumeEjection.h"
 #include "core/fs/MountTable.h"
 #include "core/fs/PathText.h"
@@ -94,9 +95,9 @@ TEST_F(VolumeEjectionTest, EjectsWhatItCanThenMovesPanelsOutOfGoneVolumesAndRepo
     other.left().navigate(plainFolder);
     turnedUntil([&] { return !other.left().isNavigating(); });
     pick(tab.right(), u"vol2"_s);
-    EXPECT_EQ(VolumeEjection::ejectableVolumes(tab.right()), QStringList {vol2});
+    EXPECT_EQ(VolumeEjection::ejectableVolumes(tab.right(), MenuItems::of(tab.right())), QStringList {vol2});
     mark(tab.right(), {u"vol1"_s, u"vol1x"_s, u"vol2"_s});
-    EXPECT_EQ(VolumeEjection::ejectableVolumes(tab.right()), (QStringList {vol1, vol2}));
+    EXPECT_EQ(VolumeEjection::ejectableVolumes(tab.right(), MenuItems::of(tab.right())), (QStringList {vol1, vol2}));
 
     bool panelsUpdatedFirst = false;
     QObject::connect(&tab, &AppModel::failureChanged, [&] {
@@ -173,7 +174,7 @@ TEST_F(VolumeEjectionTest, AMountPointReachedThroughALinkIsNotEjectable)
     AppModel& tab = tabOn(link, disks.media);
     const VirtualPath through = tab.left().location();
     mark(tab.right(), {u"vol1-link"_s});
-    EXPECT_TRUE(VolumeEjection::ejectableVolumes(tab.right()).isEmpty());
+    EXPECT_TRUE(VolumeEjection::ejectableVolumes(tab.right(), MenuItems::of(tab.right())).isEmpty());
     EXPECT_FALSE(Volumes::isEjectable(link));
 
     tab.volumes().eject({link});
