@@ -1,15 +1,14 @@
 // The highlighter over 1 MiB and 10 MiB of C, Python, JavaScript, Markdown and
 // minified JSON, beside the bare tree-sitter parse of the same UTF-16 text (the floor
 // any highlighter stands on) and Debian's batcat colouring the same file.
+#include "support/BareParse.h"
 #include "support/Peer.h"
-#include "syntax/GrammarRegistry.h"
 #include "syntax/Highlighter.h"
 
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <vector>
-#include <tree_sitter/api.h>
 
 namespace {
 
@@ -58,16 +57,6 @@ QString sized(const Sample& sample, qsizetype bytes)
     return text;
 }
 
-void bareParse(const QString& text, const char* language)
-{
-    TSParser* parser = ts_parser_new();
-    ts_parser_set_language(parser, quon_grammar(language));
-    TSTree* tree = ts_parser_parse_string_encoding(parser, nullptr, reinterpret_cast<const char*>(text.utf16()),
-        uint32_t(text.size() * 2), TSInputEncodingUTF16LE);
-    ts_tree_delete(tree);
-    ts_parser_delete(parser);
-}
-
 } // namespace
 
 int main()
@@ -94,7 +83,7 @@ int main()
             std::vector<double> oursRounds;
             std::vector<double> ratios;
             for (int round = 0; round < runs; ++round) {
-                parseRounds.push_back(bench::medianMs(1, [&] { bareParse(text, sample.language); }));
+                parseRounds.push_back(bench::medianMs(1, [&] { bench::bareParse(text, sample.language); }));
                 oursRounds.push_back(
                     bench::medianMs(1, [&] { spans = Highlighter::highlight(text, language).size(); }));
                 ratios.push_back(oursRounds.back() / parseRounds.back());

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QThreadPool>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -185,4 +186,24 @@ TEST(RawFileView, ContextMenuHasSelectAllAndThePaneColour)
     EXPECT_TRUE(names.contains(u"select-all"_s)) << names.join(u", "_s).toStdString();
     EXPECT_EQ(names.last(), u"Background Colour"_s);
     menu->close();
+}
+
+// Colours that would take minutes hold nothing up: the text shows and scrolls at
+// once, and the colouring stops when another file is shown.
+TEST(RawFileView, ColouringThatTakesMinutesNeitherHoldsUpTheTextNorOutlivesIt)
+{
+    TempDir dir;
+    Host host;
+    host.value.path = dir.write(u"deep.yaml"_s, QByteArray(100'000, '[') + QByteArray(100'000, ']') + "\n");
+    host.update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.text()->text().isEmpty(); }));
+    QScrollBar* bar = host.text()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_FALSE(host.view.isColoured());
+
+    host.showFile(dir.write(u"hello.c"_s, cSource));
+    EXPECT_TRUE(host.view.isColoured());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 5000));
 }
