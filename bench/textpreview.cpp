@@ -89,16 +89,17 @@ struct Load {
     double stallMs = 0; // the longest time the event loop did not turn
 };
 
-bool colouredOnScreen(RawFileView& view)
+// Without a grammar the text stays uncoloured: its colouring is done at once.
+bool colouredOnScreen(RawFileView& view, bool colours)
 {
     PreviewTextView* text = view.textView();
     return view.isColoured()
-        && !text->document()->findBlock(text->firstVisiblePosition()).layout()->formats().isEmpty();
+        && (!colours || !text->document()->findBlock(text->firstVisiblePosition()).layout()->formats().isEmpty());
 }
 
 // Shows the file in a fresh view from inside the running event loop, where a timer
 // ticking every millisecond finds the longest stretch the loop was held up.
-Load load(const QString& path)
+Load load(const QString& path, bool colours)
 {
     RawFileView view;
     view.resize(1000, 800);
@@ -122,7 +123,7 @@ Load load(const QString& path)
             view.textView()->viewport()->repaint();
             out.firstMs = clock.nsecsElapsed() / 1e6;
         }
-        if (out.firstMs > 0 && colouredOnScreen(view)) {
+        if (out.firstMs > 0 && colouredOnScreen(view, colours)) {
             view.textView()->viewport()->repaint();
             out.colouredMs = clock.nsecsElapsed() / 1e6;
             loop.quit();
@@ -144,7 +145,7 @@ Load load(const QString& path)
 
 // Pages through the lines that hold the first 20,000 matches of the query, each page
 // scrolled and painted at once; the 95th percentile of the pages.
-double scrollWithMarks(const QString& path, const QString& query, qsizetype& marked)
+double scrollWithMarks(const QString& path, const QString& query, bool colours, qsizetype& marked)
 {
     RawFileView view;
     view.resize(1000, 800);
@@ -157,7 +158,7 @@ double scrollWithMarks(const QString& path, const QString& query, qsizetype& mar
     value.search = &search;
     value.searchOptions = search.options();
     view.update(value);
-    if (!waitFor([&] { return colouredOnScreen(view) && !view.find().isSearching(); }))
+    if (!waitFor([&] { return colouredOnScreen(view, colours) && !view.find().isSearching(); }))
         return -1;
     const QList<TextSearch::Range>& matches = view.find().matches();
     marked = std::min(matches.size(), PreviewTextFind::markLimit);
@@ -207,11 +208,12 @@ int main(int argc, char** argv)
         }
         file.close();
         const int runs = sample.bytes <= (1 << 20) ? 5 : sample.bytes <= (10 << 20) ? 3 : 1;
-        load(path); // the grammar loads and its queries compile once, outside the timing
+        const bool colours = quon_grammar(sample.language) != nullptr;
+        load(path, colours); // the grammar loads and its queries compile once, outside the timing
 
         std::vector<Load> loads;
         for (int run = 0; run < runs; ++run)
-            loads.push_back(load(path));
+            loads.push_back(load(path, colours));
         const auto median = [&](double Load::*field) {
             std::vector<double> values;
             for (const Load& l : loads)
@@ -221,25 +223,30 @@ int main(int argc, char** argv)
         const double firstMs = median(&Load::firstMs);
         const double colouredMs = median(&Load::colouredMs);
         const double stallMs = median(&Load::stallMs);
-        const double parseMs = bench::medianMs(runs, [&] { bench::bareParse(content, sample.language); });
+        const double parseMs = colours ? bench::medianMs(runs, [&] { bench::bareParse(content, sample.language); }) : 0;
         const double batMs = bench::medianShellMs(
             runs, QStringLiteral("batcat --color=always --style=plain --paging=never '%1' >/dev/null").arg(path));
         qsizetype marked = 0;
-        const double pageMs = scrollWithMarks(path, sample.query, marked);
+        const double pageMs = scrollWithMarks(path, sample.query, colours, marked);
 
         const QString what = QStringLiteral("textpreview %1").arg(QLatin1StringView(sample.name));
         std::printf("%s: first screen %.0f ms", qPrintable(what), firstMs);
         if (sample.firstTargetMs > 0)
             std::printf(" (target %.0f ms: %s)", sample.firstTargetMs, verdict(firstMs, sample.firstTargetMs));
-        std::printf(", coloured %.0f ms = %.2fx the bare parse of %.0f ms (target 2x: %s; the colouring alone %.2fx)\n",
-            colouredMs, colouredMs / parseMs, parseMs, verdict(colouredMs, 2 * parseMs),
-            (colouredMs - firstMs) / parseMs);
+        if (colours)
+            std::printf(
+                ", coloured %.0f ms = %.2fx the bare parse of %.0f ms (target 2x: %s; the colouring alone %.2fx)\n",
+                colouredMs, colouredMs / parseMs, parseMs, verdict(colouredMs, 2 * parseMs),
+                (colouredMs - firstMs) / parseMs);
+        else
+            std::printf(", no grammar for %s: shown uncoloured\n", sample.language);
         std::printf("%s: longest main-thread stall %.0f ms", qPrintable(what), stallMs);
         if (sample.stallTargetMs > 0)
             std::printf(" (target %.0f ms: %s)", sample.stallTargetMs, verdict(stallMs, sample.stallTargetMs));
         std::printf(", scroll with %lld marks %.2f ms a page at the 95th percentile (target 16 ms: %s)\n",
             static_cast<long long>(marked), pageMs, verdict(pageMs, 16));
-        bench::report(what + QStringLiteral(" coloured"), colouredMs, QStringLiteral("batcat --color=always"), batMs);
+        bench::report(what + (colours ? QStringLiteral(" coloured") : QStringLiteral(" shown")), colouredMs,
+            QStringLiteral("batcat --color=always"), batMs);
         QFile::remove(path);
     }
     return 0;
