@@ -138,6 +138,7 @@ void RawFileView::applyColours()
     const int height = m_textView->viewport()->height();
     // A palette change reaches this view before the text view that inherits it.
     const QPalette& colours = m_textView->palette().resolveMask() != 0 ? m_textView->palette() : palette();
+    int dirtyFrom = std::numeric_limits<int>::max(), dirtyTo = 0;
     for (QTextBlock block = document->findBlock(m_textView->firstVisiblePosition()); block.isValid();
          block = block.next()) {
         const QRectF line = m_textView->visualLine(block.position());
@@ -162,8 +163,12 @@ void RawFileView::applyColours()
         }
         block.layout()->setFormats(formats);
         block.setUserState(m_colourPass);
-        document->markContentsDirty(block.position(), block.length());
+        dirtyFrom = std::min(dirtyFrom, block.position());
+        dirtyTo = block.position() + block.length();
     }
+    // One relayout for all the blocks coloured now, not one each.
+    if (dirtyFrom < dirtyTo)
+        document->markContentsDirty(dirtyFrom, dirtyTo - dirtyFrom);
 }
 
 // Colours resolve against the palette: a new one paints the shown blocks again.
