@@ -35,6 +35,7 @@ RawFileView::RawFileView(QWidget* parent)
         m_spans = m_colouring.result();
         ++m_colourPass;
         applyColours();
+        m_coloured = true;
     });
     connect(m_textView, &QPlainTextEdit::updateRequest, this, [this] { applyColours(); });
 }
@@ -83,6 +84,7 @@ void RawFileView::update(const Value& value)
     m_shown = shown;
     stopColouring();
     m_reading.cancel();
+    m_coloured = false;
     if (value.contents) {
         show(*value.contents, value);
         return;
@@ -109,6 +111,8 @@ void RawFileView::show(const QString& text, const Value& value)
     }
     if (m_language)
         colour(text, *m_language);
+    else
+        m_coloured = true;
     m_find->update(value.search, value.searchOptions, value.searchStep, true);
 }
 

@@ -45,7 +45,7 @@ public:
     PreviewTextView* textView() const { return m_textView; }
     const PreviewTextFind& find() const { return *m_find; }
     // The colouring of the shown text has arrived (or there is none to wait for).
-    bool isColoured() const { return !m_colouring.isRunning() && !m_reading.isRunning(); }
+    bool isColoured() const { return m_coloured; }
     const std::optional<QString>& language() const { return m_language; }
 
 protected:
@@ -75,6 +75,9 @@ private:
     std::optional<bool> m_wraps;
     std::optional<QString> m_language;
     QFutureWatcher<QString> m_reading;
+    // The shown text has every colour it will get. The futures alone cannot tell: a finished
+    // read is not yet shown until its watcher reports, and then its colouring starts.
+    bool m_coloured = true;
     QFutureWatcher<QList<Span>> m_colouring;
     std::shared_ptr<std::atomic<bool>> m_stopColouring;
     QList<Span> m_spans;
