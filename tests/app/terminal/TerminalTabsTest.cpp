@@ -140,9 +140,11 @@ TEST_F(TerminalTabsTest, HostileOutputAndInputLeaveThePaneWorking)
     AppModel& terminal = openBash(dir.path());
     TerminalSession& pane = *terminal.terminals().current();
     // Random bytes, a 10 MB line, cut sequences; then queries that must get no answer.
+    // The random bytes hold queries a terminal does answer (device attributes, the
+    // cursor position): those answers are read away before the next line is typed.
     typeLine(pane,
         q("head -c 10485760 /dev/urandom; head -c 10000000 /dev/zero | tr '\\0' x; printf '\\033[3'; "
-          "printf '1mred\\033[0m\\n'; stty sane; clear; echo done-$((1+1))"));
+          "printf '1mred\\033[0m\\n'; stty sane; read -t 1 -r -s -n 1000000 answered; clear; echo done-$((1+1))"));
     // Twenty megabytes through the screen: on a loaded machine more than the usual ten seconds.
     ASSERT_TRUE(screenShows(pane, q("done-2"), std::chrono::minutes(1)));
     typeLine(
