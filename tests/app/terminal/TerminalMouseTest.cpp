@@ -85,8 +85,13 @@ TEST_F(TerminalMouseTest, AProgramThatAsksForTheMouseGetsItsEventsAndShiftKeepsT
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
     // The interrupt flushes what was typed meanwhile: the shell's prompt first.
     ASSERT_TRUE(quon::test::turnedUntil([&] { return pane.busyProgram() == std::nullopt; }));
-    typeLine(pane, q("printf '\\033[?1002l\\033[?1006l'"));
-    ASSERT_TRUE(quon::test::turnedUntil([&] { return !pane.screen().reportsMouse(); })) << flat(pane).toStdString();
+    typeLine(pane, q("printf '\\033[?1002l\\033[?1006lmouse-off\\n'"));
+    // The shell's next prompt comes after the program's words: the screen is still once it shows.
+    ASSERT_TRUE(quon::test::turnedUntil([&] {
+        const QString now = flat(pane);
+        return !pane.screen().reportsMouse() && now.contains(q("mouse-off"))
+            && !now.section(q("mouse-off"), -1).trimmed().isEmpty();
+    })) << flat(pane).toStdString();
     const QString shown = flat(pane);
     QTest::mousePress(&view, Qt::LeftButton, {}, at(view, 0, 0));
     QTest::mouseMove(&view, at(view, 3, 0));
