@@ -121,8 +121,13 @@ QVariant UserDefaults::object(const QString& key) const
 
 void UserDefaults::set(const QString& key, const QVariant& value)
 {
-    m_values.insert(key, value);
-    store();
+    // The same value of the same type is already in the file: writing and syncing it
+    // again costs start-up a second on a busy disk.
+    const auto stored = m_values.constFind(key);
+    if (stored == m_values.cend() || stored->metaType() != value.metaType() || *stored != value) {
+        m_values.insert(key, value);
+        store();
+    }
     emit written(key);
 }
 

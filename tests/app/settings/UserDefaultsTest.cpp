@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using quon::UserDefaults;
 using namespace Qt::Literals::StringLiterals;
@@ -51,6 +52,28 @@ TEST(UserDefaults, ValuesKeepTheirTypesAcrossReopening)
     EXPECT_EQ(reopened.numberMap(QStringLiteral("map"))->value(QStringLiteral("k")), 1.5);
     EXPECT_EQ(reopened.object(QStringLiteral("data")).toByteArray(), QByteArray("\x00\xFF{", 3));
     EXPECT_TRUE(QJsonDocument::fromJson(contents(path)).isObject());
+}
+
+TEST(UserDefaults, AnUnchangedValueLeavesTheFileAlone)
+{
+    quon::test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("Quondeck.json"));
+    const auto inode = [&path] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    UserDefaults defaults(path);
+    defaults.set(u"map"_s, QVariantMap {{u"k"_s, u"v"_s}});
+    defaults.set(u"flag"_s, false);
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+    defaults.set(u"map"_s, QVariantMap {{u"k"_s, u"v"_s}});
+    defaults.set(u"flag"_s, false);
+    EXPECT_EQ(inode(), written) << "an equal value is not written again";
+    // Equal as numbers but of another type: written, so typed reads see what was set.
+    defaults.set(u"flag"_s, 0);
+    EXPECT_NE(inode(), written);
+    EXPECT_EQ(UserDefaults(path).integerObject(u"flag"_s), 0);
 }
 
 TEST(UserDefaults, TypedReadsRefuseValuesOfTheWrongKind)
