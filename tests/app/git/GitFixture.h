@@ -8,6 +8,7 @@
 #include "support/GitSandbox.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace quon::test {
 
@@ -29,11 +30,15 @@ protected:
         return sandbox.git(in.isEmpty() ? root : in, arguments);
     }
 
-    // A hook of the repository: a shell script.
+    // A hook of the repository: a shell script. Put in place by `install`, since a
+    // process forked by another thread while this one still held the file open for
+    // writing would make git's exec of it fail with "Text file busy".
     void hook(const QString& name, const QByteArray& script) const
     {
-        const QString path = dir.write(QStringLiteral("repo/.git/hooks/") + name, "#!/bin/sh\n" + script);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString draft = dir.write(QStringLiteral("hook-draft"), "#!/bin/sh\n" + script);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("install"),
+                      {QStringLiteral("-m"), QStringLiteral("700"), draft, dir.file(QStringLiteral("repo/.git/hooks/") + name)}),
+            0);
     }
 
     // A started tab whose left panel stands in the repository, trusted when asked.
