@@ -43,6 +43,7 @@ inline bool saveScreenshots(QWidget* widget, const QString& name)
 {
     QApplication::processEvents();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::processEvents(); // a new style lays the widgets out again
     widget->setPalette(QApplication::style()->standardPalette());
     const bool light = widget->grab().save(screenshotPath(name + u"-light"));
     widget->setPalette(darkPalette());

@@ -6,6 +6,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/preview/DataTreeView.h"
 #include "app/preview/FileInfoPane.h"
+#include "app/preview/HexView.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
@@ -31,7 +32,7 @@ constexpr int focusLineHeight = 2;
 PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
     : QWidget(parent), m_model(&model), m_controls(std::move(controls)), m_stack(new QStackedWidget),
       m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView),
-      m_info(new FileInfoPane),
+      m_hex(new HexView), m_info(new FileInfoPane),
       m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
       m_probe(new FocusProbe(this))
 {
@@ -40,9 +41,10 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->setSpacing(0);
     column->addWidget(m_stack);
     for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
-             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_info)})
+             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_info)})
         m_stack->addWidget(view);
     m_edit->installEventFilter(this);
+    m_hex->installEventFilter(this);
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
         if (m_edited)
             m_edited->textChanged();
@@ -81,6 +83,8 @@ void PreviewPane::refresh()
         return;
     QWidget* before = content();
     showContent();
+    if (content() != m_hex) // the hex view lets go of an editor it no longer shows
+        m_hex->editing().show(nullptr);
     // Over the whole window the preview takes the keyboard as its view appears.
     if (content() != before && content() != m_empty && isVisible()
         && m_model->previewPlacement() == PreviewPlacement::window && !m_model->previewFocused())
@@ -120,6 +124,15 @@ void PreviewPane::showContent()
         m_stack->setCurrentWidget(m_edit);
         return;
     }
+    if (edits && editor->mode() == PreviewEditor::Mode::hex && model.previewKind() == PreviewKind::text) {
+        const QPointer<PanelModel> panel = m_model;
+        m_hex->setFields({editor, fontSize, [panel](const PreviewZoom& zoom) {
+                              if (panel)
+                                  panel->zoomPreview(zoom);
+                          }});
+        m_stack->setCurrentWidget(m_hex);
+        return;
+    }
     if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
         const QPointer<PanelModel> panel = m_model;
         m_raw->update({path, std::nullopt, std::nullopt, model.previewHex(), fontSize,
@@ -154,10 +167,10 @@ void PreviewPane::showEditor(PreviewEditor& editor)
     editor.liveText = [view]() -> const QString* { return view ? &view->text() : nullptr; };
 }
 
-// The save command's key works wherever the keyboard is in the edit view.
+// The save command's key works wherever the keyboard is in an edit view.
 bool PreviewPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_edit && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    if ((watched == m_edit || watched == m_hex) && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (KeyEvents::action(key, AppMode::files, Keymap::shared()) == u"preview.save") {
             if (event->type() == QEvent::KeyPress && m_model)

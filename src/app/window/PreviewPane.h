@@ -12,6 +12,7 @@ class ActivityBanner;
 class DataTreeView;
 class FileInfoPane;
 class FocusProbe;
+class HexView;
 class PanelModel;
 class PreviewEditor;
 class PreviewTextView;
@@ -42,6 +43,7 @@ public:
     RawFileView& rawView() const { return *m_raw; }
     DataTreeView& treeView() const { return *m_tree; }
     PreviewTextView& editView() const { return *m_edit; }
+    HexView& hexView() const { return *m_hex; }
     ActivityBanner& banner() const { return *m_banner; }
     QWidget* focusLine() const { return m_focusLine; }
 
@@ -69,6 +71,7 @@ private:
     RawFileView* m_raw;
     DataTreeView* m_tree;
     PreviewTextView* m_edit;
+    HexView* m_hex;
     QPointer<PreviewEditor> m_edited; // the editor the edit view shows
     qint64 m_editedGeneration = -1;
     FileInfoPane* m_info;

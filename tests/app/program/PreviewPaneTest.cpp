@@ -4,6 +4,7 @@
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/HexView.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
@@ -253,6 +254,44 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
     EXPECT_EQ(tab().left().previewPath(), left + u"/alpha.txt"_s);
     EXPECT_TRUE(tab().left().editor()->isDirty());
 
+    tab().left().endEditing();
+}
+
+TEST_F(PreviewInTheWindow, BytesAreTypedInTheHexViewUndoneAndSavedByTheirKeys)
+{
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    tab().left().togglePreviewHex();
+    QCoro::waitFor(tab().left().beginEditing());
+    ASSERT_TRUE(tab().left().editor());
+    ASSERT_EQ(tab().left().editor()->mode(), PreviewEditor::Mode::hex);
+    HexView& hex = pane().hexView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &hex; }));
+    // A click on the first byte's first digit gives the view the keyboard.
+    const QRectF first = hex.cell(0, HexEditing::Column::hex);
+    QTest::mouseClick(hex.viewport(), Qt::LeftButton, {}, first.center().toPoint());
+    ASSERT_TRUE(test::turnedUntil([&] { return hex.hasFocus(); }));
+
+    QTest::keyClicks(&hex, u"41"_s);
+    EXPECT_TRUE(tab().left().editor()->isDirty());
+    // Each key press is one undo step.
+    QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(tab().left().editor()->isDirty());
+    QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(tab().left().editor()->isDirty());
+    QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(tab().left().editor()->bytes().left(2), "Al");
+    QTest::keyClick(&hex, Qt::Key_Tab);
+    QTest::keyClicks(&hex, u"z"_s);
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-hex-editing"_s));
+    QTest::keyClick(&hex, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&hex, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-hex-selection"_s));
+
+    QTest::keyClick(&hex, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().editor()->isDirty(); }));
+    EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), "Azpha: the first file\nwith two lines\n");
     tab().left().endEditing();
 }
 
