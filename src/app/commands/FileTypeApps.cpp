@@ -1,7 +1,6 @@
 #include "app/commands/FileTypeApps.h"
 
 #include "core/base/JsonFields.h"
-#include "core/fs/PathText.h"
 
 #include <QRegularExpression>
 
@@ -9,9 +8,21 @@ namespace quon {
 
 QString FileTypeApps::extension(const QString& name)
 {
-    const QString last = PathText::lastComponent(name);
-    const qsizetype dot = last.lastIndexOf(u'.');
-    return dot <= 0 ? QString() : last.mid(dot + 1).toLower();
+    return extensionIn(name).toString().toLower();
+}
+
+QStringView FileTypeApps::extensionIn(QStringView name)
+{
+    while (name.size() > 1 && name.endsWith(u'/'))
+        name.chop(1);
+    for (qsizetype i = name.size() - 1; i >= 0; --i) {
+        if (name[i] == u'/')
+            break;
+        if (name[i] == u'.')
+            // A dot that starts the last component starts no extension.
+            return i == 0 || name[i - 1] == u'/' ? QStringView() : name.sliced(i + 1);
+    }
+    return {};
 }
 
 QStringList FileTypeApps::parse(const QString& text)

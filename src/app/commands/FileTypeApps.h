@@ -18,6 +18,8 @@ struct FileTypeApps {
     // The text after the last "." of a name's last component, lower-cased;
     // empty for none and for a name that starts with its only dot.
     static QString extension(const QString& name);
+    // The same as it stands in `name`, neither copied nor lower-cased.
+    static QStringView extensionIn(QStringView name);
     // The extensions typed into a rule: split at ",", " " and ";", dots and
     // spaces trimmed, lower-cased, each once.
     static QStringList parse(const QString& text);

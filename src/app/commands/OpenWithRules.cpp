@@ -1,8 +1,8 @@
 #include "app/commands/OpenWithRules.h"
 
 #include "app/commands/FileTypeApps.h"
-#include "core/fs/FileStart.h"
 #include "app/preview/PreviewChoice.h"
+#include "core/fs/FileStart.h"
 
 #include <array>
 
@@ -36,6 +36,11 @@ bool OpenWithRules::isExecutableBinary(const QString& name, quint32 mode, const 
         return true;
     if (localPath)
         return isExecutableMagic(readFileStart(*localPath, 4).value_or(QByteArray()));
+    return isExecutableByMode(name, mode);
+}
+
+bool OpenWithRules::isExecutableByMode(const QString& name, quint32 mode)
+{
     if ((mode & 0111) == 0)
         return false;
     // Pictures and the like stay what they are; scripts and other text are no

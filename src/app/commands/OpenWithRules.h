@@ -20,6 +20,9 @@ public:
     // A local item is judged by its first bytes; a remote or archived one by
     // its execute bits and what its name says.
     static bool isExecutableBinary(const QString& name, quint32 mode, const std::optional<QString>& localPath);
+    // The part of that judgement an item that is not read gets beyond its
+    // extension: its execute bits and what its name says.
+    static bool isExecutableByMode(const QString& name, quint32 mode);
 };
 
 } // namespace quon

@@ -7,9 +7,11 @@ namespace quon {
 
 namespace {
 
+// The length first: asked of every row of 100,000 marked ones, a full
+// comparison with a literal costs more than the rest of the row's work.
 bool isParentRow(const FileEntry& entry)
 {
-    return entry.name == u"..";
+    return entry.name.size() == 2 && entry.name == u"..";
 }
 
 } // namespace

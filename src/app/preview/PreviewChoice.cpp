@@ -1,10 +1,10 @@
 #include "app/preview/PreviewChoice.h"
 
 #include "core/fs/FileStart.h"
+#include "core/fs/PathText.h"
 #include "core/sql/SQLiteBrowser.h"
 #include "syntax/Catalog.h"
 
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
 
@@ -14,19 +14,20 @@ namespace {
 
 constexpr qsizetype sniffLength = 4096;
 
+// Lower-cased, as the user's lists hold extensions.
 QString extensionOf(const QString& path)
 {
-    return QFileInfo(path).suffix();
+    return PathText::suffix(path).toString().toLower();
 }
 
 // The type the system gives the extension; invalid without an extension. An
 // extension the system does not know gives the default (octet-stream) type.
 QMimeType systemType(const QString& path)
 {
-    const QString extension = extensionOf(path);
-    if (extension.isEmpty())
+    if (PathText::suffix(path).isEmpty())
         return {};
-    return QMimeDatabase().mimeTypeForFile(QFileInfo(path).fileName(), QMimeDatabase::MatchExtension);
+    const QString fileName = path.sliced(path.lastIndexOf(u'/') + 1);
+    return QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
 }
 
 bool known(const QMimeType& type)
@@ -73,6 +74,19 @@ bool languageKnown(const QString& path)
     return PreviewChoice::language(path, std::nullopt, PreviewChoice::Grammars::current().table()).has_value();
 }
 
+bool richlyRendered(const QMimeType& type)
+{
+    if (!known(type) || conformsTo(type, QStringLiteral("text/html")))
+        return false;
+    return isImage(type) || isPdf(type) || isAudiovisual(type) || conformsTo(type, QStringLiteral("text/rtf"))
+        || conformsTo(type, QStringLiteral("application/rtf"));
+}
+
+bool plainText(const QMimeType& type)
+{
+    return known(type) && conformsTo(type, QStringLiteral("text/plain"));
+}
+
 bool imageReaderReads(const QMimeType& type)
 {
     const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
@@ -116,23 +130,24 @@ bool PreviewChoice::showsAsText(const QString& path, const QSet<QString>& forced
 
 bool PreviewChoice::isForcedText(const QString& path, const QSet<QString>& forced)
 {
-    const QString extension = extensionOf(path).toLower();
+    const QString extension = extensionOf(path);
     return !extension.isEmpty() && forced.contains(extension);
 }
 
 bool PreviewChoice::rendersRichly(const QString& path)
 {
-    const QMimeType type = systemType(path);
-    if (!known(type) || conformsTo(type, QStringLiteral("text/html")))
-        return false;
-    return isImage(type) || isPdf(type) || isAudiovisual(type) || conformsTo(type, QStringLiteral("text/rtf"))
-        || conformsTo(type, QStringLiteral("application/rtf"));
+    return richlyRendered(systemType(path));
 }
 
 bool PreviewChoice::isText(const QString& path)
 {
+    return plainText(systemType(path));
+}
+
+bool PreviewChoice::isTextByName(const QString& path)
+{
     const QMimeType type = systemType(path);
-    return known(type) && conformsTo(type, QStringLiteral("text/plain"));
+    return !richlyRendered(type) && (languageKnown(path) || plainText(type));
 }
 
 bool PreviewChoice::systemKnows(const QString& path)
@@ -156,7 +171,7 @@ bool PreviewChoice::looksLikeText(QByteArrayView data)
 std::optional<QString> PreviewChoice::language(
     const QString& path, const std::optional<QString>& firstLine, const QMap<QString, QString>& grammars)
 {
-    const QString extension = extensionOf(path).toLower();
+    const QString extension = extensionOf(path);
     if (!extension.isEmpty()) {
         const auto chosen = grammars.constFind(extension);
         if (chosen != grammars.constEnd())
@@ -177,7 +192,7 @@ PreviewChoice::Renderer PreviewChoice::renderer(const QString& path)
     if (isImage(type) && imageReaderReads(type))
         return Renderer::image;
     // The media player is not built yet: until it is, no audio or video is playable here.
-    const QString extension = extensionOf(path).toLower();
+    const QString extension = extensionOf(path);
     if (extension == u"webm" || extension == u"weba")
         return Renderer::webMedia;
     return Renderer::none;

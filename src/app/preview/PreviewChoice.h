@@ -28,6 +28,9 @@ public:
     // Images, PDF, audio, video and RTF, but never HTML.
     static bool rendersRichly(const QString& path);
     static bool isText(const QString& path);
+    // Text by the name alone, forced extensions aside: not rendered richly,
+    // and of a known language or a text type.
+    static bool isTextByName(const QString& path);
     // The file's type is one the system knows by its extension.
     static bool systemKnows(const QString& path);
     // At most 1 % control bytes and no NUL.

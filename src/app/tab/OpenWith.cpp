@@ -2,15 +2,16 @@
 
 #include "app/commands/DesktopApplications.h"
 #include "app/commands/FileTypeApps.h"
+#include "app/commands/NameVerdicts.h"
 #include "app/commands/OpenWithRules.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/MenuItems.h"
 #include "app/panel/PanelModel.h"
-#include "core/fs/FileStart.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/TerminalPanes.h"
+#include "core/fs/FileStart.h"
 #include "core/fs/PathText.h"
 #include "core/terminal/TerminalLaunch.h"
 
@@ -27,8 +28,7 @@ std::optional<KeyStroke> firstStroke(const QString& command)
     return strokes.isEmpty() ? std::nullopt : std::optional(strokes.first());
 }
 
-// The item, whether its content may be read, and then its own place; many
-// items are judged by their names and need no place.
+// The item, whether its content may be read, and then its own place.
 struct Item {
     QString name;
     quint32 mode = 0;
@@ -36,16 +36,11 @@ struct Item {
     bool sniffed = false;
 };
 
-QList<Item> itemsOf(const PanelModel& panel, const MenuItems& chosen)
+QList<Item> itemsOf(const PanelModel& panel, const QList<FileEntry>& entries)
 {
     QList<Item> items;
-    items.reserve(chosen.entries.size());
-    const bool few = chosen.entries.size() <= OpenWith::sniffedItems;
-    for (const FileEntry& entry : chosen.entries) {
-        if (!few) {
-            items.append({entry.name, entry.mode, VirtualPath(), false});
-            continue;
-        }
+    items.reserve(entries.size());
+    for (const FileEntry& entry : entries) {
         const VirtualPath place = panel.itemLocation(entry.name);
         items.append({entry.name, entry.mode, place, entry.kind == FileEntry::Kind::file && place.isLocal()});
     }
@@ -61,20 +56,42 @@ QString contentType(const Item& item)
     return DesktopApplications::typeForName(item.name);
 }
 
-// What the preview would show as text: a few items by their content, many by
-// their names alone.
+// What the items are together: whether each would show as text in the
+// preview, whether one is a program, and the names to ask the rules about.
+struct Verdicts {
+    bool allText = true;
+    bool program = false;
+    QStringList ruleNames;
+};
+
+// What the preview would show as text.
 bool isText(const Item& item, const QSet<QString>& textExtensions)
 {
     if (item.sniffed)
         return PreviewChoice::showsAsText(item.place.real, textExtensions);
-    const QString& name = item.name;
-    if (PreviewChoice::isForcedText(name, textExtensions))
-        return true;
-    if (PreviewChoice::rendersRichly(name))
-        return false;
-    if (PreviewChoice::language(name, std::nullopt, PreviewChoice::Grammars::current().table()))
-        return true;
-    return PreviewChoice::isText(name);
+    return PreviewChoice::isForcedText(item.name, textExtensions) || PreviewChoice::isTextByName(item.name);
+}
+
+// A few items, each read where it may be.
+Verdicts fewVerdicts(const QList<Item>& items, const QSet<QString>& textExtensions)
+{
+    Verdicts verdicts;
+    for (const Item& item : items) {
+        verdicts.ruleNames.append(item.name);
+        verdicts.allText = verdicts.allText && isText(item, textExtensions);
+        const std::optional<QString> localPath = item.sniffed ? std::optional(item.place.real) : std::nullopt;
+        verdicts.program = verdicts.program || OpenWithRules::isExecutableBinary(item.name, item.mode, localPath);
+    }
+    return verdicts;
+}
+
+// Many items, judged by their names alone.
+Verdicts manyVerdicts(const QList<FileEntry>& entries, QSet<QString> textExtensions)
+{
+    NameVerdicts byName(std::move(textExtensions));
+    for (const FileEntry& entry : entries)
+        byName.add(entry.name, entry.mode);
+    return {byName.allText(), byName.anyProgram(), byName.ruleNames()};
 }
 
 QStringList fileNames(const PanelModel& panel)
@@ -105,24 +122,22 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
         : tr("Open a Copy with the Default App");
     if (chosen.entries.isEmpty() || chosen.folders > 0)
         return {ContextMenuEntry::item(plain, true, openSelection, shortcut)};
-    const QList<Item> items = itemsOf(panel, chosen);
-
     const AppSettings& settings = model.settings();
-    QStringList names;
-    for (const Item& item : items)
-        names.append(item.name);
-    const QStringList ruleApps = FileTypeApps::appsFor(names, settings.fileTypeApps());
     const QStringList extensions = settings.textExtensions();
-    const QSet<QString> textExtensions(extensions.begin(), extensions.end());
-    const bool allText
-        = std::all_of(items.begin(), items.end(), [&](const Item& item) { return isText(item, textExtensions); });
+    QSet<QString> textExtensions(extensions.begin(), extensions.end());
+    const bool few = chosen.entries.size() <= sniffedItems;
+    const QList<Item> items = few ? itemsOf(panel, chosen.entries) : QList<Item>();
+    const Verdicts verdicts
+        = few ? fewVerdicts(items, textExtensions) : manyVerdicts(chosen.entries, std::move(textExtensions));
+    const QStringList ruleApps = FileTypeApps::appsFor(verdicts.ruleNames, settings.fileTypeApps());
 
     QList<ContextMenuEntry> result;
-    if (!allText && ruleApps.isEmpty()) {
+    if (!verdicts.allText && ruleApps.isEmpty()) {
         result.append(ContextMenuEntry::item(plain, true, openSelection, shortcut));
     } else {
-        QList<ContextMenuEntry> choices {ContextMenuEntry::item(
-            defaultAppTitle(items.first().name, panel, items.first().sniffed), true, openSelection, shortcut)};
+        QList<ContextMenuEntry> choices {
+            ContextMenuEntry::item(defaultAppTitle(chosen.entries.first().name, panel, few && items.first().sniffed),
+                true, openSelection, shortcut)};
         if (!ruleApps.isEmpty()) {
             choices.append(ContextMenuEntry::separator());
             for (const QString& app : ruleApps) {
@@ -136,7 +151,7 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
             }
         }
         const QList<ExternalEditor> editors = settings.editors();
-        if (allText && !editors.isEmpty()) {
+        if (verdicts.allText && !editors.isEmpty()) {
             choices.append(ContextMenuEntry::separator());
             for (const ExternalEditor& editor : editors)
                 choices.append(ContextMenuEntry::item(editor.name, editor.isUsable(), [tab, target, editor] {
@@ -148,11 +163,8 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
         result.append(ContextMenuEntry::submenu(tr("Open With"), choices));
     }
 
-    for (const Item& item : items) {
-        const std::optional<QString> localPath = item.sniffed ? std::optional(item.place.real) : std::nullopt;
-        if (OpenWithRules::isExecutableBinary(item.name, item.mode, localPath))
-            return result;
-    }
+    if (verdicts.program)
+        return result;
     QList<ContextMenuEntry> browsers;
     for (const DesktopApplications::App& browser : DesktopApplications::browsers())
         browsers.append(ContextMenuEntry::item(browser.name, true, [tab, target, file = browser.desktopFile] {

@@ -89,6 +89,18 @@ QString lastComponent(const QString& path)
     return trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
 }
 
+QStringView suffix(QStringView path)
+{
+    // One pass from the end, as the row menu asks this of every marked row.
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (path[i] == u'.')
+            return path.sliced(i + 1);
+        if (path[i] == u'/')
+            break;
+    }
+    return {};
+}
+
 bool isAtOrBelow(QStringView path, QStringView folder)
 {
     if (!path.startsWith(folder))

@@ -18,6 +18,11 @@ QString deletingLastComponent(const QString& path);
 // The last component; a trailing "/" is ignored and "/" alone stays "/".
 QString lastComponent(const QString& path);
 
+// The text after the last "." of the last component, as QFileInfo::suffix
+// gives it without making a QFileInfo: ".bashrc" gives "bashrc", "a." and
+// "dir.d/" none. A view into `path`.
+QStringView suffix(QStringView path);
+
 // Whether `path` is `folder` or lies below it: it is `folder` followed by "/"
 // and more ("/a" lies below "/"; "a/bc" does not lie below "a/b"). Text only:
 // no link is resolved, and "a/" and "a" are different texts.

@@ -4,7 +4,9 @@
 #include "app/commands/OpenWithRules.h"
 #include "app/commands/ExternalEditor.h"
 #include "app/commands/FileTypeApps.h"
+#include "app/commands/NameVerdicts.h"
 #include "app/preview/PreviewChoice.h"
+#include "core/base/FileName.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
@@ -32,6 +34,31 @@ TEST(FileTypeApps, ParseSplitsTrimsLowersAndKeepsEachOnce)
         EXPECT_EQ(FileTypeApps::parse(text), expected) << text.toStdString();
 }
 
+TEST(FileTypeApps, ExtensionIsTheLastComponentsTextAfterItsLastDot)
+{
+    const std::vector<std::pair<QString, QString>> cases {
+        {u"notes.TXT"_s, u"txt"_s},
+        {u"x.tar.gz"_s, u"gz"_s},
+        {u"Makefile"_s, QString()},
+        {u".bashrc"_s, QString()}, // a dot that starts the name starts no extension
+        {u"..foo"_s, u"foo"_s},
+        {u".a.B"_s, u"b"_s},
+        {u"a."_s, QString()},
+        {u"."_s, QString()},
+        {QString(), QString()},
+        {u"dir.d/name"_s, QString()},
+        {u"dir/.md"_s, QString()},
+        {u"dir.d/"_s, u"d"_s}, // trailing slashes are dropped first
+        {u"dir.D//"_s, u"d"_s},
+        {u"/"_s, QString()},
+        {FileName::decode("\xff.\xfeX"), FileName::decode("\xfe") + u"x"_s},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(FileTypeApps::extension(name), expected) << name.toStdString();
+        EXPECT_EQ(FileTypeApps::extensionIn(name).toString().toLower(), expected) << name.toStdString();
+    }
+}
+
 TEST(FileTypeApps, AppsForOffersWhatTheRulesOfEveryNameShare)
 {
     const QList<FileTypeApps> rules {
@@ -55,6 +82,53 @@ TEST(FileTypeApps, AppsForOffersWhatTheRulesOfEveryNameShare)
     };
     for (const auto& [names, expected] : cases)
         EXPECT_EQ(FileTypeApps::appsFor(names, rules), expected) << names.join(u',').toStdString();
+}
+
+// Verdicts worked out once per extension answer what each name answers on its own.
+TEST(NameVerdicts, AnswerAsEachNameDoes)
+{
+    const QSet<QString> textExtensions {u"txt"_s, u"md"_s, u"bashrc"_s};
+    const QList<FileTypeApps> rules {
+        {QUuid::createUuid(), {u"txt"_s, u"md"_s}, {u"A"_s, u"B"_s}},
+        {QUuid::createUuid(), {u"md"_s}, {u"C"_s}},
+        {QUuid::createUuid(), {u"txt"_s}, {u"B"_s}},
+    };
+    using Names = std::vector<std::pair<QString, quint32>>;
+    const std::vector<Names> cases {
+        {{u"a.txt"_s, 0100644}, {u"B.TXT"_s, 0100644}, {u"c.txt"_s, 0100644}},
+        {{u"a.txt"_s, 0100644}, {u"b.md"_s, 0100644}, {u"c.TXT"_s, 0100755}, {u"d.Md"_s, 0100644}},
+        {{u"a.md"_s, 0100644}, {u"b.md"_s, 0100644}, {u"Makefile"_s, 0100644}}, // no extension, no rule
+        {{u"a.txt"_s, 0100644}, {u".txt"_s, 0100644}}, // a text suffix, yet no extension for the rules
+        {{u".bashrc"_s, 0100644}, {u"x.bashrc"_s, 0100644}},
+        {{u"a.txt"_s, 0100644}, {u"setup.EXE"_s, 0100644}, {u"b.txt"_s, 0100644}},
+        {{u"a.txt"_s, 0100644}, {u"tool"_s, 0100755}, {u"b.txt"_s, 0100644}},
+        {{u"a.png"_s, 0100644}, {u"b.png"_s, 0100755}},
+        {{u"a.c"_s, 0100755}, {u"b.c"_s, 0100644}, {u"x.tar.gz"_s, 0100644}},
+        {{u"a."_s, 0100644}, {u"b."_s, 0100644}},
+        {{FileName::decode("\xff.txt"), 0100644},
+            {FileName::decode("a.t\xff"
+                              "t"),
+                0100644}},
+    };
+    for (const Names& names : cases) {
+        NameVerdicts verdicts(textExtensions);
+        QStringList all;
+        bool allText = true;
+        bool program = false;
+        for (const auto& [name, mode] : names) {
+            verdicts.add(name, mode);
+            all.append(name);
+            const bool known = PreviewChoice::language(name, std::nullopt, {}).has_value();
+            allText = allText
+                && (PreviewChoice::isForcedText(name, textExtensions)
+                    || (!PreviewChoice::rendersRichly(name) && (known || PreviewChoice::isText(name))));
+            program = program || OpenWithRules::isExecutableBinary(name, mode, std::nullopt);
+        }
+        const std::string trace = all.join(u',').toStdString();
+        EXPECT_EQ(verdicts.allText(), allText) << trace;
+        EXPECT_EQ(verdicts.anyProgram(), program) << trace;
+        EXPECT_EQ(FileTypeApps::appsFor(verdicts.ruleNames(), rules), FileTypeApps::appsFor(all, rules)) << trace;
+    }
 }
 
 TEST(ExternalEditor, UsableWhenTheTargetIsThere)

@@ -1,11 +1,14 @@
 #include "core/fs/PathText.h"
+#include "core/base/FileName.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace quon;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -72,6 +75,42 @@ TEST(PathText, DeletesAndReadsTheLastComponent)
             {u"//", u"/"},
         },
         PathText::lastComponent);
+}
+
+// The fast suffix gives what QFileInfo gives, for the awkward names too.
+TEST(PathText, SuffixIsQFileInfos)
+{
+    const std::vector<std::pair<QString, QString>> cases {
+        {u"notes.txt"_s, u"txt"_s},
+        {u"Notes.TXT"_s, u"TXT"_s},
+        {u"x.tar.gz"_s, u"gz"_s},
+        {u"Makefile"_s, QString()},
+        {u".bashrc"_s, u"bashrc"_s},
+        {u"..foo"_s, u"foo"_s},
+        {u".a.b"_s, u"b"_s},
+        {u"a."_s, QString()},
+        {u"a..b"_s, u"b"_s},
+        {u"..."_s, QString()},
+        {u".."_s, QString()},
+        {u"."_s, QString()},
+        {QString(), QString()},
+        {u"a b.c d"_s, u"c d"_s},
+        {u"dir.d/name"_s, QString()},
+        {u"/tmp/dir.d/a.Md"_s, u"Md"_s},
+        {u"dir.d/"_s, QString()},
+        {u"/"_s, QString()},
+        {u"a\\b.c"_s, u"c"_s},
+        // Bytes that are no UTF-8 stay lone surrogates.
+        {FileName::decode("caf\xe9.t\xff"
+                          "t"),
+            FileName::decode("t\xff"
+                             "t")},
+        {FileName::decode("\xff.\xfe"), FileName::decode("\xfe")},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(PathText::suffix(path).toString(), expected) << path.toStdString();
+        EXPECT_EQ(PathText::suffix(path).toString(), QFileInfo(path).suffix()) << path.toStdString();
+    }
 }
 
 TEST(PathText, TellsWhetherAPathIsAtOrBelowAFolder)
