@@ -256,6 +256,9 @@ public:
     PreviewEditor* editor() const { return m_editor; }
     bool keepsEdit() const { return m_keepsEdit; }
     bool askingAboutEdit() const { return m_askingAboutEdit; }
+    // The database preview writes edited cells to its file while this is on; another file turns it off.
+    bool previewEditing() const { return m_previewEditing; }
+    void setPreviewEditing(bool editing);
     // Why the preview can't be edited now; none when it can.
     std::optional<QString> editRefusal() const;
     // Reads the previewed file into an editor; returns once it is read (or refused).
@@ -450,6 +453,7 @@ private:
     PreviewEditor* m_editor = nullptr; // a child of the panel while it edits
     bool m_keepsEdit = false;
     bool m_askingAboutEdit = false;
+    bool m_previewEditing = false;
     bool m_revertingView = false;
     bool m_showsThumbnails = false;
     RowSet m_selectedRows;

@@ -86,6 +86,11 @@ QCoro::Task<void> PanelModel::beginEditing()
     publish(editorChanged);
 }
 
+void PanelModel::setPreviewEditing(bool editing)
+{
+    assign(m_previewEditing, editing, editorChanged);
+}
+
 void PanelModel::endEditing()
 {
     if (m_editor) {

@@ -191,6 +191,7 @@ void PanelModel::setPreviewPath(const std::optional<QString>& path)
     if (!assign(m_previewPath, path, previewFileChanged))
         return;
     assign(m_previewScale, 1.0, previewChanged);
+    setPreviewEditing(false);
     if (m_editor && m_editor->path() != m_previewPath)
         endEditing();
 }

@@ -11,6 +11,7 @@
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
+#include "app/preview/SQLitePreview.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
@@ -32,7 +33,7 @@ constexpr int focusLineHeight = 2;
 PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
     : QWidget(parent), m_model(&model), m_controls(std::move(controls)), m_stack(new QStackedWidget),
       m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView),
-      m_hex(new HexView), m_info(new FileInfoPane),
+      m_hex(new HexView), m_info(new FileInfoPane), m_database(new SQLitePreview),
       m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
       m_probe(new FocusProbe(this))
 {
@@ -41,7 +42,8 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->setSpacing(0);
     column->addWidget(m_stack);
     for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
-             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_info)})
+             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_info),
+             static_cast<QWidget*>(m_database)})
         m_stack->addWidget(view);
     m_edit->installEventFilter(this);
     m_hex->installEventFilter(this);
@@ -142,6 +144,11 @@ void PreviewPane::showContent()
                     panel->zoomPreview(zoom);
             }});
         m_stack->setCurrentWidget(m_raw);
+        return;
+    }
+    if (path && model.previewKind() == PreviewKind::database) {
+        m_database->showFile(*path, model.previewEditing());
+        m_stack->setCurrentWidget(m_database);
         return;
     }
     if (!path) {

@@ -17,6 +17,7 @@ class PanelModel;
 class PreviewEditor;
 class PreviewTextView;
 class RawFileView;
+class SQLitePreview;
 
 // The placement actions of one panel's preview, made by the dual-panel view.
 struct PreviewControls {
@@ -44,6 +45,7 @@ public:
     DataTreeView& treeView() const { return *m_tree; }
     PreviewTextView& editView() const { return *m_edit; }
     HexView& hexView() const { return *m_hex; }
+    SQLitePreview& databaseView() const { return *m_database; }
     ActivityBanner& banner() const { return *m_banner; }
     QWidget* focusLine() const { return m_focusLine; }
 
@@ -75,6 +77,7 @@ private:
     QPointer<PreviewEditor> m_edited; // the editor the edit view shows
     qint64 m_editedGeneration = -1;
     FileInfoPane* m_info;
+    SQLitePreview* m_database;
     ActivityBanner* m_banner;
     QWidget* m_focusLine;
     FocusProbe* m_probe;

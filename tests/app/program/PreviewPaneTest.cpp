@@ -8,6 +8,7 @@
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
+#include "app/preview/SQLitePreview.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
@@ -21,10 +22,12 @@
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
+#include "support/Shell.h"
 
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <qcoro/qcorotask.h>
 #include <QFile>
 #include <QJsonArray>
@@ -191,6 +194,29 @@ TEST_F(PreviewInTheWindow, TheFullWindowPreviewStaysOnItsFileAndItsKeysWorkFromA
         EXPECT_FALSE(tab().left().previewVisible());
         EXPECT_TRUE(test::turnedUntil([this] { return !content().showsWindowPreview(); }));
     }
+}
+
+TEST_F(PreviewInTheWindow, ADatabaseShowsItsTablesAndItsEditModeEndsWithAnotherFile)
+{
+    const QString database = left + u"/notes.db"_s;
+    ASSERT_EQ(test::shell(u"sqlite3 %1 \"CREATE TABLE notes(text); INSERT INTO notes VALUES ('first');\""_s.arg(
+                              test::shellQuote(database)))
+                  .status,
+        0);
+    tab().left().navigate(VirtualPath(left), u"notes.db"_s);
+    ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"notes.db"_s); }));
+    QTest::keyClick(list(), Qt::Key_F3);
+    SQLitePreview& view = pane().databaseView();
+    const auto firstCell = [&view] { return view.grid()->model()->index(0, 0); };
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && firstCell().data().toString() == u"first"_s; }));
+    EXPECT_FALSE(firstCell().flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-database"_s));
+
+    tab().left().setPreviewEditing(true);
+    ASSERT_TRUE(test::turnedUntil([&] { return bool(firstCell().flags() & Qt::ItemIsEditable); }));
+    QTest::keyClick(list(), Qt::Key_Up);
+    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewPath() == left + u"/gamma.json"_s; }));
+    EXPECT_FALSE(tab().left().previewEditing());
 }
 
 QByteArray contentsOf(const QString& path)

@@ -2,6 +2,7 @@
 #include "core/sql/SQLiteBrowser.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
+#include "support/SqliteFixtures.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -22,15 +23,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using Kind = SQLiteBrowser::Value::Kind;
-
-// A database built by the sqlite3 tool from `sql`.
-QString makeDatabase(const TempDir& dir, const QString& name, const QString& sql)
-{
-    const QString path = dir.file(name);
-    const ShellResult made = shell(u"sqlite3 %1 %2"_s.arg(shellQuote(path), shellQuote(sql)));
-    EXPECT_EQ(made.status, 0) << made.output.toStdString();
-    return path;
-}
 
 SQLiteBrowser::Table tableNamed(SQLiteBrowser& browser, const QString& name)
 {
@@ -187,15 +179,10 @@ TEST(SQLiteBrowser, AWriteAgainstAnotherProcessesLockFailsWithSQLitesText)
     const QString path = makeDatabase(dir, u"locked.db"_s, u"CREATE TABLE t(v); INSERT INTO t VALUES (1);"_s);
     SQLiteBrowser writer(path, SQLiteBrowser::Mode::Writable, 2s);
     const SQLiteBrowser::Table table = tableNamed(writer, u"t"_s);
-    QProcess holder;
-    holder.start(u"sqlite3"_s, {path});
-    ASSERT_TRUE(holder.waitForStarted());
-    holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
-    while (!holder.readAllStandardOutput().contains("held"))
-        ASSERT_TRUE(holder.waitForReadyRead(5000));
+    ExclusiveLock holder(path);
+    ASSERT_TRUE(holder.held());
     EXPECT_EQ(failureOf([&] { writer.update(table, 1, u"v"_s, u"2"_s); }), u"database is locked"_s);
-    holder.closeWriteChannel();
-    holder.waitForFinished();
+    holder.release();
     EXPECT_EQ(writer.rows(table, 0, 1).first().values.first().integer, 1);
 }
 
