@@ -6,7 +6,10 @@
 
 #include <QHash>
 #include <algorithm>
+#include <future>
 #include <limits>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 namespace quon {
@@ -52,7 +55,7 @@ struct Caught {
 // What the walk over one byte range of a layer found: the matches that start there.
 struct Found {
     std::vector<Note> notes;
-    std::vector<Caught> injections;
+    std::optional<InjectionFinder> injections;
 };
 
 // The smallest start byte of a match's captures: the range holding it keeps the match.
@@ -103,12 +106,12 @@ public:
     // The tree of `language` over the units, restricted to `ranges` when there are
     // any; null without a grammar and queries, on refused ranges, or when stopped.
     TSTree* parse(const QString& language, std::span<const TSRange> ranges, std::shared_ptr<const Queries>& queries);
-    // Paints a layer's captures, then the layers embedded in it.
+    // Paints a layer's captures, then the layers embedded in it; frees the tree.
     void paint(TSTree* tree, const Queries& queries, int depth);
 
     bool stopped() { return m_stopped || (m_stopped = m_isCancelled()); }
-    // Each layer's notes in the order they paint, each layer's sorted.
-    const std::vector<Note>& fills() const { return m_fills; }
+    // The spans the layers' notes paint, empty when stopped.
+    QList<Span> painted();
 
 private:
     // A language's grammar and queries, looked up once per call.
@@ -133,14 +136,19 @@ private:
     void paintInjection(const Query::Injection& injection, int depth);
     // The injections painted in groups on several threads, their fills kept in order.
     void paintSpread(const std::vector<Query::Injection>& injections, int depth);
+    // Whether work over this many units is worth spreading over threads.
+    bool spreads(qsizetype units) const { return m_threads.count > 1 && units >= m_threads.splitFrom; }
+    // Frees a walked tree; a big one on a thread of its own while the call goes on.
+    void drop(TSTree* tree);
 
     QStringView m_units;
     const IsCancelled& m_isCancelled;
     Highlighter::Threads m_threads;
-    std::vector<Note> m_fills;
+    std::vector<Note> m_fills; // each layer's notes in the order they paint, each layer's sorted
     QHash<QString, Language> m_languages;
     QHash<const TSLanguage*, TSParser*> m_parsers;
     bool m_stopped = false;
+    std::vector<std::future<void>> m_drops; // waited for when the call ends
 };
 
 const char* Painting::read(void* payload, uint32_t byte, TSPoint, uint32_t* bytesRead)
@@ -203,7 +211,7 @@ bool Painting::walk(
     // holds up less.
     const uint32_t from = ts_node_start_byte(root);
     const uint32_t size = ts_node_end_byte(root) - from;
-    const bool split = m_threads.count > 1 && size / 2 >= m_threads.splitFrom;
+    const bool split = spreads(size / 2);
     const int ranges = split ? m_threads.count * 2 : 1;
     const auto boundary = [&](int range) {
         if (range == 0)
@@ -221,25 +229,23 @@ bool Painting::walk(
         });
     if (!finished)
         return false;
-    std::vector<Caught> caught;
     for (Found& part : found) {
         // Sorted runs merge stably, earlier ranges first, as one stable sort would order them.
+        // A range's notes start in it or later, so only the tail of those before can interleave.
         if (notes.empty()) {
             notes = std::move(part.notes);
-        } else {
+        } else if (!part.notes.empty()) {
             const auto middle = std::ssize(notes);
+            const auto first = std::ranges::upper_bound(notes, part.notes.front(), paintsBefore) - notes.begin();
             std::ranges::move(part.notes, std::back_inserter(notes));
-            std::inplace_merge(notes.begin(), notes.begin() + middle, notes.end(), paintsBefore);
+            std::inplace_merge(notes.begin() + first, notes.begin() + middle, notes.end(), paintsBefore);
         }
-        std::ranges::move(part.injections, std::back_inserter(caught));
     }
     if (!injecting)
         return true;
-    // Met in the order they start, so that the injections come out alike however split.
-    std::ranges::stable_sort(caught, {}, &Caught::matchStart);
-    InjectionFinder finder(query, m_units);
-    for (const Caught& match : caught)
-        finder.add(TSQueryMatch {0, uint16_t(match.pattern), uint16_t(match.captures.size()), match.captures.data()});
+    InjectionFinder& finder = *found.front().injections;
+    for (Found& part : std::span(found).subspan(1))
+        finder.append(std::move(*part.injections));
     std::ranges::move(finder.take(), std::back_inserter(injections));
     return true;
 }
@@ -249,6 +255,9 @@ bool Painting::walkRange(TSNode root, const Pass& pass, bool inject, ByteRange b
 {
     const Query& query = *pass.query;
     QueryRun run(query, root, cancelled, bytes);
+    std::vector<Caught> caught;
+    if (inject)
+        found.injections.emplace(query, m_units);
     TSQueryMatch match;
     while (run.next(match)) {
         if (match.capture_count == 0)
@@ -259,10 +268,18 @@ bool Painting::walkRange(TSNode root, const Pass& pass, bool inject, ByteRange b
         if (match.pattern_index < pass.firstInjection)
             noteCaptures(match, matchStart, query, found.notes);
         else if (inject && query.holds(match, m_units))
-            found.injections.push_back(
+            caught.push_back(
                 Caught {matchStart, match.pattern_index, {match.captures, match.captures + match.capture_count}});
     }
-    return !run.stopped();
+    if (run.stopped())
+        return false;
+    if (inject) {
+        // Met in the order they start, so that the injections come out alike however split.
+        std::ranges::stable_sort(caught, {}, &Caught::matchStart);
+        for (const Caught& each : caught)
+            found.injections->add(TSQueryMatch {0, uint16_t(each.pattern), uint16_t(each.captures.size()), each.captures.data()});
+    }
+    return true;
 }
 
 void Painting::noteCaptures(
@@ -296,11 +313,14 @@ void Painting::paint(TSTree* tree, const Queries& queries, int depth)
     for (const Pass& pass : passesOf(queries)) {
         if (!walk(root, pass, depth <= lastInjectingDepth, notes, injections)) {
             m_stopped = true;
-            return;
+            break;
         }
     }
+    drop(tree);
+    if (m_stopped)
+        return;
     record(notes);
-    if (m_threads.count > 1 && injections.size() > 1 && m_units.size() >= m_threads.splitFrom) {
+    if (injections.size() > 1 && spreads(m_units.size())) {
         paintSpread(injections, depth + 1);
         return;
     }
@@ -314,10 +334,22 @@ void Painting::paint(TSTree* tree, const Queries& queries, int depth)
 void Painting::paintInjection(const Query::Injection& injection, int depth)
 {
     std::shared_ptr<const Queries> injected;
-    if (TSTree* layer = parse(injection.language, injection.ranges, injected)) {
+    if (TSTree* layer = parse(injection.language, injection.ranges, injected))
         paint(layer, *injected, depth);
-        ts_tree_delete(layer);
+}
+
+void Painting::drop(TSTree* tree)
+{
+    const TSNode root = ts_tree_root_node(tree);
+    if (spreads((ts_node_end_byte(root) - ts_node_start_byte(root)) / 2)) {
+        try {
+            m_drops.push_back(std::async(std::launch::async, ts_tree_delete, tree));
+            return;
+        } catch (const std::system_error&) {
+            // no thread to be had: freed here
+        }
     }
+    ts_tree_delete(tree);
 }
 
 void Painting::paintSpread(const std::vector<Query::Injection>& injections, int depth)
@@ -364,6 +396,43 @@ void Painting::paintSpread(const std::vector<Query::Injection>& injections, int 
         std::ranges::move(group, std::back_inserter(m_fills));
 }
 
+QList<Span> Painting::painted()
+{
+    // A big text is painted in pieces side by side, each piece by every note over it.
+    const auto size = uint32_t(m_units.size());
+    const int pieces = spreads(size) ? m_threads.count : 1;
+    const auto boundary = [&](int piece) { return uint32_t(uint64_t(size) * piece / pieces); };
+    std::vector<std::uint8_t> buffer(size, unpainted);
+    std::vector<QList<Span>> found(pieces);
+    const bool finished = spread(pieces, m_threads.count, m_isCancelled, [&](int piece, int, const IsCancelled&) {
+        const uint32_t from = boundary(piece);
+        const uint32_t to = boundary(piece + 1);
+        for (const Note& note : m_fills) {
+            const uint32_t start = std::max(note.start, from);
+            const uint32_t end = std::min(note.end, to);
+            if (start < end)
+                std::fill(buffer.begin() + start, buffer.begin() + end, static_cast<std::uint8_t>(note.style));
+        }
+        found[piece] = Highlighter::spans(std::span(buffer).subspan(from, to - from));
+        for (Span& span : found[piece])
+            span.location += from;
+    });
+    if (!finished)
+        return {};
+    QList<Span> result = std::move(found.front());
+    for (const QList<Span>& piece : std::span(found).subspan(1)) {
+        auto next = piece.cbegin();
+        // A run over the cut was cut in two.
+        if (next != piece.cend() && !result.isEmpty() && result.last().style == next->style
+            && result.last().location + result.last().length == next->location) {
+            result.last().length += next->length;
+            ++next;
+        }
+        result.append(next, piece.cend());
+    }
+    return result;
+}
+
 } // namespace
 
 QList<Span> Highlighter::highlight(const QString& text, const QString& language)
@@ -388,13 +457,9 @@ QList<Span> Highlighter::highlight(
     if (!tree)
         return {};
     painting.paint(tree, *queries, 0);
-    ts_tree_delete(tree);
     if (painting.stopped())
         return {};
-    std::vector<std::uint8_t> buffer(text.size(), unpainted);
-    for (const Note& note : painting.fills())
-        std::fill(buffer.begin() + note.start, buffer.begin() + note.end, static_cast<std::uint8_t>(note.style));
-    return spans(buffer);
+    return painting.painted();
 }
 
 int Highlighter::Threads::available()

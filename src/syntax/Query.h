@@ -126,6 +126,8 @@ public:
 
     // Takes in a match of one of the query's injection patterns whose predicates hold.
     void add(const TSQueryMatch& match);
+    // Takes in what `later` found after the matches added here, as if they had been added here.
+    void append(InjectionFinder&& later);
     // The injections found: the single ones in the order met, then one per combined
     // group, in the order each group was first met.
     std::vector<Query::Injection> take();

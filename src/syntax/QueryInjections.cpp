@@ -109,6 +109,21 @@ void InjectionFinder::add(const TSQueryMatch& match)
     std::ranges::move(found, std::back_inserter(m_groups[it->second].ranges));
 }
 
+void InjectionFinder::append(InjectionFinder&& later)
+{
+    std::ranges::move(later.m_single, std::back_inserter(m_single));
+    // Its groups in the order it first met them.
+    std::vector<const std::pair<uint32_t, QString>*> keys(later.m_groups.size());
+    for (const auto& [key, index] : later.m_groupIndex)
+        keys[index] = &key;
+    for (size_t index = 0; index < keys.size(); ++index) {
+        const auto [it, added] = m_groupIndex.try_emplace(*keys[index], m_groups.size());
+        if (added)
+            m_groups.push_back(Query::Injection {keys[index]->second, {}});
+        std::ranges::move(later.m_groups[index].ranges, std::back_inserter(m_groups[it->second].ranges));
+    }
+}
+
 std::optional<QString> InjectionFinder::languageFor(const QString& name)
 {
     auto found = m_languages.constFind(name);
