@@ -6,8 +6,11 @@
 #include "syntax/CatalogEntries.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QRegularExpression>
 #include <fnmatch.h>
+#include <mutex>
+#include <shared_mutex>
 #include <utility>
 
 namespace quon {
@@ -58,7 +61,6 @@ const Prepared& prepared()
                 entry.injection = QString::fromLatin1(row.injection);
                 injection.setPattern(u"^(?:" + *entry.injection + u")$");
                 injection.optimize(); // compiled here, once, not by the first of several threads
-
             }
             made.entries.append(std::move(entry));
             made.globs.append(std::move(globs));
@@ -80,6 +82,25 @@ QString lastComponent(QStringView path)
 bool fits(const QByteArray& pattern, const QByteArray& subject)
 {
     return fnmatch(pattern.constData(), subject.constData(), 0) == 0;
+}
+
+// Names whose injection language is kept at once.
+constexpr qsizetype injectionAnswerLimit = 4096;
+
+std::optional<QString> lookUpInjection(const QString& name)
+{
+    const QString lowered = name.toLower();
+    const Prepared& catalogue = prepared();
+    for (const Catalog::Entry& entry : catalogue.entries) {
+        if (entry.name == lowered)
+            return entry.name;
+    }
+    for (qsizetype i = 0; i < catalogue.entries.size(); ++i) {
+        const QRegularExpression& pattern = catalogue.injections[i];
+        if (!pattern.pattern().isEmpty() && pattern.match(lowered).hasMatch())
+            return catalogue.entries[i].name;
+    }
+    return std::nullopt;
 }
 
 std::optional<QString> languageForGlobs(const QString& path, const QString& fileName)
@@ -203,18 +224,23 @@ std::optional<QString> Catalog::interpreter(const QString& line)
 
 std::optional<QString> Catalog::languageForInjection(const QString& name)
 {
-    const QString lowered = name.toLower();
-    const Prepared& catalogue = prepared();
-    for (const Entry& entry : catalogue.entries) {
-        if (entry.name == lowered)
-            return entry.name;
+    // A name the catalogue lacks runs through every row's pattern, and documents write
+    // the same few names over and over: each answer is kept, for all threads.
+    static std::shared_mutex lock;
+    static QHash<QString, std::optional<QString>> answers;
+    {
+        const std::shared_lock reading(lock);
+        const auto found = answers.constFind(name);
+        if (found != answers.cend())
+            return *found;
     }
-    for (qsizetype i = 0; i < catalogue.entries.size(); ++i) {
-        const QRegularExpression& pattern = catalogue.injections[i];
-        if (!pattern.pattern().isEmpty() && pattern.match(lowered).hasMatch())
-            return catalogue.entries[i].name;
-    }
-    return std::nullopt;
+    std::optional<QString> answer = lookUpInjection(name);
+    const std::scoped_lock writing(lock);
+    // A hostile document may write endless different names.
+    if (answers.size() >= injectionAnswerLimit)
+        answers.clear();
+    answers.insert(name, answer);
+    return answer;
 }
 
 } // namespace quon

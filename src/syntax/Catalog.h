@@ -32,7 +32,8 @@ public:
     static std::optional<QString> languageForFileName(const QString& fileName);
     // The interpreter named by a "#!" line, past "env" and its options.
     static std::optional<QString> interpreter(const QString& line);
-    // The language an embedded-language name found in a document means.
+    // The language an embedded-language name found in a document means; each answer
+    // is kept, so that asking again, from any thread, costs a look-up.
     static std::optional<QString> languageForInjection(const QString& name);
 };
 

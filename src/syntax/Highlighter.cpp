@@ -128,9 +128,10 @@ private:
     bool walk(TSNode root, const Pass& pass, bool inject, std::vector<Note>& notes,
         std::vector<Query::Injection>& injections);
     // The matches of a pass that start in `bytes`; false when stopped.
-    bool walkRange(TSNode root, const Pass& pass, bool inject, ByteRange bytes, const IsCancelled& cancelled,
-        Found& found) const;
-    void noteCaptures(const TSQueryMatch& match, uint32_t matchStart, const Query& query, std::vector<Note>& notes) const;
+    bool walkRange(
+        TSNode root, const Pass& pass, bool inject, ByteRange bytes, const IsCancelled& cancelled, Found& found) const;
+    void noteCaptures(
+        const TSQueryMatch& match, uint32_t matchStart, const Query& query, std::vector<Note>& notes) const;
     // A layer's notes, in paint order, after those of the layers painted before.
     void record(std::vector<Note>& notes);
     void paintInjection(const Query::Injection& injection, int depth);
@@ -221,12 +222,12 @@ bool Painting::walk(
         return uint32_t(from + uint64_t(size) * range / ranges);
     };
     std::vector<Found> found(ranges);
-    const bool finished = spread(ranges, m_threads.count, m_isCancelled,
-        [&](int range, int, const IsCancelled& cancelled) {
-            Found& part = found[range];
-            walkRange(root, pass, injecting, {boundary(range), boundary(range + 1)}, cancelled, part);
-            std::ranges::stable_sort(part.notes, paintsBefore);
-        });
+    const bool finished
+        = spread(ranges, m_threads.count, m_isCancelled, [&](int range, int, const IsCancelled& cancelled) {
+              Found& part = found[range];
+              walkRange(root, pass, injecting, {boundary(range), boundary(range + 1)}, cancelled, part);
+              std::ranges::stable_sort(part.notes, paintsBefore);
+          });
     if (!finished)
         return false;
     for (Found& part : found) {
@@ -250,8 +251,8 @@ bool Painting::walk(
     return true;
 }
 
-bool Painting::walkRange(TSNode root, const Pass& pass, bool inject, ByteRange bytes,
-    const IsCancelled& cancelled, Found& found) const
+bool Painting::walkRange(
+    TSNode root, const Pass& pass, bool inject, ByteRange bytes, const IsCancelled& cancelled, Found& found) const
 {
     const Query& query = *pass.query;
     QueryRun run(query, root, cancelled, bytes);
@@ -277,7 +278,8 @@ bool Painting::walkRange(TSNode root, const Pass& pass, bool inject, ByteRange b
         // Met in the order they start, so that the injections come out alike however split.
         std::ranges::stable_sort(caught, {}, &Caught::matchStart);
         for (const Caught& each : caught)
-            found.injections->add(TSQueryMatch {0, uint16_t(each.pattern), uint16_t(each.captures.size()), each.captures.data()});
+            found.injections->add(
+                TSQueryMatch {0, uint16_t(each.pattern), uint16_t(each.captures.size()), each.captures.data()});
     }
     return true;
 }
@@ -379,15 +381,15 @@ void Painting::paintSpread(const std::vector<Query::Injection>& injections, int 
     const int groups = int(firsts.size()) - 1;
     std::vector<std::vector<Note>> fills(groups);
     std::vector<std::unique_ptr<Painting>> painters(m_threads.count);
-    const bool finished = spread(groups, m_threads.count, m_isCancelled,
-        [&](int group, int slot, const IsCancelled& cancelled) {
-            std::unique_ptr<Painting>& painter = painters[slot];
-            if (!painter)
-                painter = std::make_unique<Painting>(m_units, cancelled, Highlighter::Threads {1});
-            for (size_t index = firsts[group]; index < firsts[group + 1] && !painter->stopped(); ++index)
-                painter->paintInjection(injections[index], depth);
-            fills[group] = std::exchange(painter->m_fills, {});
-        });
+    const bool finished
+        = spread(groups, m_threads.count, m_isCancelled, [&](int group, int slot, const IsCancelled& cancelled) {
+              std::unique_ptr<Painting>& painter = painters[slot];
+              if (!painter)
+                  painter = std::make_unique<Painting>(m_units, cancelled, Highlighter::Threads {1});
+              for (size_t index = firsts[group]; index < firsts[group + 1] && !painter->stopped(); ++index)
+                  painter->paintInjection(injections[index], depth);
+              fills[group] = std::exchange(painter->m_fills, {});
+          });
     if (!finished) {
         m_stopped = true;
         return;

@@ -133,13 +133,8 @@ public:
     std::vector<Query::Injection> take();
 
 private:
-    // The catalogue language of a name the query wrote, looked up once per name: a
-    // name the catalogue lacks is tried against every row's pattern.
-    std::optional<QString> languageFor(const QString& name);
-
     const Query& m_query;
     QStringView m_units;
-    QHash<QString, std::optional<QString>> m_languages;
     std::vector<Query::Injection> m_single;
     std::vector<Query::Injection> m_groups;
     std::map<std::pair<uint32_t, QString>, size_t> m_groupIndex;

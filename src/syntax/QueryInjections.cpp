@@ -85,7 +85,7 @@ void InjectionFinder::add(const TSQueryMatch& match)
         name = m_query.language();
     if (name.isEmpty())
         return;
-    const std::optional<QString> language = languageFor(name);
+    const std::optional<QString> language = Catalog::languageForInjection(catalogueName(name));
     if (!language)
         return;
     const Query::Children children = properties.contains(QStringLiteral("injection.include-children"))
@@ -122,14 +122,6 @@ void InjectionFinder::append(InjectionFinder&& later)
             m_groups.push_back(Query::Injection {keys[index]->second, {}});
         std::ranges::move(later.m_groups[index].ranges, std::back_inserter(m_groups[it->second].ranges));
     }
-}
-
-std::optional<QString> InjectionFinder::languageFor(const QString& name)
-{
-    auto found = m_languages.constFind(name);
-    if (found == m_languages.cend())
-        found = m_languages.insert(name, Catalog::languageForInjection(catalogueName(name)));
-    return *found;
 }
 
 std::vector<Query::Injection> InjectionFinder::take()

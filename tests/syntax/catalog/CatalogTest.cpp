@@ -3,6 +3,8 @@
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace quon {
 namespace {
@@ -105,8 +107,23 @@ TEST(Catalog, MapsEmbeddedLanguageNames)
         {"xjs", std::nullopt}, // patterns fit the whole name only
         {"", std::nullopt},
     };
-    for (const auto& [name, language] : cases)
-        EXPECT_EQ(Catalog::languageForInjection(QString::fromUtf8(name)), expected(language)) << name;
+    const auto askAll = [&] {
+        for (const auto& [name, language] : cases)
+            EXPECT_EQ(Catalog::languageForInjection(QString::fromUtf8(name)), expected(language)) << name;
+    };
+    askAll();
+    // The kept answers, asked from several threads at once, and after more names than are kept.
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int i = 0; i < 3000; ++i)
+                EXPECT_EQ(
+                    Catalog::languageForInjection(QStringLiteral("unknown%1-%2").arg(thread).arg(i)), std::nullopt);
+            askAll();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 TEST(Catalog, ListsItsLanguagesInOrder)
