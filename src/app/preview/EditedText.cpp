@@ -17,6 +17,13 @@ bool isBreak(QChar c)
 
 EditedText::EditedText(QString text, bool crlf) : m_text(std::move(text)), m_positions(m_text), m_crlf(crlf) { }
 
+EditedText::EditedText(QString text, PositionMap positions, bool crlf)
+    : m_text(std::move(text))
+    , m_positions(std::move(positions))
+    , m_crlf(crlf)
+{
+}
+
 void EditedText::apply(qsizetype position, qsizetype removed, QStringView added)
 {
     const qsizetype from = m_positions.toText(position);

@@ -15,6 +15,8 @@ class EditedText {
 public:
     EditedText() = default;
     explicit EditedText(QString text, bool crlf = false);
+    // With the position map of `text` made beforehand.
+    EditedText(QString text, PositionMap positions, bool crlf);
 
     const QString& text() const { return m_text; }
     const PositionMap& positions() const { return m_positions; }

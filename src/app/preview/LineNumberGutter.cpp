@@ -31,7 +31,12 @@ QList<qsizetype> LineNumberGutter::lineStarts(const QString& text)
 
 void LineNumberGutter::textChanged()
 {
-    m_starts = lineStarts(m_view->text());
+    setLineStarts(lineStarts(m_view->text()));
+}
+
+void LineNumberGutter::setLineStarts(QList<qsizetype> starts)
+{
+    m_starts = std::move(starts);
     update();
 }
 

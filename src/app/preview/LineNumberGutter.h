@@ -15,6 +15,8 @@ public:
 
     // Recounts the line starts of the view's text.
     void textChanged();
+    // The line starts of the view's new text, counted beforehand.
+    void setLineStarts(QList<qsizetype> starts);
     int requiredWidth() const;
     // The line that holds `position`: the last start at or before it.
     static qsizetype index(qsizetype position, const QList<qsizetype>& starts);

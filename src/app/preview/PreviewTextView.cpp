@@ -61,6 +61,39 @@ void PreviewTextView::setText(const QString& given)
     fitGutter();
 }
 
+PreviewDocument::Format PreviewTextView::documentFormat() const
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(lineWrapMode() == NoWrap ? QTextOption::NoWrap : wordWrapMode());
+    return {font(), option, document()->documentMargin()};
+}
+
+void PreviewTextView::setText(PreviewDocument& prepared)
+{
+    // A document this view took before goes in a later turn: freeing it takes a while.
+    // Qt's own goes when the view lets it go.
+    QTextDocument* shown = document();
+    shown->disconnect(this);
+    const bool tookBefore = shown->parent() == this;
+    QTextDocument* taken = prepared.take(this);
+    {
+        const QSignalBlocker quiet(this);
+        // Each change of the text area's width lays out every block of the shown
+        // document again: the gutter takes its new width while an empty one shows.
+        setDocument(nullptr);
+        m_text = EditedText(prepared.text(), prepared.positions(), m_text.crlf());
+        m_gutter->setLineStarts(prepared.lineStarts());
+        fitGutter();
+        setDocument(taken);
+    }
+    if (tookBefore)
+        shown->deleteLater();
+    // The font may have changed while the document was made.
+    if (taken->defaultFont() != font())
+        taken->setDefaultFont(font());
+    connect(taken, &QTextDocument::contentsChange, this, &PreviewTextView::documentChanged);
+}
+
 void PreviewTextView::setEditable(bool editable, bool crlf)
 {
     m_editable = editable;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preview/EditedText.h"
+#include "app/preview/PreviewDocument.h"
 #include "app/settings/AppSettings.h"
 
 #include <QPlainTextEdit>
@@ -27,6 +28,10 @@ public:
     static QFont textFont(std::optional<double> size);
 
     void setText(const QString& text);
+    // How a document made on a worker for this view must show its text.
+    PreviewDocument::Format documentFormat() const;
+    // Shows the text of a document made on a worker, taking the document.
+    void setText(PreviewDocument& prepared);
     const QString& text() const { return m_text.text(); }
     const PositionMap& positions() const { return m_text.positions(); }
     // Lets the user type; each change reaches text(), a typed break as CR LF when `crlf`.

@@ -215,13 +215,16 @@ qsizetype longestLine(const QString& text)
 
 std::optional<QString> firstLine(const QString& text)
 {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    // The finder reads all it is given before the first step: a few units per character
+    // are plenty, where the whole of a large file held the window for a third of a second.
+    const QStringView start = QStringView(text).first(std::min<qsizetype>(text.size(), 256 * 16));
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, start);
     qsizetype end = 0;
-    for (int characters = 0; characters < 256 && end < text.size(); ++characters) {
+    for (int characters = 0; characters < 256 && end < start.size(); ++characters) {
         const qsizetype next = graphemes.toNextBoundary();
-        end = next < 0 ? text.size() : next;
+        end = next < 0 ? start.size() : next;
     }
-    const QStringList lines = QStringView(text).first(end).toString().split(u'\n', Qt::SkipEmptyParts);
+    const QStringList lines = start.first(end).toString().split(u'\n', Qt::SkipEmptyParts);
     if (lines.isEmpty())
         return std::nullopt;
     QString line = lines.front();

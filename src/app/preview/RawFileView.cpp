@@ -9,6 +9,7 @@
 #include "app/settings/Theme.h"
 
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <QtConcurrent>
@@ -27,15 +28,30 @@ RawFileView::RawFileView(QWidget* parent)
     layout->addWidget(m_textView);
     connect(&m_reading, &QFutureWatcherBase::finished, this, [this] {
         if (!m_reading.isCanceled())
-            show(m_reading.result(), m_pending);
+            prepare(m_reading.result(), m_pending, true);
+    });
+    connect(&m_building, &QFutureWatcherBase::finished, this, [this] {
+        if (m_building.isCanceled())
+            return;
+        // The whole text follows its head: the caret, the selection and the scrolled place stay.
+        const QTextCursor cursor = m_textView->textCursor();
+        const QPoint scrolled(m_textView->horizontalScrollBar()->value(), m_textView->verticalScrollBar()->value());
+        m_textView->setText(*m_building.result());
+        QTextCursor kept(m_textView->document());
+        kept.setPosition(cursor.anchor());
+        kept.setPosition(cursor.position(), QTextCursor::KeepAnchor);
+        m_textView->setTextCursor(kept);
+        m_textView->horizontalScrollBar()->setValue(scrolled.x());
+        m_textView->verticalScrollBar()->setValue(scrolled.y());
+        shown(m_pending, true);
     });
     connect(&m_colouring, &QFutureWatcherBase::finished, this, [this] {
         if (m_colouring.isCanceled() || m_stopColouring->load())
             return;
         m_spans = m_colouring.result();
-        ++m_colourPass;
-        applyColours();
-        m_coloured = true;
+        m_coloursArrived = true;
+        if (m_textShown)
+            showColours();
     });
     connect(m_textView, &QPlainTextEdit::updateRequest, this, [this] { applyColours(); });
 }
@@ -84,9 +100,11 @@ void RawFileView::update(const Value& value)
     m_shown = shown;
     stopColouring();
     m_reading.cancel();
+    m_building.cancel();
+    m_textShown = false;
     m_coloured = false;
     if (value.contents) {
-        show(*value.contents, value);
+        prepare(*value.contents, value, false);
         return;
     }
     const std::optional<QString> path = value.path;
@@ -94,14 +112,15 @@ void RawFileView::update(const Value& value)
     m_reading.setFuture(QtConcurrent::run([path, hex] { return RawFileText::contents(path, hex); }));
 }
 
-void RawFileView::show(const QString& text, const Value& value)
+// A handed-over text shows at once. A long text read from a file shows its head at
+// once and its whole when a worker has laid it into a document.
+void RawFileView::prepare(const QString& text, const Value& value, bool read)
 {
     m_hasLongLine = RawFileText::longestLine(text) > RawFileText::longLine;
     m_wraps.reset();
     setWrapping(wanted(value));
-    if (text != m_textView->text() || m_textView->document()->isEmpty())
-        m_textView->setText(text);
     m_spans.clear();
+    m_coloursArrived = false;
     m_language.reset();
     if (!value.hex) {
         m_language = value.language;
@@ -111,8 +130,37 @@ void RawFileView::show(const QString& text, const Value& value)
     }
     if (m_language)
         colour(text, *m_language);
+    if (!read) {
+        if (text != m_textView->text() || m_textView->document()->isEmpty())
+            m_textView->setText(text);
+        shown(value, true);
+        return;
+    }
+    const PreviewDocument::Format format = m_textView->documentFormat();
+    if (text.size() <= headLength) {
+        PreviewDocument whole(text, format);
+        m_textView->setText(whole);
+        shown(value, true);
+        return;
+    }
+    m_building.setFuture(
+        QtConcurrent::run([text, format] { return std::make_shared<PreviewDocument>(text, format); }));
+    const qsizetype headEnd = text.indexOf(u'\n', headLength - 1);
+    if (headEnd < 0 || headEnd >= 2 * headLength)
+        return;
+    PreviewDocument head(text.first(headEnd + 1), format);
+    m_textView->setText(head);
+    shown(value, false);
+}
+
+void RawFileView::shown(const Value& value, bool whole)
+{
+    m_textShown = true;
+    m_textWhole = whole;
+    if (m_coloursArrived)
+        showColours();
     else
-        m_coloured = true;
+        m_coloured = whole && !m_language;
     m_find->update(value.search, value.searchOptions, value.searchStep, true);
 }
 
@@ -125,6 +173,13 @@ void RawFileView::colour(const QString& text, const QString& language)
     }));
 }
 
+void RawFileView::showColours()
+{
+    ++m_colourPass;
+    applyColours();
+    m_coloured = m_textWhole;
+}
+
 void RawFileView::stopColouring()
 {
     if (m_stopColouring)
@@ -135,7 +190,7 @@ void RawFileView::stopColouring()
 // The spans reach the document block by block, when a block comes into view.
 void RawFileView::applyColours()
 {
-    if (m_spans.isEmpty())
+    if (!m_textShown || m_spans.isEmpty())
         return;
     QTextDocument* document = m_textView->document();
     const PositionMap& positions = m_textView->positions();

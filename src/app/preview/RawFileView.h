@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preview/PreviewChoice.h"
+#include "app/preview/PreviewDocument.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/PreviewZoom.h"
 #include "syntax/Highlighter.h"
@@ -52,6 +53,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The characters of a long text shown while the worker lays out the whole.
+    static constexpr qsizetype headLength = 65'536;
+
     // What the view was last filled from.
     struct Shown {
         std::optional<QString> path;
@@ -60,8 +64,12 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
-    void show(const QString& text, const Value& value);
+    // A text to show: its colouring starts at once, beside the making of its document.
+    void prepare(const QString& text, const Value& value, bool read);
+    // The view holds the text prepared last, or its head.
+    void shown(const Value& value, bool whole);
     void colour(const QString& text, const QString& language);
+    void showColours();
     void stopColouring();
     void applyColours();
     bool wanted(const Value& value) const;
@@ -75,9 +83,14 @@ private:
     std::optional<bool> m_wraps;
     std::optional<QString> m_language;
     QFutureWatcher<QString> m_reading;
+    QFutureWatcher<std::shared_ptr<PreviewDocument>> m_building;
     // The shown text has every colour it will get. The futures alone cannot tell: a finished
     // read is not yet shown until its watcher reports, and then its colouring starts.
     bool m_coloured = true;
+    // The view shows the text prepared last (else an earlier one), whole or its head.
+    bool m_textShown = true;
+    bool m_textWhole = true;
+    bool m_coloursArrived = false;
     QFutureWatcher<QList<Span>> m_colouring;
     std::shared_ptr<std::atomic<bool>> m_stopColouring;
     QList<Span> m_spans;

@@ -83,6 +83,45 @@ TEST(RawFileView, CrLfFileKeepsItsCharactersAndColoursInPlace)
     EXPECT_EQ(QApplication::clipboard()->text(), text);
 }
 
+// A long file shows its head at once, while a worker lays out the whole; the whole
+// takes its place with the caret, the selection and the scrolled place kept, and
+// copies still give the file's own characters.
+TEST(RawFileView, LongFileShowsItsHeadThenTheWholeInPlace)
+{
+    TempDir dir;
+    QByteArray source;
+    for (int n = 0; source.size() < 4 << 20; ++n)
+        source += "static int v" + QByteArray::number(n) + " = 1;\r\n";
+    const QString text = QString::fromUtf8(source);
+    Host host;
+    host.value.path = dir.write(u"long.c"_s, source);
+    host.update();
+    PreviewTextView* view = host.view.textView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->text().isEmpty(); }));
+    ASSERT_LT(view->text().size(), text.size());
+    EXPECT_TRUE(text.startsWith(view->text()));
+    EXPECT_EQ(view->gutter()->starts().size(), view->text().count(u'\n'));
+    EXPECT_FALSE(host.view.isColoured());
+    EXPECT_TRUE(test::saveScreenshots(&host.view, u"text-preview-head"_s));
+
+    const qsizetype selected = text.indexOf(u"v1000 ");
+    view->select(selected, 5);
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->text().size() == text.size(); }, 30000));
+    EXPECT_EQ(view->text(), text);
+    EXPECT_EQ(view->gutter()->starts().size(), text.count(u'\n'));
+    EXPECT_EQ(host.selection(), (std::pair<qsizetype, qsizetype> {selected, 5}));
+    EXPECT_EQ(view->textCursor().selectedText(), u"v1000"_s);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_GT(bar->maximum(), scrolled * 10);
+
+    view->selectAll();
+    view->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
+}
+
 TEST(RawFileView, LongLinesAreNotWrapped)
 {
     for (const qsizetype length : {20'000, 20'001}) {
