@@ -7,7 +7,9 @@
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,6 +156,46 @@ TEST(HexView, LeftFromALowDigitPageDownInATinyViewAndDragging)
     EXPECT_EQ(wide.view.editing().selection(), (std::pair<qsizetype, qsizetype> {2, 6}));
     wide.click(HexView::charColumn + 1.5, 1, Qt::ShiftModifier);
     EXPECT_EQ(wide.view.editing().selection(), (std::pair<qsizetype, qsizetype> {2, 17}));
+}
+
+TEST(HexView, TheEditMenuOffersWhatCanBeDoneNowAndDoesIt)
+{
+    ShownHex shown("\x01\x02\x03");
+    shown.editor->setInserts(true);
+    const auto entry = [](QMenu& menu, const QString& name) {
+        QAction* found = menu.findChild<QAction*>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    };
+    QGuiApplication::clipboard()->clear();
+    QMenu* menu = shown.view.editMenu(); // the view owns its menus
+    EXPECT_FALSE(entry(*menu, u"edit-cut"_s)->isEnabled());
+    EXPECT_TRUE(entry(*menu, u"edit-copy"_s)->isEnabled());
+    EXPECT_FALSE(entry(*menu, u"edit-paste"_s)->isEnabled());
+    EXPECT_FALSE(menu->actions().front()->isEnabled()); // nothing to undo yet
+
+    QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&shown.view, Qt::Key_Right, Qt::ShiftModifier);
+    menu = shown.view.editMenu();
+    ASSERT_TRUE(entry(*menu, u"edit-cut"_s)->isEnabled());
+    entry(*menu, u"edit-cut"_s)->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"01 02"_s);
+    EXPECT_EQ(shown.editor->bytes(), "\x03");
+
+    menu = shown.view.editMenu();
+    ASSERT_TRUE(entry(*menu, u"edit-paste"_s)->isEnabled());
+    EXPECT_EQ(menu->actions().front()->text(), u"Undo Typing"_s);
+    entry(*menu, u"edit-paste"_s)->trigger();
+    EXPECT_EQ(shown.editor->bytes(), "\x01\x02\x03");
+    entry(*menu, u"select-all"_s)->trigger();
+    EXPECT_EQ(shown.view.editing().selection(), (std::pair<qsizetype, qsizetype> {0, 3}));
+    menu->actions().front()->trigger();
+    EXPECT_EQ(shown.editor->bytes(), "\x03");
+
+    // In a file of no bytes there is nothing to copy.
+    ShownHex empty("");
+    menu = empty.view.editMenu();
+    EXPECT_FALSE(entry(*menu, u"edit-copy"_s)->isEnabled());
 }
 
 // Colours of the caret cell's pixels that differ from the background.
