@@ -38,6 +38,35 @@ bool anyMatch(const BoundedRegex& expression, const QString& text)
     }
 }
 
+// The query cursors no run on this thread holds now: a run takes one and gives it
+// back, so that the many small layers of a document allocate no cursor each.
+class SpareCursors {
+public:
+    SpareCursors() = default;
+    SpareCursors(const SpareCursors&) = delete;
+    SpareCursors& operator=(const SpareCursors&) = delete;
+    ~SpareCursors()
+    {
+        for (TSQueryCursor* cursor : m_cursors)
+            ts_query_cursor_delete(cursor);
+    }
+
+    TSQueryCursor* take()
+    {
+        if (m_cursors.empty())
+            return ts_query_cursor_new();
+        TSQueryCursor* cursor = m_cursors.back();
+        m_cursors.pop_back();
+        return cursor;
+    }
+    void giveBack(TSQueryCursor* cursor) { m_cursors.push_back(cursor); }
+
+private:
+    std::vector<TSQueryCursor*> m_cursors;
+};
+
+thread_local SpareCursors spareCursors;
+
 } // namespace
 
 QString Query::CompileError::text() const
@@ -246,7 +275,7 @@ std::optional<uint32_t> Query::captureId(const QString& name) const
 }
 
 QueryRun::QueryRun(const Query& query, TSNode node, const IsCancelled& isCancelled, ByteRange bytes)
-    : m_cursor(ts_query_cursor_new()), m_isCancelled(isCancelled), m_options {this, &QueryRun::progress}
+    : m_cursor(spareCursors.take()), m_isCancelled(isCancelled), m_options {this, &QueryRun::progress}
 {
     ts_query_cursor_set_byte_range(m_cursor, bytes.from, bytes.to);
     ts_query_cursor_exec_with_options(m_cursor, query.query(), node, &m_options);
@@ -254,7 +283,7 @@ QueryRun::QueryRun(const Query& query, TSNode node, const IsCancelled& isCancell
 
 QueryRun::~QueryRun()
 {
-    ts_query_cursor_delete(m_cursor);
+    spareCursors.giveBack(m_cursor);
 }
 
 bool QueryRun::progress(TSQueryCursorState* state)
