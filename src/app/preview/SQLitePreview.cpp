@@ -179,6 +179,7 @@ void SQLitePreview::showFile(const QString& path, bool editing)
 void SQLitePreview::close()
 {
     ++*m_generation;
+    m_counting = false;
     m_shownPath.reset();
     releaseInBackground(std::exchange(m_browser, {}), &m_worker);
     m_tables->setTables({});
@@ -190,7 +191,6 @@ void SQLitePreview::opened(const std::shared_ptr<SQLiteBrowser>& browser, const 
 {
     m_browser = browser;
     m_tables->setTables(tables);
-    countAll();
     if (tables.isEmpty())
         return;
     qsizetype index = 0;
@@ -207,12 +207,17 @@ void SQLitePreview::opened(const std::shared_ptr<SQLiteBrowser>& browser, const 
     select(tables.at(index), order);
 }
 
+// Starts once the first page is shown: the full scans wait for the grid's first read.
 void SQLitePreview::countAll()
 {
+    if (m_counting)
+        return;
+    m_counting = true;
+    // The selected table first: its count sizes the grid.
     QList<Table> tables;
     for (const Table& table : m_tables->tables()) {
         if (table.kind == u"table")
-            tables.append(table);
+            tables.insert(table == m_current ? 0 : tables.size(), table);
     }
     if (tables.isEmpty() || !m_shownPath)
         return;
@@ -260,6 +265,7 @@ void SQLitePreview::select(const std::optional<Table>& table, const std::optiona
                 return;
             if (!read.succeeded()) {
                 showFailure(ErrorText::describe(read.failure));
+                countAll();
                 return;
             }
             showColumns(*read.value, order);
@@ -280,8 +286,8 @@ void SQLitePreview::showColumns(const QStringList& columns, const std::optional<
     if (const std::optional<qint64> count = m_tables->count(m_current->name)) {
         m_counted = true;
         m_rows->setRows(*count);
-    } else {
-        countSelected();
+    } else if (m_current->kind != u"table") {
+        countSelected(); // the count of all tables leaves views out
     }
     // The first page shows before the count is in.
     m_rows->row(0);
@@ -322,6 +328,7 @@ void SQLitePreview::readPage(int page, quint64 epoch)
         [this, selection, page, epoch](const Outcome<QList<SQLiteBrowser::Row>>& read) {
             if (!stillSelected(selection))
                 return;
+            countAll();
             if (!read.succeeded()) {
                 showFailure(ErrorText::describe(read.failure));
                 m_rows->pageFailed(page, epoch);

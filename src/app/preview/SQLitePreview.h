@@ -74,6 +74,7 @@ private:
     bool m_shownEditing = false;
     std::optional<Table> m_current;
     bool m_counted = false; // the grid's row count is the table's
+    bool m_counting = false; // the count of all tables has started
     // Advances with each file or mode shown; statements of an older one stop.
     std::shared_ptr<std::atomic<quint64>> m_generation;
     quint64 m_selection = 0; // advances with each table selected

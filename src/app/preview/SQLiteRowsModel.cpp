@@ -6,6 +6,12 @@
 
 namespace quon {
 
+namespace {
+
+constexpr int manyRows = 10'000;
+
+} // namespace
+
 void SQLiteRowsModel::setColumns(const QStringList& columns, std::optional<Order> order, bool editable)
 {
     beginResetModel();
@@ -22,7 +28,13 @@ void SQLiteRowsModel::setColumns(const QStringList& columns, std::optional<Order
 void SQLiteRowsModel::setRows(qint64 count)
 {
     const int rows = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
-    if (rows > m_rows) {
+    // A view inserts rows one header section at a time: a million of them would
+    // hold the window for tens of milliseconds, where a reset takes one.
+    if (std::abs(rows - m_rows) > manyRows) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    } else if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
         m_rows = rows;
         endInsertRows();

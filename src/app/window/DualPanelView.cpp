@@ -78,6 +78,9 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
             m_leftPreview, settings.paneBackground(AppSettings::PaneKind::filesLeft));
         PaneEnvironment::setPaneBackground(
             m_rightPreview, settings.paneBackground(AppSettings::PaneKind::filesRight));
+        // The previews' views take their colour when the pane draws them again.
+        m_leftPreview->refresh();
+        m_rightPreview->refresh();
     };
     connect(&settings, &AppSettings::paneBackgroundsChanged, this, paneColours);
     connect(&settings, &AppSettings::appearanceIsDarkChanged, this, paneColours);

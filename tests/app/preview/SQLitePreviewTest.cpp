@@ -1,6 +1,7 @@
 // The database preview over real files made by the sqlite3 tool: the list, the
 // paged and sorted grid, cell edits and their failures, hostile files.
 #include "app/preview/SQLitePreview.h"
+#include "app/preview/SQLiteRowsModel.h"
 
 #include "app/settings/PaneEnvironment.h"
 
@@ -377,6 +378,41 @@ TEST_F(SQLitePreviewTest, ThePaneColourFillsBothViewsInALegiblePalette)
         QApplication::processEvents();
         EXPECT_TRUE(host.pane.grab().save(test::screenshotPath(u"sqlite-preview-colour-"_s + name)));
     }
+}
+
+TEST(SQLiteRowsModel, KeepsFiftyPagesDropsThemAllForOneMoreAndIgnoresPagesOfAnOldOrder)
+{
+    constexpr int size = SQLiteRowsModel::pageSize;
+    SQLiteRowsModel model;
+    QList<std::pair<int, quint64>> asked;
+    model.wantPage = [&](int page, quint64 epoch) { asked.append({page, epoch}); };
+    model.setColumns({u"n"_s}, std::nullopt, false);
+    model.setRows(qint64(SQLiteRowsModel::pagesKept + 1) * size);
+    const auto pageOf = [](int page) {
+        SQLiteBrowser::Row row;
+        row.values = {SQLiteBrowser::Value {SQLiteBrowser::Value::Kind::Integer, page}};
+        return QList<SQLiteBrowser::Row>(size, row);
+    };
+    for (int page = 0; page <= SQLiteRowsModel::pagesKept; ++page) {
+        ASSERT_EQ(model.row(page * size), nullptr);
+        ASSERT_EQ(asked.size(), page + 1);
+        model.setPage(page, asked.last().second, pageOf(page));
+        ASSERT_NE(model.row(page * size + size - 1), nullptr);
+    }
+    asked.clear();
+    EXPECT_EQ(model.row(0), nullptr);
+    EXPECT_EQ(model.row((SQLiteRowsModel::pagesKept - 1) * size), nullptr);
+    EXPECT_EQ(asked.size(), 2);
+
+    // A page asked for before a sort comes back to nothing.
+    const quint64 before = asked.first().second;
+    model.sort(0, Qt::DescendingOrder);
+    model.setPage(0, before, pageOf(0));
+    asked.clear();
+    EXPECT_EQ(model.row(0), nullptr);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_NE(asked.first().second, before);
+    EXPECT_EQ(model.order(), (SQLiteRowsModel::Order {u"n"_s, false}));
 }
 
 } // namespace

@@ -212,6 +212,13 @@ TEST_F(PreviewInTheWindow, ADatabaseShowsItsTablesAndItsEditModeEndsWithAnotherF
     EXPECT_FALSE(firstCell().flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-database"_s));
 
+    // A pane colour chosen now fills the grid at once.
+    const QColor colour(0xf4, 0xe8, 0xc8);
+    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, colour);
+    EXPECT_EQ(view.grid()->palette().color(QPalette::Base), colour);
+    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, std::nullopt);
+    EXPECT_TRUE(view.grid()->alternatingRowColors());
+
     tab().left().setPreviewEditing(true);
     ASSERT_TRUE(test::turnedUntil([&] { return bool(firstCell().flags() & Qt::ItemIsEditable); }));
     QTest::keyClick(list(), Qt::Key_Up);
