@@ -2,6 +2,7 @@
 
 #include "app/panel/CursorRequest.h"
 #include "app/panel/FootBar.h"
+#include "app/panel/MarkedRows.h"
 #include "app/panel/PanelGitState.h"
 #include "app/panel/PanelListing.h"
 #include "app/panel/PanelSavedState.h"
@@ -458,6 +459,8 @@ private:
     bool m_showsThumbnails = false;
     RowSet m_selectedRows;
     Names m_marked;
+    quint64 m_marksGeneration = 0; // moves on with every change of the marks
+    MarkedRows m_markedRows;
     EntrySort m_sortKey;
     bool m_sortAscending;
     PanelStats m_stats;

@@ -29,6 +29,7 @@ QList<FileEntry> PanelModel::rowsOf(const QList<FileEntry>& all, const std::vect
 
 void PanelModel::setEntries(QList<FileEntry> all)
 {
+    m_markedRows.forget();
     std::vector<int> rows = passingRows(all);
     assign(m_entries, rowsOf(all, rows), entriesChanged);
     m_shownRows = std::move(rows);
@@ -40,6 +41,7 @@ void PanelModel::refilter()
     std::vector<int> rows = passingRows(m_allEntries);
     if (rows == m_shownRows)
         return;
+    m_markedRows.forget();
     m_entries = rowsOf(m_allEntries, rows);
     m_shownRows = std::move(rows);
     publish(entriesChanged);
@@ -47,7 +49,10 @@ void PanelModel::refilter()
 
 void PanelModel::setMarked(Names marked)
 {
-    assign(m_marked, marked, markedChanged);
+    if (assign(m_marked, marked, markedChanged)) {
+        ++m_marksGeneration;
+        m_markedRows.forget();
+    }
 }
 
 void PanelModel::toggleMark(int row)
@@ -78,13 +83,23 @@ void PanelModel::invertMarks(bool includeFolders)
 {
     seedMarks();
     Names marked = m_marked;
-    for (const FileEntry& entry : std::as_const(m_entries)) {
-        if (isParentRow(entry) || (!includeFolders && entry.isDirectory()))
+    std::vector<int> rows;
+    for (int row = 0; row < m_entries.size(); ++row) {
+        const FileEntry& entry = m_entries.at(row);
+        if (isParentRow(entry))
             continue;
-        if (!marked.remove(entry.name))
+        if (!includeFolders && entry.isDirectory()) {
+            if (marked.contains(entry.name))
+                rows.push_back(row);
+            continue;
+        }
+        if (!marked.remove(entry.name)) {
             marked.insert(entry.name);
+            rows.push_back(row);
+        }
     }
     setMarked(std::move(marked));
+    m_markedRows.remember(m_entries, m_marksGeneration, std::move(rows));
     bumpRevision();
 }
 
@@ -258,6 +273,12 @@ QList<FileEntry> PanelModel::actionableEntries() const
 {
     QList<FileEntry> result;
     if (!m_marked.isEmpty()) {
+        if (const std::vector<int>* rows = m_markedRows.rowsFor(m_entries, m_marksGeneration)) {
+            result.reserve(qsizetype(rows->size()));
+            for (const int row : *rows)
+                result.append(m_entries.at(row));
+            return result;
+        }
         // The marked rows in order, without a set of row numbers between.
         result.reserve(m_marked.size());
         for (const FileEntry& entry : m_entries)

@@ -193,6 +193,43 @@ TEST_F(PanelMarksTest, ActionRowsRules)
     EXPECT_TRUE(panel->actionableLocations().isEmpty());
 }
 
+// An inversion remembers the rows it marked; what it remembers must give way
+// to every later change of the marks or the rows.
+TEST_F(PanelMarksTest, RowsMarkedByAnInversionFollowLaterChanges)
+{
+    auto panel = listed();
+    const auto marked = [&] {
+        QStringList result;
+        for (const FileEntry& entry : panel->entries())
+            if (entry.name != u".." && panel->marked().contains(entry.name))
+                result.append(entry.name);
+        return result;
+    };
+    panel->toggleMark(rowOf(*panel, u"sub"_s));
+    panel->invertMarks(false);
+    EXPECT_EQ(names(panel->actionableEntries()), marked());
+    EXPECT_TRUE(marked().contains(u"sub"_s)) << "a marked folder stays marked";
+
+    panel->toggleMark(rowOf(*panel, u"c.jpg"_s));
+    EXPECT_EQ(names(panel->actionableEntries()), marked());
+
+    panel->invertMarks(true);
+    EXPECT_EQ(names(panel->actionableEntries()), (QStringList {u"notes.txt"_s, u"c.jpg"_s}));
+
+    // Rows shown again after a filter, and rows listed anew, move the remembered ones.
+    panel->startQuickFilter(u"READ"_s);
+    panel->invertMarks(false);
+    panel->closeFootBar();
+    EXPECT_EQ(names(panel->actionableEntries()), marked());
+    EXPECT_EQ(marked().size(), 4);
+
+    panel->invertMarks(true);
+    dir.write(u"0.txt"_s);
+    open(*panel, dir.path());
+    EXPECT_EQ(names(panel->actionableEntries()), marked());
+    EXPECT_FALSE(marked().contains(u"0.txt"_s));
+}
+
 TEST_F(PanelMarksTest, SelectionStatsCountsUnsizedFolders)
 {
     dir.write(u"ten"_s, QByteArray(10, 'x'));
