@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ namespace {
 // output: wait this long for it to end and that output to arrive.
 constexpr std::chrono::seconds startFailureWait {5};
 constexpr qsizetype inboxChunk = 256 * 1024;
-constexpr int pipeCapacity = 1 << 20;
+constexpr int bufferCapacity = 1 << 20;
 
 QString typeText(PacketType type)
 {
@@ -54,7 +55,7 @@ SFTPSession::SFTPSession(
     options.program = executable;
     options.arguments = arguments;
     options.environment = environment;
-    options.input = Subprocess::Input::Pipe;
+    options.input = Subprocess::Input::Socket;
     options.output = Subprocess::Output::Pipe;
     options.errors = Subprocess::Errors::Pipe;
     try {
@@ -65,10 +66,12 @@ SFTPSession::SFTPSession(
         throw SFTPError::connectionFailed(
             QCoreApplication::translate("SFTPSession", "Could not start %1.").arg(executable));
     }
-    // Room for a whole window of blocks in each pipe, so neither side waits on
-    // the other's next read; where the system refuses, the default stays.
-    for (const int end : {m_process->input(), m_process->output()})
-        ::fcntl(end, F_SETPIPE_SZ, pipeCapacity);
+    // Room for several blocks each way, so neither side waits on the other's
+    // next read. An upload keeps the way out full: on a socket its writes
+    // wake once per quarter of this room, where a pipe would wake them after
+    // every 32 KiB that ssh takes. Where the system allows less, less it is.
+    ::setsockopt(m_process->input(), SOL_SOCKET, SO_SNDBUF, &bufferCapacity, sizeof bufferCapacity);
+    ::fcntl(m_process->output(), F_SETPIPE_SZ, bufferCapacity);
     try {
         Packet init = Packet::init();
         send(init);

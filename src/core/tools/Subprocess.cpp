@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -17,11 +18,9 @@ namespace quon {
 namespace {
 
 // Both ends close-on-exec and above the standard descriptors, so the child's
-// dup2 onto 0, 1 and 2 never clobbers a pipe end that happens to sit there.
-void makePipe(int ends[2])
+// dup2 onto 0, 1 and 2 never clobbers an end that happens to sit there.
+void moveAboveStandard(int ends[2])
 {
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        throw SpawnError(errno);
     for (int i = 0; i < 2; ++i) {
         if (ends[i] > 2)
             continue;
@@ -35,6 +34,23 @@ void makePipe(int ends[2])
             throw SpawnError(error);
         }
     }
+}
+
+// ends[0] is read, ends[1] written.
+void makePipe(int ends[2])
+{
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw SpawnError(errno);
+    moveAboveStandard(ends);
+}
+
+// ends[0] is the child's, ends[1] this side's; one way only, like a pipe.
+void makeSocketPair(int ends[2])
+{
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw SpawnError(errno);
+    moveAboveStandard(ends);
+    shutdown(ends[1], SHUT_RD);
 }
 
 // A null-terminated vector of C strings over owned byte arrays.
@@ -85,6 +101,8 @@ Subprocess::Subprocess(const Options& options)
     try {
         if (options.input == Input::Pipe)
             makePipe(in);
+        else if (options.input == Input::Socket)
+            makeSocketPair(in);
         if (options.output == Output::Pipe)
             makePipe(out);
         if (options.errors == Errors::Pipe)
@@ -96,7 +114,7 @@ Subprocess::Subprocess(const Options& options)
 
     SpawnSetup setup;
     posix_spawn_file_actions_t* actions = &setup.actions;
-    if (options.input == Input::Pipe)
+    if (options.input != Input::Null)
         posix_spawn_file_actions_adddup2(actions, in[0], 0);
     else
         posix_spawn_file_actions_addopen(actions, 0, "/dev/null", O_RDONLY, 0);

@@ -22,7 +22,10 @@ using Environment = QMap<QString, QString>;
 // that is destroyed unwaited is killed and reaped: no zombie outlives it.
 class Subprocess {
 public:
-    enum class Input { Null, Pipe };
+    // `Socket`: a stream socket in place of a pipe. A writer that keeps a pipe
+    // full is woken after every read of the child; on a socket, only once the
+    // child took a good part of its buffer.
+    enum class Input { Null, Pipe, Socket };
     enum class Output { Pipe, Null, Inherit };
     // Where standard error goes; `MergeIntoOutput` shares standard output's
     // stream, interleaved as the child writes.
@@ -50,7 +53,7 @@ public:
     Subprocess& operator=(const Subprocess&) = delete;
 
     pid_t pid() const { return m_pid; }
-    // This side's pipe ends, or -1 when that stream is not a pipe or was closed.
+    // This side's ends of the pipes (or socket), or -1 when that stream has none or was closed.
     int input() const { return m_input; }
     int output() const { return m_output; }
     int errors() const { return m_errors; }

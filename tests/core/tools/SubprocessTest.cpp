@@ -102,17 +102,21 @@ TEST(Subprocess, WithoutAnEnvironmentTheChildInheritsOurs)
     EXPECT_EQ(Subprocess::currentEnvironment().value(QStringLiteral("LANG")), QString::fromLocal8Bit(getenv("LANG")));
 }
 
-TEST(Subprocess, SeparatePipesForInputAndErrors)
+TEST(Subprocess, SeparateStreamsForInputAndErrors)
 {
-    auto options = shell(QStringLiteral("cat; echo oops >&2"));
-    options.input = Subprocess::Input::Pipe;
-    options.errors = Subprocess::Errors::Pipe;
-    Subprocess child(options);
-    ASSERT_EQ(write(child.input(), "hello", 5), 5);
-    child.closeInput();
-    EXPECT_EQ(readAll(child.output()), "hello");
-    EXPECT_EQ(readAll(child.errors()), "oops\n");
-    EXPECT_EQ(child.wait(), 0);
+    // Closing the input ends the child's reading on either kind of stream.
+    for (const auto input : {Subprocess::Input::Pipe, Subprocess::Input::Socket}) {
+        SCOPED_TRACE(int(input));
+        auto options = shell(QStringLiteral("cat; echo oops >&2"));
+        options.input = input;
+        options.errors = Subprocess::Errors::Pipe;
+        Subprocess child(options);
+        ASSERT_EQ(write(child.input(), "hello", 5), 5);
+        child.closeInput();
+        EXPECT_EQ(readAll(child.output()), "hello");
+        EXPECT_EQ(readAll(child.errors()), "oops\n");
+        EXPECT_EQ(child.wait(), 0);
+    }
 }
 
 TEST(Subprocess, ChildGetsTheDefaultSigpipeAction)
