@@ -95,6 +95,12 @@ int main()
             const QString what = QStringLiteral("highlight %1 MiB %2").arg(mib).arg(language);
             std::printf("%s: parse %.0f ms, highlight %.0f ms (%.2fx the parse, %lld spans)\n", qPrintable(what),
                 parseMs, oursMs, bench::median(ratios), static_cast<long long>(spans));
+            if (language == u"markdown") {
+                // The inline grammar's many small parses are part of any Markdown highlighting.
+                const double pairMs = bench::medianMs(runs, [&] { bench::bareMarkdownParse(text); });
+                std::printf("%s: parse of blocks and inlines %.0f ms, highlight %.2fx that\n", qPrintable(what), pairMs,
+                    oursMs / pairMs);
+            }
             bench::report(what, oursMs, QStringLiteral("batcat --color=always --style=plain"), batMs);
             QFile::remove(path);
         }
