@@ -5,6 +5,7 @@
 #include "app/preview/SQLitePreview.h"
 #include "app/preview/SQLiteTablesModel.h"
 #include "support/Peer.h"
+#include "support/Turns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,19 +23,6 @@ using namespace quon;
 constexpr qint64 rows = 1'000'000;
 constexpr int farRow = 900'000;
 
-// Turns of the event loop until `done`, or a minute.
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60'000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 struct Window {
     SQLitePreview view;
 
@@ -50,7 +38,7 @@ struct Window {
     // The grid painted with the row's page.
     void paintRow(int row)
     {
-        waitFor([&] {
+        bench::turnUntil([&] {
             view.grid()->scrollTo(view.grid()->model()->index(row, 0));
             return !cell(row).isEmpty();
         });
@@ -97,7 +85,7 @@ int main(int argc, char** argv)
 
     Window shown;
     shown.view.showFile(path, false);
-    waitFor([&] { return shown.counted() && shown.view.grid()->model()->rowCount() == rows; });
+    bench::turnUntil([&] { return shown.counted() && shown.view.grid()->model()->rowCount() == rows; });
     int round = 0;
     const bench::Paired far = bench::alternate(
         rounds, [&] { shown.paintRow(farRow + 1000 * round++); },
@@ -111,7 +99,7 @@ int main(int argc, char** argv)
         rounds,
         [&] {
             window->view.showFile(path, false);
-            waitFor([&] {
+            bench::turnUntil([&] {
                 QElapsedTimer frame;
                 frame.start();
                 window->view.grid()->viewport()->repaint();

@@ -11,6 +11,7 @@
 #include "app/preview/RawFileView.h"
 #include "support/BareParse.h"
 #include "support/Peer.h"
+#include "support/Turns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,19 +69,6 @@ QString text(const Sample& sample)
         text += log ? logChunk(n) : cChunk(n);
     text.truncate(sample.bytes);
     return text;
-}
-
-// Turns of the event loop until `done`, or a minute.
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60'000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 struct Load {
@@ -158,7 +146,7 @@ double scrollWithMarks(const QString& path, const QString& query, bool colours, 
     value.search = &search;
     value.searchOptions = search.options();
     view.update(value);
-    if (!waitFor([&] { return colouredOnScreen(view, colours) && !view.find().isSearching(); }))
+    if (!bench::turnUntil([&] { return colouredOnScreen(view, colours) && !view.find().isSearching(); }))
         return -1;
     const QList<TextSearch::Range>& matches = view.find().matches();
     marked = std::min(matches.size(), PreviewTextFind::markLimit);
