@@ -3,6 +3,7 @@
 #include "app/preview/LineNumberGutter.h"
 
 #include <QFontDatabase>
+#include <cmath>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -163,16 +164,19 @@ QRectF PreviewTextView::visualLine(int documentPosition) const
     return {0, blockRect.top() + line.y(), 0, line.height()};
 }
 
+std::pair<QTextBlock, int> PreviewTextView::blocksInView() const
+{
+    // A block laid out while its colours and marks are still to come is laid out twice.
+    const double lineHeight = QFontMetricsF(document()->defaultFont()).height();
+    return {firstVisibleBlock(), static_cast<int>(std::ceil(viewport()->height() / lineHeight)) + 1};
+}
+
 std::pair<qsizetype, qsizetype> PreviewTextView::visibleRange() const
 {
-    QTextBlock block = firstVisibleBlock();
-    const int start = block.position();
-    int end = start;
-    const qreal bottom = viewport()->height();
-    for (; block.isValid() && blockBoundingGeometry(block).translated(contentOffset()).top() <= bottom;
-         block = block.next())
-        end = block.position() + block.length();
-    return {positions().toText(start), positions().toText(end)};
+    const auto [first, count] = blocksInView();
+    const QTextBlock last = document()->findBlockByNumber(first.blockNumber() + count - 1);
+    const int end = last.isValid() ? last.position() + last.length() : document()->characterCount();
+    return {positions().toText(first.position()), positions().toText(end)};
 }
 
 QMimeData* PreviewTextView::createMimeDataFromSelection() const

@@ -49,6 +49,9 @@ public:
     // The viewport rectangle of the visual line that holds a document position.
     QRectF visualLine(int documentPosition) const;
     int firstVisiblePosition() const { return firstVisibleBlock().position(); }
+    // The blocks that can show in the viewport, from the first visible one on, told
+    // without laying any out: each block shows at least one line.
+    std::pair<QTextBlock, int> blocksInView() const;
     // The text range of the lines in view, from the start of the first to the end of the last.
     std::pair<qsizetype, qsizetype> visibleRange() const;
 

@@ -20,7 +20,6 @@ RawFileView::RawFileView(QWidget* parent)
     : QWidget(parent)
     , m_textView(new PreviewTextView(this))
     , m_zoom(new ZoomableScrollView(m_textView))
-    , m_find(new PreviewTextFind(m_textView))
 {
     m_zoom->baseMenu = [this](const QPoint& position) { return m_textView->contextMenu(position); };
     auto* layout = new QVBoxLayout(this);
@@ -53,7 +52,9 @@ RawFileView::RawFileView(QWidget* parent)
         if (m_textShown)
             showColours();
     });
+    // Colours reach the blocks coming into view before the marks lay them out.
     connect(m_textView, &QPlainTextEdit::updateRequest, this, [this] { applyColours(); });
+    m_find = new PreviewTextFind(m_textView);
 }
 
 RawFileView::~RawFileView()
@@ -187,22 +188,19 @@ void RawFileView::stopColouring()
     m_colouring.cancel();
 }
 
-// The spans reach the document block by block, when a block comes into view.
+// The spans reach the document block by block, when a block comes into view and
+// before it is laid out: a layout made before its formats is made again.
 void RawFileView::applyColours()
 {
     if (!m_textShown || m_spans.isEmpty())
         return;
     QTextDocument* document = m_textView->document();
     const PositionMap& positions = m_textView->positions();
-    const int height = m_textView->viewport()->height();
     // A palette change reaches this view before the text view that inherits it.
     const QPalette& colours = m_textView->palette().resolveMask() != 0 ? m_textView->palette() : palette();
     int dirtyFrom = std::numeric_limits<int>::max(), dirtyTo = 0;
-    for (QTextBlock block = document->findBlock(m_textView->firstVisiblePosition()); block.isValid();
-         block = block.next()) {
-        const QRectF line = m_textView->visualLine(block.position());
-        if (line.top() > height)
-            break;
+    auto [block, count] = m_textView->blocksInView();
+    for (; block.isValid() && count > 0; block = block.next(), --count) {
         if (block.userState() == m_colourPass)
             continue;
         const qsizetype start = positions.toText(block.position());

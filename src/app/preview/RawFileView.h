@@ -77,7 +77,7 @@ private:
 
     PreviewTextView* m_textView;
     ZoomableScrollView* m_zoom;
-    PreviewTextFind* m_find;
+    PreviewTextFind* m_find = nullptr;
     std::optional<Shown> m_shown;
     bool m_hasLongLine = false;
     std::optional<bool> m_wraps;
