@@ -1,4 +1,5 @@
 #include "PanelWindow.h"
+#include "SearchResultsWindow.h"
 
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/FileTableModel.h"
@@ -65,49 +66,13 @@ TEST(PanelFileTable, DrivesARealPanel)
 // the cursor, the selection and the rows in sight stay where they were.
 TEST(PanelFileTable, SearchBatchesInsertRowsAndKeepThePlace)
 {
-    test::PanelWindow w({});
-    test::TempDir home;
-    UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
-    AppSettings settings(defaults);
-    PanelFileTable feed(w.panel, settings, PanelSide::left, PanelActions::make(w.panel, settings, PanelSide::left));
-    FileListTableView* table = feed.view();
-    feed.setActive(true);
-    w.layout->addWidget(table);
-    w.show();
-    FileSearchQuery nothing;
-    nothing.name = QStringLiteral("nothing at all");
-    w.panel.startSearch(nothing, VirtualPath(w.dir.path()));
-    while (w.panel.search()->running)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    w.settle();
+    test::SearchResultsWindow<PanelFileTable> window;
+    test::PanelWindow& w = window.w;
+    FileListTableView* table = window.feed.view();
+    const auto selected = [&] { return test::selectedNames(*table, *table->fileModel()); };
 
-    int resets = 0;
-    QObject::connect(table->fileModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
-    const auto add = [&](int count, const std::function<QString(int)>& name) {
-        FileSearchHits batch;
-        for (int i = 0; i < count; ++i)
-            batch.append({VirtualPath(w.dir.file(name(i))),
-                FileEntry(name(i), i, 0, FileEntry::Kind::file, 0644, 0, 0, false, false)});
-        w.panel.addFound(batch);
-        while (w.panel.allEntries().size() < w.panel.search()->items.size() + 1)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        w.settle();
-    };
-    const auto names = [](const QList<FileEntry>& rows) {
-        QStringList names;
-        for (const FileEntry& row : rows)
-            names.append(row.name);
-        return names;
-    };
-    const auto selected = [&] {
-        QStringList names;
-        for (const QModelIndex& index : table->selectionModel()->selectedRows())
-            names.append(table->fileModel()->entry(index.row())->name);
-        names.sort();
-        return names;
-    };
-
-    add(300, [](int i) { return QStringLiteral("m/%1").arg(i * 2, 5, 10, QLatin1Char('0')); });
+    const test::HitBatch first = test::firstHits();
+    w.addHits(first.count, first.name);
     QItemSelectionModel* selection = table->selectionModel();
     selection->select(table->fileModel()->index(w.rowOf(QStringLiteral("m/00100")), 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -120,20 +85,10 @@ TEST(PanelFileTable, SearchBatchesInsertRowsAndKeepThePlace)
     const QString top = table->fileModel()->entry(table->rowAt(0))->name;
     const int topOffset = table->rowViewportPosition(table->rowAt(0));
 
-    struct Batch {
-        int count;
-        std::function<QString(int)> name;
-    };
-    const Batch batches[] = {
-        {40, [](int i) { return QStringLiteral("a/%1").arg(i); }}, // one run, above the rows in sight
-        {40, [](int i) { return QStringLiteral("z/%1").arg(i); }}, // one run, below
-        {299, [](int i) { return QStringLiteral("m/%1").arg(i * 2 + 1, 5, 10, QLatin1Char('0')); }}, // spread
-        {6000, [](int i) { return QStringLiteral("k%1/%2").arg(i % 40).arg(i); }}, // merged in the background
-    };
-    for (const Batch& batch : batches) {
-        add(batch.count, batch.name);
+    for (const test::HitBatch& batch : test::laterHits()) {
+        w.addHits(batch.count, batch.name);
         SCOPED_TRACE(batch.name(0).toStdString());
-        EXPECT_EQ(names(table->fileModel()->shown()), names(w.panel.entries()));
+        EXPECT_EQ(test::namesOf(table->fileModel()->shown()), test::namesOf(w.panel.entries()));
         EXPECT_EQ(selected(), kept);
         ASSERT_GE(table->cursorRow(), 0);
         EXPECT_EQ(table->fileModel()->entry(table->cursorRow())->name, QStringLiteral("m/00200"));
@@ -141,5 +96,5 @@ TEST(PanelFileTable, SearchBatchesInsertRowsAndKeepThePlace)
         EXPECT_EQ(table->fileModel()->entry(table->rowAt(0))->name, top);
         EXPECT_EQ(table->rowViewportPosition(table->rowAt(0)), topOffset);
     }
-    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(window.resets, 0);
 }

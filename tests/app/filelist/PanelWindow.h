@@ -1,12 +1,16 @@
 #pragma once
 
+#include "app/filelist/FileTableModel.h"
 #include "app/panel/PanelModel.h"
 #include "core/fs/BulkLister.h"
+#include "core/search/FileSearch.h"
 #include "support/GuiApplication.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -44,6 +48,31 @@ struct PanelWindow {
         QCoreApplication::processEvents();
     }
 
+    // Search-results mode with no hits yet.
+    void startEmptySearch()
+    {
+        FileSearchQuery nothing;
+        nothing.name = QStringLiteral("nothing at all");
+        panel.startSearch(nothing, VirtualPath(dir.path()));
+        while (panel.search()->running)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        settle();
+    }
+
+    // Hands the panel `count` hits named by `name`, as a search delivers a
+    // batch, and turns the event loop until they are rows.
+    void addHits(int count, const std::function<QString(int)>& name)
+    {
+        FileSearchHits batch;
+        for (int i = 0; i < count; ++i)
+            batch.append({VirtualPath(dir.file(name(i))),
+                FileEntry(name(i), i, 0, FileEntry::Kind::file, 0644, 0, 0, false, false)});
+        panel.addFound(batch);
+        while (panel.allEntries().size() < panel.search()->items.size() + 1)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        settle();
+    }
+
     int rowOf(const QString& name) const
     {
         for (int row = 0; row < panel.entries().size(); ++row)
@@ -58,5 +87,47 @@ struct PanelWindow {
     QWidget window;
     QVBoxLayout* layout = new QVBoxLayout(&window);
 };
+
+// A batch of search hits: how many, and the name of each.
+struct HitBatch {
+    int count;
+    std::function<QString(int)> name;
+};
+
+// 300 hits "m/00000", "m/00002" … to stand in the list, then batches that go
+// in above them, below them, between them, and one so large that it is merged
+// in the background.
+inline HitBatch firstHits()
+{
+    return {300, [](int i) { return QStringLiteral("m/%1").arg(i * 2, 5, 10, QLatin1Char('0')); }};
+}
+inline std::vector<HitBatch> laterHits()
+{
+    return {
+        {40, [](int i) { return QStringLiteral("a/%1").arg(i); }},
+        {40, [](int i) { return QStringLiteral("z/%1").arg(i); }},
+        {299, [](int i) { return QStringLiteral("m/%1").arg(i * 2 + 1, 5, 10, QLatin1Char('0')); }},
+        {6000, [](int i) { return QStringLiteral("k%1/%2").arg(i % 40).arg(i); }},
+    };
+}
+
+// The names of the rows a view has selected, sorted.
+inline QStringList selectedNames(const QAbstractItemView& view, const FileTableModel& model)
+{
+    QStringList names;
+    for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
+        if (index.column() == 0) // the table selects every column of a row, the grid the first
+            names.append(model.entry(index.row())->name);
+    names.sort();
+    return names;
+}
+
+inline QStringList namesOf(const QList<FileEntry>& rows)
+{
+    QStringList names;
+    for (const FileEntry& row : rows)
+        names.append(row.name);
+    return names;
+}
 
 } // namespace quon::test

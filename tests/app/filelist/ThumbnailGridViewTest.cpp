@@ -1,4 +1,5 @@
 #include "PanelWindow.h"
+#include "SearchResultsWindow.h"
 #include "TableFixture.h"
 
 #include "app/filelist/PanelActions.h"
@@ -247,4 +248,35 @@ TEST(PanelThumbnailGrid, ShowsThumbnailsOfAPanel)
         Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(grid->viewport(), &wheel);
     EXPECT_EQ(settings.thumbnailSize(), before + ThumbnailGrid::zoomStep);
+}
+
+// Hits streaming into a search-results panel go into the grid as new items,
+// as they go into the table: no reset, the panel's rows after every batch,
+// the selection and the cursor on their items.
+TEST(PanelThumbnailGrid, SearchBatchesInsertItemsAndKeepTheSelection)
+{
+    test::SearchResultsWindow<PanelThumbnailGrid> window;
+    test::PanelWindow& w = window.w;
+    ThumbnailGridView* grid = window.feed.view();
+    const test::HitBatch first = test::firstHits();
+    w.addHits(first.count, first.name);
+    QItemSelectionModel* selection = grid->selectionModel();
+    selection->select(grid->fileModel()->index(w.rowOf(QStringLiteral("m/00100")), 0),
+        QItemSelectionModel::ClearAndSelect);
+    selection->setCurrentIndex(
+        grid->fileModel()->index(w.rowOf(QStringLiteral("m/00200")), 0), QItemSelectionModel::Select);
+    w.settle();
+    const QStringList kept = test::selectedNames(*grid, *grid->fileModel());
+    ASSERT_EQ(kept, (QStringList {QStringLiteral("m/00100"), QStringLiteral("m/00200")}));
+
+    for (const test::HitBatch& batch : test::laterHits()) {
+        w.addHits(batch.count, batch.name);
+        SCOPED_TRACE(batch.name(0).toStdString());
+        EXPECT_EQ(test::namesOf(grid->fileModel()->shown()), test::namesOf(w.panel.entries()));
+        EXPECT_EQ(test::selectedNames(*grid, *grid->fileModel()), kept);
+        ASSERT_GE(grid->cursorRow(), 0);
+        EXPECT_EQ(grid->fileModel()->entry(grid->cursorRow())->name, QStringLiteral("m/00200"));
+    }
+    EXPECT_EQ(window.resets, 0);
+    EXPECT_TRUE(test::saveScreenshots(&w.window, QStringLiteral("thumbnail-grid-search-results")));
 }
