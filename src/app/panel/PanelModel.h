@@ -24,6 +24,7 @@
 #include "core/fs/VirtualPath.h"
 #include "core/git/GitRepository.h"
 #include "core/match/NameFilter.h"
+#include "core/ops/FileFingerprint.h"
 #include "core/search/FileSearchHit.h"
 
 #include <QHash>
@@ -252,7 +253,16 @@ public:
     using Question = std::function<void(const QString& name, std::function<void(int choice)> answer)>;
     static Question askToLeave; // answers a LeaveChoice
     static Question askOnConflict; // answers a ConflictChoice
+    // A file on a host whose version was never seen; answers a ConflictChoice.
+    static Question askOnUncheckedSave;
     static std::function<void(const QString& message)> warn;
+
+    // A preview copy of an item on a host or in an archive, with the version of
+    // the item it was made from (items on a host only).
+    struct FetchedCopy {
+        QString path;
+        std::optional<FileFingerprint> fingerprint;
+    };
 
     PreviewEditor* editor() const { return m_editor; }
     bool keepsEdit() const { return m_keepsEdit; }
@@ -446,6 +456,7 @@ private:
     std::optional<Activity> m_previewActivity;
     int m_previewRun = 0; // raised by every schedule: a waiting or fetching run that sees another number stops
     std::optional<QString> m_previewScratch;
+    std::optional<FetchedCopy> m_previewCopy; // of the last fetch
     bool m_previewFocused = false;
     bool m_rawBeforeHex = false;
     PDFFit m_pdfFit = PDFFit::width;

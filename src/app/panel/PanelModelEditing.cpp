@@ -5,7 +5,9 @@
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"
 #include "core/base/Outcome.h"
+#include "core/fs/LocalFileSystem.h"
 #include "core/fs/PathText.h"
+#include "core/remote/SFTPFileSystem.h"
 
 #include <QPointer>
 #include <QPromise>
@@ -40,6 +42,7 @@ QFuture<int> answer(const PanelModel::Question& question, const QString& name, i
 
 PanelModel::Question PanelModel::askToLeave;
 PanelModel::Question PanelModel::askOnConflict;
+PanelModel::Question PanelModel::askOnUncheckedSave;
 std::function<void(const QString& message)> PanelModel::warn = [](const QString&) {};
 
 QString PanelModel::editedName(const PreviewEditor& editor)
@@ -66,8 +69,15 @@ QCoro::Task<void> PanelModel::beginEditing()
     const QString key = *m_previewKey;
     const VirtualPath item = *m_previewItem;
     const bool hex = m_previewHex;
-    if (!item.isLocal())
-        co_return;
+    std::optional<PreviewEditor::Remote> remote;
+    if (!item.isLocal()) {
+        // A file on a host is edited in its preview copy, against the version the copy was made from.
+        auto host = std::dynamic_pointer_cast<const SFTPFileSystem>(FileSystems::provider(item, m_local));
+        if (!host || !m_previewCopy || m_previewCopy->path != path)
+            co_return;
+        remote = PreviewEditor::Remote {std::move(host), item};
+    }
+    const std::optional<FileFingerprint> copiedVersion = remote ? m_previewCopy->fingerprint : std::nullopt;
     const QPointer<PanelModel> self(this);
     const QFuture<Outcome<PreviewEditor::Contents>> reading
         = outcomeOf(inBackground([path, hex] { return PreviewEditor::read(path, hex); }));
@@ -79,7 +89,10 @@ QCoro::Task<void> PanelModel::beginEditing()
         warn(ErrorText::describe(read.failure));
         co_return;
     }
-    m_editor = new PreviewEditor(key, path, *read.value, this);
+    PreviewEditor::Contents contents = *read.value;
+    if (remote)
+        contents.fingerprint = copiedVersion;
+    m_editor = new PreviewEditor(key, path, std::move(contents), remote, this);
     connect(m_editor, &PreviewEditor::changed, this, [this] { publish(editorChanged); });
     connect(m_editor, &PreviewEditor::reloaded, this, [this] { publish(editorChanged); });
     m_keepsEdit = false;
@@ -115,8 +128,10 @@ QCoro::Task<bool> PanelModel::saveEdit()
         warn(tr("Couldn't save \"%1\": %2").arg(name, ErrorText::describe(failure)));
     };
     Outcome<PreviewEditor::SaveResult> saved = co_await editor->save(false);
-    if (saved.succeeded() && saved.value == PreviewEditor::SaveResult::conflict) {
-        const QFuture<int> asking = answer(askOnConflict, name, int(ConflictChoice::cancel));
+    if (saved.succeeded() && saved.value != PreviewEditor::SaveResult::saved) {
+        const Question& question
+            = saved.value == PreviewEditor::SaveResult::conflict ? askOnConflict : askOnUncheckedSave;
+        const QFuture<int> asking = answer(question, name, int(ConflictChoice::cancel));
         const auto choice = ConflictChoice(co_await asking);
         if (!editor || choice == ConflictChoice::cancel)
             co_return false;
@@ -143,11 +158,20 @@ QCoro::Task<bool> PanelModel::saveEdit()
 QCoro::Task<void> PanelModel::refreshAfterSave(PreviewEditor* saved)
 {
     const QPointer<PanelModel> self(this);
-    if (m_search)
+    const QPointer<PreviewEditor> editor(saved);
+    const std::optional<PreviewEditor::Remote> remote = editor ? editor->remote() : std::nullopt;
+    if (remote && remote->place.parent() == m_location) {
+        // Only the saved file's row changes: listing the host's folder again would be slow.
+        const QFuture<Outcome<QList<FileEntry>>> reading = outcomeOf(remote->fileSystem->entries({remote->place}));
+        const Outcome<QList<FileEntry>> rows = co_await reading;
+        if (self && rows.succeeded() && remote->place.parent() == m_location)
+            patch({}, *rows.value, std::nullopt);
+    } else if (m_search) {
         co_await pruneSearch();
-    else
+    } else {
         navigate(m_location, std::nullopt, true, true);
-    if (self && m_keepsEdit && m_editor == saved) {
+    }
+    if (self && editor && m_keepsEdit && m_editor == editor) {
         endEditing();
         schedulePreview();
     }

@@ -8,6 +8,7 @@
 #include "core/base/Deliver.h"
 #include "core/fs/LocalFileSystem.h"
 #include "core/fs/Scratch.h"
+#include "core/remote/SFTPFileSystem.h"
 #include "syntax/DataTree.h"
 
 #include <QDir>
@@ -34,15 +35,32 @@ QSet<QString> forcedTextExtensions(const AppSettings& settings)
     return QSet<QString>(list.cbegin(), list.cend());
 }
 
+// The version of a file on a host, before it is copied: a change made after
+// that is a change an edit of the copy must not overwrite unasked.
+std::optional<FileFingerprint> remoteVersion(const ProviderHandle& provider, const VirtualPath& item)
+{
+    const auto host = std::dynamic_pointer_cast<const SFTPFileSystem>(provider);
+    if (!host)
+        return std::nullopt;
+    try {
+        return awaitOnPool(host->fingerprint(item));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 // Makes `folder` and copies `item` into it; none, with the folder removed, when either fails.
-std::optional<QString> fetchCopy(const ProviderHandle& provider, const VirtualPath& item, const QString& folder)
+std::optional<PanelModel::FetchedCopy> fetchCopy(
+    const ProviderHandle& provider, const VirtualPath& item, const QString& folder)
 {
     const QString parent = Scratch::temporary();
     const QString prefix = PreviewScratch::previewPrefix.toString();
     try {
         if (QDir().mkpath(folder)) {
+            std::optional<FileFingerprint> version = remoteVersion(provider, item);
             const QStringList copied = awaitOnPool(provider->copyOut({item}, folder));
-            return copied.isEmpty() ? std::nullopt : std::optional(copied.first());
+            if (!copied.isEmpty())
+                return PanelModel::FetchedCopy {copied.first(), version};
         }
     } catch (...) {
     }
@@ -146,14 +164,16 @@ void PanelModel::fetchPreview(const VirtualPath& item, const QString& key, Provi
     }});
     const QString folder = Scratch::path(PreviewScratch::previewPrefix.toString(), Scratch::temporary());
     deliver(inBackground([provider, item, folder] { return fetchCopy(provider, item, folder); }), this,
-        [this, run, banner, item, key, folder](QFuture<std::optional<QString>> done) {
+        [this, run, banner, item, key, folder](QFuture<std::optional<FetchedCopy>> done) {
             if (run != m_previewRun) {
                 removeCopyFolder(folder);
             } else {
-                const std::optional<QString> copy = done.result();
+                m_previewCopy = done.result();
                 if (m_previewScratch && *m_previewScratch != folder)
                     removeCopyFolder(*m_previewScratch);
                 m_previewScratch = folder;
+                const std::optional<QString> copy
+                    = m_previewCopy ? std::optional(m_previewCopy->path) : std::nullopt;
                 showPreview(copy, copy ? std::optional(key) : std::nullopt, item);
             }
             if (m_previewActivity && m_previewActivity->id == banner)

@@ -7,6 +7,7 @@
 #include "core/base/Outcome.h"
 #include "core/ops/BoundedRead.h"
 #include "core/ops/LocalFileWriter.h"
+#include "core/remote/SFTPFileSystem.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -60,6 +61,16 @@ BoundedRead readWhole(const QString& path)
     return read;
 }
 
+// The local preview copy of a file on a host follows what the host holds; the
+// host's file is what counts, so a copy that can't be written is left as it is.
+void keepCopy(const QByteArray& bytes, const QString& copy)
+{
+    try {
+        LocalFileWriter::write(bytes, copy);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 PreviewEditor::Failure::Failure(Kind kind, const QString& encodingName)
@@ -111,8 +122,10 @@ PreviewEditor::Contents PreviewEditor::read(const QString& path, bool hex)
     return contents;
 }
 
-PreviewEditor::PreviewEditor(QString key, QString path, Contents contents, QObject* parent)
-    : QObject(parent), m_key(std::move(key)), m_path(std::move(path)), m_mode(contents.mode),
+PreviewEditor::PreviewEditor(
+    QString key, QString path, Contents contents, std::optional<Remote> remote, QObject* parent)
+    : QObject(parent), m_key(std::move(key)), m_path(std::move(path)), m_remote(std::move(remote)),
+      m_mode(contents.mode),
       m_encoding(contents.encoding), m_crlf(contents.crlf), m_readsAsText(contents.readsAsText),
       m_originalText(contents.text), m_storedText(contents.text), m_bytes(contents.bytes),
       m_originalBytes(contents.bytes), m_fingerprint(contents.fingerprint)
@@ -122,7 +135,9 @@ PreviewEditor::PreviewEditor(QString key, QString path, Contents contents, QObje
     };
     m_watch.setInterval(watchInterval);
     connect(&m_watch, &QTimer::timeout, this, &PreviewEditor::checkDisk);
-    m_watch.start();
+    // A host is not polled: its changes are noticed when saving.
+    if (!m_remote)
+        m_watch.start();
 }
 
 PreviewEditor::~PreviewEditor() = default;
@@ -213,21 +228,39 @@ QCoro::Task<Outcome<PreviewEditor::SaveResult>> PreviewEditor::save(bool overwri
         finished();
         co_return Result {std::nullopt, std::current_exception()};
     }
-    if (!overwriting && m_fingerprint && FileFingerprint::local(m_path) != m_fingerprint) {
-        setChangedOnDisk(true);
+    if (!overwriting && m_remote && !m_fingerprint) {
         finished();
-        co_return Result {SaveResult::conflict, {}};
+        co_return Result {SaveResult::unchecked, {}};
     }
-    // Awaited futures are named: a temporary in a co_await of GCC 12 can go before its time.
-    const QFuture<Outcome<void>> writing = outcomeOf(writer(written, m_path));
-    const Outcome<void> write = co_await writing;
-    if (!write.succeeded()) {
+    if (!overwriting && m_fingerprint) {
+        // Awaited futures are named: a temporary in a co_await of GCC 12 can go before its time.
+        const QFuture<Outcome<std::optional<FileFingerprint>>> checking = outcomeOf(currentFingerprint());
+        const Outcome<std::optional<FileFingerprint>> now = co_await checking;
+        if (!now.succeeded()) {
+            finished();
+            co_return Result {std::nullopt, now.failure};
+        }
+        if (!self || *now.value != m_fingerprint) {
+            if (self)
+                setChangedOnDisk(true);
+            finished();
+            co_return Result {SaveResult::conflict, {}};
+        }
+    }
+    const QFuture<Outcome<void>> writing = outcomeOf(write(written));
+    const Outcome<void> wrote = co_await writing;
+    if (!wrote.succeeded()) {
         finished();
-        co_return Result {std::nullopt, write.failure};
+        co_return Result {std::nullopt, wrote.failure};
     }
     if (self) {
-        m_fingerprint = FileFingerprint::local(m_path);
-        accept(text, bytes);
+        // What the target holds now is the version the next save compares with.
+        const QFuture<Outcome<std::optional<FileFingerprint>>> asking = outcomeOf(currentFingerprint());
+        const Outcome<std::optional<FileFingerprint>> now = co_await asking;
+        if (self) {
+            m_fingerprint = now.succeeded() ? *now.value : std::nullopt;
+            accept(text, bytes);
+        }
     }
     finished();
     co_return Result {SaveResult::saved, {}};
@@ -248,9 +281,8 @@ void PreviewEditor::accept(const QString& text, const QByteArray& bytes)
 QCoro::Task<Outcome<void>> PreviewEditor::reload()
 {
     const QPointer<PreviewEditor> self(this);
-    const QString path = m_path;
     m_reloading = true;
-    const QFuture<Outcome<BoundedRead>> reading = outcomeOf(inBackground([path] { return readWhole(path); }));
+    const QFuture<Outcome<BoundedRead>> reading = outcomeOf(readAgain());
     const Outcome<BoundedRead> outcome = co_await reading;
     if (!self)
         co_return Outcome<void> {};
@@ -296,7 +328,7 @@ QCoro::Task<void> PreviewEditor::reloadFromWatch()
 
 void PreviewEditor::checkDisk()
 {
-    if (m_saving || m_reloading || m_changedOnDisk || !m_fingerprint)
+    if (m_remote || m_saving || m_reloading || m_changedOnDisk || !m_fingerprint)
         return;
     const std::optional<FileFingerprint> now = FileFingerprint::local(m_path);
     if (!now || now == m_fingerprint)
@@ -306,6 +338,43 @@ void PreviewEditor::checkDisk()
         return;
     }
     reloadFromWatch();
+}
+
+QFuture<std::optional<FileFingerprint>> PreviewEditor::currentFingerprint() const
+{
+    if (!m_remote)
+        return inBackground([path = m_path] { return FileFingerprint::local(path); });
+    return m_remote->fileSystem->fingerprint(m_remote->place).then([](const FileFingerprint& now) {
+        return std::optional(now);
+    });
+}
+
+QFuture<void> PreviewEditor::write(const QByteArray& bytes) const
+{
+    if (!m_remote)
+        return writer(bytes, m_path);
+    return inBackground([remote = *m_remote, bytes, copy = m_path] {
+        awaitOnPool(remote.fileSystem->write(bytes, remote.place));
+        keepCopy(bytes, copy);
+    });
+}
+
+QFuture<BoundedRead> PreviewEditor::readAgain() const
+{
+    if (!m_remote)
+        return inBackground([path = m_path] { return readWhole(path); });
+    return inBackground([remote = *m_remote, copy = m_path] {
+        BoundedRead read;
+        // The version before the bytes: a change made meanwhile shows at the next save.
+        read.fingerprint = awaitOnPool(remote.fileSystem->fingerprint(remote.place));
+        if (read.fingerprint.size > limit)
+            throw Failure(Failure::Kind::tooLarge);
+        read.data = awaitOnPool(remote.fileSystem->read(remote.place));
+        if (read.data.size() > limit)
+            throw Failure(Failure::Kind::tooLarge);
+        keepCopy(read.data, copy);
+        return read;
+    });
 }
 
 void PreviewEditor::stop()

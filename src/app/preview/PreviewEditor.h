@@ -2,6 +2,7 @@
 
 #include "core/base/Error.h"
 #include "core/base/Outcome.h"
+#include "core/fs/VirtualPath.h"
 #include "core/ops/FileFingerprint.h"
 
 #include <QByteArray>
@@ -20,17 +21,23 @@ template<typename T> class Task;
 
 namespace quon {
 
-// The edit buffer of a previewed local file, as text or as bytes: the version
-// last read from or written to disk, whether the buffer differs from it, saving
-// with a test for changes someone else made, reloading, and a watch of the file
-// that reloads a clean buffer and marks a dirty one. Lives on the main thread;
-// reading and writing run on workers.
+class SFTPFileSystem;
+struct BoundedRead;
+
+// The edit buffer of a previewed file, as text or as bytes: the version last
+// read from or written to disk, whether the buffer differs from it, saving
+// with a test for changes someone else made, and reloading. A local file is
+// watched: a clean buffer reloads, a dirty one is marked. A file on a host is
+// read from its local preview copy and saved through the host. Lives on the
+// main thread; reading and writing run on workers.
 class PreviewEditor final : public QObject {
     Q_OBJECT
 
 public:
     enum class Mode { text, hex };
-    enum class SaveResult { saved, conflict };
+    // `unchecked`: a file on a host whose version was never seen; nothing was
+    // written, since someone else's changes could not be ruled out.
+    enum class SaveResult { saved, conflict, unchecked };
 
     class Failure final : public Error {
     public:
@@ -54,14 +61,21 @@ public:
         QString text;
         QByteArray bytes;
         bool readsAsText = true;
-        FileFingerprint fingerprint;
+        std::optional<FileFingerprint> fingerprint; // of the file saves go to
+    };
+
+    // A file on a host: saves go there, its local preview copy is the file read.
+    struct Remote {
+        std::shared_ptr<const SFTPFileSystem> fileSystem;
+        VirtualPath place;
     };
 
     // Reads `path` for editing: Failure or FileOperationError when it cannot be
     // edited. Blocks on the file system: call it off the main thread.
     static Contents read(const QString& path, bool hex);
-    // `key`: the preview key; `path`: the file read, and the one saved to.
-    PreviewEditor(QString key, QString path, Contents contents, QObject* parent = nullptr);
+    // `key`: the preview key; `path`: the file read, and the one saved to unless `remote`.
+    PreviewEditor(QString key, QString path, Contents contents, std::optional<Remote> remote = std::nullopt,
+        QObject* parent = nullptr);
     ~PreviewEditor() override;
 
     // The bytes as text: UTF-8 (a leading byte-order mark kept as U+FEFF), else Latin-1 when they look like text.
@@ -70,6 +84,7 @@ public:
 
     const QString& key() const { return m_key; }
     const QString& path() const { return m_path; }
+    const std::optional<Remote>& remote() const { return m_remote; }
     Mode mode() const { return m_mode; }
     QStringConverter::Encoding encoding() const { return m_encoding; }
     bool crlf() const { return m_crlf; }
@@ -97,7 +112,8 @@ public:
     QByteArray contents() const;
 
     // Writes the buffer: a conflict, with nothing written, when the file changed
-    // since it was read, unless `overwriting`. A save asked for while one runs
+    // since it was read, unless `overwriting`; unchecked, with nothing written,
+    // for a file on a host whose version is unknown. A save asked for while one runs
     // waits for it and then writes what is still unsaved. Failures come back as
     // values: no exception crosses a co_await.
     QCoro::Task<Outcome<SaveResult>> save(bool overwriting);
@@ -106,7 +122,7 @@ public:
     void checkDisk();
     void stop();
 
-    // Writes `contents` to `target`, on a worker; tests slow it down here.
+    // Writes `contents` to the local `target`, on a worker; tests slow it down here.
     std::function<QFuture<void>(const QByteArray& contents, const QString& target)> writer;
 
 signals:
@@ -119,9 +135,15 @@ private:
     void setChangedOnDisk(bool changed);
     void accept(const QString& text, const QByteArray& bytes);
     QCoro::Task<void> reloadFromWatch();
+    // The target's version now: none for a local file that can't be examined;
+    // for a file on a host the host's failure.
+    QFuture<std::optional<FileFingerprint>> currentFingerprint() const;
+    QFuture<void> write(const QByteArray& bytes) const;
+    QFuture<BoundedRead> readAgain() const;
 
     const QString m_key;
     const QString m_path;
+    const std::optional<Remote> m_remote;
     const Mode m_mode;
     const QStringConverter::Encoding m_encoding;
     const bool m_crlf;

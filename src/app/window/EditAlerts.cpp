@@ -37,6 +37,22 @@ void ask(QMessageBox* box, const QList<QPushButton*>& buttons, QPushButton* canc
     box->open();
 }
 
+// The question about someone else's changes to the edited file; `informative` says what is known of them.
+void askAboutChanges(const QString& name, const QString& informative, const std::function<void(int)>& answer)
+{
+    //: Question when the edited file changed on disk; %1 is the file's name.
+    QMessageBox* box = alert(tr("\"%1\" was changed by someone else.").arg(name), informative);
+    //: Button of the question about a file changed on disk: keep editing.
+    QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    //: Button of the question about a file changed on disk: write over the other changes.
+    QPushButton* overwrite = box->addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
+    //: Button of the question about a file changed on disk: drop the edit and read the file.
+    QPushButton* reload = box->addButton(tr("Reload"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(cancel);
+    // The buttons in the order of the choices.
+    ask(box, {overwrite, reload, cancel}, cancel, answer, int(PanelModel::ConflictChoice::cancel));
+}
+
 } // namespace
 
 void install()
@@ -57,20 +73,18 @@ void install()
         ask(box, {save, discard, cancel}, cancel, answer, int(PanelModel::LeaveChoice::cancel));
     };
     PanelModel::askOnConflict = [](const QString& name, std::function<void(int)> answer) {
-        //: Question when the edited file changed on disk; %1 is the file's name.
-        QMessageBox* box = alert(tr("\"%1\" was changed by someone else.").arg(name),
-            //: Informative text of that question.
+        askAboutChanges(name,
+            //: Informative text of the question when the edited file changed on disk.
             tr("It changed since the preview read it. Saving now replaces those changes with yours; reloading "
-               "drops yours and shows the file as it is."));
-        //: Button of the question about a file changed on disk: keep editing.
-        QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
-        //: Button of the question about a file changed on disk: write over the other changes.
-        QPushButton* overwrite = box->addButton(tr("Save Anyway"), QMessageBox::AcceptRole);
-        //: Button of the question about a file changed on disk: drop the edit and read the file.
-        QPushButton* reload = box->addButton(tr("Reload"), QMessageBox::DestructiveRole);
-        box->setDefaultButton(cancel);
-        // The buttons in the order of the choices.
-        ask(box, {overwrite, reload, cancel}, cancel, answer, int(PanelModel::ConflictChoice::cancel));
+               "drops yours and shows the file as it is."),
+            answer);
+    };
+    PanelModel::askOnUncheckedSave = [](const QString& name, std::function<void(int)> answer) {
+        askAboutChanges(name,
+            //: Informative text of the question before saving a file on a host whose version could not be read.
+            tr("It could not be checked for changes since the preview read it. Saving now may replace changes made "
+               "by someone else; reloading drops yours and shows the file as it is."),
+            answer);
     };
     PanelModel::warn = [](const QString& message) {
         QMessageBox* box = alert(message, QString());

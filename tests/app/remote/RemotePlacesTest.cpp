@@ -53,14 +53,7 @@ protected:
         startAskpass([this] { return tab; });
         ASSERT_TRUE(turnedUntil([this] { return !panel().isNavigating(); }));
     }
-    void TearDown() override
-    {
-        if (!tab)
-            return;
-        tab->closeTab();
-        turnedUntil([this] { return tab->runningOperations() == 0; });
-        delete tab;
-    }
+    void TearDown() override { closeTab(tab); }
 
     PanelModel& panel() const { return tab->left(); }
     // The panel, the left one unless named, shows `place`, listed.
@@ -86,18 +79,6 @@ protected:
             if (child->isVisible())
                 return child;
         return nullptr;
-    }
-    static QByteArray contents(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    static int rowOf(const PanelModel& side, const QString& name)
-    {
-        for (int row = 0; row < side.entries().size(); ++row)
-            if (side.entries().at(row).name == name)
-                return row;
-        return -1;
     }
     QStringList rowNames() const
     {

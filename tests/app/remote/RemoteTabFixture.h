@@ -1,16 +1,20 @@
 #pragma once
 
+#include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
+#include "app/tab/AppModel.h"
 #include "app/tab/TabState.h"
 #include "core/askpass/SSHAskpass.h"
 #include "core/remote/SFTPFileSystem.h"
+#include "support/CoreApplication.h"
 #include "support/ScopedEnv.h"
 #include "support/Shell.h"
 #include "support/SshdClientTest.h"
 #include "support/TempDir.h"
 
+#include <QFile>
 #include <memory>
 #include <unistd.h>
 
@@ -38,6 +42,28 @@ protected:
         initial.leftHome = home();
         initial.rightHome = home();
         return initial;
+    }
+    // Closes `tab`, waits for its operations to settle, and deletes it.
+    static void closeTab(AppModel*& tab)
+    {
+        if (!tab)
+            return;
+        tab->closeTab();
+        turnedUntil([tab] { return tab->runningOperations() == 0; });
+        delete tab;
+        tab = nullptr;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    static int rowOf(const PanelModel& side, const QString& name)
+    {
+        for (int row = 0; row < side.entries().size(); ++row)
+            if (side.entries().at(row).name == name)
+                return row;
+        return -1;
     }
     // The program's askpass server, asking on the tab `asker` gives.
     static void startAskpass(std::function<AppModel*()> asker)
