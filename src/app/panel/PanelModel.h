@@ -369,6 +369,8 @@ private:
     void setPreviewPath(const std::optional<QString>& path);
     void recallPreviewOptions();
     void rememberOption(PreviewMemory::Field field, double value);
+    // Empties the preview and says on the error line that `name` is over the limit.
+    void refuseTooLarge(const QString& name, bool remote);
     void fetchPreview(const VirtualPath& item, const QString& key, ProviderHandle provider, int run);
     void cancelPreviewRun();
     void setPreviewActivity(const std::optional<Activity>& activity);

@@ -6,6 +6,7 @@
 #include "app/shell/PreviewScratch.h"
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"
+#include "core/base/FileName.h"
 #include "core/fs/LocalFileSystem.h"
 #include "core/fs/Scratch.h"
 #include "core/remote/SFTPFileSystem.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace quon {
 
@@ -66,6 +68,19 @@ std::optional<PanelModel::FetchedCopy> fetchCopy(
     }
     Scratch::remove(folder, prefix, parent);
     return std::nullopt;
+}
+
+// What a link under the cursor leads to now: the listing may be older than the link.
+enum class LinkTarget { file, tooLarge, notAFile, missing };
+
+LinkTarget linkTarget(const QString& link, qint64 limit)
+{
+    struct stat target { };
+    if (::stat(FileName::encode(link).constData(), &target) != 0)
+        return LinkTarget::missing;
+    if (!S_ISREG(target.st_mode))
+        return LinkTarget::notAFile;
+    return target.st_size > limit ? LinkTarget::tooLarge : LinkTarget::file;
 }
 
 void removeCopyFolder(const QString& folder)
@@ -126,20 +141,30 @@ void PanelModel::schedulePreview()
     const bool local = item.isLocal();
     const bool remote = item.isRemote();
     if (entry.size > (remote ? remotePreviewLimit : previewLimit)) {
-        emptyPreview();
-        //: Panel error line for a remote file over the preview's limit; the file's name follows.
-        const QString fromHost = tr("Too large to preview from the host: ");
-        //: Panel error line for a file over the preview's limit; the file's name follows.
-        const QString here = tr("Too large to preview: ");
-        assign(m_errorMessage, std::optional<QString>((remote ? fromHost : here) + entry.name), errorMessageChanged);
+        refuseTooLarge(entry.name, remote);
         return;
     }
     ProviderHandle provider = FileSystems::provider(item, m_local);
     const QString key = previewKey(entry.name);
     const int run = m_previewRun;
-    QTimer::singleShot(previewDelay(entry.name, !local), this, [this, run, item, key, local, provider] {
+    const bool link = entry.isSymlink || entry.kind == FileEntry::Kind::symlink;
+    QTimer::singleShot(previewDelay(entry.name, !local), this, [this, run, item, key, local, link, name = entry.name, provider] {
         if (run != m_previewRun)
             return;
+        if (local && link) {
+            // A link previews what it leads to; a dangling one shows itself.
+            switch (linkTarget(item.real, previewLimit)) {
+            case LinkTarget::notAFile:
+                emptyPreview();
+                return;
+            case LinkTarget::tooLarge:
+                refuseTooLarge(name, false);
+                return;
+            case LinkTarget::file:
+            case LinkTarget::missing:
+                break;
+            }
+        }
         if (local) {
             if (m_previewKey != key) {
                 m_previewKey = key;
@@ -152,6 +177,16 @@ void PanelModel::schedulePreview()
         }
         fetchPreview(item, key, provider, run);
     });
+}
+
+void PanelModel::refuseTooLarge(const QString& name, bool remote)
+{
+    emptyPreview();
+    //: Panel error line for a remote file over the preview's limit; the file's name follows.
+    const QString fromHost = tr("Too large to preview from the host: ");
+    //: Panel error line for a file over the preview's limit; the file's name follows.
+    const QString here = tr("Too large to preview: ");
+    assign(m_errorMessage, std::optional<QString>((remote ? fromHost : here) + name), errorMessageChanged);
 }
 
 void PanelModel::fetchPreview(const VirtualPath& item, const QString& key, ProviderHandle provider, int run)

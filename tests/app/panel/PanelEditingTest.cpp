@@ -5,6 +5,8 @@
 #include "support/PrintQString.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
 #include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
@@ -194,6 +196,27 @@ TEST_F(PanelEditingTest, OnlyTextPreviewsOutsideArchivesCanBeEdited)
     EXPECT_EQ(panel->editRefusal(), u"Inside an archive the file is a copy and can't be edited"_s);
     QCoro::waitFor(panel->beginEditing());
     EXPECT_FALSE(panel->editor());
+}
+
+TEST_F(PanelEditingTest, ALinkIsEditedThroughAndStaysALink)
+{
+    ASSERT_EQ(::symlink("one.txt", dir.file(u"link.txt"_s).toUtf8().constData()), 0);
+    auto panel = editing(u"link.txt"_s);
+    type(*panel, u"through "_s);
+    EXPECT_TRUE(QCoro::waitFor(panel->saveEdit()));
+    EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "through one\n");
+    EXPECT_EQ(QFile::symLinkTarget(dir.file(u"link.txt"_s)), dir.file(u"one.txt"_s));
+
+    // A link that leads nowhere can't be edited, and nothing is made where it points.
+    ASSERT_EQ(::symlink("gone.txt", dir.file(u"dangling.txt"_s).toUtf8().constData()), 0);
+    panel->navigate(VirtualPath(dir.path()), u"dangling.txt"_s);
+    settle(*panel);
+    panel->setPreviewRaw(true);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"dangling.txt"_s); }));
+    QCoro::waitFor(panel->beginEditing());
+    EXPECT_FALSE(panel->editor());
+    EXPECT_EQ(warnings.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.file(u"gone.txt"_s)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -148,6 +149,46 @@ TEST_F(PanelPreviewTest, FilesOverTheLimitAreRefusedWithoutReadingThem)
     EXPECT_EQ(panel->errorMessage(), u"Too large to preview: over.bin"_s);
     rest(*panel);
     EXPECT_FALSE(panel->previewPath());
+}
+
+TEST_F(PanelPreviewTest, ALinkPreviewsWhatItLeadsToWhenTheCursorRestsOnIt)
+{
+    // Each link leads to a plain file when the folder is listed; then some targets change.
+    for (const QString& target : {u"file"_s, u"pipe"_s, u"folder"_s, u"big"_s})
+        dir.write(target, "text\n");
+    for (const QString& target : {u"file"_s, u"pipe"_s, u"folder"_s, u"big"_s, u"nowhere"_s})
+        ASSERT_EQ(::symlink(target.toUtf8().constData(), dir.file(u"to-"_s + target).toUtf8().constData()), 0);
+    auto panel = previewing(u"file"_s);
+    rest(*panel);
+    ASSERT_EQ(::unlink(dir.file(u"pipe"_s).toUtf8().constData()), 0);
+    ASSERT_EQ(::mkfifo(dir.file(u"pipe"_s).toUtf8().constData(), 0600), 0);
+    ASSERT_EQ(::unlink(dir.file(u"folder"_s).toUtf8().constData()), 0);
+    dir.mkdir(u"folder"_s);
+    ASSERT_EQ(::truncate(dir.file(u"big"_s).toUtf8().constData(), PanelModel::previewLimit + 1), 0);
+
+    struct Case {
+        QString link;
+        bool previewed;
+        std::optional<QString> error;
+    };
+    const Case cases[] = {
+        {u"to-file"_s, true, std::nullopt},
+        {u"to-pipe"_s, false, std::nullopt},
+        {u"to-folder"_s, false, std::nullopt},
+        {u"to-big"_s, false, u"Too large to preview: to-big"_s},
+        {u"to-nowhere"_s, true, std::nullopt}, // nothing to follow: the link itself is shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        panel->setPreviewVisible(false);
+        panel->setPreviewVisible(true);
+        panel->reportSelection(rowOf(*panel, c.link), {rowOf(*panel, c.link)});
+        rest(*panel);
+        EXPECT_EQ(panel->previewPath(), c.previewed ? std::optional(dir.file(c.link)) : std::nullopt);
+        if (c.error) {
+            EXPECT_EQ(panel->errorMessage(), c.error);
+        }
+    }
 }
 
 TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedAndTheNextFetchRemovesTheFormerCopy)
