@@ -5,6 +5,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
+#include "app/tab/FileSearchEntry.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -103,7 +104,7 @@ void AppModel::rereadActivePanel()
 {
     PanelModel& panel = activePanel();
     if (const std::optional<SearchResults> results = panel.search()) {
-        panel.startSearch(results->query, results->root);
+        FileSearchEntry::searchIn(panel, results->query, results->root);
         return;
     }
     panel.invalidateDirectorySizes();

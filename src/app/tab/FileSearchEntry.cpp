@@ -4,6 +4,8 @@
 #include "app/settings/AppSettings.h"
 #include "app/tab/AppModel.h"
 
+#include <QPointer>
+
 namespace quon {
 
 FileSearchEntry::FileSearchEntry(AppModel& tab) : QObject(&tab), m_tab(tab) { }
@@ -44,7 +46,18 @@ void FileSearchEntry::runFileSearch(const FileSearchQuery& query, const QString&
         return;
     }
     m_tab.settings().setLastFileSearch(query);
-    panel.startSearch(query, *root);
+    searchIn(panel, query, *root);
+}
+
+void FileSearchEntry::searchIn(PanelModel& panel, const FileSearchQuery& query, const VirtualPath& root)
+{
+    // The hits replace the listing: an edit in the preview is finished first, and
+    // Cancel there keeps both the listing and the edit.
+    const QPointer<PanelModel> searched(&panel);
+    panel.finishEditing([searched, query, root] {
+        if (searched)
+            searched->startSearch(query, root);
+    });
 }
 
 void FileSearchEntry::setRequest(const std::optional<FileSearchRequest>& request)

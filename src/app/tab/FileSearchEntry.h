@@ -28,6 +28,8 @@ public:
     void requestFileSearch();
     // Searches `rootText` (relative to the active panel's place) in the active panel.
     void runFileSearch(const FileSearchQuery& query, const QString& rootText);
+    // Shows the hits of `query` below `root` in `panel`, once its preview's edit is finished.
+    static void searchIn(PanelModel& panel, const FileSearchQuery& query, const VirtualPath& root);
 
     const std::optional<FileSearchRequest>& request() const { return m_request; }
     void setRequest(const std::optional<FileSearchRequest>& request);

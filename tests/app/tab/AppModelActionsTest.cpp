@@ -1,4 +1,8 @@
 #include "TabFixture.h"
+#include "app/preview/PreviewEditor.h"
+#include "app/tab/FileSearchEntry.h"
+
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +118,39 @@ TEST_F(AppModelActionsTest, TheOtherPanelFollowsAndARereadKeepsTheCursorFile)
     settle();
     EXPECT_TRUE(names(tab.left()).contains(u"0-first"_s));
     EXPECT_EQ(cursorName(tab.left()), u"two"_s);
+}
+
+TEST_F(AppModelActionsTest, AFileSearchFinishesThePreviewEditFirstAndCancelKeepsTheListing)
+{
+    dir.write(u"a/one.txt"_s, "one\n");
+    AppModel& tab = tabOn(dir.file(u"a"_s), dir.path());
+    PanelModel& panel = tab.left();
+    pick(panel, u"one.txt"_s);
+    panel.setPreviewVisible(true);
+    ASSERT_TRUE(turnedUntil([&] { return panel.previewPath() == dir.file(u"a/one.txt"_s); }));
+    QCoro::waitFor(panel.beginEditing());
+    ASSERT_TRUE(panel.editor());
+    panel.editor()->setStoredText(u"mine\n"_s);
+    QList<PanelModel::LeaveChoice> answers {PanelModel::LeaveChoice::cancel, PanelModel::LeaveChoice::discard};
+    PanelModel::askToLeave = [&](const QString&, std::function<void(int)> answer) {
+        answer(int(answers.takeFirst()));
+    };
+    const FileSearchQuery query {u"*.txt"_s, FileSearchQuery::NameMode::wildcard, false, {},
+        FileSearchQuery::ContentMode::text, false, false, true};
+
+    tab.fileSearch().runFileSearch(query, dir.path());
+    ASSERT_TRUE(turnedUntil([&] { return answers.size() == 1 && !panel.askingAboutEdit(); }));
+    turnFor(std::chrono::milliseconds(50));
+    EXPECT_FALSE(panel.search());
+    EXPECT_EQ(names(panel), (QStringList {u".."_s, u"one.txt"_s}));
+    ASSERT_TRUE(panel.editor());
+    EXPECT_TRUE(panel.editor()->isDirty());
+
+    tab.fileSearch().runFileSearch(query, dir.path());
+    ASSERT_TRUE(turnedUntil([&] { return panel.search().has_value(); }));
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_FALSE(panel.editor());
+    PanelModel::askToLeave = nullptr;
 }
 
 } // namespace
