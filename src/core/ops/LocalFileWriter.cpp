@@ -143,20 +143,24 @@ void LocalFileWriter::carryOver(const QString& target, const struct stat& examin
 
 void LocalFileWriter::writeInPlace(const QByteArray& contents, const QString& target)
 {
-    // No O_TRUNC: the old contents stay until the new ones are sure to fit.
-    const UniqueFd fd(::open(FileName::encode(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    // No O_TRUNC: the old contents stay until the new ones are sure to fit. No
+    // waiting: a pipe put in the file's place fails the save instead of holding it.
+    const UniqueFd fd(
+        ::open(FileName::encode(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644));
     if (fd.get() < 0)
         fail(target, errno);
     struct stat st { };
     if (::fstat(fd.get(), &st) != 0)
         fail(target, errno);
-    const bool regular = S_ISREG(st.st_mode);
-    if (regular && !contents.isEmpty()) {
+    // The contents of a file go to a file only, never into a pipe or device.
+    if (!S_ISREG(st.st_mode))
+        fail(target, EINVAL);
+    if (!contents.isEmpty()) {
         if (const int code = reserve(fd.get(), st.st_size, contents.size()); code != 0)
             fail(target, code);
     }
     writeAll(contents, fd.get(), target);
-    if (regular && st.st_size > contents.size() && ::ftruncate(fd.get(), contents.size()) != 0)
+    if (st.st_size > contents.size() && ::ftruncate(fd.get(), contents.size()) != 0)
         fail(target, errno);
     if (::fsync(fd.get()) != 0)
         fail(target, errno);

@@ -12,7 +12,8 @@ namespace quon {
 // Where the file allows it, a fully written and flushed hidden copy beside it
 // takes its place in one rename, keeping its mode, group and extended
 // attributes. Otherwise (a link, a hard-linked file, someone else's file, a
-// folder we cannot write) the file itself is rewritten so its identity stays.
+// folder we cannot write) the file itself is rewritten so its identity stays;
+// anything but a regular file there (a pipe, a device) is refused, at once.
 // Every failure is FileOperationError::failed with the target's path. Blocks on
 // the file system: call it off the main thread.
 class LocalFileWriter {

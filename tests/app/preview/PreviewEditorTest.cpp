@@ -240,6 +240,23 @@ TEST(PreviewEditor, AFullDiskFailsTheSaveAndKeepsTheFileAndTheBuffer)
     EXPECT_FALSE(edited.editor->isSaving());
 }
 
+TEST(PreviewEditor, APipePutInTheFilesPlaceFailsSaveAnywayInsteadOfHangingIt)
+{
+    TempDir dir;
+    const QString path = dir.write(u"notes.txt"_s, "notes\n");
+    EditedView edited(path);
+    QTest::keyClicks(&edited.view, u"mine "_s);
+    ASSERT_EQ(::unlink(path.toUtf8().constData()), 0);
+    ASSERT_EQ(::mkfifo(path.toUtf8().constData(), 0600), 0);
+    EXPECT_EQ(finish(edited.editor->save(false)), PreviewEditor::SaveResult::conflict);
+    EXPECT_THROW(finish(edited.editor->save(true)), FileOperationError);
+    struct stat st { };
+    ASSERT_EQ(::lstat(path.toUtf8().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(edited.editor->isDirty());
+    EXPECT_FALSE(edited.editor->isSaving());
+}
+
 TEST(PreviewEditor, ASaveDuringASaveWaitsAndWritesWhatTheFirstDidNot)
 {
     TempDir dir;

@@ -15,6 +15,7 @@
 #include "app/keys/QtKeyTable.h"
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/PreviewEditor.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
@@ -47,6 +48,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +57,7 @@ namespace {
 
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu offers them.
-const QSet<QString> notYet {u"preview.save"_s, u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
+const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
     u"settings.open"_s};
 
 // Collects the links the program hands to the desktop's browser.
@@ -446,6 +448,19 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
              },
                 [](T& t) { return QFileInfo(t.right + u"/terminal.ran"_s).size() > 0; }}},
         {u"files.find"_s, {{}, [](T& t) { return t.windowsShown().contains(u"quon::FileSearchSheet"_s); }}},
+        {u"preview.save"_s,
+            {[](T& t) {
+                 PanelModel& panel = t.tab().left();
+                 panel.setPreviewVisible(true);
+                 ASSERT_TRUE(test::turnedUntil([&] { return panel.previewPath() == t.left + u"/alpha.txt"_s; }));
+                 QCoro::waitFor(panel.beginEditing());
+                 ASSERT_TRUE(panel.editor());
+                 panel.editor()->setStoredText(u"saved by its key\n"_s);
+             },
+                [](T& t) {
+                    QFile file(t.left + u"/alpha.txt"_s);
+                    return file.open(QIODevice::ReadOnly) && file.readAll() == "saved by its key\n";
+                }}},
         {u"tab.new"_s, {{}, [](T& t) { return t.tabs().tabs().size() == 2; }}},
         {u"tab.close"_s, {twoTabs, [](T& t) { return t.tabs().tabs().size() == 1; }}},
         {u"tab.files"_s,

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -139,6 +140,32 @@ TEST(LocalFileWriter, SymbolicLinkStaysALink)
 
     EXPECT_TRUE(S_ISLNK(lstatOf(link).st_mode));
     EXPECT_EQ(contentsOf(pointee), "new");
+}
+
+TEST(LocalFileWriter, APipeInTheFilesPlaceIsRefusedWithoutWaiting)
+{
+    const TempDir dir;
+    const QString pipe = dir.file(u"pipe"_s);
+    const QString link = dir.file(u"link"_s);
+    ASSERT_EQ(::mkfifo(quon::FileName::encode(pipe).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("pipe", quon::FileName::encode(link).constData()), 0);
+    // Without a reader an open for writing would wait; with one, the bytes would go down the pipe.
+    for (const bool reader : {false, true}) {
+        SCOPED_TRACE(reader ? "a reader is there" : "no reader");
+        const int reading = reader ? ::open(quon::FileName::encode(pipe).constData(), O_RDONLY | O_NONBLOCK) : -1;
+        for (const QString& target : {pipe, link}) {
+            const FileOperationError error = writeError("text", target);
+            EXPECT_EQ(error.kind(), FileOperationError::Kind::failed);
+            EXPECT_EQ(error.code(), reader ? EINVAL : ENXIO);
+        }
+        if (reading >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(reading, &byte, 1), 0) << "nothing was written into the pipe";
+            ::close(reading);
+        }
+    }
+    EXPECT_TRUE(S_ISFIFO(lstatOf(pipe).st_mode));
+    EXPECT_EQ(othersIn(dir.path(), {u"pipe"_s, u"link"_s}), QStringList());
 }
 
 TEST(LocalFileWriter, CreatesAMissingFileUnderTheCreationMask)
