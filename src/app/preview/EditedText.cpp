@@ -24,7 +24,7 @@ EditedText::EditedText(QString text, PositionMap positions, bool crlf)
 {
 }
 
-void EditedText::apply(qsizetype position, qsizetype removed, QStringView added)
+std::optional<EditedText::Change> EditedText::apply(qsizetype position, qsizetype removed, QStringView added)
 {
     const qsizetype from = m_positions.toText(position);
     const qsizetype to = m_positions.toText(position + removed);
@@ -51,7 +51,7 @@ void EditedText::apply(qsizetype position, qsizetype removed, QStringView added)
     const qsizetype start = starts.at(head);
     const qsizetype end = starts.at(shown.size() - tail);
     if (start == end && head + tail == added.size())
-        return;
+        return std::nullopt;
     QString inserted;
     inserted.reserve(added.size() - head - tail);
     for (const QChar c : added.sliced(head, added.size() - head - tail)) {
@@ -62,6 +62,7 @@ void EditedText::apply(qsizetype position, qsizetype removed, QStringView added)
     }
     m_text.replace(start, end - start, inserted);
     m_positions.replace(start, end - start, inserted.size(), m_text);
+    return Change {start, end - start, inserted.size()};
 }
 
 } // namespace quon

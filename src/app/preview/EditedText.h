@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace quon {
 
@@ -22,9 +23,17 @@ public:
     const PositionMap& positions() const { return m_positions; }
     bool crlf() const { return m_crlf; }
 
+    // A change of the text: `removed` units at `from` gave way to `inserted` units.
+    struct Change {
+        qsizetype from = 0;
+        qsizetype removed = 0;
+        qsizetype inserted = 0;
+    };
+
     // The document's characters in [position, position + removed) gave way to `added`
-    // (paragraph breaks as U+2029, as QTextCursor::selectedText gives them).
-    void apply(qsizetype position, qsizetype removed, QStringView added);
+    // (paragraph breaks as U+2029, as QTextCursor::selectedText gives them). The
+    // change the text took; none when it stays as it was.
+    std::optional<Change> apply(qsizetype position, qsizetype removed, QStringView added);
 
 private:
     QString m_text;

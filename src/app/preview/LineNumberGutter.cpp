@@ -14,18 +14,22 @@ LineNumberGutter::LineNumberGutter(PreviewTextView* view)
 {
 }
 
+bool LineNumberGutter::startsLine(const QString& text, qsizetype position)
+{
+    if (position >= text.size())
+        return false;
+    const char16_t before = text[position - 1].unicode();
+    if (before == u'\r')
+        return text[position] != u'\n'; // a CR LF pair ends its line after the LF
+    return before == u'\n' || before == 0x85 || before == 0x2028 || before == 0x2029;
+}
+
 QList<qsizetype> LineNumberGutter::lineStarts(const QString& text)
 {
     QList<qsizetype> starts{0};
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        else if (unit != u'\n' && unit != u'\r' && unit != 0x85 && unit != 0x2028 && unit != 0x2029)
-            continue;
-        if (i + 1 < text.size())
-            starts.append(i + 1);
-    }
+    for (qsizetype i = 1; i < text.size(); ++i)
+        if (startsLine(text, i))
+            starts.append(i);
     return starts;
 }
 
@@ -38,6 +42,23 @@ void LineNumberGutter::setLineStarts(QList<qsizetype> starts)
 {
     m_starts = std::move(starts);
     update();
+}
+
+void LineNumberGutter::textChanged(const EditedText::Change& change)
+{
+    // A start depends on the unit before it and the one at it: those up to the
+    // change's start and those after its old end are found as they were.
+    const QString& text = m_view->text();
+    const qsizetype from = std::max<qsizetype>(change.from, 1);
+    QList<qsizetype> found;
+    for (qsizetype position = from; position <= std::min(change.from + change.inserted, text.size() - 1); ++position)
+        if (startsLine(text, position))
+            found.append(position);
+    PositionMap::splice(m_starts, from, change.from + change.removed, found, change.inserted - change.removed);
+    if (isVisible() && requiredWidth() != width())
+        m_view->fitGutter();
+    else
+        update();
 }
 
 qsizetype LineNumberGutter::index(qsizetype position, const QList<qsizetype>& starts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/preview/EditedText.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -17,11 +19,16 @@ public:
     void textChanged();
     // The line starts of the view's new text, counted beforehand.
     void setLineStarts(QList<qsizetype> starts);
+    // Follows one edit of the view's text: only the starts around it are looked for
+    // again, so a keystroke in a long text does not scan it all.
+    void textChanged(const EditedText::Change& change);
     int requiredWidth() const;
     // The line that holds `position`: the last start at or before it.
     static qsizetype index(qsizetype position, const QList<qsizetype>& starts);
     // A line ends at LF, CR, CR LF, U+0085, U+2028 or U+2029; no number after a final break.
     static QList<qsizetype> lineStarts(const QString& text);
+    // Whether a line starts at `position` (above 0) of `text`.
+    static bool startsLine(const QString& text, qsizetype position);
     const QList<qsizetype>& starts() const { return m_starts; }
 
 protected:

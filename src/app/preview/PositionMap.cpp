@@ -36,19 +36,24 @@ void PositionMap::replace(qsizetype from, qsizetype removed, qsizetype inserted,
 {
     // Pairs whose LF lies in the changed stretch, or right after it with its CR inside, are gone; later
     // ones move; pairs in the new stretch and at its two edges are found again.
-    const auto first = std::lower_bound(m_pairEnds.begin(), m_pairEnds.end(), from);
-    const auto last = std::upper_bound(first, m_pairEnds.end(), from + removed);
-    const qsizetype shift = inserted - removed;
     QList<qsizetype> found;
     for (qsizetype i = std::max<qsizetype>(from, 1); i <= std::min(from + inserted, text.size() - 1); ++i)
         if (text[i] == u'\n' && text[i - 1] == u'\r')
             found.append(i);
-    const qsizetype at = first - m_pairEnds.begin();
-    for (auto later = last; later != m_pairEnds.end(); ++later)
+    splice(m_pairEnds, from, from + removed, found, inserted - removed);
+}
+
+void PositionMap::splice(
+    QList<qsizetype>& offsets, qsizetype from, qsizetype to, const QList<qsizetype>& found, qsizetype shift)
+{
+    const auto first = std::lower_bound(offsets.begin(), offsets.end(), from);
+    const auto last = std::upper_bound(first, offsets.end(), to);
+    const qsizetype at = first - offsets.begin();
+    for (auto later = last; later != offsets.end(); ++later)
         *later += shift;
-    m_pairEnds.erase(first, last);
-    m_pairEnds.insert(at, found.size(), 0);
-    std::copy(found.begin(), found.end(), m_pairEnds.begin() + at);
+    offsets.erase(first, last);
+    offsets.insert(at, found.size(), 0);
+    std::copy(found.begin(), found.end(), offsets.begin() + at);
 }
 
 } // namespace quon

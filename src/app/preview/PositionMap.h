@@ -19,6 +19,11 @@ public:
     // units; `text` is the text after the change.
     void replace(qsizetype from, qsizetype removed, qsizetype inserted, const QString& text);
 
+    // How a rising list of offsets into a text follows an edit: the offsets in
+    // [from, to] give way to `found`, and the later ones move by `shift`.
+    static void splice(QList<qsizetype>& offsets, qsizetype from, qsizetype to, const QList<qsizetype>& found,
+        qsizetype shift);
+
 private:
     QList<qsizetype> m_pairEnds; // text offset of the LF of each CR LF pair, ascending
 };

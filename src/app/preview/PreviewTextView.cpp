@@ -116,8 +116,9 @@ void PreviewTextView::documentChanged(int position, int removed, int added)
     QTextCursor cursor(document());
     cursor.setPosition(position);
     cursor.setPosition(position + added - past, QTextCursor::KeepAnchor);
-    m_text.apply(position, std::max(0, removed - past), cursor.selectedText());
-    m_gutter->textChanged();
+    if (const std::optional<EditedText::Change> change
+        = m_text.apply(position, std::max(0, removed - past), cursor.selectedText()))
+        m_gutter->textChanged(*change);
 }
 
 void PreviewTextView::setLineNumbers(bool shown)

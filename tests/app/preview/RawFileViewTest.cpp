@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
 #include <QThreadPool>
@@ -149,6 +150,62 @@ TEST(LineNumberGutter, LineStarts)
     EXPECT_EQ(LineNumberGutter::index(5, {0}), 0);
     EXPECT_EQ(LineNumberGutter::index(5, {0, 3, 5, 9}), 2);
     EXPECT_EQ(LineNumberGutter::index(8, {0, 3, 5, 9}), 2);
+}
+
+// The line starts of an edited text, found from each edit alone, stay those of the whole text.
+TEST(LineNumberGutter, EditsThatAddAndRemoveLinesKeepTheNumbersRight)
+{
+    PreviewTextView view;
+    view.setText(u"one\r\ntwo\rthree\u2028four\u0085five\nsix\r\n"_s);
+    view.setEditable(true, true);
+    view.setLineNumbers(true);
+    view.resize(400, 300);
+    view.show();
+    const auto check = [&](const std::string& what) {
+        EXPECT_EQ(view.gutter()->starts(), LineNumberGutter::lineStarts(view.text())) << what;
+    };
+    // Document position, characters replaced, and what takes their place.
+    const struct {
+        int position;
+        int removed;
+        QString inserted;
+    } edits[] = {
+        {0, 0, u"\n"_s}, // a line before the first
+        {1, 0, u"x"_s},
+        {0, 1, {}}, // that line goes again
+        {3, 1, {}}, // the CR LF between one and two
+        {3, 0, u"\n\nnew\n"_s},
+        {9, 4, u"T"_s}, // across a break
+        {0, 12, {}},
+        {4, 1, u"\n"_s}, // a lone CR becomes a typed break
+    };
+    for (const auto& edit : edits) {
+        QTextCursor cursor(view.document());
+        cursor.setPosition(std::min(edit.position, view.document()->characterCount() - 1));
+        cursor.setPosition(std::min(edit.position + edit.removed, view.document()->characterCount() - 1),
+            QTextCursor::KeepAnchor);
+        cursor.insertText(edit.inserted);
+        check(QString(u"%1 %2 \"%3\""_s).arg(edit.position).arg(edit.removed).arg(edit.inserted).toStdString());
+    }
+    // Typed keys, and a long run of random edits at random places.
+    view.setFocus();
+    view.moveCursor(QTextCursor::End);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_A, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Backspace})
+        QTest::keyClick(&view, key);
+    check("typed");
+    QRandomGenerator random(33);
+    const QString pieces[] = {u"a"_s, u"\n"_s, u"bc\nde\n"_s, u"\u2028"_s, u"\u0085"_s, u"\r"_s, {}};
+    for (int step = 0; step < 400; ++step) {
+        const int length = view.document()->characterCount() - 1;
+        QTextCursor cursor(view.document());
+        const int position = random.bounded(length + 1);
+        cursor.setPosition(position);
+        cursor.setPosition(std::min(length, position + random.bounded(4)), QTextCursor::KeepAnchor);
+        cursor.insertText(pieces[random.bounded(int(std::size(pieces)))]);
+        check("random edit " + std::to_string(step));
+        if (HasFailure())
+            break;
+    }
 }
 
 TEST(PreviewTextView, SelectAllEntry)
