@@ -79,7 +79,6 @@ QuondeckApp::QuondeckApp()
     ArchiveFileSystem::install();
     SFTPFileSystem::install();
     Activity::installSessionCheck([](const RemoteHost& host) { return SFTPConnections::shared().isConnected(host); });
-    EditAlerts::install();
     AppSettings& settings = AppSettings::shared();
     settings.applyTheme();
     m_tabs = new TabsModel(defaults, settings, this);
@@ -89,6 +88,7 @@ QuondeckApp::QuondeckApp()
     LocalCopyScratch::sweep(LocalCopyScratch::sweepAge);
     StagingJournal::shared().sweep();
     m_window = std::make_unique<MainWindow>(*m_tabs, settings);
+    EditAlerts::install(m_window.get());
     OperationsWindow::follow(OperationCenter::shared(), MainWindowState::window);
     warnAboutStateFolder(m_window.get());
     warnAboutSettings(m_window.get(), defaults);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace quon::EditAlerts {
@@ -15,11 +16,18 @@ QString tr(const char* text)
     return QCoreApplication::translate("EditAlerts", text);
 }
 
-// A warning over the active window; `answered` gets the index of the button chosen, or -1.
+// The window the alerts belong to: without one, an alert would float free of it.
+QPointer<QWidget>& owner()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// A warning over the program's window.
 QMessageBox* alert(const QString& text, const QString& informative)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::NoButton,
-        QApplication::activeWindow());
+    QWidget* window = owner() ? owner().data() : QApplication::activeWindow();
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, window);
     box->setInformativeText(informative);
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -55,8 +63,9 @@ void askAboutChanges(const QString& name, const QString& informative, const std:
 
 } // namespace
 
-void install()
+void install(QWidget* window)
 {
+    owner() = window;
     PanelModel::askToLeave = [](const QString& name, std::function<void(int)> answer) {
         //: Question before unsaved changes in the preview are left; %1 is the file's name.
         QMessageBox* box = alert(tr("Save the changes to \"%1\"?").arg(name),

@@ -348,5 +348,124 @@ TEST_F(PreviewInTheWindow, QuittingWithAnUnsavedEditAsksAndCancelKeepsTheProgram
     tab().left().endEditing();
 }
 
+// The question about unsaved changes, answered by keys, for each way out of an edit.
+class LeavingAnEditInTheWindow : public PreviewInTheWindow {
+protected:
+    // The left preview edits `name`, with " (edited)" typed at the end of its first line.
+    void edit(const QString& name, const QString& start)
+    {
+        tab().left().navigate(VirtualPath(left), name);
+        ASSERT_TRUE(test::turnedUntil([&] { return cursorOn(tab().left(), name); }));
+        list()->setFocus();
+        if (!tab().left().previewVisible())
+            QTest::keyClick(list(), Qt::Key_F3);
+        ASSERT_TRUE(showsText(start));
+        QCoro::waitFor(tab().left().beginEditing());
+        ASSERT_TRUE(tab().left().editor());
+        PreviewTextView& view = pane().editView();
+        ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && view.text().startsWith(start); }));
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_End);
+        QTest::keyClicks(&view, u" (edited)"_s);
+        ASSERT_TRUE(tab().left().editor()->isDirty());
+    }
+    // The question on screen, checked to name `name`.
+    QMessageBox* question(const QString& name)
+    {
+        QMessageBox* box = shownAlert(window());
+        EXPECT_TRUE(box);
+        if (box) {
+            EXPECT_EQ(box->text(), u"Save the changes to \"%1\"?"_s.arg(name));
+        }
+        return box;
+    }
+    // Turns the loop until no question is open any more.
+    bool answered()
+    {
+        return test::turnedUntil([this] {
+            const QList<QMessageBox*> boxes = window().findChildren<QMessageBox*>();
+            return !tab().left().askingAboutEdit()
+                && std::none_of(boxes.begin(), boxes.end(), [](QMessageBox* box) { return box->isVisible(); });
+        });
+    }
+};
+
+TEST_F(LeavingAnEditInTheWindow, HidingThePreviewAsksAndCancelShowsItAgainWithTheEdit)
+{
+    edit(u"alpha.txt"_s, u"alpha: the first file"_s);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_F3);
+    QMessageBox* asked = question(u"alpha.txt"_s);
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(test::saveScreenshots(asked, u"preview-leave-question"_s));
+    QTest::keyClick(asked, Qt::Key_Escape);
+    ASSERT_TRUE(answered());
+    EXPECT_TRUE(tab().left().previewVisible());
+    ASSERT_TRUE(tab().left().editor());
+    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_TRUE(test::turnedUntil([this] { return pane().isVisible() && pane().content() == &pane().editView(); }));
+
+    // Don't Save, by its key: the preview goes, the file stays as it was.
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_F3);
+    asked = question(u"alpha.txt"_s);
+    ASSERT_TRUE(asked);
+    QTest::keyClick(asked, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(answered());
+    EXPECT_FALSE(tab().left().previewVisible());
+    EXPECT_FALSE(tab().left().editor());
+    EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), "alpha: the first file\nwith two lines\n");
+}
+
+TEST_F(LeavingAnEditInTheWindow, ClosingTheTabAsksAndSaveWritesBeforeItCloses)
+{
+    const QUuid edited = tab().id();
+    app->tabs().newTab();
+    app->tabs().select(edited);
+    ASSERT_TRUE(test::turnedUntil([&] { return list() && list()->isVisible(); }));
+    edit(u"beta.txt"_s, u"beta: the second file"_s);
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_W, Qt::ControlModifier);
+    QMessageBox* asked = question(u"beta.txt"_s);
+    ASSERT_TRUE(asked);
+    QTest::keyClick(asked, Qt::Key_Escape);
+    test::turnFor(std::chrono::milliseconds(100));
+    ASSERT_EQ(app->tabs().tabs().size(), 2) << "Cancel keeps the tab";
+    ASSERT_TRUE(tab().left().editor());
+
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_W, Qt::ControlModifier);
+    asked = question(u"beta.txt"_s);
+    ASSERT_TRUE(asked);
+    QTest::keyClick(asked, Qt::Key_Return); // Save is the default
+    ASSERT_TRUE(test::turnedUntil([&] { return app->tabs().tabs().size() == 1; }));
+    EXPECT_NE(app->tabs().selectedID(), edited);
+    EXPECT_EQ(contentsOf(left + u"/beta.txt"_s), "beta: the second file (edited)\n");
+}
+
+TEST_F(LeavingAnEditInTheWindow, SwitchingToTheAlternateViewAsksAndCancelKeepsTheText)
+{
+    edit(u"gamma.json"_s, u"{\"gamma\""_s);
+    ASSERT_EQ(tab().left().alternateView(), AlternateView::tree);
+    // No key or button of the window offers the switch yet: the model is asked, the question answered by keys.
+    tab().left().toggleAlternateView();
+    QMessageBox* asked = question(u"gamma.json"_s);
+    ASSERT_TRUE(asked);
+    QTest::keyClick(asked, Qt::Key_Escape);
+    ASSERT_TRUE(answered());
+    EXPECT_FALSE(tab().left().previewOptions().alternateView);
+    ASSERT_TRUE(tab().left().editor());
+    EXPECT_TRUE(tab().left().editor()->isDirty());
+
+    tab().left().toggleAlternateView();
+    asked = question(u"gamma.json"_s);
+    ASSERT_TRUE(asked);
+    QTest::keyClick(asked, Qt::Key_Return);
+    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewOptions().alternateView; }));
+    EXPECT_FALSE(tab().left().editor());
+    EXPECT_EQ(contentsOf(left + u"/gamma.json"_s), "{\"gamma\": [1, 2, 3]} (edited)\n");
+    EXPECT_EQ(tab().left().previewKind(), PreviewKind::tree);
+}
+
 } // namespace
 } // namespace quon

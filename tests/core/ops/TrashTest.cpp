@@ -98,7 +98,8 @@ TEST(Trash, WorksOnAFileSystemThatRejectsTheNoReplaceFlag)
     ASSERT_EQ(shell(u"bindfs %1 %2"_s.arg(shellQuote(dir.mkdir(u"backing"_s)), shellQuote(top))).status, 0);
     struct Unmount {
         QString at;
-        ~Unmount() { shell(u"fusermount -u %1"_s.arg(shellQuote(at))); }
+        // Lazily: a trash monitor of the desktop (gvfsd-trash) may still look into the volume.
+        ~Unmount() { shell(u"fusermount -u -z %1"_s.arg(shellQuote(at))); }
     } unmount {top};
     dir.write(u"volume/docs/note"_s, "x");
     dir.write(u"volume/note"_s, "y");
