@@ -165,13 +165,7 @@ double scrollWithMarks(const QString& path, const QString& query, bool colours, 
         text->viewport()->repaint();
         pages.push_back(clock.nsecsElapsed() / 1e6);
     }
-    std::sort(pages.begin(), pages.end());
-    return pages[pages.size() * 95 / 100];
-}
-
-const char* verdict(double value, double target)
-{
-    return value <= target ? "met" : "missed";
+    return bench::percentile(pages, 95);
 }
 
 } // namespace
@@ -220,19 +214,19 @@ int main(int argc, char** argv)
         const QString what = QStringLiteral("textpreview %1").arg(QLatin1StringView(sample.name));
         std::printf("%s: first screen %.0f ms", qPrintable(what), firstMs);
         if (sample.firstTargetMs > 0)
-            std::printf(" (target %.0f ms: %s)", sample.firstTargetMs, verdict(firstMs, sample.firstTargetMs));
+            std::printf(" (target %.0f ms: %s)", sample.firstTargetMs, bench::verdict(firstMs, sample.firstTargetMs));
         if (colours)
             std::printf(
                 ", coloured %.0f ms = %.2fx the bare parse of %.0f ms (target 2x: %s; the colouring alone %.2fx)\n",
-                colouredMs, colouredMs / parseMs, parseMs, verdict(colouredMs, 2 * parseMs),
+                colouredMs, colouredMs / parseMs, parseMs, bench::verdict(colouredMs, 2 * parseMs),
                 (colouredMs - firstMs) / parseMs);
         else
             std::printf(", no grammar for %s: shown uncoloured\n", sample.language);
         std::printf("%s: longest main-thread stall %.0f ms", qPrintable(what), stallMs);
         if (sample.stallTargetMs > 0)
-            std::printf(" (target %.0f ms: %s)", sample.stallTargetMs, verdict(stallMs, sample.stallTargetMs));
+            std::printf(" (target %.0f ms: %s)", sample.stallTargetMs, bench::verdict(stallMs, sample.stallTargetMs));
         std::printf(", scroll with %lld marks %.2f ms a page at the 95th percentile (target 16 ms: %s)\n",
-            static_cast<long long>(marked), pageMs, verdict(pageMs, 16));
+            static_cast<long long>(marked), pageMs, bench::verdict(pageMs, 16));
         bench::report(what + (colours ? QStringLiteral(" coloured") : QStringLiteral(" shown")), colouredMs,
             QStringLiteral("batcat --color=always"), batMs);
         QFile::remove(path);

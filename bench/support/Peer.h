@@ -13,6 +13,12 @@ double medianMs(int runs, const std::function<void()>& work, const std::function
 // The median of `values` (the mean of the middle two of an even count).
 double median(std::vector<double> values);
 
+// The value `percent` of the way up the sorted values.
+double percentile(std::vector<double> values, int percent);
+
+// "met" when `value` is within `target`, else "missed".
+const char* verdict(double value, double target);
+
 // Median wall time of a Linux peer tool run through /bin/sh (output discarded).
 double medianShellMs(int runs, const QString& command, const QString& prepare = {});
 

@@ -148,7 +148,8 @@ void PanelModel::schedulePreview()
     const QString key = previewKey(entry.name);
     const int run = m_previewRun;
     const bool link = entry.isSymlink || entry.kind == FileEntry::Kind::symlink;
-    QTimer::singleShot(previewDelay(entry.name, !local), this, [this, run, item, key, local, link, name = entry.name, provider] {
+    const QString name = entry.name;
+    QTimer::singleShot(previewDelay(name, !local), this, [this, run, item, key, local, link, name, provider] {
         if (run != m_previewRun)
             return;
         if (local && link) {
