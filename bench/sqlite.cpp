@@ -2,6 +2,8 @@
 // grid and a page read at row 900,000, each beside sqlite3 -readonly running the same
 // LIMIT/OFFSET read (target 1.2x); the background count beside sqlite3's count(*)
 // (target 1.1x), and the longest frame of the window while that count runs (target 16 ms).
+// The count is timed from showing the file, so its first list and page come first:
+// sqlite3 reads the same list and page before its count(*).
 #include "app/preview/SQLitePreview.h"
 #include "app/preview/SQLiteTablesModel.h"
 #include "support/Peer.h"
@@ -113,8 +115,11 @@ int main(int argc, char** argv)
                 return window->counted();
             });
         },
-        peer.arg(QStringLiteral("SELECT count(*) FROM items")), [&] { window.emplace(); });
-    bench::report(QStringLiteral("sqlite background count"), count, QStringLiteral("sqlite3 count(*)"));
+        peer.arg(QStringLiteral("SELECT name, type, sql FROM sqlite_master WHERE type IN ('table', 'view');"
+                                " SELECT rowid, * FROM items LIMIT 200 OFFSET 0; SELECT count(*) FROM items")),
+        [&] { window.emplace(); });
+    bench::report(QStringLiteral("sqlite list, first page and count"), count,
+        QStringLiteral("sqlite3 list, page, count(*)"));
 
     const auto ratio = [](const bench::Paired& times) {
         return bench::median(times.oursMs) / bench::median(times.peerMs);

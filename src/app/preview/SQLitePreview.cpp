@@ -24,9 +24,30 @@
 
 namespace quon {
 
+// What the grid shows first of a table, read in one job so that it shows after
+// one hand-off to the window.
+struct FirstLook {
+    QStringList columns;
+    std::optional<SQLiteRowsModel::Order> order; // the sort asked for, when a column still has its name
+    // A table's first page. A view's is read once its columns show, as its
+    // statement may run long and hold the list back.
+    std::optional<Outcome<QList<SQLiteBrowser::Row>>> firstPage;
+};
+
+// A file as it shows first: its list, the entry selected and that entry's first look.
+struct Opened {
+    std::shared_ptr<SQLiteBrowser> browser;
+    QList<SQLiteBrowser::Table> tables;
+    qsizetype selected = 0;
+    std::optional<Outcome<FirstLook>> look; // none without tables
+};
+
 namespace {
 
 using namespace std::chrono_literals;
+using Table = SQLiteBrowser::Table;
+using Order = SQLiteRowsModel::Order;
+using Rows = QList<SQLiteBrowser::Row>;
 
 // A statement the user waits for: the table list, columns, a page, a write.
 constexpr auto shortLimit = 2s;
@@ -38,10 +59,38 @@ constexpr int countWidth = 60;
 constexpr int columnWidth = 140;
 constexpr int rowPadding = 4;
 
-struct Opened {
-    std::shared_ptr<SQLiteBrowser> browser;
-    QList<SQLiteBrowser::Table> tables;
-};
+Rows pageOf(SQLiteBrowser& browser, const Table& table, int page, const std::optional<Order>& order)
+{
+    return browser.rows(table, qint64(page) * SQLiteRowsModel::pageSize, SQLiteRowsModel::pageSize,
+        order ? std::optional(order->column) : std::nullopt, !order || order->ascending);
+}
+
+FirstLook firstLook(SQLiteBrowser& browser, const Table& table, const std::optional<Order>& order)
+{
+    FirstLook look;
+    look.columns = browser.columns(table);
+    if (order && look.columns.contains(order->column))
+        look.order = order;
+    if (table.kind == u"table")
+        look.firstPage = outcomeOfCall([&] { return pageOf(browser, table, 0, look.order); });
+    return look;
+}
+
+// Opens the file and reads its list, keeping the entry named `keep` selected.
+Opened openFile(const QString& path, SQLiteBrowser::Mode mode, const std::function<bool()>& stale,
+    const std::optional<QString>& keep, const std::optional<Order>& order)
+{
+    Opened opened{std::make_shared<SQLiteBrowser>(path, mode, shortLimit, stale)};
+    opened.tables = opened.browser->tables();
+    if (opened.tables.isEmpty())
+        return opened;
+    const auto kept = std::find_if(opened.tables.cbegin(), opened.tables.cend(),
+        [&](const Table& table) { return keep && table.name == *keep; });
+    opened.selected = kept == opened.tables.cend() ? 0 : kept - opened.tables.cbegin();
+    const Table& selected = opened.tables.at(opened.selected);
+    opened.look = outcomeOfCall([&] { return firstLook(*opened.browser, selected, order); });
+    return opened;
+}
 
 // Stops a statement as soon as another file or mode is shown.
 std::function<bool()> staleAfter(const std::shared_ptr<std::atomic<quint64>>& generation)
@@ -92,7 +141,7 @@ SQLitePreview::SQLitePreview(QWidget* parent)
         if (!rows.isEmpty())
             table = m_tables->tables().value(rows.first().row());
         if (table != m_current)
-            select(table, std::nullopt);
+            select(table);
     });
 
     m_grid->setModel(m_rows);
@@ -164,14 +213,11 @@ void SQLitePreview::showFile(const QString& path, bool editing)
     m_shownEditing = editing;
     const SQLiteBrowser::Mode mode = editing ? SQLiteBrowser::Mode::Writable : SQLiteBrowser::Mode::ReadOnly;
     onWorker(
-        [path, mode, stale = staleAfter(m_generation)] {
-            auto browser = std::make_shared<SQLiteBrowser>(path, mode, shortLimit, stale);
-            return Opened{browser, browser->tables()};
-        },
-        [this, keep, order](const Outcome<Opened>& read) {
+        [path, mode, stale = staleAfter(m_generation), keep, order] { return openFile(path, mode, stale, keep, order); },
+        [this](const Outcome<Opened>& read) {
             // A file that is no database, or can't be read, shows empty.
             if (read.succeeded())
-                opened(read.value->browser, read.value->tables, keep, order);
+                opened(*read.value);
         });
 }
 
@@ -183,28 +229,21 @@ void SQLitePreview::close()
     m_shownPath.reset();
     releaseInBackground(std::exchange(m_browser, {}), &m_worker);
     m_tables->setTables({});
-    select(std::nullopt, std::nullopt);
+    setCurrent(std::nullopt);
 }
 
-void SQLitePreview::opened(const std::shared_ptr<SQLiteBrowser>& browser, const QList<Table>& tables,
-    const std::optional<QString>& keep, const std::optional<SQLiteRowsModel::Order>& order)
+void SQLitePreview::opened(const Opened& opened)
 {
-    m_browser = browser;
-    m_tables->setTables(tables);
-    if (tables.isEmpty())
+    m_browser = opened.browser;
+    m_tables->setTables(opened.tables);
+    if (!opened.look)
         return;
-    qsizetype index = 0;
-    for (qsizetype at = 0; keep && at < tables.size(); ++at) {
-        if (tables.at(at).name == *keep) {
-            index = at;
-            break;
-        }
-    }
     {
         const QSignalBlocker quiet(m_tablesView->selectionModel());
-        m_tablesView->selectRow(int(index));
+        m_tablesView->selectRow(int(opened.selected));
     }
-    select(tables.at(index), order);
+    setCurrent(opened.tables.at(opened.selected));
+    showLook(*opened.look);
 }
 
 // Starts once the first page is shown: the full scans wait for the grid's first read.
@@ -249,38 +288,42 @@ void SQLitePreview::countAll()
     });
 }
 
-void SQLitePreview::select(const std::optional<Table>& table, const std::optional<SQLiteRowsModel::Order>& order)
+void SQLitePreview::select(const std::optional<Table>& table)
+{
+    setCurrent(table);
+    if (!table || !m_browser)
+        return;
+    const quint64 selection = m_selection;
+    onWorker([browser = m_browser, table = *table] { return firstLook(*browser, table, std::nullopt); },
+        [this, selection](const Outcome<FirstLook>& look) {
+            if (stillSelected(selection))
+                showLook(look);
+        });
+}
+
+void SQLitePreview::setCurrent(const std::optional<Table>& table)
 {
     m_current = table;
     ++m_selection;
     m_counted = false;
     showFailure({});
     m_rows->setColumns({}, std::nullopt, false);
-    if (!table || !m_browser)
-        return;
-    const quint64 selection = m_selection;
-    onWorker([browser = m_browser, table = *table] { return browser->columns(table); },
-        [this, selection, order](const Outcome<QStringList>& read) {
-            if (!stillSelected(selection))
-                return;
-            if (!read.succeeded()) {
-                showFailure(ErrorText::describe(read.failure));
-                countAll();
-                return;
-            }
-            showColumns(*read.value, order);
-        });
 }
 
-void SQLitePreview::showColumns(const QStringList& columns, const std::optional<SQLiteRowsModel::Order>& order)
+void SQLitePreview::showLook(const Outcome<FirstLook>& look)
 {
-    std::optional<SQLiteRowsModel::Order> kept = order && columns.contains(order->column) ? order : std::nullopt;
-    m_rows->setColumns(columns, kept, m_shownEditing && m_current->editable());
+    if (!look.succeeded()) {
+        showFailure(ErrorText::describe(look.failure));
+        countAll();
+        return;
+    }
+    const std::optional<Order>& order = look.value->order;
+    m_rows->setColumns(look.value->columns, order, m_shownEditing && m_current->editable());
     {
         // The header shows the kept sort without sorting again.
         const QSignalBlocker quiet(m_grid->horizontalHeader());
         m_grid->horizontalHeader()->setSortIndicator(
-            m_rows->sortColumn(), kept && !kept->ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+            m_rows->sortColumn(), order && !order->ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
     }
     m_grid->horizontalHeader()->viewport()->update();
     if (const std::optional<qint64> count = m_tables->count(m_current->name)) {
@@ -290,7 +333,10 @@ void SQLitePreview::showColumns(const QStringList& columns, const std::optional<
         countSelected(); // the count of all tables leaves views out
     }
     // The first page shows before the count is in.
-    m_rows->row(0);
+    if (look.value->firstPage)
+        showPage(0, m_rows->epoch(), *look.value->firstPage);
+    else
+        m_rows->row(0);
 }
 
 void SQLitePreview::countSelected()
@@ -319,29 +365,30 @@ void SQLitePreview::readPage(int page, quint64 epoch)
     if (!m_browser || !m_current)
         return;
     const quint64 selection = m_selection;
-    const std::optional<SQLiteRowsModel::Order> order = m_rows->order();
     onWorker(
-        [browser = m_browser, table = *m_current, page, order] {
-            return browser->rows(table, qint64(page) * SQLiteRowsModel::pageSize, SQLiteRowsModel::pageSize,
-                order ? std::optional(order->column) : std::nullopt, !order || order->ascending);
+        [browser = m_browser, table = *m_current, page, order = m_rows->order()] {
+            return pageOf(*browser, table, page, order);
         },
-        [this, selection, page, epoch](const Outcome<QList<SQLiteBrowser::Row>>& read) {
-            if (!stillSelected(selection))
-                return;
-            countAll();
-            if (!read.succeeded()) {
-                showFailure(ErrorText::describe(read.failure));
-                m_rows->pageFailed(page, epoch);
-                return;
-            }
-            showFailure({});
-            // Until the count is in, the grid has the rows read so far.
-            if (!m_counted && !read.value->isEmpty()) {
-                m_rows->setRows(
-                    std::max<qint64>(m_rows->rowCount(), qint64(page) * SQLiteRowsModel::pageSize + read.value->size()));
-            }
-            m_rows->setPage(page, epoch, *read.value);
+        [this, selection, page, epoch](const Outcome<Rows>& read) {
+            if (stillSelected(selection))
+                showPage(page, epoch, read);
         });
+}
+
+void SQLitePreview::showPage(int page, quint64 epoch, const Outcome<Rows>& read)
+{
+    countAll();
+    if (!read.succeeded()) {
+        showFailure(ErrorText::describe(read.failure));
+        m_rows->pageFailed(page, epoch);
+        return;
+    }
+    showFailure({});
+    // Until the count is in, the grid has the rows read so far.
+    if (!m_counted && !read.value->isEmpty())
+        m_rows->setRows(
+            std::max<qint64>(m_rows->rowCount(), qint64(page) * SQLiteRowsModel::pageSize + read.value->size()));
+    m_rows->setPage(page, epoch, *read.value);
 }
 
 void SQLitePreview::write(int row, int column, const std::optional<QString>& value)

@@ -16,6 +16,9 @@ class QTableView;
 namespace quon {
 
 class SQLiteTablesModel;
+struct FirstLook;
+struct Opened;
+template<typename T> struct Outcome;
 
 // An SQLite file in the preview pane: its tables and views with their row counts
 // beside a grid of the selected one's rows, sorted by the database on a header
@@ -49,13 +52,16 @@ private:
     // `handler` while the same file and mode are shown.
     template<typename Job, typename Handler> void onWorker(Job job, Handler handler);
     void close();
-    void opened(const std::shared_ptr<SQLiteBrowser>& browser, const QList<Table>& tables,
-        const std::optional<QString>& keep, const std::optional<SQLiteRowsModel::Order>& order);
+    void opened(const Opened& opened);
     void countAll();
-    void select(const std::optional<Table>& table, const std::optional<SQLiteRowsModel::Order>& order);
-    void showColumns(const QStringList& columns, const std::optional<SQLiteRowsModel::Order>& order);
+    // Shows the table and reads its first look.
+    void select(const std::optional<Table>& table);
+    // Makes `table` the current one, its grid empty until its first look is in.
+    void setCurrent(const std::optional<Table>& table);
+    void showLook(const Outcome<FirstLook>& look);
     void countSelected();
     void readPage(int page, quint64 epoch);
+    void showPage(int page, quint64 epoch, const Outcome<QList<SQLiteBrowser::Row>>& read);
     void write(int row, int column, const std::optional<QString>& value);
     void copyValue(int row, int column);
     void showFailure(const QString& text);

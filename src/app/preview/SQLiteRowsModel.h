@@ -46,6 +46,8 @@ public:
     // Reads the row's page again, showing the old rows until the new ones are in.
     void reloadRow(int row);
     const std::optional<Order>& order() const { return m_order; }
+    // Advances whenever every page is dropped: a page read before then is not shown.
+    quint64 epoch() const { return m_epoch; }
     // The row when its page is read; asks for the page otherwise.
     const SQLiteBrowser::Row* row(int row) const;
     const SQLiteBrowser::Value* value(const QModelIndex& index) const;

@@ -21,20 +21,31 @@ template<> struct Outcome<void> {
     bool succeeded() const { return !failure; }
 };
 
+// The outcome of calling `job` here and now.
+template<typename F> auto outcomeOfCall(F job) -> Outcome<std::invoke_result_t<F>>
+{
+    Outcome<std::invoke_result_t<F>> outcome;
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<F>>)
+            job();
+        else
+            outcome.value = job();
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    return outcome;
+}
+
 // The outcome of `future`, settled on whichever thread finishes the work.
 template<typename T> QFuture<Outcome<T>> outcomeOf(QFuture<T> future)
 {
     return future.then([](QFuture<T> done) {
-        Outcome<T> outcome;
-        try {
+        return outcomeOfCall([&done]() -> T {
             if constexpr (std::is_void_v<T>)
                 done.waitForFinished();
             else
-                outcome.value = done.result();
-        } catch (...) {
-            outcome.failure = std::current_exception();
-        }
-        return outcome;
+                return done.result();
+        });
     });
 }
 

@@ -205,9 +205,11 @@ TEST_F(SQLitePreviewTest, SortsByAHeaderClickInTheDatabaseAndKeepsTheSortAcrossE
     ASSERT_TRUE(host.turnedUntil([&] { return host.cell(0, 0) == u"1499"_s; }));
     EXPECT_EQ(host.readCell(199, 0), u"1300"_s);
 
-    // Edit mode reopens the file on the same table, in the same order.
+    // Edit mode reopens the file on the same table, in the same order: its
+    // first page comes with the list, in one hand-off from the worker.
     host.view->showFile(path, true);
-    ASSERT_TRUE(host.turnedUntil([&] { return host.cell(0, 0) == u"1499"_s; }));
+    ASSERT_TRUE(host.turnedUntil([&] { return host.list().model()->rowCount() > 0; }));
+    EXPECT_EQ(host.cell(0, 0), u"1499"_s);
     EXPECT_EQ(host.list().currentIndex().data().toString(), u"items"_s);
     EXPECT_EQ(header->sortIndicatorSection(), 0);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
