@@ -21,13 +21,16 @@ using quon::test::TempDir;
 using Column = HexEditing::Column;
 using Position = HexEditing::Position;
 
-namespace {
-
-void PrintTo(const Position& position, std::ostream* out)
+// Beside the type, where the test framework's lookup finds it.
+namespace quon {
+inline void PrintTo(const HexEditing::Position& position, std::ostream* out)
 {
-    *out << "{" << position.index << (position.column == Column::hex ? ", hex" : ", characters")
+    *out << "{" << position.index << (position.column == HexEditing::Column::hex ? ", hex" : ", characters")
          << (position.lowNibble ? ", low}" : "}");
 }
+}
+
+namespace {
 
 // A file edited in a shown hex view.
 struct ShownHex {
@@ -88,7 +91,7 @@ TEST(HexView, AClickHitsTheByteDigitOrPlaceUnderIt)
              Case {"first bar", HexView::barColumn + 0.5, 1, {16, Column::characters, false}},
              Case {"right of the last byte, hex", hexStart(9) + 0.3, 1, {20, Column::hex, false}},
              Case {"right of the last byte, characters", HexView::charColumn + 12.5, 1, {20, Column::characters, false}},
-             Case {"below the rows", hexStart(1), 6, {20, Column::hex, false}},
+             Case {"below the rows", qreal(hexStart(1)), 6, {20, Column::hex, false}},
          }) {
         shown.click(c.column, c.row);
         const HexEditing& editing = shown.view.editing();
