@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <numeric>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 #include <sys/stat.h>
@@ -201,15 +200,19 @@ void PanelModel::takeIntake()
         const EntrySort sort = m_sortKey;
         const bool ascending = m_sortAscending;
         const bool numeric = EntrySort::numericNames();
+        const auto mergeInto = [sort, ascending, numeric](QList<FileEntry> rows, std::deque<FileEntry> batch) {
+            RowMerge merge = RowMerge::of(std::move(rows), {batch.begin(), batch.end()}, sort, ascending, numeric);
+            merge.addedStats = summarize(merge.added);
+            return merge;
+        };
         if (m_allEntries.size() + qsizetype(batch.size()) <= mergedAtOnce) {
-            installMerge(RowMerge::of(m_allEntries, {batch.begin(), batch.end()}, sort, ascending, numeric));
+            installMerge(mergeInto(m_allEntries, std::move(batch)));
             continue;
         }
         m_merging = true;
         // Shared, so the merge moves out whole and the future keeps no rows alive.
-        deliver(inBackground([rows = m_allEntries, batch = std::move(batch), sort, ascending, numeric] {
-            return std::make_shared<RowMerge>(
-                RowMerge::of(rows, {batch.begin(), batch.end()}, sort, ascending, numeric));
+        deliver(inBackground([mergeInto, rows = m_allEntries, batch = std::move(batch)]() mutable {
+            return std::make_shared<RowMerge>(mergeInto(std::move(rows), std::move(batch)));
         }),
             this, [this, generation = m_generation](const QFuture<std::shared_ptr<RowMerge>>& merge) {
                 merged(merge, generation);
@@ -245,30 +248,19 @@ void PanelModel::installMerge(RowMerge merge)
         return;
     }
 
+    // Only lists are swapped here: the merge worked out everything that grows with the rows.
     const int cursor = m_selectedIndex;
     const bool onRow = isRow(cursor);
-    RowInsertion inserted;
-    inserted.rows.reserve(merge.places.size());
-    for (size_t i = 0; i < merge.places.size(); ++i)
-        inserted.rows.push_back(int(merge.places[i] + qsizetype(i)));
+    RowInsertion inserted {m_revision, -1, std::move(merge.inserted)};
     m_entries = merge.rows;
     m_allEntries = std::move(merge.rows);
     releaseInBackground(std::move(merge.before));
-    m_shownRows.resize(size_t(m_allEntries.size()));
-    std::iota(m_shownRows.begin(), m_shownRows.end(), 0);
-    const PanelStats added = summarize(merge.added);
-    m_stats.files += added.files;
-    m_stats.directories += added.directories;
-    m_stats.bytes += added.bytes;
+    std::swap(m_shownRows, merge.everyRow);
+    m_stats.files += merge.addedStats.files;
+    m_stats.directories += merge.addedStats.directories;
+    m_stats.bytes += merge.addedStats.bytes;
     releaseInBackground(std::move(merge.added));
     publish(entriesChanged | statsChanged);
-    // A view that has not seen the last insertion yet takes both at once.
-    if (m_pending.testFlag(revisionChanged) && m_insertion.revision == m_revision)
-        m_insertion.add(inserted.rows);
-    else
-        m_insertion = {m_revision, -1, inserted.rows};
-    bumpRevision();
-    m_insertion.revision = m_revision;
 
     // The cursor and the selection stay on their rows, moved down by the rows put before them.
     const int index = onRow ? inserted.shifted(cursor) : (cursor < 0 ? cursor : clampedRow(cursor));
@@ -276,6 +268,15 @@ void PanelModel::installMerge(RowMerge merge)
     for (const int row : m_selectedRows)
         selected.insert(row == cursor ? index : inserted.shifted(row));
     selected.insert(index);
+
+    // A view that has not seen the last insertion yet takes both at once.
+    if (m_pending.testFlag(revisionChanged) && m_insertion.revision == m_revision)
+        m_insertion.add(inserted.rows);
+    else
+        m_insertion = std::move(inserted);
+    bumpRevision();
+    m_insertion.revision = m_revision;
+
     if (index == m_selectedIndex && selected == m_selectedRows)
         return;
     issueCursorRequest(index, std::move(selected), onRow);

@@ -6,11 +6,19 @@ namespace quon {
 
 int RowInsertion::shifted(int row) const
 {
-    // Each new row at or before the moving place pushes the old row down one.
-    int place = row;
-    for (auto next = rows.begin(); next != rows.end() && *next <= place; ++next)
-        ++place;
-    return place;
+    // The new row k pushes the old row down when it lands at or before the
+    // old row's place so far, row + k. As rows[k] - k never falls, those new
+    // rows come first: a binary search counts them.
+    size_t low = 0;
+    size_t high = rows.size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (rows[middle] - int(middle) <= row)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return row + int(low);
 }
 
 void RowInsertion::add(const std::vector<int>& later)
