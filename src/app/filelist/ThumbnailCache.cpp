@@ -1,8 +1,8 @@
 #include "app/filelist/ThumbnailCache.h"
 
+#include "app/preview/ImageDecoder.h"
 #include "core/base/Deliver.h"
 
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QPdfDocument>
 #include <QtConcurrent>
@@ -21,18 +21,6 @@ QImage firstPdfPage(const QString& path, QSize box)
         return {};
     page.scale(box, Qt::KeepAspectRatio);
     return document.render(0, page.toSize().expandedTo(QSize(1, 1)));
-}
-
-QImage scaledRead(const QString& path, QSize box)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (size.isValid() && (size.width() > box.width() || size.height() > box.height())) {
-        size.scale(box, Qt::KeepAspectRatio);
-        reader.setScaledSize(size.expandedTo(QSize(1, 1)));
-    }
-    return reader.read();
 }
 
 } // namespace
@@ -99,7 +87,7 @@ QImage ThumbnailCache::render(const QString& path, QSize box)
     const QMimeDatabase types;
     if (types.mimeTypeForFile(path).inherits(QStringLiteral("application/pdf")))
         return firstPdfPage(path, box);
-    return scaledRead(path, box);
+    return ImageDecoder::read(path, box);
 }
 
 } // namespace quon

@@ -5,7 +5,6 @@
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/DataTreeView.h"
-#include "app/preview/FileInfoPane.h"
 #include "app/preview/HexView.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewEditor.h"
@@ -16,6 +15,7 @@
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/window/ActivityBanner.h"
+#include "app/window/RichPreviews.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -33,7 +33,7 @@ constexpr int focusLineHeight = 2;
 PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
     : QWidget(parent), m_model(&model), m_controls(std::move(controls)), m_stack(new QStackedWidget),
       m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView),
-      m_hex(new HexView), m_info(new FileInfoPane), m_database(new SQLitePreview),
+      m_hex(new HexView), m_database(new SQLitePreview),
       m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
       m_probe(new FocusProbe(this))
 {
@@ -42,9 +42,9 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->setSpacing(0);
     column->addWidget(m_stack);
     for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
-             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_info),
-             static_cast<QWidget*>(m_database)})
+             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_database)})
         m_stack->addWidget(view);
+    m_rich = std::make_unique<RichPreviews>(model, *m_stack);
     m_edit->installEventFilter(this);
     m_hex->installEventFilter(this);
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
@@ -155,9 +155,7 @@ void PreviewPane::showContent()
         m_stack->setCurrentWidget(m_empty);
         return;
     }
-    const QString name = model.previewKey().value_or(*path).section(u'/', -1);
-    m_info->show(path, name);
-    m_stack->setCurrentWidget(m_info);
+    m_stack->setCurrentWidget(m_rich->show(*path));
 }
 
 void PreviewPane::showEditor(PreviewEditor& editor)

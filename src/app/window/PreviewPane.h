@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QStackedWidget;
 
@@ -10,13 +11,13 @@ namespace quon {
 
 class ActivityBanner;
 class DataTreeView;
-class FileInfoPane;
 class FocusProbe;
 class HexView;
 class PanelModel;
 class PreviewEditor;
 class PreviewTextView;
 class RawFileView;
+class RichPreviews;
 class SQLitePreview;
 
 // The placement actions of one panel's preview, made by the dual-panel view.
@@ -44,6 +45,7 @@ public:
     RawFileView& rawView() const { return *m_raw; }
     DataTreeView& treeView() const { return *m_tree; }
     PreviewTextView& editView() const { return *m_edit; }
+    RichPreviews& richViews() const { return *m_rich; }
     HexView& hexView() const { return *m_hex; }
     SQLitePreview& databaseView() const { return *m_database; }
     ActivityBanner& banner() const { return *m_banner; }
@@ -76,7 +78,7 @@ private:
     HexView* m_hex;
     QPointer<PreviewEditor> m_edited; // the editor the edit view shows
     qint64 m_editedGeneration = -1;
-    FileInfoPane* m_info;
+    std::unique_ptr<RichPreviews> m_rich;
     SQLitePreview* m_database;
     ActivityBanner* m_banner;
     QWidget* m_focusLine;

@@ -1,0 +1,262 @@
+#include "app/preview/ImageDecoder.h"
+#include "app/preview/ImageLoader.h"
+#include "app/preview/ImagePreview.h"
+#include "app/filelist/ThumbnailCache.h"
+#include "support/CoreApplication.h"
+#include "support/PictureFixtures.h"
+#include "support/PrintQString.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QNativeGestureEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace quon;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+qint64 peakMemory()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+// An image preview of a fixed size, its requests and measures collected.
+struct ImageHost {
+    ImagePreview view;
+    QList<PreviewZoom> zooms;
+    QList<ImageMeasure> measures;
+
+    explicit ImageHost(QSize size = QSize(800, 600))
+    {
+        view.resize(size);
+        view.show();
+    }
+    void show(const QString& path, std::optional<double> zoom = std::nullopt, int rotation = 0)
+    {
+        view.setFields({path, zoom, rotation, [this](const PreviewZoom& request) { zooms << request; },
+            [this](const ImageMeasure& measure) { measures << measure; }});
+    }
+    // Shown and measured, the whole picture decoded.
+    bool settled()
+    {
+        return test::turnedUntil([this] { return !view.loader().busy() && !measures.isEmpty(); });
+    }
+};
+
+TEST(ImageDecoder, HostileFilesGiveNothingQuicklyAndWithinTheBudget)
+{
+    const test::TempDir dir;
+    const QString png = test::pictures::marked(dir.path(), u"good.png"_s, 400, 300);
+    const QString jpeg = test::pictures::marked(dir.path(), u"good.jpg"_s, 400, 300);
+    ASSERT_FALSE(png.isEmpty());
+    ASSERT_FALSE(jpeg.isEmpty());
+    const struct {
+        QString name;
+        QString path;
+    } cases[] = {
+        {u"truncated PNG"_s, test::pictures::truncated(dir.path(), png, 300, u"cut.png"_s)},
+        {u"truncated JPEG"_s, test::pictures::truncated(dir.path(), jpeg, 200, u"cut.jpg"_s)},
+        {u"PNG bomb 30,000 square"_s, test::pictures::pngBomb(dir.path(), 30000)},
+        {u"PNG bomb 100,000 square"_s, test::pictures::pngBomb(dir.path(), 100000)},
+        {u"text named .png"_s, dir.write(u"text.png"_s, "just some text, not a picture\n")},
+        {u"SVG of nested entities"_s, test::pictures::entitySvg(dir.path())},
+    };
+    const qint64 before = peakMemory();
+    for (const auto& sample : cases) {
+        ASSERT_FALSE(sample.path.isEmpty()) << sample.name.toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        const QImage whole = ImageDecoder::read(sample.path);
+        const QImage thumbnail = ThumbnailCache::render(sample.path, QSize(128, 128));
+        EXPECT_LT(clock.elapsed(), 3000) << sample.name.toStdString();
+        // Whatever a broken file gives is never larger than it claims.
+        EXPECT_LE(qint64(whole.width()) * whole.height(), 400 * 300) << sample.name.toStdString();
+        EXPECT_TRUE(thumbnail.width() <= 128 && thumbnail.height() <= 128) << sample.name.toStdString();
+    }
+    EXPECT_LT(peakMemory() - before, ImageDecoder::budget + (64 << 20));
+}
+
+TEST(ImageDecoder, BeyondTheBudgetAJpegReadsOnlyScaledAndALongSvgStillDraws)
+{
+    const test::TempDir dir;
+    const QString huge = test::pictures::hugeJpegHeader(dir.path());
+    ASSERT_FALSE(huge.isEmpty());
+    EXPECT_TRUE(ImageDecoder::read(huge).isNull());
+    const QImage scaled = ImageDecoder::read(huge, QSize(800, 600));
+    EXPECT_TRUE(scaled.isNull() || (scaled.width() <= 800 && scaled.height() <= 600));
+
+    const QString svg = test::pictures::longSvg(dir.path(), 100000);
+    ASSERT_FALSE(svg.isEmpty());
+    EXPECT_EQ(ImageDecoder::read(svg, QSize(200, 200)).size(), QSize(200, 200));
+}
+
+TEST(ImageDecoder, OrientationIsAppliedAndEveryFormatReads)
+{
+    const test::TempDir dir;
+    const QString oriented = test::pictures::orientedJpeg(dir.path());
+    ASSERT_FALSE(oriented.isEmpty());
+    EXPECT_EQ(ImageDecoder::read(oriented).size(), QSize(200, 300));
+    EXPECT_EQ(ImageDecoder::read(oriented, QSize(100, 100)).size(), QSize(66, 100));
+    EXPECT_EQ(ThumbnailCache::render(oriented, QSize(100, 100)).size(), QSize(66, 100));
+    dir.write(u"p.svg"_s, R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40"><rect width="60" height="40" fill="blue"/></svg>)");
+    EXPECT_EQ(ImageDecoder::read(dir.file(u"p.svg"_s)).size(), QSize(60, 40));
+    for (const QString& name : {u"p.png"_s, u"p.webp"_s, u"p.tiff"_s, u"p.bmp"_s}) {
+        const QString path = test::pictures::marked(dir.path(), name, 60, 40);
+        ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+        EXPECT_EQ(ImageDecoder::read(path).size(), QSize(60, 40)) << name.toStdString();
+    }
+}
+
+TEST(ImageLoader, ALargeJpegComesScaledFirstAndOnlyTheLatestRequestIsAnswered)
+{
+    const test::TempDir dir;
+    const QString large = test::pictures::marked(dir.path(), u"large.jpg"_s, 4000, 3000);
+    const QString small = test::pictures::marked(dir.path(), u"small.png"_s, 30, 20);
+    ASSERT_FALSE(large.isEmpty());
+    ASSERT_FALSE(small.isEmpty());
+    ImageLoader loader;
+    QList<std::pair<ImageLoader::Request, ImageLoader::Picture>> answers;
+    loader.onPicture = [&](const ImageLoader::Request& request, const ImageLoader::Picture& picture) {
+        answers.append({request, picture});
+    };
+    loader.load({large, 0, QSize(400, 300)});
+    ASSERT_TRUE(test::turnedUntil([&] { return !loader.busy(); }));
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_FALSE(answers[0].second.last);
+    EXPECT_EQ(answers[0].second.image.size(), QSize(400, 300));
+    EXPECT_EQ(answers[1].second.image.size(), QSize(4000, 3000));
+    EXPECT_EQ(answers[1].second.pixels, QSize(4000, 3000));
+
+    // While the first decodes, the second request is replaced by the third: only the third answers.
+    answers.clear();
+    loader.load({large, 1, QSize(400, 300)});
+    loader.load({small, 0, QSize(400, 300)});
+    loader.load({small, 1, QSize(400, 300)});
+    ASSERT_TRUE(test::turnedUntil([&] { return !loader.busy(); }));
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].first.path, small);
+    EXPECT_EQ(answers[0].first.turns, 1);
+    EXPECT_EQ(answers[0].second.pixels, QSize(20, 30));
+}
+
+TEST(ImagePreview, FitZoomAndMeasure)
+{
+    const test::TempDir dir;
+    const QString large = test::pictures::marked(dir.path(), u"large.png"_s, 4000, 3000);
+    ASSERT_FALSE(large.isEmpty());
+    ImageHost host;
+    host.view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    host.view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    host.show(large);
+    ASSERT_TRUE(host.settled());
+    EXPECT_NEAR(host.view.magnification(), 0.2, 1e-9);
+    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(4000, 3000), 0.2}));
+    EXPECT_EQ(host.view.picture().size(), QSize(4000, 3000));
+
+    // Another zoom alone reads nothing again; the host's zoom is kept within 0.01 and 32.
+    const struct {
+        double zoom;
+        double shown;
+    } zooms[] = {{1, 1}, {40, 32}, {0.001, 0.01}, {2.5, 2.5}};
+    for (const auto& zoom : zooms) {
+        host.show(large, zoom.zoom);
+        EXPECT_FALSE(host.view.loader().busy());
+        EXPECT_DOUBLE_EQ(host.view.magnification(), zoom.shown) << zoom.zoom;
+    }
+    host.show(large, 1);
+    EXPECT_EQ(host.view.horizontalScrollBar()->maximum(), 4000 - 800);
+
+    // Resizing at an explicit zoom keeps it and reports the new fit; at fit it follows the pane.
+    host.measures.clear();
+    host.view.resize(400, 300);
+    ASSERT_TRUE(test::turnedUntil([&] { return !host.measures.isEmpty(); }));
+    EXPECT_EQ(host.measures.last().fit, 0.1);
+    EXPECT_DOUBLE_EQ(host.view.magnification(), 1);
+    host.show(large);
+    EXPECT_DOUBLE_EQ(host.view.magnification(), 0.1);
+}
+
+TEST(ImagePreview, SmallPicturesAreCentredAndRotationTurnsThem)
+{
+    const test::TempDir dir;
+    const QString small = test::pictures::marked(dir.path(), u"small.png"_s, 200, 100);
+    ASSERT_FALSE(small.isEmpty());
+    ImageHost host;
+    host.show(small);
+    ASSERT_TRUE(host.settled());
+    EXPECT_DOUBLE_EQ(host.view.magnification(), 1);
+    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(200, 100), 1}));
+    QImage shot = host.view.viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(400, 300), QColor(Qt::blue));
+    EXPECT_EQ(shot.pixelColor(400, 250), QColor(Qt::red)); // the top row, 50 above the centre
+    EXPECT_NE(shot.pixelColor(400, 249), QColor(Qt::red));
+
+    host.measures.clear();
+    host.show(small, std::nullopt, 1);
+    ASSERT_TRUE(host.settled());
+    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(100, 200), 1}));
+    shot = host.view.viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(449, 300), QColor(Qt::red)); // the former top edge on the right
+    EXPECT_EQ(shot.pixelColor(400, 200), QColor(Qt::green)); // the former left column along the top
+    EXPECT_TRUE(test::saveScreenshots(&host.view, u"image-preview"_s));
+}
+
+TEST(ImagePreview, OrientationAnimationAndFilesThatAreNoPictures)
+{
+    const test::TempDir dir;
+    ImageHost host;
+    const QString oriented = test::pictures::orientedJpeg(dir.path());
+    ASSERT_FALSE(oriented.isEmpty());
+    host.show(oriented);
+    ASSERT_TRUE(host.settled());
+    EXPECT_EQ(host.measures.last().pixels, QSizeF(200, 300));
+
+    const QString gif = test::pictures::animatedGif(dir.path(), 12);
+    ASSERT_FALSE(gif.isEmpty());
+    host.measures.clear();
+    host.show(gif);
+    ASSERT_TRUE(host.settled());
+    EXPECT_TRUE(host.view.playing());
+    EXPECT_EQ(host.measures.last().pixels, QSizeF(40, 30));
+    EXPECT_TRUE(test::turnedUntil([&] { return host.view.picture().size() == QSize(40, 30); }));
+    host.show(gif, std::nullopt, 1); // turned, it stands still
+    ASSERT_TRUE(test::turnedUntil([&] { return !host.view.loader().busy() && !host.view.playing(); }));
+    EXPECT_EQ(host.view.pixels(), QSize(30, 40));
+
+    host.measures.clear();
+    host.show(dir.write(u"notes.png"_s, "not a picture at all"));
+    ASSERT_TRUE(host.settled());
+    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(0, 0), 1}));
+    EXPECT_TRUE(host.view.picture().isNull());
+}
+
+TEST(ImagePreview, APinchZoomsAtOnceAndHandsItsEndToTheHost)
+{
+    const test::TempDir dir;
+    const QString small = test::pictures::marked(dir.path(), u"small.png"_s, 100, 50);
+    ASSERT_FALSE(small.isEmpty());
+    ImageHost host;
+    host.show(small);
+    ASSERT_TRUE(host.settled());
+    const QPointF at(400, 300);
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 1.5,
+        QPointF(), 0);
+    QApplication::sendEvent(host.view.viewport(), &pinch);
+    EXPECT_DOUBLE_EQ(host.view.magnification(), 2.5);
+    EXPECT_TRUE(host.zooms.isEmpty());
+    QNativeGestureEvent end(Qt::EndNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 0,
+        QPointF(), 0);
+    QApplication::sendEvent(host.view.viewport(), &end);
+    ASSERT_EQ(host.zooms.size(), 1);
+    EXPECT_EQ(host.zooms.last(), PreviewZoom::set(2.5));
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// Pictures and PDF documents in the real window's preview, driven by real keys.
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/PanelFileTable.h"
+#include "app/panel/PanelModel.h"
+#include "app/preview/ImagePreview.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/UserDefaults.h"
+#include "app/shell/QuondeckApp.h"
+#include "app/shell/TabsModel.h"
+#include "app/tab/AppModel.h"
+#include "app/window/DualPanelView.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PanelView.h"
+#include "app/window/PreviewPane.h"
+#include "app/window/RichPreviews.h"
+#include "app/window/TabContainer.h"
+#include "support/CoreApplication.h"
+#include "support/PictureFixtures.h"
+#include "support/PrintQString.h"
+#include "support/Screenshot.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon {
+namespace {
+
+class RichPreviewInTheWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/rich"_s;
+        folder = base + u"/left"_s;
+        QDir(base).removeRecursively();
+        QDir().mkpath(folder);
+        QDir().mkpath(base + u"/right"_s);
+        ASSERT_FALSE(test::pictures::marked(folder, u"picture.png"_s, 1600, 1200).isEmpty());
+        TabState saved;
+        saved.leftHome = folder;
+        saved.rightHome = base + u"/right"_s;
+        UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
+        app = std::make_unique<QuondeckApp>();
+        AppSettings::shared().setPreviewFullWindow(false);
+        window().resize(1200, 720);
+        window().show();
+        window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
+    }
+
+    void TearDown() override { app.reset(); }
+
+    // The preview open on `name`, the keyboard in it.
+    void preview(const QString& name)
+    {
+        panel().navigate(VirtualPath(folder), name);
+        ASSERT_TRUE(test::turnedUntil([&] {
+            const int row = panel().selectedIndex();
+            return row >= 0 && panel().entries().at(row).name == name;
+        }));
+        list()->setFocus();
+        if (!panel().previewVisible())
+            QTest::keyClick(list(), Qt::Key_F3);
+        ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPath() && panel().previewPath()->endsWith(name); }));
+    }
+
+    MainWindow& window() { return app->window(); }
+    PanelModel& panel() { return app->tabs().selected().left(); }
+    DualPanelView& content() { return *window().container().host(app->tabs().selected().id()); }
+    FileListTableView* list() { return content().panel(true).table().view(); }
+    PreviewPane& pane() { return content().preview(true); }
+
+    QString folder;
+    std::unique_ptr<QuondeckApp> app;
+};
+
+TEST_F(RichPreviewInTheWindow, APictureFitsAndTheZoomKeysZoomIt)
+{
+    preview(u"picture.png"_s);
+    ImagePreview& view = pane().richViews().imageView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && panel().imageMeasure(); }));
+    EXPECT_EQ(panel().imageMeasure()->pixels, QSizeF(1600, 1200));
+    const double fit = panel().imageMeasure()->fit;
+    EXPECT_LT(fit, 1);
+    EXPECT_DOUBLE_EQ(view.magnification(), fit);
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"image-in-window"_s));
+
+    view.setFocus();
+    ASSERT_TRUE(test::turnedUntil([&] { return view.hasFocus(); }));
+    QTest::keyClick(&view, Qt::Key_Equal, Qt::MetaModifier); // the zoom keys are Super with = - 0
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewOptions().imageZoom.has_value(); }));
+    EXPECT_DOUBLE_EQ(*panel().previewOptions().imageZoom, fit * 1.25);
+    EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit * 1.25) < 1e-6; }));
+    QTest::keyClick(&view, Qt::Key_Minus, Qt::MetaModifier);
+    QTest::keyClick(&view, Qt::Key_Minus, Qt::MetaModifier);
+    EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit / 1.25) < 1e-6; }));
+    QTest::keyClick(&view, Qt::Key_0, Qt::MetaModifier);
+    EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewOptions().imageZoom; }));
+    EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit) < 1e-6; }));
+}
+
+} // namespace
+} // namespace quon

@@ -1,0 +1,106 @@
+#include "support/PictureFixtures.h"
+
+#include "support/Shell.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace quon::test::pictures {
+
+namespace {
+
+QString made(const QString& path, const QString& command)
+{
+    const ShellResult result = shell(command);
+    return result.status == 0 && QFile::exists(path) ? path : QString();
+}
+
+QString python(const QString& path, const QString& script)
+{
+    return made(path, u"python3 -c "_s + shellQuote(script) + u' ' + shellQuote(path));
+}
+
+} // namespace
+
+QString marked(const QString& folder, const QString& name, int width, int height)
+{
+    const QString path = folder + u'/' + name;
+    const QString size = u"%1x%2"_s.arg(width).arg(height);
+    return made(path,
+        u"convert -size %1 xc:blue -fill red -draw 'line 0,0 %2,0' -fill lime -draw 'line 0,1 0,%3' %4"_s.arg(size)
+            .arg(width - 1)
+            .arg(height - 1)
+            .arg(shellQuote(path)));
+}
+
+QString orientedJpeg(const QString& folder)
+{
+    const QString path = marked(folder, u"oriented.jpg"_s, 300, 200);
+    if (path.isEmpty())
+        return {};
+    return made(path, u"exiftool -q -overwrite_original -Orientation#=6 "_s + shellQuote(path));
+}
+
+QString animatedGif(const QString& folder, int frames)
+{
+    const QString path = folder + u"/animated.gif"_s;
+    QString command = u"convert -delay 10 -loop 0"_s;
+    for (int frame = 0; frame < frames; ++frame)
+        command += u" -size 40x30 xc:'rgb(%1,0,0)'"_s.arg(frame * 20 % 256);
+    return made(path, command + u' ' + shellQuote(path));
+}
+
+QString pngBomb(const QString& folder, int side)
+{
+    return python(folder + u"/bomb.png"_s, uR"(import struct, sys, zlib
+side = %1
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
+packer = zlib.compressobj(9)
+row = bytes(1 + 4 * min(side, 100000))
+data = b''.join(packer.compress(row) for _ in range(200)) + packer.flush()
+with open(sys.argv[1], 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0))
+              + chunk(b'IDAT', data) + chunk(b'IEND', b''))
+)"_s.arg(side));
+}
+
+QString hugeJpegHeader(const QString& folder)
+{
+    const QString small = marked(folder, u"small.jpg"_s, 64, 64);
+    if (small.isEmpty())
+        return {};
+    return python(folder + u"/huge-header.jpg"_s, uR"(import struct, sys
+data = bytearray(open('%1', 'rb').read())
+at = data.find(b'\xff\xc0')
+data[at + 5:at + 9] = struct.pack('>HH', 65500, 65500)
+open(sys.argv[1], 'wb').write(data)
+)"_s.arg(small));
+}
+
+QString truncated(const QString& folder, const QString& path, qint64 keep, const QString& name)
+{
+    const QString cut = folder + u'/' + name;
+    return made(cut, u"head -c %1 %2 > %3"_s.arg(keep).arg(shellQuote(path), shellQuote(cut)));
+}
+
+QString longSvg(const QString& folder, int points)
+{
+    return python(folder + u"/long.svg"_s, uR"(import sys
+points = ' '.join('L%d,%d' % (i % 997, i % 991) for i in range(%1))
+open(sys.argv[1], 'w').write('<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">'
+                             '<path d="M0,0 ' + points + '" stroke="black" fill="none"/></svg>')
+)"_s.arg(points));
+}
+
+QString entitySvg(const QString& folder)
+{
+    return python(folder + u"/entities.svg"_s, uR"(import sys
+lines = ['<!ENTITY e0 "lol">'] + ['<!ENTITY e%d "%s">' % (i, ('&e%d;' % (i - 1)) * 10) for i in range(1, 10)]
+open(sys.argv[1], 'w').write('<?xml version="1.0"?><!DOCTYPE svg [' + ''.join(lines) + ']>'
+                             '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><text>&e9;</text></svg>')
+)"_s);
+}
+
+} // namespace quon::test::pictures
