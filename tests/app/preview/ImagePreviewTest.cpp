@@ -184,7 +184,7 @@ TEST(ImagePreview, FitZoomAndMeasure)
     EXPECT_DOUBLE_EQ(host.view.magnification(), 0.1);
 }
 
-TEST(ImagePreview, SmallPicturesAreCentredAndRotationTurnsThem)
+TEST(ImagePreview, SmallPicturesAreCentredRotationTurnsThemAndAPinchZooms)
 {
     const test::TempDir dir;
     const QString small = test::pictures::marked(dir.path(), u"small.png"_s, 200, 100);
@@ -207,6 +207,19 @@ TEST(ImagePreview, SmallPicturesAreCentredAndRotationTurnsThem)
     EXPECT_EQ(shot.pixelColor(449, 300), QColor(Qt::red)); // the former top edge on the right
     EXPECT_EQ(shot.pixelColor(400, 200), QColor(Qt::green)); // the former left column along the top
     EXPECT_TRUE(test::saveScreenshots(&host.view, u"image-preview"_s));
+
+    // A pinch zooms at once and hands its end to the host.
+    const QPointF at(400, 300);
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 1.5,
+        QPointF(), 0);
+    QApplication::sendEvent(host.view.viewport(), &pinch);
+    EXPECT_DOUBLE_EQ(host.view.magnification(), 2.5);
+    EXPECT_TRUE(host.zooms.isEmpty());
+    QNativeGestureEvent end(Qt::EndNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 0,
+        QPointF(), 0);
+    QApplication::sendEvent(host.view.viewport(), &end);
+    ASSERT_EQ(host.zooms.size(), 1);
+    EXPECT_EQ(host.zooms.last(), PreviewZoom::set(2.5));
 }
 
 TEST(ImagePreview, OrientationAnimationAndFilesThatAreNoPictures)
@@ -238,25 +251,5 @@ TEST(ImagePreview, OrientationAnimationAndFilesThatAreNoPictures)
     EXPECT_TRUE(host.view.picture().isNull());
 }
 
-TEST(ImagePreview, APinchZoomsAtOnceAndHandsItsEndToTheHost)
-{
-    const test::TempDir dir;
-    const QString small = test::pictures::marked(dir.path(), u"small.png"_s, 100, 50);
-    ASSERT_FALSE(small.isEmpty());
-    ImageHost host;
-    host.show(small);
-    ASSERT_TRUE(host.settled());
-    const QPointF at(400, 300);
-    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 1.5,
-        QPointF(), 0);
-    QApplication::sendEvent(host.view.viewport(), &pinch);
-    EXPECT_DOUBLE_EQ(host.view.magnification(), 2.5);
-    EXPECT_TRUE(host.zooms.isEmpty());
-    QNativeGestureEvent end(Qt::EndNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 0,
-        QPointF(), 0);
-    QApplication::sendEvent(host.view.viewport(), &end);
-    ASSERT_EQ(host.zooms.size(), 1);
-    EXPECT_EQ(host.zooms.last(), PreviewZoom::set(2.5));
-}
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "app/window/PanelView.h"
 #include "app/window/PreviewPane.h"
 #include "app/window/TabContainer.h"
+#include "WindowOnFolders.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -56,16 +57,8 @@ protected:
         write(u"alpha.txt"_s, "alpha: the first file\nwith two lines\n");
         write(u"beta.txt"_s, "beta: the second file\n");
         write(u"gamma.json"_s, "{\"gamma\": [1, 2, 3]}\n");
-        TabState saved;
-        saved.leftHome = left;
-        saved.rightHome = base + u"/right"_s;
-        UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
-        app = std::make_unique<QuondeckApp>();
-        AppSettings::shared().setPreviewFullWindow(false);
-        window().resize(1200, 720);
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        app = test::windowOnFolders(left, base + u"/right"_s);
+        ASSERT_TRUE(app);
         ASSERT_TRUE(test::turnedUntil([this] { return !tab().left().isNavigating() && !tab().right().isNavigating(); }));
         tab().left().navigate(VirtualPath(left), u"alpha.txt"_s);
         ASSERT_TRUE(test::turnedUntil([this] {

@@ -14,6 +14,7 @@
 #include "app/window/PreviewPane.h"
 #include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
+#include "WindowOnFolders.h"
 #include "support/CoreApplication.h"
 #include "support/PictureFixtures.h"
 #include "support/PrintQString.h"
@@ -39,16 +40,8 @@ protected:
         QDir().mkpath(folder);
         QDir().mkpath(base + u"/right"_s);
         ASSERT_FALSE(test::pictures::marked(folder, u"picture.png"_s, 1600, 1200).isEmpty());
-        TabState saved;
-        saved.leftHome = folder;
-        saved.rightHome = base + u"/right"_s;
-        UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
-        app = std::make_unique<QuondeckApp>();
-        AppSettings::shared().setPreviewFullWindow(false);
-        window().resize(1200, 720);
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        app = test::windowOnFolders(folder, base + u"/right"_s);
+        ASSERT_TRUE(app);
         ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
     }
 
