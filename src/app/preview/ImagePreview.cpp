@@ -140,10 +140,10 @@ void ImagePreview::placeScrollBars()
     verticalScrollBar()->setPageStep(area.height());
 }
 
-// Sent on a later turn, never inside the update that caused it; not while the file is still decoding.
+// Sent on a later turn, never inside the update that caused it; not before a file is shown, nor while it decodes.
 void ImagePreview::report()
 {
-    if (m_decoding && m_pixels.isEmpty())
+    if (!m_shown || (m_decoding && m_pixels.isEmpty()))
         return;
     const ImageMeasure measure {m_pixels.isEmpty() ? QSizeF(0, 0) : QSizeF(m_pixels), fit()};
     if (m_measured == measure)
