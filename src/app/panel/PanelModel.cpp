@@ -1,6 +1,7 @@
 #include "app/panel/PanelModel.h"
 
 #include "app/panel/SearchRun.h"
+#include "app/preview/PDFPager.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
@@ -31,6 +32,7 @@ PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
       m_memory(services.previewMemory ? *services.previewMemory : PreviewMemory::shared()), m_sortKey(sort),
       m_sortAscending(ascending)
 {
+    m_pdfPager = new PDFPager(this);
     connect(&m_sizes, &PanelSizes::sizesChanged, this, &PanelModel::sizesChanged);
     connect(&m_sizes, &PanelSizes::freeSpaceChanged, this, [this] { publish(freeSpaceChanged); });
     connect(&m_git, &PanelGitState::changed, this, &PanelModel::gitChanged);

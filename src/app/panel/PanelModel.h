@@ -47,6 +47,7 @@ namespace quon {
 
 class AppSettings;
 class LocalFileSystem;
+class PDFPager;
 class PreviewEditor;
 class SearchRun;
 
@@ -240,6 +241,8 @@ public:
     void setImageMeasure(const std::optional<ImageMeasure>& measure);
     double imageMagnification() const;
     PDFFit pdfFit() const { return m_pdfFit; }
+    // The page state of the PDF preview, shared by the view and the toolbar; made with the panel.
+    PDFPager& pdfPager() const { return *m_pdfPager; }
     void fitPDF(PDFFit fit);
     void rotateImage(bool clockwise);
     void togglePreviewHex();
@@ -462,6 +465,7 @@ private:
     bool m_previewFocused = false;
     bool m_rawBeforeHex = false;
     PDFFit m_pdfFit = PDFFit::width;
+    PDFPager* m_pdfPager; // a child
     PreviewOptions m_previewOptions;
     std::optional<ImageMeasure> m_imageMeasure;
     PreviewEditor* m_editor = nullptr; // a child of the panel while it edits

@@ -69,6 +69,7 @@ DataTreeView::~DataTreeView()
 void DataTreeView::setFields(const Fields& fields)
 {
     m_zoom->onZoom = fields.onZoom;
+    m_zoom->contextPath = fields.path;
     applyBackground();
     applyFont(fields.fontSize);
     if (m_shownPath == fields.path)

@@ -1,43 +1,142 @@
 #include "app/preview/FileInfoPane.h"
 
+#include "app/filelist/FileCellText.h"
+#include "app/preview/ZoomableScrollView.h"
+#include "app/settings/PaneEnvironment.h"
 #include "core/base/ByteSize.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMimeDatabase>
 #include <QVBoxLayout>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace quon {
 
-FileInfoPane::FileInfoPane(QWidget* parent)
-    : QWidget(parent), m_icon(new QLabel), m_name(new QLabel), m_details(new QLabel)
+namespace {
+
+constexpr int iconPoints = 64;
+
+QString when(qint64 seconds, qint64 nanoseconds)
 {
-    auto* column = new QVBoxLayout(this);
+    return QDateTime::fromMSecsSinceEpoch(seconds * 1000 + nanoseconds / 1000000)
+        .toString(FileCellText::modifiedFormat());
+}
+
+} // namespace
+
+FileInfoPane::FileInfoPane(QWidget* parent)
+    : QScrollArea(parent), m_zoom(new ZoomableScrollView(this)), m_card(new QWidget), m_icon(new QLabel),
+      m_name(new QLabel), m_grid(new QGridLayout)
+{
+    setFrameShape(NoFrame);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(m_card);
     column->addStretch();
-    for (QLabel* label : {m_icon, m_name, m_details}) {
+    for (QLabel* label : {m_icon, m_name}) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         column->addWidget(label);
     }
+    m_name->setTextFormat(Qt::PlainText);
+    m_grid->setHorizontalSpacing(12);
+    m_grid->setVerticalSpacing(3);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(m_grid);
+    centred->addStretch();
+    column->addLayout(centred);
     column->addStretch();
-    QFont bold = m_name->font();
-    bold.setBold(true);
-    m_name->setFont(bold);
-    m_details->setForegroundRole(QPalette::PlaceholderText);
+    m_card->setAutoFillBackground(false);
+    setWidget(m_card);
+    viewport()->setAutoFillBackground(false);
 }
 
-void FileInfoPane::show(const std::optional<QString>& path, const QString& name)
+QList<FileInfoPane::Row> FileInfoPane::rows(const QString& path)
 {
-    setVisible(path.has_value());
-    if (!path)
+    QList<Row> rows;
+    const QFileInfo file(path);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    //: File information pane: row label, the file's type
+    rows.append({tr("Kind"), type.comment().isEmpty() ? type.name() : type.comment()});
+    struct statx status {};
+    if (statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW,
+            STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
+        return rows;
+    const auto bytes = qint64(status.stx_size);
+    const QString exact = tr("%1 bytes").arg(QLocale().toString(bytes));
+    const std::optional<QString> brief = ByteSize::shortText(bytes);
+    //: File information pane: row label; the value is the short size and the exact one
+    rows.append({tr("Size"), brief ? tr("%1 (%2)").arg(*brief, exact) : exact});
+    //: File information pane: row label
+    rows.append({tr("Modified"), when(qint64(status.stx_mtime.tv_sec), status.stx_mtime.tv_nsec)});
+    if (status.stx_mask & STATX_BTIME)
+        //: File information pane: row label, the file's birth time
+        rows.append({tr("Created"), when(qint64(status.stx_btime.tv_sec), status.stx_btime.tv_nsec)});
+    //: File information pane: row label
+    rows.append({tr("Permissions"), FileCellText::modeText(status.stx_mode)});
+    const QString owner = file.owner().isEmpty() ? QString::number(status.stx_uid) : file.owner();
+    const QString group = file.group().isEmpty() ? QString::number(status.stx_gid) : file.group();
+    //: File information pane: row label, the owner and the group
+    rows.append({tr("Owner"), owner + u':' + group});
+    if (file.isSymLink())
+        //: File information pane: row label
+        rows.append({tr("Link target"), file.symLinkTarget()});
+    return rows;
+}
+
+void FileInfoPane::setFields(const Fields& fields)
+{
+    m_zoom->onZoom = fields.onZoom;
+    m_zoom->contextPath = fields.path;
+    m_card->setVisible(fields.path.has_value());
+    if (fields.path && (m_shownPath != fields.path || m_name->text() != fields.name)) {
+        m_shownPath = fields.path;
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(*fields.path);
+        m_iconName = type.iconName();
+        m_name->setText(fields.name);
+        m_rows = rows(*fields.path);
+        while (QLayoutItem* item = m_grid->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (int row = 0; row < m_rows.size(); ++row) {
+            auto* label = new QLabel(m_rows[row].label);
+            label->setForegroundRole(QPalette::PlaceholderText);
+            auto* value = new QLabel(m_rows[row].value);
+            value->setTextFormat(Qt::PlainText);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            m_grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignTop);
+            m_grid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
+        }
+        m_scale = 0;
+    }
+    if (!fields.path)
+        m_shownPath.reset();
+    applyScale(fields.scale);
+}
+
+void FileInfoPane::applyScale(double scale)
+{
+    if (scale == m_scale)
         return;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(*path);
-    const QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-    m_icon->setPixmap(icon.pixmap(64, 64));
-    m_name->setText(name);
-    const std::optional<QString> size = ByteSize::shortText(QFileInfo(*path).size());
-    m_details->setText(size ? type.comment() + u" — "_qs + *size : type.comment());
+    m_scale = scale;
+    QFont font = this->font();
+    font.setPointSizeF(QWidget::font().pointSizeF() * scale);
+    for (int i = 0; i < m_grid->count(); ++i)
+        if (QWidget* label = m_grid->itemAt(i)->widget())
+            label->setFont(font);
+    font.setBold(true);
+    m_name->setFont(font);
+    const int side = std::max(8, qRound(iconPoints * scale));
+    const QIcon icon = QIcon::fromTheme(m_iconName, QIcon::fromTheme(QStringLiteral("text-x-generic")));
+    m_icon->setPixmap(icon.pixmap(side, side));
 }
 
 } // namespace quon

@@ -1,25 +1,59 @@
 #pragma once
 
-#include <QWidget>
+#include "app/preview/PreviewZoom.h"
+
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <functional>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 
 namespace quon {
 
+class ZoomableScrollView;
+
 // What stands in for a viewer the program does not have: the file's type icon,
-// name, type and size, centred in the pane.
-class FileInfoPane final : public QWidget {
+// name and what the file system knows of it (kind, size, dates, permissions,
+// owner, link target), centred in the pane and scaled by the preview's zoom. Its
+// context menu copies the file and sets the pane's colour.
+class FileInfoPane final : public QScrollArea {
+    Q_DECLARE_TR_FUNCTIONS(FileInfoPane)
+
 public:
+    struct Fields {
+        std::optional<QString> path; // the local file; none shows nothing
+        QString name; // the item's own name (a fetched copy keeps its item's name)
+        double scale = 1;
+        std::function<void(const PreviewZoom&)> onZoom;
+    };
+    struct Row {
+        QString label;
+        QString value;
+        bool operator==(const Row&) const = default;
+    };
+
     explicit FileInfoPane(QWidget* parent = nullptr);
 
-    // `name`: the item's own name (a fetched copy keeps its item's name); `path`: the local file.
-    void show(const std::optional<QString>& path, const QString& name);
+    void setFields(const Fields& fields);
+    // The rows shown for `path`, in order; rows without a value are left out.
+    static QList<Row> rows(const QString& path);
+    const QList<Row>& shownRows() const { return m_rows; }
+    ZoomableScrollView& zoomInput() const { return *m_zoom; }
 
 private:
+    void applyScale(double scale);
+
+    ZoomableScrollView* m_zoom;
+    QWidget* m_card;
     QLabel* m_icon;
     QLabel* m_name;
-    QLabel* m_details;
+    QGridLayout* m_grid;
+    QList<Row> m_rows;
+    QString m_iconName;
+    std::optional<QString> m_shownPath;
+    double m_scale = 0;
 };
 
 } // namespace quon

@@ -39,6 +39,7 @@ ImagePreview::~ImagePreview() = default;
 void ImagePreview::setFields(const Fields& fields)
 {
     m_zoom->onZoom = fields.onZoom;
+    m_zoom->contextPath = fields.path;
     m_onMeasure = fields.onMeasure;
     m_zoomWanted = fields.zoom;
     const Shown wanted {fields.path, fields.rotation};

@@ -3,12 +3,15 @@
 #include "app/shell/PreviewScratch.h"
 #include "core/fs/Scratch.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
+#include <QMenu>
 #include <QMimeDatabase>
 #include <QUrl>
 
@@ -145,6 +148,46 @@ bool PreviewCopy::copy(const QStringList& paths, QClipboard& clipboard)
     clipboard.clear();
     clipboard.setMimeData(data.release());
     return true;
+}
+
+QAction* PreviewCopy::menuItem(const QString& path, QObject* parent)
+{
+    auto* item = new QAction(title(path), parent);
+    item->setObjectName(copyItemName);
+    QObject::connect(item, &QAction::triggered, item, [path] {
+        if (!copy(path, *QGuiApplication::clipboard()))
+            QApplication::beep();
+    });
+    return item;
+}
+
+QMenu* PreviewCopy::copyMenu(QMenu* menu, const std::optional<QString>& path, QWidget* parent)
+{
+    if (!path)
+        return menu;
+    if (!menu)
+        menu = new QMenu(parent);
+    const QList<QAction*> items = menu->actions();
+    if (std::any_of(items.begin(), items.end(), [](const QAction* item) { return item->objectName() == copyItemName; }))
+        return menu;
+    static const QStringList editing {QStringLiteral("edit-cut"), QStringLiteral("edit-copy"),
+        QStringLiteral("edit-paste"), QStringLiteral("select-all")};
+    QAction* item = menuItem(*path, menu);
+    for (qsizetype i = items.size() - 1; i >= 0; --i) {
+        if (!editing.contains(items[i]->objectName()))
+            continue;
+        QAction* next = i + 1 < items.size() ? items[i + 1] : nullptr;
+        menu->insertSeparator(next);
+        menu->insertAction(next, item);
+        if (next && !next->isSeparator())
+            menu->insertSeparator(next);
+        return menu;
+    }
+    QAction* first = items.isEmpty() ? nullptr : items.front();
+    menu->insertAction(first, item);
+    if (first)
+        menu->insertSeparator(first);
+    return menu;
 }
 
 } // namespace quon

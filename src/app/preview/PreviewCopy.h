@@ -5,7 +5,11 @@
 #include <QStringList>
 #include <optional>
 
+class QAction;
 class QClipboard;
+class QMenu;
+class QObject;
+class QWidget;
 
 namespace quon {
 
@@ -31,6 +35,15 @@ public:
     static bool copy(const QString& path, QClipboard& clipboard);
     // One file as above; folders and several files as references alone.
     static bool copy(const QStringList& paths, QClipboard& clipboard);
+
+    // The menu entry that copies `path` to the clipboard, beeping when it cannot.
+    static QAction* menuItem(const QString& path, QObject* parent);
+    // `menu` (a new one under `parent` when none) with the entry for `path` after its
+    // editing entries, or leading it; once only. Without a path, `menu` as it is.
+    static QMenu* copyMenu(QMenu* menu, const std::optional<QString>& path, QWidget* parent);
+
+private:
+    static constexpr QLatin1StringView copyItemName {"preview-copy-file"};
 };
 
 } // namespace quon

@@ -1,6 +1,7 @@
 #include "app/preview/PreviewTextView.h"
 
 #include "app/preview/LineNumberGutter.h"
+#include "app/preview/PreviewCopy.h"
 
 #include <QFontDatabase>
 #include <cmath>
@@ -229,7 +230,7 @@ QMenu* PreviewTextView::withSelectAll(QMenu* menu, QWidget* target)
 
 QMenu* PreviewTextView::contextMenu(const QPoint& position)
 {
-    return withSelectAll(createStandardContextMenu(position), this);
+    return PreviewCopy::copyMenu(withSelectAll(createStandardContextMenu(position), this), contextPath, this);
 }
 
 void PreviewTextView::resizeEvent(QResizeEvent* event)

@@ -22,6 +22,7 @@ public:
     explicit PreviewTextView(QWidget* parent = nullptr);
     ~PreviewTextView() override;
 
+    // The file shown, for the context menu's entry that copies it.
     std::optional<QString> contextPath;
 
     // The fixed-pitch list font at `size` points, or at its own size.

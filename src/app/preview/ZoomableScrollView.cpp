@@ -2,6 +2,7 @@
 
 #include "app/filelist/PaneColourMenu.h"
 #include "app/keys/KeyEvents.h"
+#include "app/preview/PreviewCopy.h"
 #include "app/preview/PreviewZoomGesture.h"
 #include "app/preview/WheelZoom.h"
 #include "app/settings/PaneEnvironment.h"
@@ -42,7 +43,7 @@ void ZoomableScrollView::setPansWithSpace(bool pans)
 
 QMenu* ZoomableScrollView::contextMenu(const QPoint& position) const
 {
-    QMenu* menu = baseMenu ? baseMenu(position) : nullptr;
+    QMenu* menu = PreviewCopy::copyMenu(baseMenu ? baseMenu(position) : nullptr, contextPath, m_area);
     if (const std::optional<AppSettings::PaneKind> kind = PaneEnvironment::paneKind(m_area)) {
         if (!menu)
             menu = new QMenu(m_area);

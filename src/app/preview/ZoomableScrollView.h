@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -18,7 +19,7 @@ namespace quon {
 // The zoom input of a scrolling preview, attached to any scroll area, which owns it.
 // Ctrl or Alt with the wheel and the zoom keys become `PreviewZoom` requests sent to
 // `onZoom`: the view never scales itself, its host decides and hands the new size
-// back. The context menu ends with the pane's colour item. With `pansWithSpace`,
+// back. The context menu offers to copy the file shown and ends with the pane's colour item. With `pansWithSpace`,
 // dragging while the space bar is held pans the content (pictures).
 class ZoomableScrollView final : public QObject {
 public:
@@ -26,6 +27,8 @@ public:
     ~ZoomableScrollView() override;
 
     std::function<void(const PreviewZoom&)> onZoom;
+    // The local file shown, for the context menu's entry that copies it; none offers no entry.
+    std::optional<QString> contextPath;
     // The area's own context menu at a viewport point, or none; ours is added to it.
     std::function<QMenu*(const QPoint&)> baseMenu;
 

@@ -3,6 +3,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/preview/FileInfoPane.h"
 #include "app/preview/ImagePreview.h"
+#include "app/preview/PDFPreview.h"
 #include "app/preview/PreviewChoice.h"
 
 #include <QStackedWidget>
@@ -10,27 +11,34 @@
 namespace quon {
 
 RichPreviews::RichPreviews(PanelModel& model, QStackedWidget& stack)
-    : m_model(&model), m_image(new ImagePreview), m_info(new FileInfoPane)
+    : m_model(&model), m_image(new ImagePreview), m_pdf(new PDFPreview), m_info(new FileInfoPane)
 {
-    for (QWidget* view : {static_cast<QWidget*>(m_image), static_cast<QWidget*>(m_info)})
+    for (QWidget* view : std::initializer_list<QWidget*> {m_image, m_pdf, m_info})
         stack.addWidget(view);
+}
+
+std::function<void(const PreviewZoom&)> RichPreviews::zoom() const
+{
+    return [panel = m_model](const PreviewZoom& request) {
+        if (panel)
+            panel->zoomPreview(request);
+    };
 }
 
 QWidget* RichPreviews::show(const QString& path)
 {
-    const QPointer<PanelModel> panel = m_model;
-    const auto zoom = [panel](const PreviewZoom& request) {
-        if (panel)
-            panel->zoomPreview(request);
-    };
+    const PanelModel& model = *m_model;
     switch (PreviewChoice::renderer(path)) {
     case PreviewChoice::Renderer::image:
-        m_image->setFields({path, m_model->previewOptions().imageZoom, m_model->previewOptions().rotation, zoom,
-            [panel](const ImageMeasure& measure) {
+        m_image->setFields({path, model.previewOptions().imageZoom, model.previewOptions().rotation, zoom(),
+            [panel = m_model](const ImageMeasure& measure) {
                 if (panel)
                     panel->setImageMeasure(measure);
             }});
         return m_image;
+    case PreviewChoice::Renderer::pdf:
+        m_pdf->setFields({path, model.previewScale(), model.pdfFit(), &model.pdfPager(), zoom()});
+        return m_pdf;
     case PreviewChoice::Renderer::media:
     case PreviewChoice::Renderer::webMedia: // the media view goes here
     default:
@@ -38,9 +46,10 @@ QWidget* RichPreviews::show(const QString& path)
     }
 }
 
-QWidget* RichPreviews::showInfo(const QString& path)
+QWidget* RichPreviews::showInfo(const std::optional<QString>& path)
 {
-    m_info->show(path, m_model->previewKey().value_or(path).section(u'/', -1));
+    const QString name = path ? m_model->previewKey().value_or(*path).section(u'/', -1) : QString();
+    m_info->setFields({path, name, m_model->previewScale(), zoom()});
     return m_info;
 }
 

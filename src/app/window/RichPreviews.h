@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/preview/PreviewZoom.h"
+
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QStackedWidget;
 class QWidget;
@@ -10,25 +14,31 @@ namespace quon {
 
 class FileInfoPane;
 class ImagePreview;
+class PDFPreview;
 class PanelModel;
 
 // The preview pane's viewers of files that do not show as text: the picture, the
 // PDF document and the file-information pane that stands in for anything else.
+// Each hands its zoom requests to the panel.
 // They live in the pane's stack; `show` fills the one that fits and returns it.
 class RichPreviews final {
 public:
     RichPreviews(PanelModel& model, QStackedWidget& stack);
 
     QWidget* show(const QString& path);
+    // The information pane alone, also without a file (it then shows nothing).
+    QWidget* showInfo(const std::optional<QString>& path);
 
     ImagePreview& imageView() const { return *m_image; }
+    PDFPreview& pdfView() const { return *m_pdf; }
     FileInfoPane& infoView() const { return *m_info; }
 
 private:
-    QWidget* showInfo(const QString& path);
+    std::function<void(const PreviewZoom&)> zoom() const;
 
     QPointer<PanelModel> m_model;
     ImagePreview* m_image;
+    PDFPreview* m_pdf;
     FileInfoPane* m_info;
 };
 

@@ -287,7 +287,7 @@ TEST(DataTreeView, ChangesTheTextSizeWithoutReadingAgain)
 }
 
 // Zoom gestures go to the host, whose new size comes back with the next fields.
-TEST(DataTreeView, ZoomsThroughItsHostAndOffersThePaneColour)
+TEST(DataTreeView, ZoomsThroughItsHostAndOffersTheCopyAndThePaneColour)
 {
     test::TempDir dir;
     Host host;
@@ -316,8 +316,10 @@ TEST(DataTreeView, ZoomsThroughItsHostAndOffersThePaneColour)
     QCoreApplication::sendEvent(viewport, &click);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->actions().size(), 1);
-    EXPECT_EQ(menu->actions().first()->text(), u"Background Colour"_qs);
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions().first()->text(), u"Copy File"_qs);
+    EXPECT_TRUE(menu->actions().at(1)->isSeparator());
+    EXPECT_EQ(menu->actions().last()->text(), u"Background Colour"_qs);
     menu->close();
 }
 

@@ -10,7 +10,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -130,6 +132,50 @@ TEST(PreviewCopy, SeveralPathsAndFoldersGoAsReferencesOfWhatExists)
     EXPECT_FALSE(PreviewCopy::copy(QStringList {gone, gone + u"2"_s}, clipboard));
     EXPECT_FALSE(PreviewCopy::copy(QStringList {gone}, clipboard));
     EXPECT_EQ(urlsOnClipboard(), (QList<QUrl> {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)})) << "unchanged";
+}
+
+TEST(PreviewCopy, TheMenuEntryFollowsTheEditingEntriesOnce)
+{
+    const auto titles = [](const QMenu& menu) {
+        QStringList titles;
+        for (const QAction* action : menu.actions())
+            titles << (action->isSeparator() ? u"-"_s : action->text());
+        return titles;
+    };
+    const auto item = [](QMenu& menu, const QString& title, const QString& name = {}) {
+        menu.addAction(title)->setObjectName(name);
+    };
+    QMenu text;
+    item(text, u"Copy"_s, u"edit-copy"_s);
+    item(text, u"Select All"_s, u"select-all"_s);
+    item(text, u"Wrap Lines"_s);
+    EXPECT_EQ(PreviewCopy::copyMenu(&text, u"/x/a.png"_s, nullptr), &text);
+    EXPECT_EQ(titles(text), (QStringList {u"Copy"_s, u"Select All"_s, u"-"_s, u"Copy Image"_s, u"-"_s, u"Wrap Lines"_s}));
+    PreviewCopy::copyMenu(&text, u"/x/a.png"_s, nullptr);
+    EXPECT_EQ(titles(text).count(u"Copy Image"_s), 1);
+
+    QMenu other;
+    item(other, u"Background Colour"_s);
+    PreviewCopy::copyMenu(&other, u"/x/a.pdf"_s, nullptr);
+    EXPECT_EQ(titles(other), (QStringList {u"Copy PDF File"_s, u"-"_s, u"Background Colour"_s}));
+
+    std::unique_ptr<QMenu> fresh(PreviewCopy::copyMenu(nullptr, u"/x/a.mp3"_s, nullptr));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(titles(*fresh), QStringList {u"Copy Audio File"_s});
+    EXPECT_EQ(PreviewCopy::copyMenu(nullptr, std::nullopt, nullptr), nullptr);
+    EXPECT_EQ(PreviewCopy::copyMenu(&other, std::nullopt, nullptr), &other);
+
+    // Choosing the entry copies the file; a file gone by then leaves the clipboard as it was.
+    const test::TempDir dir;
+    const QString file = dir.write(u"notes.txt"_s, "notes");
+    std::unique_ptr<QMenu> menu(PreviewCopy::copyMenu(nullptr, file, nullptr));
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl> {QUrl::fromLocalFile(file)});
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    QFile::remove(file);
+    menu->actions().first()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/panel/PreviewState.h"
+#include "app/preview/PreviewZoom.h"
+
+#include <QPdfView>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+namespace quon {
+
+class PDFPager;
+class ZoomableScrollView;
+
+// A PDF file in the preview pane: page by page fitting the pane, or the pages'
+// width with the pages scrolling on; a scale other than 1 is that fit times the
+// scale. The wheel and the zoom keys become requests to the host, and the panel's
+// pager follows the page shown. The document opens off the main thread and pages
+// draw on the renderer's own threads, so a hard page never freezes the window.
+class PDFPreview final : public QPdfView {
+    Q_OBJECT
+
+public:
+    struct Fields {
+        QString path;
+        double scale = 1;
+        PDFFit fit = PDFFit::width;
+        PDFPager* pager = nullptr;
+        std::function<void(const PreviewZoom&)> onZoom;
+    };
+
+    explicit PDFPreview(QWidget* parent = nullptr);
+    ~PDFPreview() override;
+
+    void setFields(const Fields& fields);
+
+    // Whether the document of the latest path is still opening.
+    bool opening() const { return m_opening; }
+    // The scale at which pages show now (1: one point per point).
+    double scaleFactor() const;
+    ZoomableScrollView& zoomInput() const { return *m_zoom; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void open(const QString& path);
+    void opened(const QString& path, QPdfDocument* document);
+    void applyMode(PDFFit fit);
+    void applyScale();
+    double fitFactor() const;
+    void updatePager();
+    void turnPage(int by);
+
+    ZoomableScrollView* m_zoom;
+    std::optional<QString> m_shownPath;
+    QPointer<QPdfDocument> m_document;
+    QPointer<PDFPager> m_pager;
+    double m_scale = 1;
+    PDFFit m_fit = PDFFit::width;
+    bool m_opening = false;
+};
+
+} // namespace quon

@@ -1,0 +1,80 @@
+#include "app/preview/FileInfoPane.h"
+#include "app/preview/ZoomableScrollView.h"
+#include "app/settings/PaneEnvironment.h"
+#include "support/CoreApplication.h"
+#include "support/PrintQString.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quon;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString rowValue(const QList<FileInfoPane::Row>& rows, const QString& label)
+{
+    for (const FileInfoPane::Row& row : rows)
+        if (row.label == label)
+            return row.value;
+    return u"(none)"_s;
+}
+
+TEST(FileInfoPane, ShowsKindSizesDatesPermissionsOwnerAndLinkTarget)
+{
+    const test::TempDir dir;
+    const QString file = dir.write(u"report.docx"_s, QByteArray(5000, 'x'));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QList<FileInfoPane::Row> rows = FileInfoPane::rows(file);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(rowValue(rows, u"Kind"_s), u"Word 2007 document"_s);
+    EXPECT_EQ(rowValue(rows, u"Size"_s), u"5 KB (5,000 bytes)"_s);
+    EXPECT_EQ(rowValue(rows, u"Permissions"_s), u"rw-r----- (640)"_s);
+    EXPECT_EQ(rowValue(rows, u"Owner"_s), u"root:root"_s);
+    EXPECT_EQ(rowValue(rows, u"Link target"_s), u"(none)"_s);
+    EXPECT_NE(rowValue(rows, u"Modified"_s), u"(none)"_s);
+
+    const QString link = dir.file(u"link"_s);
+    ASSERT_TRUE(QFile::link(file, link));
+    EXPECT_EQ(rowValue(FileInfoPane::rows(link), u"Link target"_s), file);
+}
+
+TEST(FileInfoPane, ScalesWithTheZoomAndItsMenuCopiesTheFileAndSetsTheColour)
+{
+    const test::TempDir dir;
+    const QString file = dir.write(u"photo.heic"_s, "not really a picture");
+    QWidget host;
+    PaneEnvironment::setPaneKind(&host, AppSettings::PaneKind::previewLeft);
+    FileInfoPane pane(&host);
+    host.resize(500, 400);
+    pane.resize(500, 400);
+    host.show();
+    QList<PreviewZoom> zooms;
+    pane.setFields({file, u"photo.heic"_s, 1, [&](const PreviewZoom& zoom) { zooms << zoom; }});
+    const auto* name = pane.findChildren<QLabel*>().at(1);
+    const double points = name->font().pointSizeF();
+    EXPECT_TRUE(test::saveScreenshots(&host, u"file-information-pane"_s));
+    pane.setFields({file, u"photo.heic"_s, 2, {}});
+    EXPECT_DOUBLE_EQ(name->font().pointSizeF(), 2 * points);
+
+    std::unique_ptr<QMenu> menu(pane.zoomInput().contextMenu(QPoint(10, 10)));
+    ASSERT_TRUE(menu);
+    QStringList titles;
+    for (const QAction* action : menu->actions())
+        titles << (action->isSeparator() ? u"-"_s : action->text());
+    EXPECT_EQ(titles.first(), u"Copy Image"_s); // a picture by its type, though no viewer shows it
+    EXPECT_EQ(titles.size(), 3) << titles.join(u", "_s).toStdString();
+
+    pane.setFields({std::nullopt, QString(), 1, {}});
+    std::unique_ptr<QMenu> colourOnly(pane.zoomInput().contextMenu(QPoint(10, 10)));
+    ASSERT_TRUE(colourOnly);
+    EXPECT_EQ(colourOnly->actions().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "app/preview/PDFPager.h"
+#include "app/preview/PDFPreview.h"
+#include "support/CoreApplication.h"
+#include "support/PrintQString.h"
+#include "support/Screenshot.h"
+#include "support/Shell.h"
+#include "support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace quon;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A document of `pages` A5 pages, each with its number written large.
+QString writePdf(const QString& path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A5));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    QFont font = painter.font();
+    font.setPointSize(48);
+    painter.setFont(font);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawRect(QRect(10, 10, 300, 450));
+        painter.drawText(QRect(0, 0, 420, 595), Qt::AlignCenter, u"Page %1"_s.arg(page));
+    }
+    return painter.end() ? path : QString();
+}
+
+// Whether the view shows dark ink anywhere: the page's text and frame.
+bool showsInk(QWidget& view)
+{
+    const QImage shot = view.grab().toImage();
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            if (shot.pixel(x, y) != view.palette().color(QPalette::Dark).rgb() && qGray(shot.pixel(x, y)) < 60)
+                return true;
+    return false;
+}
+
+// A PDF preview of a fixed size with the panel's pager.
+struct PdfHost {
+    PDFPreview view;
+    PDFPager pager;
+    QList<PreviewZoom> zooms;
+    double scale = 1;
+    PDFFit fit = PDFFit::width;
+
+    PdfHost()
+    {
+        view.resize(500, 700);
+        view.show();
+    }
+    void show(const QString& path)
+    {
+        view.setFields({path, scale, fit, &pager, [this](const PreviewZoom& zoom) { zooms << zoom; }});
+    }
+    bool opened(int count)
+    {
+        return test::turnedUntil([&] { return !view.opening() && pager.count() == count; });
+    }
+};
+
+TEST(PDFPager, GoesOnlyWithinTheDocumentAndSwitchingFitKeepsThePage)
+{
+    const test::TempDir dir;
+    const QString pdf = writePdf(dir.file(u"twenty.pdf"_s), 20);
+    ASSERT_FALSE(pdf.isEmpty());
+    PdfHost host;
+    host.show(pdf);
+    ASSERT_TRUE(host.opened(20));
+    EXPECT_EQ(host.pager.current(), 1);
+    host.pager.go(0);
+    EXPECT_EQ(host.pager.current(), 1);
+    host.pager.go(999);
+    EXPECT_EQ(host.pager.current(), 20);
+    EXPECT_EQ(host.view.pageNavigator()->currentPage(), 19);
+    host.pager.go(5);
+    EXPECT_EQ(host.pager.current(), 5);
+
+    host.fit = PDFFit::page;
+    host.show(pdf);
+    EXPECT_EQ(host.view.pageMode(), QPdfView::PageMode::SinglePage);
+    EXPECT_TRUE(test::turnedUntil([&] { return host.pager.current() == 5; }));
+    test::turnFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(host.pager.current(), 5);
+    host.fit = PDFFit::width;
+    host.show(pdf);
+    test::turnFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(host.view.pageMode(), QPdfView::PageMode::MultiPage);
+    EXPECT_EQ(host.pager.current(), 5);
+}
+
+TEST(PDFPreview, ScaleOneFitsAndAnotherScaleMultipliesTheFit)
+{
+    const test::TempDir dir;
+    const QString pdf = writePdf(dir.file(u"pages.pdf"_s), 3);
+    ASSERT_FALSE(pdf.isEmpty());
+    PdfHost host;
+    host.show(pdf);
+    ASSERT_TRUE(host.opened(3));
+    EXPECT_EQ(host.view.zoomMode(), QPdfView::ZoomMode::FitToWidth);
+    const QPdfDocument* document = host.view.document();
+    host.fit = PDFFit::page;
+    host.show(pdf);
+    EXPECT_EQ(host.view.zoomMode(), QPdfView::ZoomMode::FitInView);
+    // Pages draw on the renderer's threads: each picture is taken once the page shows.
+    for (const bool dark : {false, true}) {
+        QApplication::setPalette(dark ? test::darkPalette() : QApplication::style()->standardPalette());
+        host.show(pdf);
+        ASSERT_TRUE(test::turnedUntil([&] { return showsInk(host.view); }));
+        EXPECT_TRUE(host.view.grab().save(test::screenshotPath(dark ? u"pdf-preview-dark"_s : u"pdf-preview-light"_s)));
+    }
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    const double fitted = host.view.scaleFactor();
+    host.scale = 2;
+    host.show(pdf);
+    EXPECT_EQ(host.view.document(), document); // the same path is not opened again
+    EXPECT_EQ(host.view.zoomMode(), QPdfView::ZoomMode::Custom);
+    EXPECT_NEAR(host.view.zoomFactor(), 2 * fitted, 1e-9);
+    ASSERT_TRUE(test::turnedUntil([&] { return std::abs(host.pager.scaleFactor() - 2 * fitted) < 1e-9; }));
+
+    // A change of the view's scale within 0.0001 leaves the pager's as it was.
+    host.view.setZoomFactor(host.view.zoomFactor() + 0.00005);
+    EXPECT_NEAR(host.pager.scaleFactor(), 2 * fitted, 1e-9);
+}
+
+TEST(PDFPreview, PageKeysTurnPagesOneByOneAndHomeAndEndGoToTheEnds)
+{
+    const test::TempDir dir;
+    const QString pdf = writePdf(dir.file(u"keys.pdf"_s), 20);
+    ASSERT_FALSE(pdf.isEmpty());
+    PdfHost host;
+    host.fit = PDFFit::page;
+    host.show(pdf);
+    ASSERT_TRUE(host.opened(20));
+    host.view.setFocus();
+    const struct {
+        Qt::Key key;
+        int page;
+    } presses[] = {{Qt::Key_PageDown, 2}, {Qt::Key_Right, 3}, {Qt::Key_End, 20}, {Qt::Key_PageDown, 20},
+        {Qt::Key_PageUp, 19}, {Qt::Key_Home, 1}, {Qt::Key_Left, 1}};
+    for (const auto& press : presses) {
+        QTest::keyClick(&host.view, press.key);
+        EXPECT_EQ(host.pager.current(), press.page) << press.key;
+    }
+    // Scrolling pages: End and Home still go to the ends.
+    host.fit = PDFFit::width;
+    host.show(pdf);
+    QTest::keyClick(&host.view, Qt::Key_End);
+    EXPECT_EQ(host.pager.current(), 20);
+    QTest::keyClick(&host.view, Qt::Key_Home);
+    EXPECT_EQ(host.pager.current(), 1);
+}
+
+TEST(PDFPreview, BrokenDocumentsHaveNoPagesAndAHugeOneOpensWithoutWaiting)
+{
+    const test::TempDir dir;
+    const QString good = writePdf(dir.file(u"good.pdf"_s), 3);
+    ASSERT_FALSE(good.isEmpty());
+    QByteArray noise("%PDF-1.7\n");
+    for (int i = 0; i < 20000; ++i)
+        noise.append(char(QRandomGenerator::global()->bounded(256)));
+    QFile original(good);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    const QString encrypted = dir.file(u"encrypted.pdf"_s);
+    ASSERT_EQ(test::shell(u"qpdf --encrypt secret secret 256 -- %1 %2"_s.arg(good, encrypted)).status, 0);
+    const QString broken[] = {dir.write(u"noise.pdf"_s, noise), dir.write(u"cut.pdf"_s, bytes.left(bytes.size() / 2)),
+        encrypted, dir.write(u"empty.pdf"_s, "")};
+    PdfHost host;
+    for (const QString& path : broken) {
+        host.show(path);
+        EXPECT_TRUE(host.opened(0)) << path.toStdString();
+        EXPECT_EQ(host.pager.current(), 0);
+        host.pager.go(3);
+        EXPECT_EQ(host.pager.current(), 0);
+    }
+
+    const QString huge = writePdf(dir.file(u"huge.pdf"_s), 3000);
+    ASSERT_FALSE(huge.isEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    host.show(huge);
+    EXPECT_LT(clock.elapsed(), 100); // opening is not the update's business
+    ASSERT_TRUE(host.opened(3000));
+    host.pager.go(2999);
+    EXPECT_EQ(host.pager.current(), 2999);
+    host.view.grab();
+
+    // Cut short while shown: drawing its pages again fails quietly.
+    const QString shown = dir.file(u"shrinking.pdf"_s);
+    ASSERT_TRUE(QFile::copy(huge, shown));
+    host.show(shown);
+    ASSERT_TRUE(host.opened(3000));
+    ASSERT_TRUE(QFile::resize(shown, 4096));
+    host.pager.go(1500);
+    host.view.grab();
+    test::turnFor(std::chrono::milliseconds(300));
+    host.view.grab();
+}
+
+} // namespace
