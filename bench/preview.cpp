@@ -7,12 +7,11 @@
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
 #include "support/Peer.h"
+#include "support/PdfFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <cstdio>
 
 namespace {
@@ -32,33 +31,6 @@ bool waitFor(const std::function<bool()>& done)
     return true;
 }
 
-// Whether the grabbed view shows dark ink anywhere in its middle band: the page's text.
-bool showsInk(QWidget& view)
-{
-    const QImage shot = view.grab().toImage();
-    for (int y = shot.height() / 4; y < shot.height() * 3 / 4; y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
-            if (qGray(shot.pixel(x, y)) < 60)
-                return true;
-    return false;
-}
-
-void writePdf(const QString& path, int pages)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    QFont font = painter.font();
-    font.setPointSize(36);
-    painter.setFont(font);
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            writer.newPage();
-        painter.drawText(QRect(0, 0, 595, 842), Qt::AlignCenter, QStringLiteral("Page %1").arg(page));
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,7 +43,7 @@ int main(int argc, char** argv)
                                 "-quality 90 '%1'")
                      .arg(jpeg));
     const QString pdf = folder + QStringLiteral("/preview-1000.pdf");
-    writePdf(pdf, 1000);
+    quon::test::writePdf(pdf, 1000);
     std::printf("load average %s\n", qPrintable(bench::loadAverage()));
 
     const bench::Paired picture = bench::alternate(7, [&] {
@@ -92,7 +64,7 @@ int main(int argc, char** argv)
         view.resize(800, 600);
         view.show();
         view.setFields({pdf, 1, PDFFit::page, &pager, {}});
-        if (!waitFor([&] { return !view.opening() && showsInk(view); }))
+        if (!waitFor([&] { return !view.opening() && test::showsInk(view); }))
             std::fprintf(stderr, "bench: the page never showed\n");
     }, QStringLiteral("pdftoppm -f 1 -l 1 -r 72 '%1' >/dev/null").arg(pdf));
     bench::report(QStringLiteral("first page of a 1,000-page PDF (target 1.5)"), page,

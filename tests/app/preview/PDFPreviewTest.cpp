@@ -1,6 +1,7 @@
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
 #include "support/CoreApplication.h"
+#include "support/PdfFixture.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/Shell.h"
@@ -8,10 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
-#include <QPdfWriter>
 #include <QRandomGenerator>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -21,35 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A document of `pages` A5 pages, each with its number written large.
-QString writePdf(const QString& path, int pages)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A5));
-    writer.setResolution(72);
-    QPainter painter(&writer);
-    QFont font = painter.font();
-    font.setPointSize(48);
-    painter.setFont(font);
-    for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            writer.newPage();
-        painter.drawRect(QRect(10, 10, 300, 450));
-        painter.drawText(QRect(0, 0, 420, 595), Qt::AlignCenter, u"Page %1"_s.arg(page));
-    }
-    return painter.end() ? path : QString();
-}
-
-// Whether the view shows dark ink anywhere: the page's text and frame.
-bool showsInk(QWidget& view)
-{
-    const QImage shot = view.grab().toImage();
-    for (int y = 0; y < shot.height(); y += 2)
-        for (int x = 0; x < shot.width(); x += 2)
-            if (shot.pixel(x, y) != view.palette().color(QPalette::Dark).rgb() && qGray(shot.pixel(x, y)) < 60)
-                return true;
-    return false;
-}
 
 // A PDF preview of a fixed size with the panel's pager.
 struct PdfHost {
@@ -77,7 +47,7 @@ struct PdfHost {
 TEST(PDFPager, GoesOnlyWithinTheDocumentAndSwitchingFitKeepsThePage)
 {
     const test::TempDir dir;
-    const QString pdf = writePdf(dir.file(u"twenty.pdf"_s), 20);
+    const QString pdf = test::writePdf(dir.file(u"twenty.pdf"_s), 20);
     ASSERT_FALSE(pdf.isEmpty());
     PdfHost host;
     host.show(pdf);
@@ -107,7 +77,7 @@ TEST(PDFPager, GoesOnlyWithinTheDocumentAndSwitchingFitKeepsThePage)
 TEST(PDFPreview, ScaleOneFitsAndAnotherScaleMultipliesTheFit)
 {
     const test::TempDir dir;
-    const QString pdf = writePdf(dir.file(u"pages.pdf"_s), 3);
+    const QString pdf = test::writePdf(dir.file(u"pages.pdf"_s), 3);
     ASSERT_FALSE(pdf.isEmpty());
     PdfHost host;
     host.show(pdf);
@@ -121,7 +91,7 @@ TEST(PDFPreview, ScaleOneFitsAndAnotherScaleMultipliesTheFit)
     for (const bool dark : {false, true}) {
         QApplication::setPalette(dark ? test::darkPalette() : QApplication::style()->standardPalette());
         host.show(pdf);
-        ASSERT_TRUE(test::turnedUntil([&] { return showsInk(host.view); }));
+        ASSERT_TRUE(test::turnedUntil([&] { return test::showsInk(host.view); }));
         EXPECT_TRUE(host.view.grab().save(test::screenshotPath(dark ? u"pdf-preview-dark"_s : u"pdf-preview-light"_s)));
     }
     QApplication::setPalette(QApplication::style()->standardPalette());
@@ -141,7 +111,7 @@ TEST(PDFPreview, ScaleOneFitsAndAnotherScaleMultipliesTheFit)
 TEST(PDFPreview, PageKeysTurnPagesOneByOneAndHomeAndEndGoToTheEnds)
 {
     const test::TempDir dir;
-    const QString pdf = writePdf(dir.file(u"keys.pdf"_s), 20);
+    const QString pdf = test::writePdf(dir.file(u"keys.pdf"_s), 20);
     ASSERT_FALSE(pdf.isEmpty());
     PdfHost host;
     host.fit = PDFFit::page;
@@ -169,7 +139,7 @@ TEST(PDFPreview, PageKeysTurnPagesOneByOneAndHomeAndEndGoToTheEnds)
 TEST(PDFPreview, BrokenDocumentsHaveNoPagesAndAHugeOneOpensWithoutWaiting)
 {
     const test::TempDir dir;
-    const QString good = writePdf(dir.file(u"good.pdf"_s), 3);
+    const QString good = test::writePdf(dir.file(u"good.pdf"_s), 3);
     ASSERT_FALSE(good.isEmpty());
     QByteArray noise("%PDF-1.7\n");
     for (int i = 0; i < 20000; ++i)
@@ -190,7 +160,7 @@ TEST(PDFPreview, BrokenDocumentsHaveNoPagesAndAHugeOneOpensWithoutWaiting)
         EXPECT_EQ(host.pager.current(), 0);
     }
 
-    const QString huge = writePdf(dir.file(u"huge.pdf"_s), 3000);
+    const QString huge = test::writePdf(dir.file(u"huge.pdf"_s), 3000);
     ASSERT_FALSE(huge.isEmpty());
     QElapsedTimer clock;
     clock.start();

@@ -3,6 +3,8 @@
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/ImagePreview.h"
+#include "app/preview/PDFPager.h"
+#include "app/preview/PDFPreview.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
@@ -16,6 +18,7 @@
 #include "app/window/TabContainer.h"
 #include "WindowOnFolders.h"
 #include "support/CoreApplication.h"
+#include "support/PdfFixture.h"
 #include "support/PictureFixtures.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -40,6 +43,7 @@ protected:
         QDir().mkpath(folder);
         QDir().mkpath(base + u"/right"_s);
         ASSERT_FALSE(test::pictures::marked(folder, u"picture.png"_s, 1600, 1200).isEmpty());
+        ASSERT_FALSE(test::writePdf(folder + u"/document.pdf"_s, 20).isEmpty());
         app = test::windowOnFolders(folder, base + u"/right"_s);
         ASSERT_TRUE(app);
         ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
@@ -94,6 +98,42 @@ TEST_F(RichPreviewInTheWindow, APictureFitsAndTheZoomKeysZoomIt)
     QTest::keyClick(&view, Qt::Key_0, Qt::MetaModifier);
     EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewOptions().imageZoom; }));
     EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit) < 1e-6; }));
+}
+
+TEST_F(RichPreviewInTheWindow, APdfTurnsPagesByItsKeysAndZoomsByTheZoomKeys)
+{
+    preview(u"document.pdf"_s);
+    PDFPreview& view = pane().richViews().pdfView();
+    PDFPager& pager = panel().pdfPager();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && pager.count() == 20; }));
+    EXPECT_EQ(pager.current(), 1);
+    ASSERT_TRUE(test::turnedUntil([&] { return test::showsInk(view); }));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"pdf-in-window"_s));
+
+    view.setFocus();
+    ASSERT_TRUE(test::turnedUntil([&] { return view.hasFocus(); }));
+    QTest::keyClick(&view, Qt::Key_End);
+    EXPECT_EQ(pager.current(), 20);
+    QTest::keyClick(&view, Qt::Key_Home);
+    EXPECT_EQ(pager.current(), 1);
+
+    // Page by page, the page keys turn pages, and the place is kept across the fit modes.
+    panel().fitPDF(PDFFit::page);
+    ASSERT_TRUE(test::turnedUntil([&] { return view.pageMode() == QPdfView::PageMode::SinglePage; }));
+    for (int press = 0; press < 4; ++press)
+        QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_EQ(pager.current(), 5);
+    panel().fitPDF(PDFFit::width);
+    ASSERT_TRUE(test::turnedUntil([&] { return view.pageMode() == QPdfView::PageMode::MultiPage; }));
+    test::turnFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(pager.current(), 5);
+
+    QTest::keyClick(&view, Qt::Key_Equal, Qt::MetaModifier);
+    EXPECT_DOUBLE_EQ(panel().previewScale(), 1.25);
+    EXPECT_TRUE(test::turnedUntil([&] { return view.zoomMode() == QPdfView::ZoomMode::Custom; }));
+    QTest::keyClick(&view, Qt::Key_0, Qt::MetaModifier);
+    EXPECT_DOUBLE_EQ(panel().previewScale(), 1);
+    EXPECT_TRUE(test::turnedUntil([&] { return view.zoomMode() == QPdfView::ZoomMode::FitToWidth; }));
 }
 
 } // namespace
