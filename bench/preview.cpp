@@ -6,30 +6,17 @@
 #include "app/preview/ImagePreview.h"
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
-#include "support/Peer.h"
 #include "support/PdfFixture.h"
+#include "support/Peer.h"
+#include "support/Turns.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
 
 using namespace quon;
-
-// Turns of the event loop until `done`, or a minute; false on time-out.
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60'000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -51,7 +38,7 @@ int main(int argc, char** argv)
         view.resize(800, 600);
         view.show();
         view.setFields({jpeg, std::nullopt, 0, {}, {}});
-        if (!waitFor([&] { return !view.picture().isNull(); }))
+        if (!bench::turnUntil([&] { return !view.picture().isNull(); }))
             std::fprintf(stderr, "bench: the picture never came\n");
         view.viewport()->repaint();
     }, QStringLiteral("djpeg -scale 1/4 '%1' >/dev/null").arg(jpeg));
@@ -64,7 +51,7 @@ int main(int argc, char** argv)
         view.resize(800, 600);
         view.show();
         view.setFields({pdf, 1, PDFFit::page, &pager, {}});
-        if (!waitFor([&] { return !view.opening() && test::showsInk(view); }))
+        if (!bench::turnUntil([&] { return !view.opening() && test::showsInk(view); }))
             std::fprintf(stderr, "bench: the page never showed\n");
     }, QStringLiteral("pdftoppm -f 1 -l 1 -r 72 '%1' >/dev/null").arg(pdf));
     bench::report(QStringLiteral("first page of a 1,000-page PDF (target 1.5)"), page,

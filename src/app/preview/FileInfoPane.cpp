@@ -70,10 +70,13 @@ QList<FileInfoPane::Row> FileInfoPane::rows(const QString& path)
             STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
         return rows;
     const auto bytes = qint64(status.stx_size);
+    //: File information pane: the exact size; %1 is the number of bytes with the locale's grouping
     const QString exact = tr("%1 bytes").arg(QLocale().toString(bytes));
     const std::optional<QString> brief = ByteSize::shortText(bytes);
-    //: File information pane: row label; the value is the short size and the exact one
-    rows.append({tr("Size"), brief ? tr("%1 (%2)").arg(*brief, exact) : exact});
+    //: File information pane: the short size (%1) followed by the exact one (%2)
+    const QString both = brief ? tr("%1 (%2)").arg(*brief, exact) : exact;
+    //: File information pane: row label
+    rows.append({tr("Size"), both});
     //: File information pane: row label
     rows.append({tr("Modified"), when(qint64(status.stx_mtime.tv_sec), status.stx_mtime.tv_nsec)});
     if (status.stx_mask & STATX_BTIME)

@@ -48,6 +48,7 @@ int exifOrientation(QImageIOHandler::Transformations transformation)
 
 QList<ImageInfo::Row> fileRows(const QString& path, const QString& shownAs)
 {
+    //: Image information: row label
     QList<ImageInfo::Row> rows {{ImageInfo::tr("Path"), shownAs}};
     const QFileInfo file(path);
     if (!file.suffix().isEmpty()) {
@@ -62,7 +63,9 @@ QList<ImageInfo::Row> fileRows(const QString& path, const QString& shownAs)
     if (!file.exists())
         return rows;
     //: Image information: the size row's value; %1 is the number of bytes with the locale's grouping
-    rows.append({ImageInfo::tr("Size"), ImageInfo::tr("%1 bytes").arg(QLocale().toString(file.size()))});
+    const QString bytes = ImageInfo::tr("%1 bytes").arg(QLocale().toString(file.size()));
+    //: Image information: row label
+    rows.append({ImageInfo::tr("Size"), bytes});
     if (const QDateTime born = file.birthTime(); born.isValid())
         //: Image information: row label
         rows.append({ImageInfo::tr("Created"), date(born)});

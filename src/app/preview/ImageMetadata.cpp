@@ -25,7 +25,17 @@ QString text(const std::string& value)
     return QString::fromUtf8(value.data(), qsizetype(value.size())).trimmed();
 }
 
-// One value as text: numbers as plain numbers joined by ", ", long runs of bytes by their count.
+// The `count` numbers of a value, joined by ", ".
+template<typename Number>
+QString numbers(long count, const Number& number)
+{
+    QStringList texts;
+    for (long i = 0; i < count; ++i)
+        texts.append(QString::number(number(i)));
+    return texts.join(QStringLiteral(", "));
+}
+
+// One value as text: numbers as plain numbers, long runs of bytes by their count.
 QString describe(const Exiv2::Metadatum& datum)
 {
     const long count = datum.count();
@@ -33,22 +43,14 @@ QString describe(const Exiv2::Metadatum& datum)
     case Exiv2::unsignedRational:
     case Exiv2::signedRational:
     case Exiv2::tiffFloat:
-    case Exiv2::tiffDouble: {
-        QStringList numbers;
-        for (long i = 0; i < count; ++i)
-            numbers.append(QString::number(double(datum.toFloat(i))));
-        return numbers.join(QStringLiteral(", "));
-    }
+    case Exiv2::tiffDouble:
+        return numbers(count, [&](long i) { return double(datum.toFloat(i)); });
     case Exiv2::unsignedShort:
     case Exiv2::unsignedLong:
     case Exiv2::signedShort:
     case Exiv2::signedLong:
-    case Exiv2::tiffIfd: {
-        QStringList numbers;
-        for (long i = 0; i < count; ++i)
-            numbers.append(QString::number(qint64(datum.toLong(i))));
-        return numbers.join(QStringLiteral(", "));
-    }
+    case Exiv2::tiffIfd:
+        return numbers(count, [&](long i) { return qint64(datum.toLong(i)); });
     case Exiv2::undefined:
     case Exiv2::unsignedByte:
     case Exiv2::signedByte:
