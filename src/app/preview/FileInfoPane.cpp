@@ -1,5 +1,6 @@
 #include "app/preview/FileInfoPane.h"
 
+#include "app/filelist/EntryIcons.h"
 #include "app/filelist/FileCellText.h"
 #include "app/preview/ZoomableScrollView.h"
 #include "app/settings/PaneEnvironment.h"
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QMimeDatabase>
 #include <QVBoxLayout>
 #include <fcntl.h>
@@ -101,8 +103,6 @@ void FileInfoPane::setFields(const Fields& fields)
     m_card->setVisible(fields.path.has_value());
     if (fields.path && (m_shownPath != fields.path || m_name->text() != fields.name)) {
         m_shownPath = fields.path;
-        const QMimeType type = QMimeDatabase().mimeTypeForFile(*fields.path);
-        m_iconName = type.iconName();
         m_name->setText(fields.name);
         m_rows = rows(*fields.path);
         while (QLayoutItem* item = m_grid->takeAt(0)) {
@@ -115,6 +115,7 @@ void FileInfoPane::setFields(const Fields& fields)
             auto* value = new QLabel(m_rows[row].value);
             value->setTextFormat(Qt::PlainText);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value->setContextMenuPolicy(Qt::NoContextMenu); // the pane's own menu, also over the values
             m_grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignTop);
             m_grid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
         }
@@ -123,6 +124,17 @@ void FileInfoPane::setFields(const Fields& fields)
     if (!fields.path)
         m_shownPath.reset();
     applyScale(fields.scale);
+}
+
+// The stand-in icon is drawn in the palette's colours.
+void FileInfoPane::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_scale > 0) {
+        const double scale = m_scale;
+        m_scale = 0;
+        applyScale(scale);
+    }
 }
 
 void FileInfoPane::applyScale(double scale)
@@ -138,8 +150,20 @@ void FileInfoPane::applyScale(double scale)
     font.setBold(true);
     m_name->setFont(font);
     const int side = std::max(8, qRound(iconPoints * scale));
-    const QIcon icon = QIcon::fromTheme(m_iconName, QIcon::fromTheme(QStringLiteral("text-x-generic")));
-    m_icon->setPixmap(icon.pixmap(side, side));
+    const FileEntry entry = FileEntry::withoutStatus(m_name->text(), FileEntry::Kind::file);
+    if (const QIcon icon = EntryIcons::icon(entry); !icon.isNull()) {
+        m_icon->setPixmap(icon.pixmap(side, side));
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    QPixmap standIn(QSize(side, side) * ratio);
+    standIn.setDevicePixelRatio(ratio);
+    standIn.fill(Qt::transparent);
+    QPainter painter(&standIn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    EntryIcons::paintStandIn(painter, QRectF(0, 0, side, side), entry, palette().color(QPalette::PlaceholderText));
+    painter.end();
+    m_icon->setPixmap(standIn);
 }
 
 } // namespace quon

@@ -42,6 +42,9 @@ public:
     const QList<Row>& shownRows() const { return m_rows; }
     ZoomableScrollView& zoomInput() const { return *m_zoom; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void applyScale(double scale);
 
@@ -51,7 +54,6 @@ private:
     QLabel* m_name;
     QGridLayout* m_grid;
     QList<Row> m_rows;
-    QString m_iconName;
     std::optional<QString> m_shownPath;
     double m_scale = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/preview/FileInfoPane.h"
+#include "app/preview/HtmlPreview.h"
 #include "app/preview/ImagePreview.h"
 #include "app/preview/PDFPreview.h"
 #include "app/preview/PreviewChoice.h"
@@ -11,9 +12,9 @@
 namespace quon {
 
 RichPreviews::RichPreviews(PanelModel& model, QStackedWidget& stack)
-    : m_model(&model), m_image(new ImagePreview), m_pdf(new PDFPreview), m_info(new FileInfoPane)
+    : m_model(&model), m_image(new ImagePreview), m_pdf(new PDFPreview), m_html(new HtmlPreview), m_info(new FileInfoPane)
 {
-    for (QWidget* view : std::initializer_list<QWidget*> {m_image, m_pdf, m_info})
+    for (QWidget* view : std::initializer_list<QWidget*> {m_image, m_pdf, m_html, m_info})
         stack.addWidget(view);
 }
 
@@ -28,6 +29,10 @@ std::function<void(const PreviewZoom&)> RichPreviews::zoom() const
 QWidget* RichPreviews::show(const QString& path)
 {
     const PanelModel& model = *m_model;
+    if (model.previewKind() == PreviewKind::rendered) {
+        m_html->setFields({path, model.previewScale(), zoom()});
+        return m_html;
+    }
     switch (PreviewChoice::renderer(path)) {
     case PreviewChoice::Renderer::image:
         m_image->setFields({path, model.previewOptions().imageZoom, model.previewOptions().rotation, zoom(),

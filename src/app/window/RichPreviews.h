@@ -13,12 +13,14 @@ class QWidget;
 namespace quon {
 
 class FileInfoPane;
+class HtmlPreview;
 class ImagePreview;
 class PDFPreview;
 class PanelModel;
 
 // The preview pane's viewers of files that do not show as text: the picture, the
-// PDF document and the file-information pane that stands in for anything else.
+// PDF document, the HTML page shown as a page, and the file-information pane that
+// stands in for anything else.
 // Each hands its zoom requests to the panel.
 // They live in the pane's stack; `show` fills the one that fits and returns it.
 class RichPreviews final {
@@ -31,6 +33,7 @@ public:
 
     ImagePreview& imageView() const { return *m_image; }
     PDFPreview& pdfView() const { return *m_pdf; }
+    HtmlPreview& pageView() const { return *m_html; }
     FileInfoPane& infoView() const { return *m_info; }
 
 private:
@@ -39,6 +42,7 @@ private:
     QPointer<PanelModel> m_model;
     ImagePreview* m_image;
     PDFPreview* m_pdf;
+    HtmlPreview* m_html;
     FileInfoPane* m_info;
 };
 

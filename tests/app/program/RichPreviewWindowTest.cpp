@@ -2,6 +2,8 @@
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/FileInfoPane.h"
+#include "app/preview/HtmlPreview.h"
 #include "app/preview/ImagePreview.h"
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
@@ -24,6 +26,7 @@
 #include "support/Screenshot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -44,6 +47,9 @@ protected:
         QDir().mkpath(base + u"/right"_s);
         ASSERT_FALSE(test::pictures::marked(folder, u"picture.png"_s, 1600, 1200).isEmpty());
         ASSERT_FALSE(test::writePdf(folder + u"/document.pdf"_s, 20).isEmpty());
+        for (const QString& name : {u"letter.docx"_s, u"photo.heic"_s, u"data.unknownkind"_s})
+            write(name, QByteArray(4096, '\x01'));
+        write(u"page.html"_s, "<h1>Harbour notes</h1><img src=\"picture.png\" width=\"160\">");
         app = test::windowOnFolders(folder, base + u"/right"_s);
         ASSERT_TRUE(app);
         ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
@@ -63,6 +69,13 @@ protected:
         if (!panel().previewVisible())
             QTest::keyClick(list(), Qt::Key_F3);
         ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPath() && panel().previewPath()->endsWith(name); }));
+    }
+
+    void write(const QString& name, const QByteArray& data) const
+    {
+        QFile file(folder + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
     }
 
     MainWindow& window() { return app->window(); }
@@ -134,6 +147,24 @@ TEST_F(RichPreviewInTheWindow, APdfTurnsPagesByItsKeysAndZoomsByTheZoomKeys)
     QTest::keyClick(&view, Qt::Key_0, Qt::MetaModifier);
     EXPECT_DOUBLE_EQ(panel().previewScale(), 1);
     EXPECT_TRUE(test::turnedUntil([&] { return view.zoomMode() == QPdfView::ZoomMode::FitToWidth; }));
+}
+
+TEST_F(RichPreviewInTheWindow, FilesWithoutAViewerShowTheirInformationAndAPageShowsAsAPage)
+{
+    for (const QString& name : {u"letter.docx"_s, u"photo.heic"_s, u"data.unknownkind"_s}) {
+        preview(name);
+        ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().richViews().infoView(); }))
+            << name.toStdString();
+        EXPECT_FALSE(pane().richViews().infoView().shownRows().isEmpty());
+    }
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"information-in-window"_s));
+
+    preview(u"page.html"_s);
+    panel().toggleAlternateView();
+    HtmlPreview& page = pane().richViews().pageView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &page && !page.loading(); }));
+    EXPECT_TRUE(page.toPlainText().contains(u"Harbour notes"_s));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"page-in-window"_s));
 }
 
 } // namespace
