@@ -14,11 +14,7 @@
 #include <QDir>
 #include <cstdio>
 
-namespace {
-
 using namespace quon;
-
-} // namespace
 
 int main(int argc, char** argv)
 {
