@@ -53,11 +53,6 @@ struct Window {
     }
 };
 
-const char* verdict(double ratio, double target)
-{
-    return ratio <= target ? "met" : "missed";
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,8 +122,8 @@ int main(int argc, char** argv)
     std::printf("sqlite: first paint %.2fx (target 1.2: %s), page at 900,000 %.2fx (target 1.2: %s), "
                 "count %.2fx (target 1.1: %s), longest frame during the count %.1f ms (target 16: %s), "
                 "the frame taking the count in %.1f ms\n",
-        ratio(first), verdict(ratio(first), 1.2), ratio(far), verdict(ratio(far), 1.2), ratio(count),
-        verdict(ratio(count), 1.1), longestFrameMs, longestFrameMs <= 16 ? "met" : "missed", countedFrameMs);
+        ratio(first), bench::verdict(ratio(first), 1.2), ratio(far), bench::verdict(ratio(far), 1.2), ratio(count),
+        bench::verdict(ratio(count), 1.1), longestFrameMs, bench::verdict(longestFrameMs, 16), countedFrameMs);
     QFile::remove(path);
     return 0;
 }
