@@ -3,11 +3,10 @@
 #include "app/filelist/EntryIcons.h"
 #include "app/filelist/FileCellText.h"
 #include "app/preview/ZoomableScrollView.h"
-#include "app/settings/PaneEnvironment.h"
 #include "core/base/ByteSize.h"
+#include "core/base/FileName.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
@@ -68,7 +67,7 @@ QList<FileInfoPane::Row> FileInfoPane::rows(const QString& path)
     //: File information pane: row label, the file's type
     rows.append({tr("Kind"), type.comment().isEmpty() ? type.name() : type.comment()});
     struct statx status {};
-    if (statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW,
+    if (statx(AT_FDCWD, FileName::encode(path).constData(), AT_SYMLINK_NOFOLLOW,
             STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
         return rows;
     const auto bytes = qint64(status.stx_size);
@@ -86,11 +85,16 @@ QList<FileInfoPane::Row> FileInfoPane::rows(const QString& path)
         rows.append({tr("Created"), when(qint64(status.stx_btime.tv_sec), status.stx_btime.tv_nsec)});
     //: File information pane: row label
     rows.append({tr("Permissions"), FileCellText::modeText(status.stx_mode)});
-    const QString owner = file.owner().isEmpty() ? QString::number(status.stx_uid) : file.owner();
-    const QString group = file.group().isEmpty() ? QString::number(status.stx_gid) : file.group();
+    // Each name is one look-up in the account databases.
+    QString owner = file.owner();
+    if (owner.isEmpty())
+        owner = QString::number(status.stx_uid);
+    QString group = file.group();
+    if (group.isEmpty())
+        group = QString::number(status.stx_gid);
     //: File information pane: row label, the owner and the group
     rows.append({tr("Owner"), owner + u':' + group});
-    if (file.isSymLink())
+    if (S_ISLNK(status.stx_mode))
         //: File information pane: row label
         rows.append({tr("Link target"), file.symLinkTarget()});
     return rows;

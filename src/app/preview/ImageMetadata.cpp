@@ -1,6 +1,7 @@
 #include "app/preview/ImageMetadata.h"
 
-#include <QFile>
+#include "core/base/FileName.h"
+
 #include <QHash>
 #include <exiv2/exiv2.hpp>
 #include <mutex>
@@ -115,7 +116,7 @@ QList<ImageInfo::Section> ImageMetadata::groups(const QString& path)
     try {
         // Through a plain file: a path never reaches exiv2's network readers.
         auto image = Exiv2::ImageFactory::open(
-            Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(QFile::encodeName(path).toStdString())));
+            Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(FileName::encode(path).toStdString())));
         if (!image.get())
             return {};
         image->readMetadata();

@@ -1,6 +1,7 @@
 #include "app/preview/FileInfoPane.h"
 #include "app/preview/ZoomableScrollView.h"
 #include "app/settings/PaneEnvironment.h"
+#include "core/base/FileName.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -10,7 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace quon;
 using namespace Qt::StringLiterals;
@@ -43,6 +46,17 @@ TEST(FileInfoPane, ShowsKindSizesDatesPermissionsOwnerAndLinkTarget)
     const QString link = dir.file(u"link"_s);
     ASSERT_TRUE(QFile::link(file, link));
     EXPECT_EQ(rowValue(FileInfoPane::rows(link), u"Link target"_s), file);
+
+    // A name that is not UTF-8 is read by its own bytes.
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xe9.bin";
+    const int made = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(made, 0);
+    ASSERT_EQ(::write(made, "12345", 5), 5);
+    ::close(made);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString size = rowValue(FileInfoPane::rows(FileName::decode(latin1)), u"Size"_s);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(size, u"5 bytes"_s);
 }
 
 TEST(FileInfoPane, ScalesWithTheZoomAndItsMenuCopiesTheFileAndSetsTheColour)
