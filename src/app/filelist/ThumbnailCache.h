@@ -25,6 +25,8 @@ public:
     // or land on the new rows.
     void setSize(int size);
     void setShown(const QStringList& names);
+    // Rows put in among the shown ones: every shown name stays, and so do its pictures.
+    void insertShown(const QStringList& names) { m_shown = names; }
 
     std::optional<QImage> thumbnail(const QString& name) const;
     bool isLoading(const QString& name) const { return m_loading.contains(name); }

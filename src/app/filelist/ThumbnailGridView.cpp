@@ -100,7 +100,7 @@ bool ThumbnailGridView::reloadInserting()
     shown.reserve(m_model->shown().size());
     for (const FileEntry& entry : m_model->shown())
         shown.append(entry.name);
-    m_cache->setShown(shown);
+    m_cache->insertShown(shown);
     return true;
 }
 

@@ -68,6 +68,9 @@ TEST(ThumbnailCache, StoresAnswersForShownNamesAndDropsStaleOnes)
     EXPECT_EQ(ready.takeFirst().at(0).toInt(), 1);
     EXPECT_EQ(cache.thumbnail(QStringLiteral("a.png"))->size(), QSize(128, 128));
     EXPECT_FALSE(cache.isLoading(QStringLiteral("a.png")));
+    // Rows inserted among the shown ones keep the pictures.
+    cache.insertShown({QStringLiteral(".."), QStringLiteral("a.png"), QStringLiteral("new.png"), QStringLiteral("b.png")});
+    EXPECT_TRUE(cache.thumbnail(QStringLiteral("a.png")));
 
     // A size change while a request runs: the answer is dropped, the name can be asked again.
     cache.load(b, QStringLiteral("b.png"));
