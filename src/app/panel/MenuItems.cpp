@@ -2,14 +2,16 @@
 
 #include "app/panel/PanelModel.h"
 
+#include <algorithm>
+
 namespace quon {
 
 MenuItems MenuItems::of(const PanelModel& panel)
 {
     MenuItems items;
     items.entries = panel.actionableEntries();
-    for (const FileEntry& entry : items.entries)
-        ++(entry.isDirectory() ? items.folders : items.files);
+    items.folders = int(std::count_if(
+        items.entries.cbegin(), items.entries.cend(), [](const FileEntry& entry) { return entry.isDirectory(); }));
     // A search lists items of its own folder's kind: local below a local folder.
     items.local = panel.location().isLocal();
     return items;

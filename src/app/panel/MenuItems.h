@@ -14,7 +14,6 @@ class PanelModel;
 // made per item only where one is chosen or a few items are read.
 struct MenuItems {
     QList<FileEntry> entries;
-    int files = 0;
     int folders = 0;
     // Every item is on the local disk.
     bool local = false;

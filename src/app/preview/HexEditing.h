@@ -41,7 +41,6 @@ public:
     qsizetype count() const;
 
     qsizetype cursor() const { return m_cursor; }
-    std::optional<qsizetype> anchor() const { return m_anchor; }
     bool lowNibble() const { return m_lowNibble; }
     Column column() const { return m_column; }
     // The selected bytes as a half-open range; none when nothing is selected.

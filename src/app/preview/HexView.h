@@ -44,7 +44,6 @@ public:
     void setFields(const Fields& fields);
 
     HexEditing& editing() { return m_editing; }
-    const QFont& textFont() const { return m_font; }
     qreal charWidth() const { return m_charWidth; }
     qreal lineHeight() const { return m_lineHeight; }
     qsizetype topRow() const;

@@ -127,22 +127,13 @@ void PreviewPane::showContent()
         return;
     }
     if (edits && editor->mode() == PreviewEditor::Mode::hex && model.previewKind() == PreviewKind::text) {
-        const QPointer<PanelModel> panel = m_model;
-        m_hex->setFields({editor, fontSize, [panel](const PreviewZoom& zoom) {
-                              if (panel)
-                                  panel->zoomPreview(zoom);
-                          }});
+        m_hex->setFields({editor, fontSize, zoomsPanel(m_model)});
         m_stack->setCurrentWidget(m_hex);
         return;
     }
     if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
-        const QPointer<PanelModel> panel = m_model;
         m_raw->update({path, std::nullopt, std::nullopt, model.previewHex(), fontSize,
-            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(),
-            [panel](const PreviewZoom& zoom) {
-                if (panel)
-                    panel->zoomPreview(zoom);
-            }});
+            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(), zoomsPanel(m_model)});
         m_stack->setCurrentWidget(m_raw);
         return;
     }

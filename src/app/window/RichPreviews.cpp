@@ -18,9 +18,9 @@ RichPreviews::RichPreviews(PanelModel& model, QStackedWidget& stack)
         stack.addWidget(view);
 }
 
-std::function<void(const PreviewZoom&)> RichPreviews::zoom() const
+std::function<void(const PreviewZoom&)> zoomsPanel(PanelModel* panel)
 {
-    return [panel = m_model](const PreviewZoom& request) {
+    return [panel = QPointer<PanelModel>(panel)](const PreviewZoom& request) {
         if (panel)
             panel->zoomPreview(request);
     };
@@ -30,19 +30,19 @@ QWidget* RichPreviews::show(const QString& path)
 {
     const PanelModel& model = *m_model;
     if (model.previewKind() == PreviewKind::rendered) {
-        m_html->setFields({path, model.previewScale(), zoom()});
+        m_html->setFields({path, model.previewScale(), zoomsPanel(m_model)});
         return m_html;
     }
     switch (PreviewChoice::renderer(path)) {
     case PreviewChoice::Renderer::image:
-        m_image->setFields({path, model.previewOptions().imageZoom, model.previewOptions().rotation, zoom(),
+        m_image->setFields({path, model.previewOptions().imageZoom, model.previewOptions().rotation, zoomsPanel(m_model),
             [panel = m_model](const ImageMeasure& measure) {
                 if (panel)
                     panel->setImageMeasure(measure);
             }});
         return m_image;
     case PreviewChoice::Renderer::pdf:
-        m_pdf->setFields({path, model.previewScale(), model.pdfFit(), &model.pdfPager(), zoom()});
+        m_pdf->setFields({path, model.previewScale(), model.pdfFit(), &model.pdfPager(), zoomsPanel(m_model)});
         return m_pdf;
     case PreviewChoice::Renderer::media:
     case PreviewChoice::Renderer::webMedia: // the media view goes here
@@ -54,7 +54,7 @@ QWidget* RichPreviews::show(const QString& path)
 QWidget* RichPreviews::showInfo(const std::optional<QString>& path)
 {
     const QString name = path ? m_model->previewKey().value_or(*path).section(u'/', -1) : QString();
-    m_info->setFields({path, name, m_model->previewScale(), zoom()});
+    m_info->setFields({path, name, m_model->previewScale(), zoomsPanel(m_model)});
     return m_info;
 }
 

@@ -23,6 +23,9 @@ class PanelModel;
 // stands in for anything else.
 // Each hands its zoom requests to the panel.
 // They live in the pane's stack; `show` fills the one that fits and returns it.
+// Zoom requests of a preview go to its panel, while the panel lives.
+std::function<void(const PreviewZoom&)> zoomsPanel(PanelModel* panel);
+
 class RichPreviews final {
 public:
     RichPreviews(PanelModel& model, QStackedWidget& stack);
@@ -37,8 +40,6 @@ public:
     FileInfoPane& infoView() const { return *m_info; }
 
 private:
-    std::function<void(const PreviewZoom&)> zoom() const;
-
     QPointer<PanelModel> m_model;
     ImagePreview* m_image;
     PDFPreview* m_pdf;

@@ -67,11 +67,6 @@ QString SqliteStatement::columnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
-int SqliteStatement::typeAt(int column) const
-{
-    return sqlite3_column_type(m_statement, column);
-}
-
 QByteArrayView SqliteStatement::bytesAt(int column) const
 {
     // The blob call gives text bytes too, without a conversion.

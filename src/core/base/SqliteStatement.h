@@ -38,8 +38,6 @@ public:
 
     int columnCount() const;
     QString columnName(int column) const;
-    // The column's SQLITE_INTEGER … SQLITE_NULL.
-    int typeAt(int column) const;
     // A text or blob value's bytes, valid until the next step.
     QByteArrayView bytesAt(int column) const;
 

@@ -229,16 +229,20 @@ QStringList SQLiteBrowser::columns(const Table& table)
     return columnsLocked(table);
 }
 
-std::optional<QString> SQLiteBrowser::rowidNameLocked(const Table& table)
+std::optional<QString> SQLiteBrowser::rowidNameAmong(const Table& table, const QStringList& columns)
 {
     if (!table.editable())
         return std::nullopt;
-    const QStringList taken = columnsLocked(table);
     for (const QString& name : {QStringLiteral("rowid"), QStringLiteral("_rowid_"), QStringLiteral("oid")}) {
-        if (!taken.contains(name, Qt::CaseInsensitive))
+        if (!columns.contains(name, Qt::CaseInsensitive))
             return name;
     }
     return std::nullopt;
+}
+
+std::optional<QString> SQLiteBrowser::rowidNameLocked(const Table& table)
+{
+    return table.editable() ? rowidNameAmong(table, columnsLocked(table)) : std::nullopt;
 }
 
 std::optional<QString> SQLiteBrowser::rowidName(const Table& table)
@@ -263,13 +267,14 @@ QList<SQLiteBrowser::Row> SQLiteBrowser::rows(const Table& table, qint64 offset,
                                               const std::optional<QString>& orderBy, bool ascending)
 {
     const std::lock_guard guard(m_lock);
-    const std::optional<QString> rowid = rowidNameLocked(table);
+    const QStringList columns = columnsLocked(table);
+    const std::optional<QString> rowid = rowidNameAmong(table, columns);
     // Each column as its type and a bounded value: blobs are never read, and of
     // a text only what is shown.
     QStringList selected;
     if (rowid)
         selected.append(*rowid);
-    for (const QString& column : columnsLocked(table)) {
+    for (const QString& column : columns) {
         const QString name = quoted(column);
         selected.append(QStringLiteral("typeof(%1), CASE typeof(%1) WHEN 'blob' THEN length(%1) WHEN 'text' THEN "
                                        "substr(%1, 1, %2) ELSE %1 END")

@@ -100,6 +100,8 @@ private:
     // Throws unless the statement ran to its end.
     void checkDone(const SqliteStatement& statement) const;
     [[noreturn]] void fail() const;
+    // The first of SQLite's rowid names that no column takes, for a table that has one.
+    static std::optional<QString> rowidNameAmong(const Table& table, const QStringList& columns);
     std::optional<QString> rowidNameLocked(const Table& table);
     QStringList columnsLocked(const Table& table);
 
