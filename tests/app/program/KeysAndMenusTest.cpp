@@ -287,6 +287,9 @@ public:
             out << (background ? background->name() : u"none"_s);
         }
         out << windowsShown().join(u',');
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(shown); box && box->isVisible())
+                out << box->text() << box->informativeText();
         out << QString::number(browser.urls.size()) << QString::number(opened.size());
         out << QGuiApplication::clipboard()->text();
         const DualPanelView* content = window().container().host(t.id());
@@ -458,8 +461,11 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
                  panel.editor()->setStoredText(u"saved by its key\n"_s);
              },
                 [](T& t) {
+                    // Saved means the editor knows it too: hiding the preview before then asks about the edit.
+                    const PreviewEditor* editor = t.tab().left().editor();
                     QFile file(t.left + u"/alpha.txt"_s);
-                    return file.open(QIODevice::ReadOnly) && file.readAll() == "saved by its key\n";
+                    return editor && !editor->isDirty() && !editor->isSaving() && file.open(QIODevice::ReadOnly)
+                        && file.readAll() == "saved by its key\n";
                 }}},
         {u"tab.new"_s, {{}, [](T& t) { return t.tabs().tabs().size() == 2; }}},
         {u"tab.close"_s, {twoTabs, [](T& t) { return t.tabs().tabs().size() == 1; }}},
@@ -492,7 +498,8 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
             const QStringList before = state();
             press(list, stroke);
             if (!inactive) {
-                EXPECT_TRUE(test::turnedUntil([&] { return cases[action.id].done(*this); }, std::chrono::seconds(5)));
+                EXPECT_TRUE(test::turnedUntil([&] { return cases[action.id].done(*this); }, std::chrono::seconds(5)))
+                    << state().join(u'\n').toStdString();
                 continue;
             }
             test::turnFor(std::chrono::milliseconds(150));
