@@ -8,6 +8,7 @@
 #include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/PreviewFind.h"
 #include "app/tab/TabDiff.h"
 #include "app/tab/TabGit.h"
 #include <QCoreApplication>
@@ -88,9 +89,11 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
         {"preview.find", T("Find in the preview"),
             T("Search the text the preview shows: case, whole words, regular "
               "expressions"),
-            false, nullptr},
-        {"preview.findNext", T("Find next"), T("The next match of the preview's find bar"), false, nullptr},
-        {"preview.findPrevious", T("Find previous"), T("The previous match of the preview's find bar"), false, nullptr},
+            model.searchablePanel() != nullptr, PreviewFind::openBar},
+        {"preview.findNext", T("Find next"), T("The next match of the preview's find bar"),
+            PreviewFind::canStep(model), PreviewFind::next},
+        {"preview.findPrevious", T("Find previous"), T("The previous match of the preview's find bar"),
+            PreviewFind::canStep(model), PreviewFind::previous},
         {"ui.reread", T("Reread directory"), T("Re-read the active panel and drop the sizes it computed"), true,
             [](AppModel& t) { t.rereadActivePanel(); }},
         {"ui.syncOther", T("Sync other panel here"), T("Make the opposite panel show this panel's directory"), true,

@@ -2,6 +2,7 @@
 
 #include "app/panel/SearchRun.h"
 #include "app/preview/PDFPager.h"
+#include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
@@ -33,6 +34,7 @@ PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
       m_sortAscending(ascending)
 {
     m_pdfPager = new PDFPager(this);
+    m_previewSearch = new PreviewSearch(this);
     connect(&m_sizes, &PanelSizes::sizesChanged, this, &PanelModel::sizesChanged);
     connect(&m_sizes, &PanelSizes::freeSpaceChanged, this, [this] { publish(freeSpaceChanged); });
     connect(&m_git, &PanelGitState::changed, this, &PanelModel::gitChanged);

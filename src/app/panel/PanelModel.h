@@ -48,6 +48,7 @@ namespace quon {
 class AppSettings;
 class LocalFileSystem;
 class PDFPager;
+class PreviewSearch;
 class PreviewEditor;
 class SearchRun;
 
@@ -243,6 +244,14 @@ public:
     PDFFit pdfFit() const { return m_pdfFit; }
     // The page state of the PDF preview, shared by the view and the toolbar; made with the panel.
     PDFPager& pdfPager() const { return *m_pdfPager; }
+    // The find bar of the text preview: its query, options and results; made with the panel.
+    PreviewSearch& previewSearch() const { return *m_previewSearch; }
+    // Opens the find bar (or brings the keyboard back to it) while the preview shows text.
+    void openFindBar();
+    // Hides the find bar and hands the keyboard back to the preview.
+    void closeFindBar();
+    // The toolbar's find button: closes a shown bar, else opens it.
+    void toggleFindBar();
     void fitPDF(PDFFit fit);
     void rotateImage(bool clockwise);
     void togglePreviewHex();
@@ -466,6 +475,7 @@ private:
     bool m_rawBeforeHex = false;
     PDFFit m_pdfFit = PDFFit::width;
     PDFPager* m_pdfPager; // a child
+    PreviewSearch* m_previewSearch; // a child
     PreviewOptions m_previewOptions;
     std::optional<ImageMeasure> m_imageMeasure;
     PreviewEditor* m_editor = nullptr; // a child of the panel while it edits

@@ -2,6 +2,7 @@
 
 #include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewEditor.h"
+#include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
 #include "app/shell/PreviewScratch.h"
 #include "core/base/Background.h"
@@ -302,6 +303,26 @@ bool PanelModel::previewShowsText() const
 {
     return m_previewVisible && m_previewPath && previewKind() == PreviewKind::text
         && !(m_editor && m_editor->mode() == PreviewEditor::Mode::hex && m_editor->path() == *m_previewPath);
+}
+
+void PanelModel::openFindBar()
+{
+    if (previewShowsText())
+        m_previewSearch->open();
+}
+
+void PanelModel::closeFindBar()
+{
+    m_previewSearch->setVisible(false);
+    requestPreviewFocus();
+}
+
+void PanelModel::toggleFindBar()
+{
+    if (m_previewSearch->isVisible())
+        closeFindBar();
+    else
+        openFindBar();
 }
 
 double PanelModel::imageMagnification() const

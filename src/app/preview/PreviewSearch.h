@@ -38,6 +38,12 @@ public:
     void next();
     void previous();
 
+    // Shows the bar and asks its field for the keyboard, with its text selected;
+    // also brings the keyboard back to a bar already shown.
+    void open();
+    // Raised by every `open`; the field serves each new value once.
+    int focusRequest() const { return m_focusRequest; }
+
     // The query while the bar shows a non-empty one, taken as typed (a space is a query).
     std::optional<TextSearch> options() const;
 
@@ -48,11 +54,14 @@ public:
     bool capped() const { return m_capped; }
     const std::optional<QString>& error() const { return m_error; }
     void report(int count, std::optional<int> current, bool capped, const std::optional<QString>& error);
+    // The bar's counter: the failure, "No results", "12 matches", "3 of 12" and so on.
+    QString status() const;
 
 signals:
     // The query, its options or the step changed: the text view searches or moves.
     void requestChanged();
     void resultChanged();
+    void focusRequested();
 
 private:
     template<typename T> void assign(T& field, const T& value, void (PreviewSearch::*signal)());
@@ -63,6 +72,7 @@ private:
     bool m_wholeWord = false;
     bool m_regex = false;
     Step m_step;
+    int m_focusRequest = 0;
     int m_count = 0;
     std::optional<int> m_current;
     bool m_capped = false;

@@ -88,6 +88,10 @@ public:
     // The panel whose preview editor holds unsaved changes: one with the keyboard in
     // its preview first, then the active one, then the other.
     PanelModel* editedPanel() const;
+    // The panel whose text preview shows its find bar, chosen in the same order.
+    PanelModel* searchedPanel() const;
+    // The panel whose visible preview shows text that can be searched, chosen in the same order.
+    PanelModel* searchablePanel() const;
     bool hasUnsavedEdits() const;
     // Ends editing in the left, then the right panel, asking about unsaved changes:
     // `then` once both ended, `cancelled` when the user keeps an edit.
@@ -261,6 +265,8 @@ signals:
     void runningOperationsChanged();
 
 private:
+    // The first panel that passes `test`: a panel with the keyboard in its preview, then the active, then the other.
+    PanelModel* firstPanel(const std::function<bool(const PanelModel&)>& test) const;
     void scheduleStateSave();
     PanelModel* makePanel(PanelSide side, const QString& path);
     std::optional<QString> refused(Action action) const;

@@ -2,6 +2,7 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewEditor.h"
+#include "app/preview/PreviewSearch.h"
 
 #include <QPointer>
 
@@ -14,17 +15,47 @@ bool hasUnsaved(const PanelModel& panel)
     return panel.editor() && panel.editor()->isDirty();
 }
 
+// The text of the file itself, neither rendered nor a tree, and not its bytes in a hex editor.
+bool isSearchable(const PanelModel& panel)
+{
+    const std::optional<QString>& path = panel.previewPath();
+    if (!panel.previewVisible() || !path)
+        return false;
+    if (panel.previewOptions().alternateView && panel.alternateView())
+        return false;
+    if (!panel.previewRaw() && !panel.previewAsText())
+        return false;
+    const PreviewEditor* editor = panel.editor();
+    return !(editor && editor->mode() == PreviewEditor::Mode::hex && editor->path() == *path);
+}
+
 } // namespace
+
+PanelModel* AppModel::firstPanel(const std::function<bool(const PanelModel&)>& test) const
+{
+    for (PanelModel* panel : {&left(), &right()})
+        if (panel->previewFocused() && test(*panel))
+            return panel;
+    for (PanelModel* panel : {&activePanel(), &otherPanel()})
+        if (test(*panel))
+            return panel;
+    return nullptr;
+}
 
 PanelModel* AppModel::editedPanel() const
 {
-    for (PanelModel* panel : {&left(), &right()})
-        if (panel->previewFocused() && hasUnsaved(*panel))
-            return panel;
-    for (PanelModel* panel : {&activePanel(), &otherPanel()})
-        if (hasUnsaved(*panel))
-            return panel;
-    return nullptr;
+    return firstPanel(hasUnsaved);
+}
+
+PanelModel* AppModel::searchedPanel() const
+{
+    return firstPanel(
+        [](const PanelModel& panel) { return panel.previewShowsText() && panel.previewSearch().isVisible(); });
+}
+
+PanelModel* AppModel::searchablePanel() const
+{
+    return firstPanel(isSearchable);
 }
 
 bool AppModel::hasUnsavedEdits() const

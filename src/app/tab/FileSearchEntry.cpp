@@ -12,7 +12,10 @@ FileSearchEntry::FileSearchEntry(AppModel& tab) : QObject(&tab), m_tab(tab) { }
 
 bool FileSearchEntry::findsFiles() const
 {
-    return m_tab.mode() == AppMode::files;
+    if (m_tab.mode() != AppMode::files || m_tab.left().previewFocused() || m_tab.right().previewFocused())
+        return false;
+    const PanelModel& active = m_tab.activePanel();
+    return !(active.previewVisible() && active.previewPlacement() == PreviewPlacement::window);
 }
 
 void FileSearchEntry::requestFileSearch()

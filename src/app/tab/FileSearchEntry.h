@@ -21,7 +21,8 @@ class FileSearchEntry final : public QObject {
 public:
     explicit FileSearchEntry(AppModel& tab);
 
-    // A files tab can search; the SQL and terminal modes cannot.
+    // A files tab can search, unless the keyboard is in a preview or the active
+    // panel's preview covers the window: Find then searches the preview.
     bool findsFiles() const;
     // Opens the sheet: with the panel's folder and the last query, or with
     // the root and query of the results the panel shows.

@@ -23,6 +23,8 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-plus.svg");
     case Symbol::chevronDown:
         return QStringLiteral(":/icons/symbol-chevron-down.svg");
+    case Symbol::chevronUp:
+        return QStringLiteral(":/icons/symbol-chevron-up.svg");
     case Symbol::chevronsRight:
         return QStringLiteral(":/icons/symbol-chevrons-right.svg");
     case Symbol::xmark:

@@ -16,6 +16,7 @@ enum class Symbol {
     terminal,
     plus,
     chevronDown,
+    chevronUp,
     chevronsRight,
     xmark,
     lock,

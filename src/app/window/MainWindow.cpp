@@ -9,6 +9,7 @@
 #include "app/shell/TabsModel.h"
 #include "app/shell/TabsModelList.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/PreviewFind.h"
 #include "app/window/MainWindowState.h"
 #include "app/window/TabContainer.h"
 
@@ -24,7 +25,10 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
 {
     AppMenus::Hooks hooks;
     hooks.commands = [&tabs] { return tabs.selected().commands(); };
-    hooks.find = [&tabs] { tabs.selected().runCommand(QStringLiteral("files.find")); };
+    hooks.find = [&tabs] { PreviewFind::find(tabs.selected()); };
+    hooks.canFindNext = [&tabs] { return PreviewFind::canStep(tabs.selected()); };
+    hooks.findNext = [&tabs] { PreviewFind::next(tabs.selected()); };
+    hooks.findPrevious = [&tabs] { PreviewFind::previous(tabs.selected()); };
     new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     // The file tables keep their function keys and typing from the menus.
     new MenuShortcutGuard(this);

@@ -8,6 +8,8 @@
 #include "app/preview/HexView.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewEditor.h"
+#include "app/preview/PreviewSearch.h"
+#include "app/preview/PreviewSearchBar.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/preview/SQLitePreview.h"
@@ -41,6 +43,12 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_stack);
+    // Made after the views, so that pulling the keyboard into the pane finds the view first.
+    m_findBar = new PreviewSearchBar(model.previewSearch(), [this] {
+        if (m_model)
+            m_model->closeFindBar();
+    });
+    column->insertWidget(0, m_findBar);
     for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
              static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_database)})
         m_stack->addWidget(view);
@@ -63,6 +71,7 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
                 | PanelModel::editorChanged))
             refresh();
     });
+    connect(&model.previewSearch(), &PreviewSearch::requestChanged, this, &PreviewPane::refresh);
     refresh();
 }
 
@@ -91,6 +100,7 @@ void PreviewPane::refresh()
     if (content() != before && content() != m_empty && isVisible()
         && m_model->previewPlacement() == PreviewPlacement::window && !m_model->previewFocused())
         m_model->requestPreviewFocus();
+    m_findBar->setVisible(m_model->previewSearch().isVisible() && m_model->previewShowsText());
     m_banner->setActivity(m_model->previewActivity());
     m_focusLine->setVisible(m_model->previewFocused());
     m_focusLine->raise();
@@ -132,8 +142,10 @@ void PreviewPane::showContent()
         return;
     }
     if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
+        const PreviewSearch& search = model.previewSearch();
         m_raw->update({path, std::nullopt, std::nullopt, model.previewHex(), fontSize,
-            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(), zoomsPanel(m_model)});
+            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(), zoomsPanel(m_model),
+            &model.previewSearch(), search.options(), search.step()});
         m_stack->setCurrentWidget(m_raw);
         return;
     }

@@ -15,6 +15,7 @@ class FocusProbe;
 class HexView;
 class PanelModel;
 class PreviewEditor;
+class PreviewSearchBar;
 class PreviewTextView;
 class RawFileView;
 class RichPreviews;
@@ -49,6 +50,7 @@ public:
     HexView& hexView() const { return *m_hex; }
     SQLitePreview& databaseView() const { return *m_database; }
     ActivityBanner& banner() const { return *m_banner; }
+    PreviewSearchBar& findBar() const { return *m_findBar; }
     QWidget* focusLine() const { return m_focusLine; }
 
     // Draws the pane again from the model; the hosts call it after moving the pane.
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<RichPreviews> m_rich;
     SQLitePreview* m_database;
     ActivityBanner* m_banner;
+    PreviewSearchBar* m_findBar;
     QWidget* m_focusLine;
     FocusProbe* m_probe;
 };
