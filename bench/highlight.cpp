@@ -76,30 +76,42 @@ int main()
             file.close();
             const QString language = QString::fromLatin1(sample.language);
             Highlighter::highlight(text.left(4096), language); // the queries compile once, outside the timing
-            // The parse and ours in alternation, so that a change of load on a shared machine
-            // hits both alike; the ratio is the median of the rounds' own ratios.
+            // Markdown's colours need both of its grammars: the blocks, and the inline
+            // grammar over every paragraph, heading and cell. The block parse alone is the
+            // floor of the other languages' kind; the pair is Markdown's real one.
+            const bool markdown = language == u"markdown";
+            // The parses and ours in alternation, so that a change of load on a shared machine
+            // hits them alike; a ratio is the median of the rounds' own ratios.
             qsizetype spans = 0;
             std::vector<double> parseRounds;
+            std::vector<double> pairRounds;
             std::vector<double> oursRounds;
             std::vector<double> ratios;
+            std::vector<double> pairRatios;
             for (int round = 0; round < runs; ++round) {
                 parseRounds.push_back(bench::medianMs(1, [&] { bench::bareParse(text, sample.language); }));
+                if (markdown)
+                    pairRounds.push_back(bench::medianMs(1, [&] { bench::bareMarkdownParse(text); }));
                 oursRounds.push_back(
                     bench::medianMs(1, [&] { spans = Highlighter::highlight(text, language).size(); }));
                 ratios.push_back(oursRounds.back() / parseRounds.back());
+                if (markdown)
+                    pairRatios.push_back(oursRounds.back() / pairRounds.back());
             }
             const double parseMs = bench::median(parseRounds);
             const double oursMs = bench::median(oursRounds);
             const double batMs = bench::medianShellMs(
                 runs, QStringLiteral("batcat --color=always --style=plain --paging=never '%1' >/dev/null").arg(path));
             const QString what = QStringLiteral("highlight %1 MiB %2").arg(mib).arg(language);
-            std::printf("%s: parse %.0f ms, highlight %.0f ms (%.2fx the parse, %lld spans)\n", qPrintable(what),
-                parseMs, oursMs, bench::median(ratios), static_cast<long long>(spans));
-            if (language == u"markdown") {
-                // The inline grammar's many small parses are part of any Markdown highlighting.
-                const double pairMs = bench::medianMs(runs, [&] { bench::bareMarkdownParse(text); });
-                std::printf("%s: parse of blocks and inlines %.0f ms, highlight %.2fx that\n", qPrintable(what), pairMs,
-                    oursMs / pairMs);
+            if (markdown) {
+                std::printf("%s: block parse %.0f ms, highlight %.0f ms (%.2fx the block parse, %lld spans)\n",
+                    qPrintable(what), parseMs, oursMs, bench::median(ratios), static_cast<long long>(spans));
+                std::printf("%s: block and inline parses %.0f ms (one thread), highlight %.2fx that: the floor that "
+                            "counts, since the colours need both trees\n",
+                    qPrintable(what), bench::median(pairRounds), bench::median(pairRatios));
+            } else {
+                std::printf("%s: parse %.0f ms, highlight %.0f ms (%.2fx the parse, %lld spans)\n", qPrintable(what),
+                    parseMs, oursMs, bench::median(ratios), static_cast<long long>(spans));
             }
             bench::report(what, oursMs, QStringLiteral("batcat --color=always --style=plain"), batMs);
             QFile::remove(path);

@@ -22,20 +22,25 @@ QString stepText(const TSQuery* query, const TSQueryPredicateStep& step)
 }
 
 // The text of a capture: the document's units over its node, the end clamped.
-QString captureText(TSNode node, QStringView units)
+QStringView captureText(TSNode node, QStringView units)
 {
     const qsizetype start = ts_node_start_byte(node) / 2;
     const qsizetype end = std::min<qsizetype>(ts_node_end_byte(node) / 2, units.size());
-    return start < end ? units.sliced(start, end - start).toString() : QString();
+    return start < end ? units.sliced(start, end - start) : QStringView();
 }
 
-bool anyMatch(const BoundedRegex& expression, const QString& text)
+bool anyMatch(const BoundedRegex& expression, QStringView text)
 {
     try {
         return expression.matchesAnywhere(text);
     } catch (const BoundedRegex::LimitExceeded&) {
         return false; // a hostile text is no match
     }
+}
+
+bool textLess(QStringView left, QStringView right)
+{
+    return left.compare(right) < 0;
 }
 
 // The query cursors no run on this thread holds now: a run takes one and gives it
@@ -219,7 +224,8 @@ void Query::readPattern(uint32_t pattern)
         } else if (name == u"any-of?") {
             predicate.kind = Predicate::Kind::anyOf;
             for (const auto& step : group.subspan(2))
-                predicate.texts.insert(stepText(m_query, step));
+                predicate.texts.push_back(stepText(m_query, step));
+            std::ranges::sort(predicate.texts, textLess);
         } else {
             continue; // unknown to us, so it constrains nothing
         }
@@ -230,37 +236,35 @@ void Query::readPattern(uint32_t pattern)
 bool Query::holds(const TSQueryMatch& match, QStringView units) const
 {
     const std::span captures(match.captures, match.capture_count);
-    const auto textsOf = [&](uint32_t id) {
-        QStringList texts;
-        for (const TSQueryCapture& capture : captures) {
-            if (capture.index == id)
-                texts.append(captureText(capture.node, units));
-        }
-        return texts;
+    // Whether `test` holds for every text the capture `id` has in the match.
+    const auto everyText = [&](uint32_t id, const auto& test) {
+        return std::ranges::all_of(captures, [&](const TSQueryCapture& capture) {
+            return capture.index != id || test(captureText(capture.node, units));
+        });
     };
     for (const Predicate& predicate : m_predicates[match.pattern_index]) {
-        if (predicate.kind == Predicate::Kind::never)
-            return false;
-        const QStringList texts = textsOf(predicate.capture);
         bool holds = true;
         switch (predicate.kind) {
         case Predicate::Kind::equal: {
-            const QString right
-                = predicate.operand.capture ? textsOf(*predicate.operand.capture).value(0) : predicate.operand.text;
-            holds
-                = std::ranges::all_of(texts, [&](const QString& text) { return (text == right) != predicate.negated; });
+            QStringView right = predicate.operand.text;
+            if (const auto other = predicate.operand.capture) {
+                const auto first = std::ranges::find(captures, *other, &TSQueryCapture::index);
+                right = first == captures.end() ? QStringView() : captureText(first->node, units);
+            }
+            holds = everyText(predicate.capture, [&](QStringView text) { return (text == right) != predicate.negated; });
             break;
         }
         case Predicate::Kind::match:
-            holds = std::ranges::all_of(
-                texts, [&](const QString& text) { return anyMatch(*predicate.expression, text) != predicate.negated; });
+            holds = everyText(predicate.capture,
+                [&](QStringView text) { return anyMatch(*predicate.expression, text) != predicate.negated; });
             break;
         case Predicate::Kind::anyOf:
-            holds = std::ranges::all_of(
-                texts, [&](const QString& text) { return predicate.texts.contains(text) != predicate.negated; });
+            holds = everyText(predicate.capture, [&](QStringView text) {
+                return std::ranges::binary_search(predicate.texts, text, textLess) != predicate.negated;
+            });
             break;
         case Predicate::Kind::never:
-            break;
+            return false;
         }
         if (!holds)
             return false;

@@ -6,7 +6,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringView>
 #include <map>
@@ -45,7 +44,7 @@ public:
         bool negated = false;
         Operand operand; // equal
         std::shared_ptr<const BoundedRegex> expression; // match
-        QSet<QString> texts; // anyOf
+        std::vector<QString> texts; // anyOf, sorted
     };
 
     using Properties = QHash<QString, QString>;

@@ -34,9 +34,10 @@ std::vector<TSRange> Query::ranges(TSNode node, Children children)
     std::vector<TSRange> result;
     TSPoint cursorPoint = ts_node_start_point(node);
     uint32_t cursorByte = ts_node_start_byte(node);
-    const uint32_t count = ts_node_child_count(node);
-    for (uint32_t i = 0; i < count; ++i) {
-        const TSNode child = ts_node_child(node, i);
+    // Stepping from child to child: asking for the i-th child walks the children before it.
+    TSTreeCursor walker = ts_tree_cursor_new(node);
+    for (bool more = ts_tree_cursor_goto_first_child(&walker); more; more = ts_tree_cursor_goto_next_sibling(&walker)) {
+        const TSNode child = ts_tree_cursor_current_node(&walker);
         if (children == Children::unnamed && !ts_node_is_named(child))
             continue;
         if (cursorByte < ts_node_start_byte(child))
@@ -44,6 +45,7 @@ std::vector<TSRange> Query::ranges(TSNode node, Children children)
         cursorPoint = ts_node_end_point(child);
         cursorByte = ts_node_end_byte(child);
     }
+    ts_tree_cursor_delete(&walker);
     if (cursorByte < ts_node_end_byte(node))
         result.push_back(between(cursorPoint, cursorByte, ts_node_end_point(node), ts_node_end_byte(node)));
     return result;

@@ -5,9 +5,9 @@ namespace quon {
 namespace {
 
 // PCRE2 refuses subjects that are not valid UTF-16, and names of undecodable
-// bytes hold lone surrogates. U+FFFD is one unit as well, so every location
-// in the copy is the same as in the original.
-QString withoutLoneSurrogates(const QString& text)
+// bytes hold lone surrogates. A copy with U+FFFD in their place, one unit as
+// well so that every location stays; null when there is none.
+QString withoutLoneSurrogates(QStringView text)
 {
     QString result;
     const qsizetype size = text.size();
@@ -20,10 +20,19 @@ QString withoutLoneSurrogates(const QString& text)
             continue;
         }
         if (result.isNull())
-            result = text;
+            result = text.toString();
         result[i] = QChar::ReplacementCharacter;
     }
-    return result.isNull() ? text : result;
+    return result;
+}
+
+// A valid expression gives an invalid match only when PCRE2 stopped with an
+// error, which for valid UTF-16 means a limit was reached.
+QRegularExpressionMatch checked(QRegularExpressionMatch match)
+{
+    if (!match.isValid())
+        throw BoundedRegex::LimitExceeded();
+    return match;
 }
 
 } // namespace
@@ -53,19 +62,11 @@ QString BoundedRegex::problem(const QString& pattern)
     return expression.isValid() ? QString() : expression.errorString();
 }
 
-QRegularExpressionMatch BoundedRegex::matchAt(const QString& subject, qsizetype offset) const
+bool BoundedRegex::matchesAnywhere(QStringView subject) const
 {
-    QRegularExpressionMatch match = m_expression.match(subject, offset);
-    // A valid expression gives an invalid match only when PCRE2 stopped with an
-    // error, which for valid UTF-16 means a limit was reached.
-    if (!match.isValid())
-        throw LimitExceeded();
-    return match;
-}
-
-bool BoundedRegex::matchesAnywhere(const QString& subject) const
-{
-    return matchAt(withoutLoneSurrogates(subject), 0).hasMatch();
+    // Most subjects are valid as they are and are matched without a copy.
+    const QString repaired = withoutLoneSurrogates(subject);
+    return checked(repaired.isNull() ? m_expression.match(subject) : m_expression.match(repaired)).hasMatch();
 }
 
 // One iteration over all matches: a match call of its own per match would check the
@@ -73,7 +74,8 @@ bool BoundedRegex::matchesAnywhere(const QString& subject) const
 // and at a limit, so where it ended is asked once more to tell the two apart.
 void BoundedRegex::forEachMatch(const QString& subject, const std::function<bool(qsizetype, qsizetype)>& found) const
 {
-    const QString text = withoutLoneSurrogates(subject);
+    const QString repaired = withoutLoneSurrogates(subject);
+    const QString& text = repaired.isNull() ? subject : repaired;
     qsizetype end = 0;
     for (QRegularExpressionMatchIterator matches = m_expression.globalMatch(text); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
@@ -82,7 +84,7 @@ void BoundedRegex::forEachMatch(const QString& subject, const std::function<bool
             return;
     }
     if (end < text.size())
-        matchAt(text, end);
+        checked(m_expression.match(text, end));
 }
 
 } // namespace quon

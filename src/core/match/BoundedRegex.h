@@ -36,7 +36,7 @@ public:
     static QString escaped(const QString& text) { return QRegularExpression::escape(text); }
 
     // Whether a match starts anywhere in `subject`.
-    bool matchesAnywhere(const QString& subject) const;
+    bool matchesAnywhere(QStringView subject) const;
 
     // Calls `found(location, length)`, in UTF-16 units of `subject`, for each
     // match from left to right until it answers false. After an empty match
@@ -45,7 +45,6 @@ public:
 
 private:
     explicit BoundedRegex(QRegularExpression expression) : m_expression(std::move(expression)) { }
-    QRegularExpressionMatch matchAt(const QString& subject, qsizetype offset) const;
 
     QRegularExpression m_expression;
 };
