@@ -45,9 +45,14 @@ bool ImageDecoder::fitsBudget(QSize size)
 
 QImage ImageDecoder::read(const QString& path, std::optional<QSize> box)
 {
-    raiseAllocationLimit();
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    return read(reader, box);
+}
+
+QImage ImageDecoder::read(QImageReader& reader, std::optional<QSize> box)
+{
+    raiseAllocationLimit();
     const QSize size = orientedSize(reader);
     if (!size.isValid())
         return {};

@@ -30,6 +30,8 @@ public:
     // enlarged). A picture over the budget reads only scaled to `box`. Null when
     // the file does not read.
     static QImage read(const QString& path, std::optional<QSize> box = std::nullopt);
+    // The same from a reader whose header was already probed, so it is not read twice.
+    static QImage read(QImageReader& reader, std::optional<QSize> box = std::nullopt);
     // `image` turned by `turns` quarter turns clockwise.
     static QImage turned(const QImage& image, int turns);
 };

@@ -3,7 +3,6 @@
 #include "app/preview/ImageDecoder.h"
 
 #include <QImageReader>
-#include <QPromise>
 #include <QtConcurrent>
 
 namespace quon {
@@ -20,7 +19,6 @@ bool muchLarger(QSize size, QSize box)
 
 ImageLoader::ImageLoader(QObject* parent) : QObject(parent)
 {
-    connect(&m_watcher, &QFutureWatcher<Picture>::resultReadyAt, this, &ImageLoader::answered);
     connect(&m_watcher, &QFutureWatcher<Picture>::finished, this, &ImageLoader::finished);
 }
 
@@ -29,69 +27,47 @@ void ImageLoader::load(const Request& request)
     if (m_wanted == request)
         return;
     m_wanted = request;
-    if (!m_running) {
+    if (m_running)
+        m_queued = request;
+    else
         start(request);
-        return;
-    }
-    m_queued = request;
-    m_watcher.cancel(); // the running decode skips its whole read
 }
 
 void ImageLoader::start(const Request& request)
 {
     m_running = request;
     m_queued.reset();
-    m_watcher.setFuture(QtConcurrent::run([request](QPromise<Picture>& promise) {
-        decode(request, [&promise](const Picture& picture) {
-            promise.addResult(picture);
-            return !promise.isCanceled();
-        });
-    }));
-}
-
-void ImageLoader::answered(int index)
-{
-    const Picture picture = m_watcher.resultAt(index);
-    if (m_running == m_wanted && onPicture)
-        onPicture(*m_running, picture);
+    m_watcher.setFuture(QtConcurrent::run([request] { return decode(request); }));
 }
 
 void ImageLoader::finished()
 {
-    m_running.reset();
-    if (m_queued)
+    const Request done = *std::exchange(m_running, std::nullopt);
+    if (m_queued) {
         start(*m_queued);
+        return;
+    }
+    if (done == m_wanted && onPicture)
+        onPicture(done, m_watcher.result()); // may ask for the next picture
 }
 
-void ImageLoader::decode(const Request& request, const std::function<bool(const Picture&)>& report)
+ImageLoader::Picture ImageLoader::decode(const Request& request)
 {
     QImageReader reader(request.path);
     reader.setAutoTransform(true);
     const QSize size = ImageDecoder::orientedSize(reader);
-    if (!size.isValid()) {
-        report({});
-        return;
-    }
+    if (!size.isValid())
+        return {};
     const bool odd = request.turns % 2 != 0;
     const QSize pixels = odd ? size.transposed() : size;
-    if (request.turns % 4 == 0 && reader.supportsAnimation() && reader.imageCount() > 1
-        && ImageDecoder::fitsBudget(size)) {
-        report({{}, pixels, true, true});
-        return;
-    }
     const bool whole = ImageDecoder::fitsBudget(size);
-    if (!whole || (ImageDecoder::readsScaled(reader) && muchLarger(pixels, request.box))) {
-        const QSize box = odd ? request.box.transposed() : request.box;
-        const QImage scaled = ImageDecoder::turned(ImageDecoder::read(request.path, box), request.turns);
-        if (!whole) {
-            report({scaled, scaled.isNull() ? QSize() : pixels, false, true});
-            return;
-        }
-        if (!scaled.isNull() && !report({scaled, pixels, false, false}))
-            return;
-    }
-    const QImage image = ImageDecoder::turned(ImageDecoder::read(request.path), request.turns);
-    report({image, image.isNull() ? QSize() : pixels, false, true});
+    if (request.turns % 4 == 0 && whole && reader.supportsAnimation() && reader.imageCount() > 1)
+        return {{}, pixels, true};
+    std::optional<QSize> box;
+    if (!whole || (ImageDecoder::readsScaled(reader) && muchLarger(pixels, request.box)))
+        box = odd ? request.box.transposed() : request.box;
+    const QImage image = ImageDecoder::turned(ImageDecoder::read(reader, box), request.turns);
+    return {image, image.isNull() ? QSize() : pixels, false};
 }
 
 } // namespace quon

@@ -12,38 +12,36 @@ namespace quon {
 
 // Decodes the pictures of one view off the main thread: one decode in flight, a
 // newer request replaces a queued one, and answers to anything but the latest
-// request are dropped. A picture much larger than the view's box that its format
-// reads scaled comes first at the box's size, then whole (when the budget allows).
+// request are dropped. A picture much larger than the request's box that its format
+// reads scaled comes at the box's size only; the view asks again with a larger box
+// when it draws the picture larger.
 class ImageLoader final : public QObject {
 public:
     struct Request {
         QString path;
         int turns = 0; // quarter turns clockwise
-        QSize box; // the view in device pixels, for the first scaled read
+        QSize box; // the device pixels the view draws the picture into
         bool operator==(const Request&) const = default;
     };
     struct Picture {
-        QImage image; // smaller than `pixels` while the whole picture is still coming
+        QImage image; // smaller than `pixels` when read scaled
         QSize pixels; // after orientation and turns; empty when the file does not read
         bool animated = false; // several frames: the view plays the file itself
-        bool last = true; // no better picture follows for this request
     };
 
     explicit ImageLoader(QObject* parent = nullptr);
 
-    // Called on the main thread with each answer to the latest request.
+    // Called on the main thread with the answer to the latest request.
     std::function<void(const Request&, const Picture&)> onPicture;
 
     void load(const Request& request);
     bool busy() const { return m_running.has_value(); }
 
-    // The work of one request, on any thread; reports each picture to `report`,
-    // which answers whether a better one is still wanted.
-    static void decode(const Request& request, const std::function<bool(const Picture&)>& report);
+    // The work of one request, on any thread.
+    static Picture decode(const Request& request);
 
 private:
     void start(const Request& request);
-    void answered(int index);
     void finished();
 
     QFutureWatcher<Picture> m_watcher;

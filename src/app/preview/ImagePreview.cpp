@@ -51,10 +51,20 @@ void ImagePreview::setFields(const Fields& fields)
         m_pixels = {};
         m_measured.reset();
         m_decoding = true;
-        m_loader->load({fields.path, fields.rotation, box()});
+        m_unread = true;
+        if (isVisible())
+            readShown();
         viewport()->update();
     }
     refit();
+}
+
+// A view not shown yet has no size of its own: it reads when shown, at the size it is laid out to.
+void ImagePreview::readShown()
+{
+    m_unread = false;
+    m_asked = box();
+    m_loader->load({m_shown->path, m_shown->rotation, m_asked});
 }
 
 QSize ImagePreview::box() const
@@ -78,14 +88,28 @@ void ImagePreview::pictureArrived(const ImageLoader::Request& request, const Ima
     m_pixels = picture.pixels;
     m_picture = picture.image;
     m_scaled = {};
-    m_decoding = !picture.last;
+    m_decoding = false;
     if (picture.animated)
         play(request.path);
     placeScrollBars();
     if (resized)
         magnify(m_zoomWanted.value_or(fit()), true);
     refit();
+    readSharper();
     viewport()->update();
+}
+
+// A picture read scaled is read again, larger, once it is drawn larger than it was asked for.
+void ImagePreview::readSharper()
+{
+    if (!m_shown || m_picture.isNull() || m_movie || m_picture.size() == m_pixels)
+        return;
+    const QSize drawn = (target().size() * viewport()->devicePixelRatio()).toSize();
+    if (drawn.width() <= m_asked.width() && drawn.height() <= m_asked.height())
+        return;
+    // Twice the drawn size, so the next few zoom steps need no read of their own.
+    m_asked = drawn * 2;
+    m_loader->load({m_shown->path, m_shown->rotation, m_asked});
 }
 
 // Several frames play at rotation 0 from the file itself.
@@ -128,6 +152,7 @@ void ImagePreview::magnify(double magnification, bool recentre)
     placeScrollBars();
     horizontalScrollBar()->setValue(horizontalScrollBar()->maximum() / 2);
     verticalScrollBar()->setValue(verticalScrollBar()->maximum() / 2);
+    readSharper();
     viewport()->update();
 }
 
@@ -203,6 +228,13 @@ void ImagePreview::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     placeScrollBars();
     refit();
+}
+
+void ImagePreview::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (m_unread)
+        readShown();
 }
 
 void ImagePreview::scrollContentsBy(int, int)

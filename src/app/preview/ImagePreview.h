@@ -51,6 +51,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -61,6 +62,8 @@ private:
         bool operator==(const Shown&) const = default;
     };
     void pictureArrived(const ImageLoader::Request& request, const ImageLoader::Picture& picture);
+    void readShown();
+    void readSharper();
     void play(const QString& path);
     void stopMovie();
     void refit();
@@ -80,9 +83,11 @@ private:
     QSize m_pixels;
     QImage m_picture;
     QImage m_scaled; // the picture at the size drawn, while smaller than the picture
+    QSize m_asked; // the box of the latest read, in device pixels
     QMovie* m_movie = nullptr; // a child, while the file plays
     double m_magnification = 1;
     bool m_decoding = false;
+    bool m_unread = false; // the shown file waits for the view to be shown
 };
 
 } // namespace quon

@@ -44,10 +44,18 @@ struct ImageHost {
         view.setFields({path, zoom, rotation, [this](const PreviewZoom& request) { zooms << request; },
             [this](const ImageMeasure& measure) { measures << measure; }});
     }
-    // Shown and measured, the whole picture decoded.
+    // Shown and measured, its decode done.
     bool settled()
     {
         return test::turnedUntil([this] { return !view.loader().busy() && !measures.isEmpty(); });
+    }
+    // Shown at fit with the scroll bars off, so the whole pane is the box, and settled.
+    bool settledAtFit(const QString& path)
+    {
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        show(path);
+        return settled();
     }
 };
 
@@ -115,7 +123,7 @@ TEST(ImageDecoder, OrientationIsAppliedAndEveryFormatReads)
     }
 }
 
-TEST(ImageLoader, ALargeJpegComesScaledFirstAndOnlyTheLatestRequestIsAnswered)
+TEST(ImageLoader, ALargeJpegComesScaledToTheBoxAndOnlyTheLatestRequestIsAnswered)
 {
     const test::TempDir dir;
     const QString large = test::pictures::marked(dir.path(), u"large.jpg"_s, 4000, 3000);
@@ -127,13 +135,20 @@ TEST(ImageLoader, ALargeJpegComesScaledFirstAndOnlyTheLatestRequestIsAnswered)
     loader.onPicture = [&](const ImageLoader::Request& request, const ImageLoader::Picture& picture) {
         answers.append({request, picture});
     };
-    loader.load({large, 0, QSize(400, 300)});
-    ASSERT_TRUE(test::turnedUntil([&] { return !loader.busy(); }));
-    ASSERT_EQ(answers.size(), 2);
-    EXPECT_FALSE(answers[0].second.last);
-    EXPECT_EQ(answers[0].second.image.size(), QSize(400, 300));
-    EXPECT_EQ(answers[1].second.image.size(), QSize(4000, 3000));
-    EXPECT_EQ(answers[1].second.pixels, QSize(4000, 3000));
+    // Scaled alone: no whole read follows; a box near the picture's size reads it whole.
+    const struct {
+        QSize box;
+        QSize read;
+    } boxes[] = {{QSize(400, 300), QSize(400, 300)}, {QSize(1000, 1000), QSize(1000, 750)},
+        {QSize(2500, 2500), QSize(4000, 3000)}};
+    for (const auto& box : boxes) {
+        answers.clear();
+        loader.load({large, 0, box.box});
+        ASSERT_TRUE(test::turnedUntil([&] { return !loader.busy(); }));
+        ASSERT_EQ(answers.size(), 1);
+        EXPECT_EQ(answers[0].second.image.size(), box.read);
+        EXPECT_EQ(answers[0].second.pixels, QSize(4000, 3000));
+    }
 
     // While the first decodes, the second request is replaced by the third: only the third answers.
     answers.clear();
@@ -153,10 +168,7 @@ TEST(ImagePreview, FitZoomAndMeasure)
     const QString large = test::pictures::marked(dir.path(), u"large.png"_s, 4000, 3000);
     ASSERT_FALSE(large.isEmpty());
     ImageHost host;
-    host.view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    host.view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    host.show(large);
-    ASSERT_TRUE(host.settled());
+    ASSERT_TRUE(host.settledAtFit(large));
     EXPECT_NEAR(host.view.magnification(), 0.2, 1e-9);
     EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(4000, 3000), 0.2}));
     EXPECT_EQ(host.view.picture().size(), QSize(4000, 3000));
@@ -182,6 +194,47 @@ TEST(ImagePreview, FitZoomAndMeasure)
     EXPECT_DOUBLE_EQ(host.view.magnification(), 1);
     host.show(large);
     EXPECT_DOUBLE_EQ(host.view.magnification(), 0.1);
+}
+
+TEST(ImagePreview, ALargeJpegAtFitIsReadOnceScaledAndAgainWhenZoomedIn)
+{
+    const test::TempDir dir;
+    const QString large = test::pictures::marked(dir.path(), u"large.jpg"_s, 4000, 3000);
+    ASSERT_FALSE(large.isEmpty());
+    ImageHost host;
+    ASSERT_TRUE(host.settledAtFit(large));
+    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(4000, 3000), 0.2}));
+    EXPECT_EQ(host.view.picture().size(), QSize(800, 600));
+
+    // A step in reads twice the drawn size, the next step needs nothing new, and 1:1 reads it whole.
+    const struct {
+        double zoom;
+        QSize read;
+    } zooms[] = {{0.22, QSize(1760, 1320)}, {0.4, QSize(1760, 1320)}, {0.3, QSize(1760, 1320)},
+        {1, QSize(4000, 3000)}, {0.2, QSize(4000, 3000)}};
+    for (const auto& zoom : zooms) {
+        host.show(large, zoom.zoom);
+        ASSERT_TRUE(host.settled());
+        EXPECT_EQ(host.view.picture().size(), zoom.read) << zoom.zoom;
+    }
+    const QImage shot = host.view.viewport()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(800, 600));
+
+    // Turned a quarter, it reads scaled again, turned.
+    host.show(large, std::nullopt, 1);
+    ASSERT_TRUE(host.settled());
+    EXPECT_EQ(host.view.pixels(), QSize(3000, 4000));
+    EXPECT_EQ(host.view.picture().size(), QSize(450, 600));
+
+    // Given the file before it is laid out and shown, a view reads at the size it is shown at.
+    ImagePreview hidden;
+    hidden.setFields({large, std::nullopt, 0, {}, {}});
+    hidden.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hidden.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hidden.resize(400, 300);
+    hidden.show();
+    ASSERT_TRUE(test::turnedUntil([&] { return !hidden.picture().isNull(); }));
+    EXPECT_EQ(hidden.picture().size(), QSize(400, 300));
 }
 
 TEST(ImagePreview, SmallPicturesAreCentredRotationTurnsThemAndAPinchZooms)
