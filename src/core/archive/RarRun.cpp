@@ -68,8 +68,8 @@ public:
 
     void follow()
     {
-        if (m_terminatedAt) {
-            if (!m_killed && Clock::now() - *m_terminatedAt > killAfter)
+        if (m_terminated) {
+            if (!m_killed && Clock::now() - m_terminatedAt > killAfter)
                 m_killed = m_child.signal(SIGKILL);
             return;
         }
@@ -81,6 +81,7 @@ public:
             if (m_suspended)
                 m_child.signal(SIGCONT);
             m_child.signal(SIGTERM);
+            m_terminated = true;
             m_terminatedAt = Clock::now();
         } else if (state.isPaused != m_suspended) {
             m_child.signal(state.isPaused ? SIGSTOP : SIGCONT);
@@ -88,14 +89,15 @@ public:
         }
     }
 
-    bool stopped() const { return m_terminatedAt.has_value(); }
+    bool stopped() const { return m_terminated; }
 
 private:
     Subprocess& m_child;
     OperationControl* m_control;
     bool m_suspended = false;
     bool m_killed = false;
-    std::optional<Clock::time_point> m_terminatedAt;
+    bool m_terminated = false;
+    Clock::time_point m_terminatedAt {}; // when m_terminated
 };
 
 } // namespace
