@@ -4,7 +4,9 @@
 #include "app/filelist/FileCellText.h"
 #include "app/preview/ZoomableScrollView.h"
 #include "core/base/ByteSize.h"
+#include "core/base/Deliver.h"
 #include "core/base/FileName.h"
+#include "core/fs/FileStart.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QMimeDatabase>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -22,6 +25,25 @@ namespace quon {
 namespace {
 
 constexpr int iconPoints = 64;
+constexpr qsizetype typeSniff = 16 * 1024; // what the MIME database itself reads of a file
+
+// The file's type by its content and name. A file that is not regular is typed by
+// its inode and never opened: a FIFO named like a document would block the read.
+QMimeType typeOf(const QString& path)
+{
+    const QMimeDatabase types;
+    if (const std::optional<QByteArray> start = readFileStart(path, typeSniff))
+        return types.mimeTypeForFileNameAndData(path, *start);
+    struct stat status { };
+    if (::stat(FileName::encode(path).constData(), &status) == 0) {
+        for (const auto& [mode, name] : {std::pair<mode_t, const char*> {S_IFDIR, "inode/directory"},
+                 {S_IFCHR, "inode/chardevice"}, {S_IFBLK, "inode/blockdevice"}, {S_IFIFO, "inode/fifo"},
+                 {S_IFSOCK, "inode/socket"}})
+            if ((status.st_mode & S_IFMT) == mode)
+                return types.mimeTypeForName(QString::fromLatin1(name));
+    }
+    return types.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+}
 
 QString when(qint64 seconds, qint64 nanoseconds)
 {
@@ -63,7 +85,7 @@ QList<FileInfoPane::Row> FileInfoPane::rows(const QString& path)
 {
     QList<Row> rows;
     const QFileInfo file(path);
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    const QMimeType type = typeOf(path);
     //: File information pane: row label, the file's type
     rows.append({tr("Kind"), type.comment().isEmpty() ? type.name() : type.comment()});
     struct statx status {};
@@ -108,21 +130,12 @@ void FileInfoPane::setFields(const Fields& fields)
     if (fields.path && (m_shownPath != fields.path || m_name->text() != fields.name)) {
         m_shownPath = fields.path;
         m_name->setText(fields.name);
-        m_rows = rows(*fields.path);
-        while (QLayoutItem* item = m_grid->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        for (int row = 0; row < m_rows.size(); ++row) {
-            auto* label = new QLabel(m_rows[row].label);
-            label->setForegroundRole(QPalette::PlaceholderText);
-            auto* value = new QLabel(m_rows[row].value);
-            value->setTextFormat(Qt::PlainText);
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            value->setContextMenuPolicy(Qt::NoContextMenu); // the pane's own menu, also over the values
-            m_grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignTop);
-            m_grid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
-        }
+        showRows({});
+        deliver(QtConcurrent::run([path = *fields.path] { return rows(path); }), this,
+            [this, path = *fields.path](QFuture<QList<Row>> done) {
+                if (m_shownPath == path)
+                    showRows(done.result());
+            });
         m_scale = 0;
     }
     if (!fields.path)
@@ -130,15 +143,41 @@ void FileInfoPane::setFields(const Fields& fields)
     applyScale(fields.scale);
 }
 
+void FileInfoPane::showRows(const QList<Row>& rows)
+{
+    m_rows = rows;
+    while (QLayoutItem* item = m_grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (int row = 0; row < m_rows.size(); ++row) {
+        auto* label = new QLabel(m_rows[row].label);
+        label->setForegroundRole(QPalette::PlaceholderText);
+        auto* value = new QLabel(m_rows[row].value);
+        value->setTextFormat(Qt::PlainText);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setContextMenuPolicy(Qt::NoContextMenu); // the pane's own menu, also over the values
+        m_grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignTop);
+        m_grid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
+    }
+    reapplyScale();
+}
+
 // The stand-in icon is drawn in the palette's colours.
 void FileInfoPane::changeEvent(QEvent* event)
 {
     QScrollArea::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_scale > 0) {
-        const double scale = m_scale;
-        m_scale = 0;
-        applyScale(scale);
-    }
+    if (event->type() == QEvent::PaletteChange)
+        reapplyScale();
+}
+
+void FileInfoPane::reapplyScale()
+{
+    if (m_scale <= 0)
+        return;
+    const double scale = m_scale;
+    m_scale = 0;
+    applyScale(scale);
 }
 
 void FileInfoPane::applyScale(double scale)

@@ -37,7 +37,8 @@ public:
     explicit FileInfoPane(QWidget* parent = nullptr);
 
     void setFields(const Fields& fields);
-    // The rows shown for `path`, in order; rows without a value are left out.
+    // The rows shown for `path`, in order; rows without a value are left out. Reads
+    // the file system (a slow disk, a hung mount): the pane calls it off the main thread.
     static QList<Row> rows(const QString& path);
     const QList<Row>& shownRows() const { return m_rows; }
     ZoomableScrollView& zoomInput() const { return *m_zoom; }
@@ -46,7 +47,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showRows(const QList<Row>& rows);
     void applyScale(double scale);
+    void reapplyScale(); // after the labels or the palette changed
 
     ZoomableScrollView* m_zoom;
     QWidget* m_card;

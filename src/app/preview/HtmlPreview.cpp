@@ -2,9 +2,9 @@
 
 #include "app/preview/ZoomableScrollView.h"
 #include "core/base/Deliver.h"
+#include "core/fs/FileStart.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMenu>
@@ -43,10 +43,7 @@ private:
 // Reads and lays the page out on the calling thread, then hands it to `home`.
 QTextDocument* layOut(const QString& path, QThread* home)
 {
-    QFile file(path);
-    QByteArray html;
-    if (file.open(QIODevice::ReadOnly))
-        html = file.read(HtmlPreview::pageLimit);
+    const QByteArray html = readFileStart(path, HtmlPreview::pageLimit).value_or(QByteArray());
     auto* document = new PageDocument(QFileInfo(path).absolutePath());
     document->setHtml(QString::fromUtf8(html));
     document->setTextWidth(800);
@@ -78,10 +75,7 @@ std::optional<QByteArray> HtmlPreview::resource(const QString& folder, const QUr
     const QFileInfo target(real);
     if (!target.isFile() || target.size() > resourceLimit)
         return std::nullopt;
-    QFile data(real);
-    if (!data.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return data.read(resourceLimit);
+    return readFileStart(real, resourceLimit);
 }
 
 QVariant HtmlPreview::loadResource(int, const QUrl&)

@@ -2,6 +2,7 @@
 
 #include "core/base/FileName.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -29,11 +30,15 @@ std::optional<QByteArray> readFileStart(const QString& path, qsizetype limit)
         ::close(fd);
         return std::nullopt;
     }
+    // Sized by the file and grown while it reads on: a limit is often far above the
+    // file's size, and files of /proc report none.
     QByteArray data;
-    data.resize(limit);
+    data.resize(std::min<qsizetype>(limit, qsizetype(status.st_size) + 1));
     qsizetype filled = 0;
     while (filled < limit) {
-        const ssize_t got = ::read(fd, data.data() + filled, static_cast<size_t>(limit - filled));
+        if (filled == data.size())
+            data.resize(std::min<qsizetype>(limit, std::max<qsizetype>(4096, 2 * data.size())));
+        const ssize_t got = ::read(fd, data.data() + filled, static_cast<size_t>(data.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quon;
@@ -59,6 +60,25 @@ TEST(FileInfoPane, ShowsKindSizesDatesPermissionsOwnerAndLinkTarget)
     EXPECT_EQ(size, u"5 bytes"_s);
 }
 
+TEST(FileInfoPane, TypesARegularFileByItsContentAndAnyOtherByItsInodeWithoutOpeningIt)
+{
+    const test::TempDir dir;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(u"pipe.docx"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.file(u"pipe.docx"_s), dir.file(u"link.docx"_s)));
+    const struct {
+        QString path;
+        QString kind;
+    } cases[] = {
+        {dir.write(u"untitled"_s, "%PDF-1.4\n"), u"PDF document"_s},
+        {dir.file(u"pipe.docx"_s), u"pipe"_s},
+        {dir.file(u"link.docx"_s), u"pipe"_s},
+        {dir.path(), u"folder"_s},
+        {u"/dev/null"_s, u"character device"_s},
+    };
+    for (const auto& [path, kind] : cases)
+        EXPECT_EQ(rowValue(FileInfoPane::rows(path), u"Kind"_s), kind) << path.toStdString();
+}
+
 TEST(FileInfoPane, ScalesWithTheZoomAndItsMenuCopiesTheFileAndSetsTheColour)
 {
     const test::TempDir dir;
@@ -73,9 +93,12 @@ TEST(FileInfoPane, ScalesWithTheZoomAndItsMenuCopiesTheFileAndSetsTheColour)
     pane.setFields({file, u"photo.heic"_s, 1, [&](const PreviewZoom& zoom) { zooms << zoom; }});
     const auto* name = pane.findChildren<QLabel*>().at(1);
     const double points = name->font().pointSizeF();
+    ASSERT_TRUE(test::turnedUntil([&] { return !pane.shownRows().isEmpty(); })); // read off the main thread
     EXPECT_TRUE(test::saveScreenshots(&host, u"file-information-pane"_s));
     pane.setFields({file, u"photo.heic"_s, 2, {}});
     EXPECT_DOUBLE_EQ(name->font().pointSizeF(), 2 * points);
+    const auto* kind = pane.findChildren<QLabel*>().at(2);
+    EXPECT_DOUBLE_EQ(kind->font().pointSizeF(), 2 * points);
 
     std::unique_ptr<QMenu> menu(pane.zoomInput().contextMenu(QPoint(10, 10)));
     ASSERT_TRUE(menu);

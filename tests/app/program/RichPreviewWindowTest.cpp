@@ -30,6 +30,7 @@
 #include <QJsonArray>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -153,9 +154,9 @@ TEST_F(RichPreviewInTheWindow, FilesWithoutAViewerShowTheirInformationAndAPageSh
 {
     for (const QString& name : {u"letter.docx"_s, u"photo.heic"_s, u"data.unknownkind"_s}) {
         preview(name);
-        ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().richViews().infoView(); }))
+        FileInfoPane& info = pane().richViews().infoView();
+        ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &info && !info.shownRows().isEmpty(); }))
             << name.toStdString();
-        EXPECT_FALSE(pane().richViews().infoView().shownRows().isEmpty());
     }
     EXPECT_TRUE(test::saveScreenshots(&window(), u"information-in-window"_s));
 
@@ -165,6 +166,47 @@ TEST_F(RichPreviewInTheWindow, FilesWithoutAViewerShowTheirInformationAndAPageSh
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &page && !page.loading(); }));
     EXPECT_TRUE(page.toPlainText().contains(u"Harbour notes"_s));
     EXPECT_TRUE(test::saveScreenshots(&window(), u"page-in-window"_s));
+}
+
+TEST_F(RichPreviewInTheWindow, AFifoNamedLikeADocumentOrAPageNeverHoldsThePreview)
+{
+    // Nothing ever writes into these FIFOs: a read of one would wait for ever.
+    for (const QString& name : {u"pipe.docx"_s, u"pipe.html"_s}) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u'/' + name).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(name, folder + u"/link-"_s + name));
+    }
+    // The panel previews neither a FIFO nor a link to one.
+    FileInfoPane& info = pane().richViews().infoView();
+    for (const QString& name : {u"pipe.docx"_s, u"link-pipe.docx"_s, u"pipe.html"_s}) {
+        preview(u"letter.docx"_s);
+        panel().navigate(VirtualPath(folder), name);
+        EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewPath(); })) << name.toStdString();
+    }
+
+    // A file that turns into a FIFO after the panel looked reaches the views themselves.
+    preview(u"letter.docx"_s);
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &info; }));
+    for (const QString& name : {u"pipe.docx"_s, u"link-pipe.docx"_s}) {
+        info.setFields({folder + u'/' + name, name, 1, {}});
+        EXPECT_TRUE(test::turnedUntil([&] { return !info.shownRows().isEmpty() && info.shownRows().first().value == u"pipe"_s; }))
+            << name.toStdString();
+    }
+    preview(u"page.html"_s);
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().alternateView().has_value(); }));
+    if (panel().previewKind() != PreviewKind::rendered) // the page's view is remembered
+        panel().toggleAlternateView();
+    HtmlPreview& page = pane().richViews().pageView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &page && !page.loading(); }));
+    for (const QString& name : {u"pipe.html"_s, u"link-pipe.html"_s}) {
+        page.setFields({folder + u'/' + name, 1, {}});
+        EXPECT_TRUE(test::turnedUntil([&] { return !page.loading(); })) << name.toStdString();
+        EXPECT_TRUE(page.toPlainText().trimmed().isEmpty());
+    }
+
+    // The window answers keys throughout.
+    const int row = panel().selectedIndex();
+    QTest::keyClick(list(), Qt::Key_Up);
+    EXPECT_TRUE(test::turnedUntil([&] { return panel().selectedIndex() == row - 1; }));
 }
 
 } // namespace
