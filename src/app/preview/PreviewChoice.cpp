@@ -1,5 +1,6 @@
 #include "app/preview/PreviewChoice.h"
 
+#include "app/preview/MediaPreview.h"
 #include "core/fs/FileStart.h"
 #include "core/fs/PathText.h"
 #include "core/sql/SQLiteBrowser.h"
@@ -185,15 +186,17 @@ PreviewChoice::Renderer PreviewChoice::renderer(const QString& path)
     if (SQLiteBrowser::isDatabase(path))
         return Renderer::database;
     const QMimeType type = systemType(path);
-    if (!known(type))
-        return Renderer::none;
+    const QString extension = extensionOf(path);
+    const bool webMedia = extension == u"webm" || extension == u"weba";
+    if (!known(type)) // the MIME database has no type for .weba
+        return webMedia ? Renderer::webMedia : Renderer::none;
     if (isPdf(type))
         return Renderer::pdf;
     if (isImage(type) && imageReaderReads(type))
         return Renderer::image;
-    // The media player is not built yet: until it is, no audio or video is playable here.
-    const QString extension = extensionOf(path);
-    if (extension == u"webm" || extension == u"weba")
+    if (isAudiovisual(type) && MediaPreview::plays(type))
+        return Renderer::media;
+    if (webMedia)
         return Renderer::webMedia;
     return Renderer::none;
 }

@@ -26,6 +26,11 @@ QIcon stop()
     return themed(QStringLiteral("process-stop"), QStringLiteral("stop.svg"));
 }
 
+QIcon audio()
+{
+    return themed(QStringLiteral("audio-x-generic"), QStringLiteral("music.svg"));
+}
+
 QIcon moveUp()
 {
     return themed(QStringLiteral("go-up"), QStringLiteral("arrow-up.svg"));

@@ -9,6 +9,8 @@ namespace quon::Icons {
 QIcon pause();
 QIcon play();
 QIcon stop();
+// Stands for a song that has no picture.
+QIcon audio();
 // White drawings for red badges; a theme's icon would not be white.
 // The buttons that order, remove and add rows of a list.
 QIcon moveUp();

@@ -4,6 +4,7 @@
 #include "app/preview/FileInfoPane.h"
 #include "app/preview/HtmlPreview.h"
 #include "app/preview/ImagePreview.h"
+#include "app/preview/MediaPreview.h"
 #include "app/preview/PDFPreview.h"
 #include "app/preview/PreviewChoice.h"
 
@@ -12,9 +13,10 @@
 namespace quon {
 
 RichPreviews::RichPreviews(PanelModel& model, QStackedWidget& stack)
-    : m_model(&model), m_image(new ImagePreview), m_pdf(new PDFPreview), m_html(new HtmlPreview), m_info(new FileInfoPane)
+    : m_model(&model), m_image(new ImagePreview), m_pdf(new PDFPreview), m_html(new HtmlPreview), m_info(new FileInfoPane),
+      m_media(new MediaPreview)
 {
-    for (QWidget* view : std::initializer_list<QWidget*> {m_image, m_pdf, m_html, m_info})
+    for (QWidget* view : std::initializer_list<QWidget*> {m_image, m_pdf, m_html, m_info, m_media})
         stack.addWidget(view);
 }
 
@@ -45,7 +47,9 @@ QWidget* RichPreviews::show(const QString& path)
         m_pdf->setFields({path, model.previewScale(), model.pdfFit(), &model.pdfPager(), zoomsPanel(m_model)});
         return m_pdf;
     case PreviewChoice::Renderer::media:
-    case PreviewChoice::Renderer::webMedia: // the media view goes here
+    case PreviewChoice::Renderer::webMedia:
+        m_media->setPath(path);
+        return m_media;
     default:
         return showInfo(path);
     }

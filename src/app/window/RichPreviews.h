@@ -15,11 +15,12 @@ namespace quon {
 class FileInfoPane;
 class HtmlPreview;
 class ImagePreview;
+class MediaPreview;
 class PDFPreview;
 class PanelModel;
 
 // The preview pane's viewers of files that do not show as text: the picture, the
-// PDF document, the HTML page shown as a page, and the file-information pane that
+// PDF document, the HTML page shown as a page, songs and clips, and the file-information pane that
 // stands in for anything else.
 // Each hands its zoom requests to the panel.
 // They live in the pane's stack; `show` fills the one that fits and returns it.
@@ -38,6 +39,7 @@ public:
     PDFPreview& pdfView() const { return *m_pdf; }
     HtmlPreview& pageView() const { return *m_html; }
     FileInfoPane& infoView() const { return *m_info; }
+    MediaPreview& mediaView() const { return *m_media; }
 
 private:
     QPointer<PanelModel> m_model;
@@ -45,6 +47,7 @@ private:
     PDFPreview* m_pdf;
     HtmlPreview* m_html;
     FileInfoPane* m_info;
+    MediaPreview* m_media;
 };
 
 } // namespace quon

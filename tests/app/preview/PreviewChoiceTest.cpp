@@ -113,7 +113,14 @@ TEST(PreviewChoice, RendererByContentsAndType)
         {"short.db", "SQLite format", R::none},
         {"paper.pdf", "%PDF-1.4", R::pdf},
         {"picture.png", "not really", R::image},
-        {"clip.webm", "", R::webMedia},
+        // Qt's player takes WebM itself; playlists and stream descriptions never reach it.
+        {"clip.webm", "", R::media},
+        {"song.mp3", "", R::media},
+        {"song.opus", "", R::media},
+        {"sound.weba", "", R::webMedia}, // no system type: shown by the same media view
+        {"list.m3u", "#EXTM3U\n", R::none},
+        {"list.pls", "[playlist]\n", R::none},
+        {"stream.sdp", "v=0\n", R::none},
         {"noextension", "words", R::none},
         {"page.zzqq", "words", R::none},
     };

@@ -4,7 +4,9 @@
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/CopyingPlayerView.h"
 #include "app/preview/HexView.h"
+#include "app/preview/MediaPreview.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
@@ -25,6 +27,7 @@
 #include "support/Screenshot.h"
 #include "support/Shell.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +35,7 @@
 #include <qcoro/qcorotask.h>
 #include <QFile>
 #include <QJsonArray>
+#include <QMediaPlayer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -217,6 +221,36 @@ TEST_F(PreviewInTheWindow, ADatabaseShowsItsTablesAndItsEditModeEndsWithAnotherF
     QTest::keyClick(list(), Qt::Key_Up);
     ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewPath() == left + u"/gamma.json"_s; }));
     EXPECT_FALSE(tab().left().previewEditing());
+}
+
+TEST_F(PreviewInTheWindow, ASongPlaysByClickAndSpaceAndStopsWhenTheCursorMovesOn)
+{
+    ASSERT_EQ(test::shell(u"ffmpeg -loglevel error -f lavfi -i sine=duration=2 %1"_s.arg(test::shellQuote(left + u"/song.ogg"_s)))
+                  .status,
+        0);
+    tab().left().navigate(VirtualPath(left), u"song.ogg"_s);
+    ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"song.ogg"_s); }));
+    QTest::keyClick(list(), Qt::Key_F3);
+    MediaPreview& media = pane().richViews().mediaView();
+    ASSERT_TRUE(test::turnedUntil([&] {
+        return pane().content() == &media && media.player() && media.player()->mediaStatus() == QMediaPlayer::LoadedMedia;
+    }));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-media"_s));
+
+    const auto playing = [&media] { return media.player() && media.player()->playbackState() == QMediaPlayer::PlayingState; };
+    QTest::mouseClick(&media.view(), Qt::LeftButton, {}, media.view().rect().center());
+    ASSERT_TRUE(test::turnedUntil(playing));
+    EXPECT_TRUE(media.hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(test::turnedUntil([&] { return media.player()->playbackState() == QMediaPlayer::PausedState; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(test::turnedUntil(playing));
+
+    // The cursor on another file stops the song and lets its player go.
+    list()->setFocus();
+    QTest::keyClick(list(), Qt::Key_Home);
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() != &media; }));
+    EXPECT_EQ(media.player(), nullptr);
 }
 
 QByteArray contentsOf(const QString& path)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+class QMenu;
+class QVideoFrame;
+class QVideoSink;
+
+namespace quon {
+
+// The media preview's picture: the video's frames letter-boxed over the pane
+// colour, or the file's type icon and name for audio. A click toggles playback;
+// its menu copies the shown file and offers the pane colour.
+class CopyingPlayerView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CopyingPlayerView(QWidget* parent = nullptr);
+
+    QVideoSink* sink() const { return m_sink; }
+    // The file the copy entry copies and the audio card names.
+    void setContextPath(const std::optional<QString>& path);
+    // Drops the last frame, so a new file shows nothing of the old one.
+    void clear();
+    // Whether a song's icon and name show while there is no frame.
+    void showCard(bool shown);
+    bool showsFrame() const { return !m_frame.isNull(); }
+    // The menu a right-click shows, built anew each time.
+    QMenu* menu();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void take(const QVideoFrame& frame);
+
+    QVideoSink* m_sink;
+    QImage m_frame;
+    std::optional<QString> m_contextPath;
+    bool m_card = true;
+    bool m_pressed = false;
+};
+
+} // namespace quon

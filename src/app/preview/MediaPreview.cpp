@@ -1,0 +1,203 @@
+#include "app/preview/MediaPreview.h"
+
+#include "app/preview/CopyingPlayerView.h"
+#include "app/preview/MediaControls.h"
+#include "app/preview/PreviewChoice.h"
+
+#include <QAudioOutput>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMimeType>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <sys/stat.h>
+
+namespace quon {
+
+namespace {
+
+constexpr qint64 seekStep = 5000;
+constexpr qint64 sniffLength = 4096;
+
+// GStreamer plays every container we give the player, without a sound device
+// too; Qt 6.4's FFmpeg backend stalls there. The choice is made before the
+// first player exists, and a user's own choice stands.
+void chooseBackend()
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+}
+
+// Only regular files whose start is not text reach the player: a FIFO would
+// block its reader, and a playlist or stream description renamed to .mp4 would
+// send it to the network.
+bool admissible(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return !PreviewChoice::looksLikeText(file.read(sniffLength));
+}
+
+} // namespace
+
+MediaPreview::MediaPreview(QWidget* parent)
+    : QWidget(parent), m_view(new CopyingPlayerView), m_controls(new MediaControls), m_failure(new QLabel(m_view))
+{
+    chooseBackend();
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_view, 1);
+    column->addWidget(m_controls);
+    auto* centred = new QVBoxLayout(m_view);
+    centred->addWidget(m_failure, 0, Qt::AlignCenter);
+    m_failure->setAlignment(Qt::AlignCenter);
+    m_failure->setWordWrap(true);
+    m_failure->hide();
+    connect(m_view, &CopyingPlayerView::clicked, this, &MediaPreview::toggle);
+    connect(m_controls, &MediaControls::toggleRequested, this, &MediaPreview::toggle);
+}
+
+MediaPreview::~MediaPreview()
+{
+    release();
+}
+
+const QSet<QString>& MediaPreview::playableTypes()
+{
+    static const QSet<QString> types {
+        QStringLiteral("video/x-matroska"), QStringLiteral("audio/x-matroska"), // Matroska
+        QStringLiteral("video/webm"), QStringLiteral("audio/webm"),             // WebM
+        QStringLiteral("video/mp4"), QStringLiteral("audio/mp4"), QStringLiteral("video/quicktime"),
+        QStringLiteral("video/ogg"), QStringLiteral("audio/ogg"), QStringLiteral("video/x-msvideo"),
+        QStringLiteral("audio/mpeg"), QStringLiteral("audio/flac"), QStringLiteral("audio/x-wav"),
+        QStringLiteral("audio/aac"),
+    };
+    return types;
+}
+
+bool MediaPreview::plays(const QMimeType& type)
+{
+    if (playableTypes().contains(type.name()))
+        return true;
+    const QStringList ancestors = type.allAncestors();
+    return std::any_of(ancestors.begin(), ancestors.end(), [](const QString& name) { return playableTypes().contains(name); });
+}
+
+void MediaPreview::setPath(const QString& path)
+{
+    m_view->setContextPath(path);
+    if (m_shownPath == path)
+        return;
+    release();
+    m_shownPath = path;
+    if (!admissible(path)) {
+        fail(QString());
+        return;
+    }
+    m_player = new QMediaPlayer(this);
+    m_audio = new QAudioOutput(m_player);
+    m_player->setAudioOutput(m_audio);
+    m_player->setVideoSink(m_view->sink());
+    connect(m_player, &QMediaPlayer::errorOccurred, this,
+        [this](QMediaPlayer::Error, const QString& detail) { fail(detail); });
+    m_controls->setPlayer(m_player, m_audio);
+    m_player->setSource(QUrl::fromLocalFile(path));
+}
+
+void MediaPreview::toggle()
+{
+    if (!m_player || !m_failure->isHidden())
+        return;
+    if (m_player->playbackState() == QMediaPlayer::PlayingState) {
+        m_player->pause();
+        return;
+    }
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia
+        || (m_player->duration() > 0 && m_player->position() >= m_player->duration()))
+        m_player->setPosition(0);
+    m_player->play();
+}
+
+QString MediaPreview::failure() const
+{
+    return m_failure->isHidden() ? QString() : m_failure->text();
+}
+
+void MediaPreview::fail(const QString& detail)
+{
+    //: Shown in the media preview in place of the player when the file cannot be played.
+    QString text = tr("This file cannot be played.");
+    if (!detail.isEmpty())
+        text += u'\n' + detail;
+    m_failure->setText(text);
+    m_failure->show();
+    m_view->clear();
+    m_view->showCard(false);
+    m_controls->setPlayer(nullptr, nullptr);
+    if (m_player)
+        m_player->stop();
+}
+
+void MediaPreview::seekBy(qint64 milliseconds)
+{
+    if (m_player && m_player->isSeekable())
+        m_player->setPosition(std::clamp<qint64>(m_player->position() + milliseconds, 0, m_player->duration()));
+}
+
+void MediaPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        toggle();
+        return;
+    case Qt::Key_Left:
+        seekBy(-seekStep);
+        return;
+    case Qt::Key_Right:
+        seekBy(seekStep);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// Playback stops when the view goes: another kind of file, or the pane closes.
+void MediaPreview::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) // a minimised window keeps playing
+        return;
+    release();
+    m_shownPath.reset();
+}
+
+void MediaPreview::release()
+{
+    m_controls->setPlayer(nullptr, nullptr);
+    m_failure->hide();
+    m_view->clear();
+    m_view->showCard(true);
+    if (!m_player)
+        return;
+    m_player->disconnect(this);
+    m_player->stop();
+    m_player->setVideoSink(nullptr);
+    m_player->deleteLater();
+    m_player = nullptr;
+    m_audio = nullptr;
+}
+
+} // namespace quon

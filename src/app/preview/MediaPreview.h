@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class QAudioOutput;
+class QLabel;
+class QMediaPlayer;
+class QMimeType;
+
+namespace quon {
+
+class CopyingPlayerView;
+class MediaControls;
+
+// Plays an audio or video file in the preview pane: the picture above its own
+// control bar. Nothing plays until the user asks; another file or the view
+// going away stops it. A file the player cannot open shows why in its place.
+class MediaPreview final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MediaPreview(QWidget* parent = nullptr);
+    ~MediaPreview() override;
+
+    // The containers the player is given. Playlists and stream descriptions
+    // are not among them: a previewed file never opens network connections.
+    static const QSet<QString>& playableTypes();
+    static bool plays(const QMimeType& type);
+
+    // Shows `path`; the same path again keeps the player where it is.
+    void setPath(const QString& path);
+    // Pauses while playing; otherwise plays, from the start after the end.
+    void toggle();
+
+    QMediaPlayer* player() const { return m_player; }
+    CopyingPlayerView& view() const { return *m_view; }
+    MediaControls& controls() const { return *m_controls; }
+    // The failure shown in place of the player; empty while there is none.
+    QString failure() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void release();
+    void fail(const QString& detail);
+    void seekBy(qint64 milliseconds);
+
+    std::optional<QString> m_shownPath;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_audio = nullptr;
+    CopyingPlayerView* m_view;
+    MediaControls* m_controls;
+    QLabel* m_failure;
+};
+
+} // namespace quon

@@ -1,0 +1,293 @@
+// The media preview over songs and clips made by ffmpeg: the duration read,
+// playing and pausing by click, key and control bar, the end, another file,
+// the view going away, and files that cannot be played.
+#include "app/preview/CopyingPlayerView.h"
+#include "app/preview/MediaControls.h"
+#include "app/preview/MediaPreview.h"
+#include "app/preview/PreviewChoice.h"
+#include "app/settings/PaneEnvironment.h"
+
+#include "support/CoreApplication.h"
+#include "support/PrintQString.h"
+#include "support/Screenshot.h"
+#include "support/Shell.h"
+#include "support/TempDir.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace quon {
+namespace {
+
+// Two seconds of each kind, made once for the whole suite.
+class MediaPreviewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new test::TempDir;
+        const QString tone = u"-f lavfi -i sine=frequency=440:duration=2"_s;
+        const QString picture = u"-f lavfi -i testsrc=size=160x120:rate=10:duration=2"_s;
+        const QStringList commands {
+            u"%1 tone.wav"_s.arg(tone),
+            u"%1 tone.flac"_s.arg(tone),
+            u"%1 tone.ogg"_s.arg(tone),
+            u"%1 tone.mp3"_s.arg(tone),
+            u"%1 %2 -c:v libvpx-vp9 -c:a libopus -shortest clip.webm"_s.arg(picture, tone),
+            u"%1 %2 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest clip.mp4"_s.arg(picture, tone),
+            u"%1 -c:a libopus -f webm tone.weba"_s.arg(tone),
+        };
+        for (const QString& command : commands) {
+            const test::ShellResult made
+                = test::shell(u"cd %1 && ffmpeg -loglevel error -y %2"_s.arg(test::shellQuote(folder->path()), command));
+            ASSERT_EQ(made.status, 0) << made.output.toStdString();
+        }
+        ASSERT_TRUE(QFile::copy(file(u"clip.webm"_s), file(u"clip \"one\" été.webm"_s)));
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete folder;
+        folder = nullptr;
+    }
+
+    static QString file(const QString& name) { return folder->file(name); }
+
+    void SetUp() override
+    {
+        host.resize(480, 320);
+        auto* column = new QVBoxLayout(&host);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(&view);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+
+    // The player has read the file: its duration is known or it failed.
+    bool loaded()
+    {
+        return test::turnedUntil([this] {
+            return !view.failure().isEmpty()
+                || (view.player() && view.player()->mediaStatus() == QMediaPlayer::LoadedMedia);
+        });
+    }
+
+    bool playsOn(qint64 from)
+    {
+        return test::turnedUntil([&] {
+            return view.player() && view.player()->playbackState() == QMediaPlayer::PlayingState
+                && view.player()->position() > from + 200;
+        });
+    }
+
+    QPoint abovePicture() const { return QPoint(view.view().width() / 2, view.view().height() - 1); }
+
+    static test::TempDir* folder;
+    QWidget host;
+    MediaPreview view;
+};
+
+test::TempDir* MediaPreviewTest::folder = nullptr;
+
+TEST_F(MediaPreviewTest, EachContainerTakesTheMediaViewReadsItsDurationAndPlays)
+{
+    using R = PreviewChoice::Renderer;
+    const struct {
+        const char* name;
+        bool video;
+        R renderer;
+    } cases[] = {
+        {"tone.wav", false, R::media},
+        {"tone.flac", false, R::media},
+        {"tone.ogg", false, R::media},
+        {"tone.mp3", false, R::media},
+        {"tone.weba", false, R::webMedia}, // the pane shows both in the media view
+        {"clip.webm", true, R::media},
+        {"clip \"one\" été.webm", true, R::media},
+        {"clip.mp4", true, R::media},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(QString::fromUtf8(c.name));
+        EXPECT_EQ(PreviewChoice::renderer(path), c.renderer);
+        view.setPath(path);
+        ASSERT_TRUE(loaded());
+        EXPECT_EQ(view.failure(), QString());
+        EXPECT_NEAR(double(view.player()->duration()), 2000, 100);
+        EXPECT_EQ(view.controls().timeText(), u"0:00 / 0:02"_s);
+        // Nothing plays by itself.
+        test::turnFor(300ms);
+        EXPECT_EQ(view.player()->playbackState(), QMediaPlayer::StoppedState);
+        view.toggle();
+        EXPECT_TRUE(playsOn(0));
+        EXPECT_EQ(view.view().showsFrame(), c.video);
+        view.toggle();
+        EXPECT_EQ(view.player()->playbackState(), QMediaPlayer::PausedState);
+    }
+}
+
+TEST_F(MediaPreviewTest, AClickAboveTheBarTogglesAndOneOnTheBarDoesNot)
+{
+    view.setPath(file(u"clip.webm"_s));
+    ASSERT_TRUE(loaded());
+    const QPoint onBar(view.controls().width() / 2, MediaControls::barHeight / 2);
+    QTest::mouseClick(&view.controls(), Qt::LeftButton, {}, onBar);
+    test::turnFor(300ms);
+    EXPECT_NE(view.player()->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_EQ(view.controls().geometry().top(), view.height() - MediaControls::barHeight);
+
+    QTest::mouseClick(&view.view(), Qt::LeftButton, {}, abovePicture());
+    EXPECT_TRUE(playsOn(0));
+    QTest::mouseClick(&view.view(), Qt::LeftButton, {}, abovePicture());
+    EXPECT_EQ(view.player()->playbackState(), QMediaPlayer::PausedState);
+}
+
+TEST_F(MediaPreviewTest, AfterTheEndAClickStartsAgainFromTheBeginning)
+{
+    view.setPath(file(u"tone.wav"_s));
+    ASSERT_TRUE(loaded());
+    view.player()->setPosition(1800);
+    view.toggle();
+    ASSERT_TRUE(test::turnedUntil([this] { return view.player()->mediaStatus() == QMediaPlayer::EndOfMedia; }));
+    EXPECT_NE(view.player()->playbackState(), QMediaPlayer::PlayingState); // no looping
+    view.toggle();
+    EXPECT_TRUE(test::turnedUntil([this] {
+        return view.player()->playbackState() == QMediaPlayer::PlayingState && view.player()->position() < 1000;
+    }));
+}
+
+TEST_F(MediaPreviewTest, AnotherFileStopsTheFirstAndTheSameFileKeepsItsPlace)
+{
+    view.setPath(file(u"tone.ogg"_s));
+    ASSERT_TRUE(loaded());
+    view.toggle();
+    ASSERT_TRUE(playsOn(0));
+    const QPointer<QMediaPlayer> first = view.player();
+
+    // A redraw with the same file keeps the player and its place.
+    view.setPath(file(u"tone.ogg"_s));
+    EXPECT_EQ(view.player(), first.data());
+    EXPECT_TRUE(playsOn(first->position()));
+
+    view.setPath(file(u"clip.mp4"_s));
+    EXPECT_TRUE(first.isNull() || first->playbackState() == QMediaPlayer::StoppedState);
+    ASSERT_TRUE(loaded());
+    EXPECT_NE(view.player(), first.data());
+    EXPECT_EQ(view.player()->playbackState(), QMediaPlayer::StoppedState);
+    EXPECT_EQ(view.player()->position(), 0);
+
+    // Hidden, the view lets its player go; shown again, the file starts anew.
+    view.toggle();
+    ASSERT_TRUE(playsOn(0));
+    const QPointer<QMediaPlayer> second = view.player();
+    view.hide();
+    EXPECT_EQ(view.player(), nullptr);
+    EXPECT_TRUE(second.isNull() || second->playbackState() == QMediaPlayer::StoppedState);
+    view.show();
+    view.setPath(file(u"clip.mp4"_s));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(view.player()->position(), 0);
+}
+
+TEST_F(MediaPreviewTest, SpaceTogglesAndTheArrowsSeek)
+{
+    view.setPath(file(u"tone.flac"_s));
+    ASSERT_TRUE(loaded());
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(playsOn(0));
+    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_EQ(view.player()->playbackState(), QMediaPlayer::PausedState);
+    QTest::keyClick(&view, Qt::Key_Left);
+    EXPECT_TRUE(test::turnedUntil([this] { return view.player()->position() < 100; }));
+    QTest::keyClick(&view, Qt::Key_Right);
+    EXPECT_TRUE(test::turnedUntil([this] { return view.player()->position() > 1500; }));
+}
+
+TEST_F(MediaPreviewTest, HostileFilesShowAFailureWithoutHoldingTheWindow)
+{
+    test::TempDir dir;
+    QFile whole(file(u"clip.mp4"_s));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray clip = whole.readAll();
+    QByteArray noise(50000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + i / 13 * 104729) % 251);
+    const QString fifo = dir.file(u"pipe.mp3"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString paths[] = {
+        dir.write(u"empty.mp4"_s),
+        dir.write(u"truncated.mp4"_s, clip.left(3000)),
+        dir.write(u"noise.mp4"_s, noise),
+        dir.write(u"words.mp3"_s, "these are words, not sound\n"),
+        dir.write(u"list.mp4"_s, "#EXTM3U\nhttp://127.0.0.1:9/stream.mp3\n"),
+        fifo,
+    };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        view.setPath(path);
+        EXPECT_LT(clock.elapsed(), 2000);
+        EXPECT_TRUE(test::turnedUntil([this] { return !view.failure().isEmpty(); }, 10s));
+        EXPECT_TRUE(view.failure().startsWith(u"This file cannot be played."_s));
+        // A click on a failed file does nothing.
+        QTest::mouseClick(&view.view(), Qt::LeftButton, {}, abovePicture());
+        EXPECT_TRUE(!view.player() || view.player()->playbackState() != QMediaPlayer::PlayingState);
+    }
+    // A good file after a bad one plays.
+    view.setPath(file(u"tone.wav"_s));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(view.failure(), QString());
+}
+
+TEST_F(MediaPreviewTest, TheMenuCopiesTheFileByItsKindAndOffersThePaneColour)
+{
+    const struct {
+        const char* name;
+        const char* entry;
+    } cases[] = {{"tone.mp3", "Copy Audio File"}, {"clip.webm", "Copy Video File"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.setPath(file(QString::fromUtf8(c.name)));
+        std::unique_ptr<QMenu> menu(view.view().menu());
+        ASSERT_FALSE(menu->actions().isEmpty());
+        EXPECT_EQ(menu->actions().first()->text(), QString::fromUtf8(c.entry));
+        EXPECT_EQ(menu->actions().size(), 1);
+    }
+    PaneEnvironment::setPaneKind(&host, AppSettings::PaneKind::previewLeft);
+    std::unique_ptr<QMenu> menu(view.view().menu());
+    EXPECT_EQ(menu->actions().size(), 3); // the copy entry, a separator and the colour item
+    EXPECT_TRUE(menu->actions().last()->menu());
+}
+
+TEST_F(MediaPreviewTest, Screenshots)
+{
+    host.resize(480, 360);
+    view.setPath(file(u"clip.mp4"_s));
+    ASSERT_TRUE(loaded());
+    view.toggle();
+    ASSERT_TRUE(playsOn(500));
+    view.toggle();
+    EXPECT_TRUE(test::saveScreenshots(&host, u"media-video"_s));
+    view.setPath(file(u"tone.mp3"_s));
+    ASSERT_TRUE(loaded());
+    EXPECT_TRUE(test::saveScreenshots(&host, u"media-audio"_s));
+    test::TempDir dir;
+    view.setPath(dir.write(u"noise.mp4"_s, QByteArray(4096, '\x01') + QByteArray(4096, '\xfe')));
+    ASSERT_TRUE(test::turnedUntil([this] { return !view.failure().isEmpty(); }));
+    EXPECT_TRUE(test::saveScreenshots(&host, u"media-failure"_s));
+}
+
+} // namespace
+} // namespace quon
