@@ -20,6 +20,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/PanelView.h"
 #include "app/window/PreviewPane.h"
+#include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
 #include "WindowOnFolders.h"
 #include "support/CoreApplication.h"
