@@ -120,13 +120,11 @@ QMenu* ListPane::contextMenu(
     auto* menu = new QMenu(list);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     actions.contextMenu(*menu, row, rename);
-    const std::optional<AppSettings::PaneKind> kind = PaneEnvironment::paneKind(list);
-    if (menu->isEmpty() && !kind) {
+    PaneColourMenu::forPane(menu, list);
+    if (menu->isEmpty()) {
         delete menu;
         return nullptr;
     }
-    if (kind)
-        PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *kind, menu), menu);
     return menu;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/filelist/ColourPanelTarget.h"
 #include "app/settings/ColorText.h"
+#include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 
 #include <QApplication>
@@ -118,6 +119,17 @@ void PaneColourMenu::append(QMenu* item, QMenu* menu)
     if (!actions.isEmpty() && !actions.last()->isSeparator())
         menu->addSeparator();
     menu->addMenu(item);
+}
+
+QMenu* PaneColourMenu::forPane(QMenu* menu, QWidget* widget)
+{
+    const std::optional<AppSettings::PaneKind> kind = PaneEnvironment::paneKind(widget);
+    if (!kind)
+        return menu;
+    if (!menu)
+        menu = new QMenu(widget);
+    append(item(AppSettings::shared(), *kind, menu), menu);
+    return menu;
 }
 
 void PaneColourMenu::openPanel(AppSettings& settings, AppSettings::PaneKind kind)

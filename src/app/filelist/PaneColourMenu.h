@@ -28,6 +28,9 @@ public:
     static QMenu* terminalItem(AppSettings& settings, QWidget* parent);
     // Adds the item to a context menu, after a separator when the menu has entries.
     static void append(QMenu* item, QMenu* menu);
+    // `menu` ending with the item of the pane `widget` lies in, made under `widget`
+    // when there was none; outside a pane, `menu` as it is.
+    static QMenu* forPane(QMenu* menu, QWidget* widget);
     static void openPanel(AppSettings& settings, AppSettings::PaneKind kind);
     static QIcon swatch(const QColor& colour);
 

@@ -5,8 +5,6 @@
 #include "app/settings/PaneEnvironment.h"
 #include "app/widgets/Icons.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
@@ -96,27 +94,15 @@ void CopyingPlayerView::mouseReleaseEvent(QMouseEvent* event)
 
 QMenu* CopyingPlayerView::menu()
 {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (m_contextPath) {
-        const QString path = *m_contextPath;
-        menu->addAction(PreviewCopy::title(path), menu, [path] {
-            if (!PreviewCopy::copy(path, *QApplication::clipboard()))
-                QApplication::beep();
-        });
-    }
-    if (const std::optional<AppSettings::PaneKind> kind = PaneEnvironment::paneKind(this))
-        PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *kind, menu), menu);
-    return menu;
+    return PaneColourMenu::forPane(PreviewCopy::copyMenu(nullptr, m_contextPath, this), this);
 }
 
 void CopyingPlayerView::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* shown = menu();
-    if (shown->isEmpty())
-        delete shown;
-    else
+    if (QMenu* shown = menu()) {
+        shown->setAttribute(Qt::WA_DeleteOnClose);
         shown->popup(event->globalPos());
+    }
 }
 
 } // namespace quon

@@ -27,7 +27,7 @@ public:
     // Whether a song's icon and name show while there is no frame.
     void showCard(bool shown);
     bool showsFrame() const { return !m_frame.isNull(); }
-    // The menu a right-click shows, built anew each time.
+    // The menu a right-click shows, built anew each time; none when it would be empty.
     QMenu* menu();
 
 signals:

@@ -4,7 +4,6 @@
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/SQLiteCellDelegate.h"
 #include "app/preview/SQLiteTablesModel.h"
-#include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/tab/ErrorText.h"
@@ -459,8 +458,7 @@ QMenu* SQLitePreview::gridMenu(const QPoint& position)
             //: Context menu of a database cell in edit mode: stores NULL in the cell.
             menu->addAction(tr("Set to NULL"), this, [this, row, column] { write(row, column, std::nullopt); });
     }
-    if (const std::optional<AppSettings::PaneKind> kind = PaneEnvironment::paneKind(this))
-        PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *kind, menu), menu);
+    PaneColourMenu::forPane(menu, this);
     if (menu->isEmpty()) {
         delete menu;
         return nullptr;

@@ -5,7 +5,6 @@
 #include "app/preview/PreviewCopy.h"
 #include "app/preview/PreviewZoomGesture.h"
 #include "app/preview/WheelZoom.h"
-#include "app/settings/PaneEnvironment.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -43,13 +42,8 @@ void ZoomableScrollView::setPansWithSpace(bool pans)
 
 QMenu* ZoomableScrollView::contextMenu(const QPoint& position) const
 {
-    QMenu* menu = PreviewCopy::copyMenu(baseMenu ? baseMenu(position) : nullptr, contextPath, m_area);
-    if (const std::optional<AppSettings::PaneKind> kind = PaneEnvironment::paneKind(m_area)) {
-        if (!menu)
-            menu = new QMenu(m_area);
-        PaneColourMenu::append(PaneColourMenu::item(AppSettings::shared(), *kind, menu), menu);
-    }
-    return menu;
+    return PaneColourMenu::forPane(
+        PreviewCopy::copyMenu(baseMenu ? baseMenu(position) : nullptr, contextPath, m_area), m_area);
 }
 
 bool ZoomableScrollView::eventFilter(QObject* watched, QEvent* event)
