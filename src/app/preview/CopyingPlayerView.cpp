@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -20,9 +21,19 @@ constexpr int cardIconSize = 96;
 
 } // namespace
 
-CopyingPlayerView::CopyingPlayerView(QWidget* parent) : QWidget(parent), m_sink(new QVideoSink(this))
+CopyingPlayerView::CopyingPlayerView(QWidget* parent) : QWidget(parent) {}
+
+QVideoSink* CopyingPlayerView::newSink()
 {
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &CopyingPlayerView::take);
+    clear();
+    m_sink = new QVideoSink(this);
+    // Frames may be queued on their way here; those of a retired sink no longer count.
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this, sink = QPointer<QVideoSink>(m_sink)](
+                                                              const QVideoFrame& frame) {
+        if (sink && sink == m_sink)
+            take(frame);
+    });
+    return m_sink;
 }
 
 void CopyingPlayerView::setContextPath(const std::optional<QString>& path)
@@ -41,6 +52,10 @@ void CopyingPlayerView::showCard(bool shown)
 
 void CopyingPlayerView::clear()
 {
+    if (m_sink) {
+        m_sink->deleteLater();
+        m_sink = nullptr;
+    }
     m_frame = QImage();
     update();
 }

@@ -19,10 +19,12 @@ class CopyingPlayerView final : public QWidget {
 public:
     explicit CopyingPlayerView(QWidget* parent = nullptr);
 
-    QVideoSink* sink() const { return m_sink; }
+    // A sink for a new player. Frames still on their way from an earlier one
+    // are dropped, so a new file shows nothing of the old one.
+    QVideoSink* newSink();
     // The file the copy entry copies and the audio card names.
     void setContextPath(const std::optional<QString>& path);
-    // Drops the last frame, so a new file shows nothing of the old one.
+    // Drops the last frame and the sink; nothing shows until the next sink's frames.
     void clear();
     // Whether a song's icon and name show while there is no frame.
     void showCard(bool shown);
@@ -42,7 +44,7 @@ protected:
 private:
     void take(const QVideoFrame& frame);
 
-    QVideoSink* m_sink;
+    QVideoSink* m_sink = nullptr;
     QImage m_frame;
     std::optional<QString> m_contextPath;
     bool m_card = true;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QMimeType>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -45,12 +46,23 @@ bool admissible(const QString& path)
     return !PreviewChoice::looksLikeText(file.read(sniffLength));
 }
 
+// The player has read far enough into the file to play it.
+bool loaded(QMediaPlayer::MediaStatus status)
+{
+    return status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia
+        && status != QMediaPlayer::InvalidMedia;
+}
+
 } // namespace
 
 MediaPreview::MediaPreview(QWidget* parent)
-    : QWidget(parent), m_view(new CopyingPlayerView), m_controls(new MediaControls), m_failure(new QLabel(m_view))
+    : QWidget(parent), m_watchdog(new QTimer(this)), m_view(new CopyingPlayerView), m_controls(new MediaControls),
+      m_failure(new QLabel(m_view))
 {
     chooseBackend();
+    m_watchdog->setSingleShot(true);
+    m_watchdog->setInterval(loadLimit);
+    connect(m_watchdog, &QTimer::timeout, this, [this] { fail(QString()); });
     setFocusPolicy(Qt::StrongFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -106,16 +118,21 @@ void MediaPreview::setPath(const QString& path)
     m_player = new QMediaPlayer(this);
     m_audio = new QAudioOutput(m_player);
     m_player->setAudioOutput(m_audio);
-    m_player->setVideoSink(m_view->sink());
+    m_player->setVideoSink(m_view->newSink());
     connect(m_player, &QMediaPlayer::errorOccurred, this,
         [this](QMediaPlayer::Error, const QString& detail) { fail(detail); });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (loaded(status))
+            m_watchdog->stop();
+    });
     m_controls->setPlayer(m_player, m_audio);
+    m_watchdog->start();
     m_player->setSource(QUrl::fromLocalFile(path));
 }
 
 void MediaPreview::toggle()
 {
-    if (!m_player || !m_failure->isHidden())
+    if (!m_player)
         return;
     if (m_player->playbackState() == QMediaPlayer::PlayingState) {
         m_player->pause();
@@ -132,19 +149,17 @@ QString MediaPreview::failure() const
     return m_failure->isHidden() ? QString() : m_failure->text();
 }
 
+// The player goes with the failure, so nothing it still sends can show.
 void MediaPreview::fail(const QString& detail)
 {
+    release();
     //: Shown in the media preview in place of the player when the file cannot be played.
     QString text = tr("This file cannot be played.");
     if (!detail.isEmpty())
         text += u'\n' + detail;
     m_failure->setText(text);
     m_failure->show();
-    m_view->clear();
     m_view->showCard(false);
-    m_controls->setPlayer(nullptr, nullptr);
-    if (m_player)
-        m_player->stop();
 }
 
 void MediaPreview::seekBy(qint64 milliseconds)
@@ -186,6 +201,7 @@ void MediaPreview::hideEvent(QHideEvent* event)
 
 void MediaPreview::release()
 {
+    m_watchdog->stop();
     m_controls->setPlayer(nullptr, nullptr);
     m_failure->hide();
     m_view->clear();

@@ -3,12 +3,14 @@
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 
 class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
 class QMimeType;
+class QTimer;
 
 namespace quon {
 
@@ -17,11 +19,16 @@ class MediaControls;
 
 // Plays an audio or video file in the preview pane: the picture above its own
 // control bar. Nothing plays until the user asks; another file or the view
-// going away stops it. A file the player cannot open shows why in its place.
+// going away stops it. A file the player cannot open shows why in its place,
+// and so does one it neither opens nor refuses within `loadLimit`.
 class MediaPreview final : public QWidget {
     Q_OBJECT
 
 public:
+    // Local files load in well under a second; a backend still probing after
+    // this is taken to be stuck on the file.
+    static constexpr std::chrono::milliseconds loadLimit {5000};
+
     explicit MediaPreview(QWidget* parent = nullptr);
     ~MediaPreview() override;
 
@@ -53,6 +60,7 @@ private:
     std::optional<QString> m_shownPath;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
+    QTimer* m_watchdog;
     CopyingPlayerView* m_view;
     MediaControls* m_controls;
     QLabel* m_failure;

@@ -107,7 +107,6 @@ TEST_F(MediaPreviewTest, EachContainerTakesTheMediaViewReadsItsDurationAndPlays)
         bool video;
         R renderer;
     } cases[] = {
-        {"tone.wav", false, R::media},
         {"tone.flac", false, R::media},
         {"tone.ogg", false, R::media},
         {"tone.mp3", false, R::media},
@@ -115,6 +114,7 @@ TEST_F(MediaPreviewTest, EachContainerTakesTheMediaViewReadsItsDurationAndPlays)
         {"clip.webm", true, R::media},
         {"clip \"one\" été.webm", true, R::media},
         {"clip.mp4", true, R::media},
+        {"tone.wav", false, R::media}, // no frame of the clip before it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,7 +239,7 @@ TEST_F(MediaPreviewTest, HostileFilesShowAFailureWithoutHoldingTheWindow)
         clock.start();
         view.setPath(path);
         EXPECT_LT(clock.elapsed(), 2000);
-        EXPECT_TRUE(test::turnedUntil([this] { return !view.failure().isEmpty(); }, 10s));
+        EXPECT_TRUE(test::turnedUntil([this] { return !view.failure().isEmpty(); }, MediaPreview::loadLimit + 5s));
         EXPECT_TRUE(view.failure().startsWith(u"This file cannot be played."_s));
         // A click on a failed file does nothing.
         QTest::mouseClick(&view.view(), Qt::LeftButton, {}, abovePicture());
@@ -247,6 +247,38 @@ TEST_F(MediaPreviewTest, HostileFilesShowAFailureWithoutHoldingTheWindow)
     }
     // A good file after a bad one plays.
     view.setPath(file(u"tone.wav"_s));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(view.failure(), QString());
+}
+
+// The Matroska demuxer searches a segment of zeros for a cluster and reads on
+// for as long as the file lasts: the player neither loads nor fails by itself.
+TEST_F(MediaPreviewTest, AFileThePlayerKeepsProbingFailsAfterTheLoadLimit)
+{
+    test::TempDir dir;
+    const QByteArray header = QByteArray::fromHex("1a45dfa3a34286810142f7810142f2810442f381084282886d6174726f736b61"
+                                                  "42878104428581021853806701ffffffffffffff");
+    const QString path = dir.write(u"endless.mkv"_s, header);
+    ASSERT_TRUE(QFile::resize(path, qint64(64) << 30)); // sparse
+    QElapsedTimer clock;
+    clock.start();
+    view.setPath(path);
+    const QPointer<QMediaPlayer> stuck = view.player();
+    ASSERT_TRUE(stuck);
+    ASSERT_TRUE(test::turnedUntil([this] { return !view.failure().isEmpty(); }, MediaPreview::loadLimit + 5s));
+    EXPECT_GE(clock.elapsed(), MediaPreview::loadLimit.count() * 9 / 10); // a coarse timer may fire a little early
+    EXPECT_EQ(view.failure(), u"This file cannot be played."_s);
+    // The stuck player is let go, so nothing it might still send shows.
+    EXPECT_EQ(view.player(), nullptr);
+    EXPECT_TRUE(test::turnedUntil([&] { return stuck.isNull(); }));
+    EXPECT_EQ(view.failure(), u"This file cannot be played."_s);
+    EXPECT_FALSE(view.view().showsFrame());
+    QTest::mouseClick(&view.view(), Qt::LeftButton, {}, abovePicture());
+    EXPECT_EQ(view.player(), nullptr);
+    // The same file shown again stays failed; another file plays.
+    view.setPath(path);
+    EXPECT_EQ(view.player(), nullptr);
+    view.setPath(file(u"clip.webm"_s));
     ASSERT_TRUE(loaded());
     EXPECT_EQ(view.failure(), QString());
 }
