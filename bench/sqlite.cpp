@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -24,6 +26,28 @@ using namespace quon;
 
 constexpr qint64 rows = 1'000'000;
 constexpr int farRow = 900'000;
+
+// Calls `painting` as each paint event reaches the widget, before it paints.
+class PaintWatch final : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void(const QPaintEvent&)> painting)
+        : m_widget(widget), m_painting(std::move(painting))
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintWatch() override { m_widget->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painting(*static_cast<QPaintEvent*>(event));
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+    std::function<void(const QPaintEvent&)> m_painting;
+};
 
 struct Window {
     SQLitePreview view;
@@ -37,14 +61,22 @@ struct Window {
 
     QString cell(int row) const { return view.grid()->model()->index(row, 0).data().toString(); }
 
-    // The grid painted with the row's page.
+    // Turns the event loop until the grid has painted the row with its page in:
+    // the first such paint ends the wait, no extra one is forced.
     void paintRow(int row)
     {
-        bench::turnUntil([&] {
-            view.grid()->scrollTo(view.grid()->model()->index(row, 0));
-            return !cell(row).isEmpty();
+        QTableView* grid = view.grid();
+        bool painted = false;
+        PaintWatch watch(grid->viewport(), [&](const QPaintEvent& paint) {
+            const QModelIndex index = grid->model()->index(row, 0);
+            painted = painted || (!cell(row).isEmpty() && paint.region().intersects(grid->visualRect(index)));
         });
-        view.grid()->viewport()->repaint();
+        bench::turnUntil([&] {
+            const QModelIndex index = grid->model()->index(row, 0);
+            grid->scrollTo(index);
+            index.data(); // asks for its page
+            return painted;
+        });
     }
 
     bool counted() const

@@ -125,6 +125,10 @@ SQLitePreview::SQLitePreview(QWidget* parent)
       m_generation(std::make_shared<std::atomic<quint64>>(0))
 {
     m_worker.setMaxThreadCount(1);
+    // The worker's thread starts with the view and waits for it from then on:
+    // a cursor resting on a database never waits for a thread to start.
+    m_worker.setExpiryTimeout(-1);
+    m_worker.start([] {});
     setChildrenCollapsible(false);
 
     m_tablesView->setModel(m_tables);

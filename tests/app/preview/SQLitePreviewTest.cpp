@@ -1,5 +1,6 @@
 // The database preview over real files made by the sqlite3 tool: the list, the
 // paged and sorted grid, cell edits and their failures, hostile files.
+#include "app/preview/SQLiteCellDelegate.h"
 #include "app/preview/SQLitePreview.h"
 #include "app/preview/SQLiteRowsModel.h"
 
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -379,6 +381,54 @@ TEST_F(SQLitePreviewTest, ThePaneColourFillsBothViewsInALegiblePalette)
         }
         QApplication::processEvents();
         EXPECT_TRUE(host.pane.grab().save(test::screenshotPath(u"sqlite-preview-colour-"_s + name)));
+    }
+}
+
+// The style's own drawing of every cell, dimmed as the preview dims its cells.
+class StyledCells final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(SQLiteCellDelegate::dimRole).toBool())
+            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::PlaceholderText));
+    }
+};
+
+// Plain cells skip the style's drawing: texts, right-aligned numbers, dimmed NULLs
+// and elided texts and numbers must still come out pixel for pixel as the style draws them.
+TEST_F(SQLitePreviewTest, PlainCellsLookExactlyAsTheStyleDrawsThem)
+{
+    const std::optional<QColor> light = QColor(0xf4, 0xe8, 0xc8);
+    const std::optional<QColor> dark = QColor(0x1d, 0x2b, 0x3a);
+    for (const std::optional<QColor>& colour : {std::optional<QColor>(), light, dark}) {
+        SCOPED_TRACE(colour ? colour->name().toStdString() : "no pane colour");
+        Host host(colour);
+        host.showTable(path, false, u"items"_s);
+        ASSERT_EQ(host.readCell(3, 2), u"<BLOB 1,234 bytes>"_s); // elided
+        ASSERT_TRUE(host.turnedUntil([&] { return host.grid().model()->rowCount() == 1500; }));
+        const auto drawnAsStyled = [&] {
+            const QImage lean = host.pane.grab().toImage();
+            QList<QAbstractItemDelegate*> own;
+            for (QTableView* view : {&host.list(), &host.grid()}) {
+                own << view->itemDelegate();
+                view->setItemDelegate(new StyledCells(view));
+            }
+            const QImage styled = host.pane.grab().toImage();
+            host.list().setItemDelegate(own.at(0));
+            host.grid().setItemDelegate(own.at(1));
+            return lean == styled;
+        };
+        EXPECT_TRUE(drawnAsStyled());
+        // Narrow columns elide the numbers and the labels further down.
+        host.grid().horizontalHeader()->resizeSection(0, 40);
+        host.grid().horizontalHeader()->resizeSection(1, 70);
+        host.grid().scrollTo(host.grid().model()->index(1490, 0));
+        ASSERT_EQ(host.readCell(1490, 1), u"row 1490"_s);
+        EXPECT_TRUE(drawnAsStyled());
     }
 }
 
