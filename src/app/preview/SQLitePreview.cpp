@@ -58,9 +58,10 @@ constexpr int countWidth = 60;
 constexpr int columnWidth = 140;
 constexpr int rowPadding = 4;
 
-Rows pageOf(SQLiteBrowser& browser, const Table& table, int page, const std::optional<Order>& order)
+// The rows of `count` pages from `first` on, in one statement.
+Rows pagesOf(SQLiteBrowser& browser, const Table& table, int first, int count, const std::optional<Order>& order)
 {
-    return browser.rows(table, qint64(page) * SQLiteRowsModel::pageSize, SQLiteRowsModel::pageSize,
+    return browser.rows(table, qint64(first) * SQLiteRowsModel::pageSize, qint64(count) * SQLiteRowsModel::pageSize,
         order ? std::optional(order->column) : std::nullopt, !order || order->ascending);
 }
 
@@ -71,7 +72,7 @@ FirstLook firstLook(SQLiteBrowser& browser, const Table& table, const std::optio
     if (order && look.columns.contains(order->column))
         look.order = order;
     if (table.kind == u"table")
-        look.firstPage = outcomeOfCall([&] { return pageOf(browser, table, 0, look.order); });
+        look.firstPage = outcomeOfCall([&] { return pagesOf(browser, table, 0, 1, look.order); });
     return look;
 }
 
@@ -337,7 +338,7 @@ void SQLitePreview::showLook(const Outcome<FirstLook>& look)
     }
     // The first page shows before the count is in.
     if (look.value->firstPage)
-        showPage(0, m_rows->epoch(), *look.value->firstPage);
+        showPages(0, 1, m_rows->epoch(), *look.value->firstPage);
     else
         m_rows->row(0);
 }
@@ -363,35 +364,54 @@ void SQLitePreview::countSelected()
         });
 }
 
+// The pages the grid shows beside the one asked for come in the same statement:
+// a jump far down shows the end of one page and the start of the next, and an
+// OFFSET read takes as long as the rows it skips.
 void SQLitePreview::readPage(int page, quint64 epoch)
 {
     if (!m_browser || !m_current)
         return;
+    int first = page;
+    int last = page;
+    const int top = m_grid->rowAt(0);
+    const int bottom = m_grid->rowAt(m_grid->viewport()->height() - 1);
+    const int firstShown = top / SQLiteRowsModel::pageSize;
+    const int lastShown = (bottom >= 0 ? bottom : m_rows->rowCount() - 1) / SQLiteRowsModel::pageSize;
+    // A page asked for off the screen (a copy, a write) is read alone.
+    if (top >= 0 && page >= firstShown && page <= lastShown) {
+        while (first > firstShown && m_rows->claim(first - 1))
+            --first;
+        while (last < lastShown && m_rows->claim(last + 1))
+            ++last;
+    }
+    const int count = last - first + 1;
     const quint64 selection = m_selection;
     onWorker(
-        [browser = m_browser, table = *m_current, page, order = m_rows->order()] {
-            return pageOf(*browser, table, page, order);
+        [browser = m_browser, table = *m_current, first, count, order = m_rows->order()] {
+            return pagesOf(*browser, table, first, count, order);
         },
-        [this, selection, page, epoch](const Outcome<Rows>& read) {
+        [this, selection, first, count, epoch](const Outcome<Rows>& read) {
             if (stillSelected(selection))
-                showPage(page, epoch, read);
+                showPages(first, count, epoch, read);
         });
 }
 
-void SQLitePreview::showPage(int page, quint64 epoch, const Outcome<Rows>& read)
+void SQLitePreview::showPages(int first, int count, quint64 epoch, const Outcome<Rows>& read)
 {
     countAll();
     if (!read.succeeded()) {
         showFailure(ErrorText::describe(read.failure));
-        m_rows->pageFailed(page, epoch);
+        for (int page = first; page < first + count; ++page)
+            m_rows->pageFailed(page, epoch);
         return;
     }
     showFailure({});
+    const Rows& rows = *read.value;
     // Until the count is in, the grid has the rows read so far.
-    if (!m_counted && !read.value->isEmpty())
-        m_rows->setRows(
-            std::max<qint64>(m_rows->rowCount(), qint64(page) * SQLiteRowsModel::pageSize + read.value->size()));
-    m_rows->setPage(page, epoch, *read.value);
+    if (!m_counted && !rows.isEmpty())
+        m_rows->setRows(std::max<qint64>(m_rows->rowCount(), qint64(first) * SQLiteRowsModel::pageSize + rows.size()));
+    for (int page = first; page < first + count; ++page)
+        m_rows->setPage(page, epoch, rows.mid(qsizetype(page - first) * SQLiteRowsModel::pageSize, SQLiteRowsModel::pageSize));
 }
 
 void SQLitePreview::write(int row, int column, const std::optional<QString>& value)

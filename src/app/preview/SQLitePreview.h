@@ -61,7 +61,8 @@ private:
     void showLook(const Outcome<FirstLook>& look);
     void countSelected();
     void readPage(int page, quint64 epoch);
-    void showPage(int page, quint64 epoch, const Outcome<QList<SQLiteBrowser::Row>>& read);
+    // Shows the rows of `count` pages from `first` on, read in one statement.
+    void showPages(int first, int count, quint64 epoch, const Outcome<QList<SQLiteBrowser::Row>>& read);
     void write(int row, int column, const std::optional<QString>& value);
     void copyValue(int row, int column);
     void showFailure(const QString& text);

@@ -66,6 +66,14 @@ void SQLiteRowsModel::pageFailed(int page, quint64 epoch)
     m_asked.remove(page);
 }
 
+bool SQLiteRowsModel::claim(int page)
+{
+    if (m_pages.contains(page) || m_asked.contains(page))
+        return false;
+    m_asked.insert(page);
+    return true;
+}
+
 void SQLiteRowsModel::reloadRow(int row)
 {
     const int page = row / pageSize;

@@ -43,6 +43,8 @@ public:
     void setPage(int page, quint64 epoch, const QList<SQLiteBrowser::Row>& rows);
     // A page that could not be read: one already shown stays, another shows empty.
     void pageFailed(int page, quint64 epoch);
+    // Takes on the reading of a page that is neither in nor asked for; whether it was.
+    bool claim(int page);
     // Reads the row's page again, showing the old rows until the new ones are in.
     void reloadRow(int row);
     const std::optional<Order>& order() const { return m_order; }

@@ -182,7 +182,9 @@ TEST_F(SQLitePreviewTest, ListsTablesBeforeViewsWithCountsAndPagesRowsWhileScrol
     EXPECT_EQ(host.cell(199, 1), u"row 199"_s); // the first page
     EXPECT_TRUE(host.cell(200, 1).isEmpty()); // the second, not read yet
     host.grid().scrollTo(host.grid().model()->index(1400, 0));
+    host.cell(1400, 1); // asks for its page before the grid paints the rows above it
     EXPECT_EQ(host.readCell(1400, 1), u"row 1400"_s);
+    EXPECT_EQ(host.readCell(1390, 1), u"row 1390"_s); // shown above it: the page before, read in the same statement
     EXPECT_EQ(host.readCell(200, 1), u"row 200"_s);
     EXPECT_TRUE(host.view->failure().isEmpty());
     EXPECT_TRUE(test::saveScreenshots(&host.pane, u"sqlite-preview"_s));
