@@ -114,11 +114,7 @@ void AppMenus::refresh()
     const bool several = m_tabs.count() > 1;
     m_nextTab->setEnabled(several);
     m_previousTab->setEnabled(several);
-    if (m_findNext) {
-        const bool searching = m_hooks.canFindNext && m_hooks.canFindNext();
-        m_findNext->setEnabled(searching);
-        m_findPrevious->setEnabled(searching);
-    }
+    refreshFind();
     rebuildCommands();
     // A menu with nothing to show is not shown.
     for (QMenu* menu : {m_file, m_edit, m_window, m_commands, m_help}) {
@@ -126,6 +122,15 @@ void AppMenus::refresh()
         menu->menuAction()->setVisible(std::any_of(
             items.begin(), items.end(), [](const QAction* item) { return item->isVisible() && !item->isSeparator(); }));
     }
+}
+
+void AppMenus::refreshFind()
+{
+    if (!m_findNext)
+        return;
+    const bool searching = m_hooks.canFindNext && m_hooks.canFindNext();
+    m_findNext->setEnabled(searching);
+    m_findPrevious->setEnabled(searching);
 }
 
 void AppMenus::rebuildCommands()

@@ -56,6 +56,9 @@ public:
     QMenu* helpMenu() const { return m_help; }
     // Reads the enabled states, the command list and the keys' mode again.
     void refresh();
+    // Reads again whether Find Next and Find Previous have a find bar to step in,
+    // so that their keys work as soon as one opens.
+    void refreshFind();
 
 private:
     QAction* add(QMenu& menu, const QString& title, const QString& command, std::function<void()> run);

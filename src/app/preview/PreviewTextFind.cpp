@@ -13,6 +13,18 @@ PreviewTextFind::PreviewTextFind(PreviewTextView* view) : QObject(view), m_view(
     // Only the marks of the lines in view are handed to the text view: it walks all
     // of them for every line it paints.
     connect(view, &QPlainTextEdit::updateRequest, this, [this] { markMatches(false); });
+    // An edit makes a running search stale; the next one starts once typing pauses and
+    // leaves the selection where the user put it.
+    m_editPause.setSingleShot(true);
+    m_editPause.setInterval(300);
+    connect(&m_editPause, &QTimer::timeout, this, [this] { runSearch(false); });
+    connect(view, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_view->isEditable() || !m_options)
+            return;
+        ++m_textGeneration;
+        stopSearch();
+        m_editPause.start();
+    });
 }
 
 PreviewTextFind::~PreviewTextFind()
@@ -25,6 +37,7 @@ void PreviewTextFind::update(
 {
     m_search = search;
     if (textReplaced) {
+        m_editPause.stop();
         ++m_textGeneration;
         m_matches.clear();
         m_capped = false;
@@ -57,6 +70,7 @@ void PreviewTextFind::update(
 
 void PreviewTextFind::runSearch(bool select)
 {
+    m_editPause.stop();
     stopSearch();
     m_pendingStep.reset();
     if (!m_options) {
@@ -177,7 +191,10 @@ void PreviewTextFind::markMatches(bool changed)
     QList<QTextEdit::ExtraSelection> marks;
     marks.reserve(range.second - range.first);
     const PositionMap& positions = m_view->positions();
+    const qsizetype textEnd = m_view->text().size();
     for (qsizetype i = range.first; i < range.second; ++i) {
+        if (m_matches[i].location + m_matches[i].length > textEnd)
+            continue; // found before an edit shortened the text
         QTextCursor cursor(m_view->document());
         cursor.setPosition(int(positions.toDocument(m_matches[i].location)));
         cursor.setPosition(

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -17,7 +18,8 @@ class PreviewTextView;
 // Find in the text preview: runs the query over the shown text on a worker, keeps
 // the sorted matches, marks them, selects and reveals the current one, steps on
 // request and reports counts to the find state. At most one search runs; a newer one
-// stops it, and a result that no longer fits the text or the query is dropped.
+// stops it, and a result that no longer fits the text or the query is dropped. In an
+// editable view the matches follow typing a moment after it pauses.
 class PreviewTextFind final : public QObject {
 public:
     // Marks painted at most; the rest are counted and reached by stepping.
@@ -60,6 +62,7 @@ private:
     std::optional<bool> m_pendingStep;
     // The indices of the matches marked now, so a scroll that shows the same ones sets nothing.
     std::pair<qsizetype, qsizetype> m_markedRange {0, 0};
+    QTimer m_editPause;
 };
 
 } // namespace quon

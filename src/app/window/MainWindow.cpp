@@ -4,6 +4,8 @@
 #include "app/chrome/MenuShortcutGuard.h"
 #include "app/chrome/TabStrip.h"
 #include "app/keys/Keymap.h"
+#include "app/panel/PanelModel.h"
+#include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/TabsModel.h"
@@ -29,7 +31,9 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     hooks.canFindNext = [&tabs] { return PreviewFind::canStep(tabs.selected()); };
     hooks.findNext = [&tabs] { PreviewFind::next(tabs.selected()); };
     hooks.findPrevious = [&tabs] { PreviewFind::previous(tabs.selected()); };
-    new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
+    m_menus = new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
+    watchFind(tabs);
+    connect(&tabs, &TabsModel::tabsChanged, this, [this, &tabs] { watchFind(tabs); });
     // The file tables keep their function keys and typing from the menus.
     new MenuShortcutGuard(this);
     //: The main window's title.
@@ -44,6 +48,16 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     column->addWidget(m_container);
     setCentralWidget(central);
     new MainWindowState(this, settings.defaults());
+}
+
+void MainWindow::watchFind(TabsModel& tabs)
+{
+    for (AppModel* tab : tabs.tabs())
+        for (PanelModel* panel : {&tab->left(), &tab->right()}) {
+            connect(&panel->previewSearch(), &PreviewSearch::requestChanged, m_menus, &AppMenus::refreshFind,
+                Qt::UniqueConnection);
+            connect(panel, &PanelModel::changed, m_menus, &AppMenus::refreshFind, Qt::UniqueConnection);
+        }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 namespace quon {
 
+class AppMenus;
 class AppSettings;
 class TabContainer;
 class TabsModel;
@@ -23,7 +24,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every tab's find bars and previews tell the menus when Find Next may have changed.
+    void watchFind(TabsModel& tabs);
+
     TabsModelList* m_list;
+    AppMenus* m_menus;
     TabContainer* m_container;
 };
 

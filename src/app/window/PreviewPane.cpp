@@ -10,6 +10,7 @@
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/PreviewSearchBar.h"
+#include "app/preview/PreviewTextFind.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/preview/SQLitePreview.h"
@@ -54,6 +55,7 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
         m_stack->addWidget(view);
     m_rich = std::make_unique<RichPreviews>(model, *m_stack);
     m_edit->installEventFilter(this);
+    m_editFind = new PreviewTextFind(m_edit);
     m_hex->installEventFilter(this);
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
         if (m_edited)
@@ -126,8 +128,10 @@ void PreviewPane::showContent()
     }
     PreviewEditor* editor = model.editor();
     const bool edits = path && editor && editor->path() == *path;
+    const PreviewSearch& search = model.previewSearch();
     if (edits && editor->mode() == PreviewEditor::Mode::text && model.previewKind() == PreviewKind::text) {
-        showEditor(*editor);
+        const bool replaced = showEditor(*editor);
+        m_editFind->update(&model.previewSearch(), search.options(), search.step(), replaced);
         if (const QFont font = PreviewTextView::textFont(fontSize); m_edit->font() != font) {
             m_edit->setFont(font);
             m_edit->fitGutter();
@@ -142,7 +146,6 @@ void PreviewPane::showContent()
         return;
     }
     if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
-        const PreviewSearch& search = model.previewSearch();
         m_raw->update({path, std::nullopt, std::nullopt, model.previewHex(), fontSize,
             model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(), zoomsPanel(m_model),
             &model.previewSearch(), search.options(), search.step()});
@@ -161,10 +164,10 @@ void PreviewPane::showContent()
     m_stack->setCurrentWidget(m_rich->show(*path));
 }
 
-void PreviewPane::showEditor(PreviewEditor& editor)
+bool PreviewPane::showEditor(PreviewEditor& editor)
 {
     if (m_edited == &editor && m_editedGeneration == editor.generation())
-        return;
+        return false;
     if (m_edited && m_edited != &editor)
         m_edited->liveText = nullptr;
     m_edited = &editor;
@@ -173,6 +176,7 @@ void PreviewPane::showEditor(PreviewEditor& editor)
     m_edit->setEditable(true, editor.crlf());
     const QPointer<PreviewTextView> view = m_edit;
     editor.liveText = [view]() -> const QString* { return view ? &view->text() : nullptr; };
+    return true;
 }
 
 // The save command's key works wherever the keyboard is in an edit view.

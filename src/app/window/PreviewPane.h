@@ -16,6 +16,7 @@ class HexView;
 class PanelModel;
 class PreviewEditor;
 class PreviewSearchBar;
+class PreviewTextFind;
 class PreviewTextView;
 class RawFileView;
 class RichPreviews;
@@ -66,8 +67,9 @@ private:
     void showContent();
     void placeFocusLine();
     void applyKeys();
-    // Shows the panel's text editor in the edit view, its text anew when the editor or its generation changed.
-    void showEditor(PreviewEditor& editor);
+    // Shows the panel's text editor in the edit view, its text anew when the editor or its
+    // generation changed; whether it did.
+    bool showEditor(PreviewEditor& editor);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPointer<PanelModel> m_model;
@@ -77,6 +79,7 @@ private:
     RawFileView* m_raw;
     DataTreeView* m_tree;
     PreviewTextView* m_edit;
+    PreviewTextFind* m_editFind; // find in the edited text
     HexView* m_hex;
     QPointer<PreviewEditor> m_edited; // the editor the edit view shows
     qint64 m_editedGeneration = -1;

@@ -150,6 +150,32 @@ TEST(PreviewTextFind, NewTextIsSearchedAgainAndHiddenBarClearsIt)
     EXPECT_TRUE(host.text()->extraSelections().isEmpty());
 }
 
+TEST(PreviewTextFind, EditsAreSearchedAgainOnceTypingPausesWithoutMovingTheSelection)
+{
+    FindHost host;
+    host.showText(u"one two one"_s);
+    host.text()->setEditable(true);
+    host.find(u"one"_s);
+    EXPECT_EQ(host.state(), u"2 current 1"_s);
+
+    // Typing "one " at the end: the count follows after the pause, the caret stays.
+    QTextCursor end = host.text()->textCursor();
+    end.movePosition(QTextCursor::End);
+    host.text()->setTextCursor(end);
+    QTest::keyClicks(host.text(), u" one"_s);
+    EXPECT_EQ(host.search.count(), 2); // not yet
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.search.count() == 3; }, 2'000));
+    EXPECT_EQ(host.selection(), (Range {15, 0}));
+    EXPECT_EQ(host.state(), u"3"_s);
+
+    // Cutting the text short drops the marks beyond its end until the search catches up.
+    host.text()->selectAll();
+    QTest::keyClick(host.text(), Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_TRUE(host.text()->extraSelections().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.search.count() == 0; }, 2'000));
+}
+
 TEST(PreviewTextFind, MarksScreenshot)
 {
     TempDir dir;

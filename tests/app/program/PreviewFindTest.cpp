@@ -23,6 +23,8 @@
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 
+#include "app/preview/PreviewEditor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -30,6 +32,7 @@
 #include <QTest>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -93,12 +96,11 @@ protected:
     PreviewSearch& search() { return tab().left().previewSearch(); }
     QString status() { return bar().status().text(); }
 
-    // The Edit menu's item, with its enabled state read as the menu opens.
+    // The Edit menu's item, as it stands without the menu being opened: its key works only while enabled.
     QAction* editItem(const QString& title)
     {
         for (QAction* menu : app->window().menuBar()->actions())
             if (menu->menu() && menu->text() == u"&Edit") {
-                emit menu->menu()->aboutToShow();
                 for (QAction* item : menu->menu()->actions())
                     if (item->text() == title)
                         return item;
@@ -168,6 +170,30 @@ TEST_F(FindInThePreview, CtrlFOpensTheBarAndItsKeysStepAndClose)
     // The close button does the same as Esc.
     QTest::mouseClick(&bar().closeButton(), Qt::LeftButton);
     EXPECT_TRUE(test::turnedUntil([this] { return !bar().isVisible() && text()->hasFocus(); }));
+}
+
+TEST_F(FindInThePreview, TheEditedTextIsSearchedAsItIsTyped)
+{
+    QCoro::waitFor(tab().left().beginEditing());
+    ASSERT_TRUE(tab().left().editor());
+    PreviewTextView& edit = pane().editView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &edit; }));
+    edit.setFocus();
+    ASSERT_TRUE(test::turnedUntil([&] { return edit.hasFocus(); }));
+    QTest::keyClick(&edit, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(test::turnedUntil([this] { return bar().isVisible() && field().hasFocus(); }));
+    QTest::keyClicks(&field(), u"needle"_s);
+    EXPECT_TRUE(reads(u"1 of 12"_s));
+    QTest::keyClick(&field(), Qt::Key_Escape);
+    ASSERT_TRUE(test::turnedUntil([&] { return edit.hasFocus(); }));
+
+    search().open();
+    ASSERT_TRUE(test::turnedUntil([this] { return field().hasFocus(); }));
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClicks(&edit, u"needle "_s);
+    EXPECT_TRUE(reads(u"13 matches"_s));
+    tab().left().editor()->setStoredText(edit.text()); // nothing to ask about when the window goes
 }
 
 TEST_F(FindInThePreview, CtrlFInTheListFindsFiles)
