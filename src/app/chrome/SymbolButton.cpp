@@ -1,5 +1,6 @@
 #include "app/chrome/SymbolButton.h"
 
+#include "app/settings/PreviewToolButtonStyle.h"
 #include "app/settings/ToolbarButtonStyle.h"
 
 #include <QPainter>
@@ -14,6 +15,20 @@ SymbolButton::SymbolButton(Symbol symbol, QSize frame, int symbolPixels, QWidget
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+SymbolButton::SymbolButton(Symbol symbol, QWidget* parent) : SymbolButton(symbol, QSize(18, 18), 14, parent)
+{
+    m_margins = PreviewToolButtonStyle::margins();
+    m_previewLook = true;
+}
+
+void SymbolButton::setOn(bool on)
+{
+    if (on == m_on)
+        return;
+    m_on = on;
+    update();
 }
 
 void SymbolButton::setSymbol(Symbol symbol)
@@ -46,6 +61,13 @@ void SymbolButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_previewLook) {
+        const QColor colour = PreviewToolButtonStyle::paint(painter, *this, {isDown(), m_hovering, m_on, isEnabled()});
+        const QRectF box(QRectF(rect()).center() - QPointF(m_symbolPixels / 2.0, m_symbolPixels / 2.0),
+            QSizeF(m_symbolPixels, m_symbolPixels));
+        Symbols::paint(painter, box, m_symbol, m_symbolColour.value_or(colour));
+        return;
+    }
     const bool pressed = isDown() || isChecked();
     if (const auto fill = ToolbarButtonStyle::backgroundColor(pressed, m_hovering, isEnabled())) {
         QPainterPath shape;

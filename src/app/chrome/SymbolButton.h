@@ -15,6 +15,9 @@ class SymbolButton : public QAbstractButton {
 
 public:
     SymbolButton(Symbol symbol, QSize frame, int symbolPixels, QWidget* parent = nullptr);
+    // A button of a preview's tool bar or find bar: an 18-point frame drawn in
+    // the preview tool button style, highlighted while `on`.
+    explicit SymbolButton(Symbol symbol, QWidget* parent = nullptr);
 
     Symbol symbol() const { return m_symbol; }
     void setSymbol(Symbol symbol);
@@ -25,6 +28,9 @@ public:
     void setMargins(QMargins margins);
 
     bool isHovering() const { return m_hovering; }
+    // The state the button stands for is on (preview tool buttons only).
+    bool isOn() const { return m_on; }
+    void setOn(bool on);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -41,6 +47,8 @@ private:
     std::optional<QColor> m_badge;
     std::optional<QColor> m_symbolColour;
     bool m_hovering = false;
+    bool m_previewLook = false;
+    bool m_on = false;
 };
 
 } // namespace quon

@@ -1,5 +1,7 @@
 #include "app/preview/PreviewZoomGesture.h"
 
+#include <QKeySequence>
+
 namespace quon {
 
 namespace {
@@ -7,6 +9,20 @@ namespace {
 constexpr quint16 keypadPlus = 69, keypadMinus = 78, keypadZero = 82;
 
 } // namespace
+
+QString PreviewZoomGesture::wheelHint()
+{
+    // Qt's own word for the key, as its key sequences show it.
+    const QString control = QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText).chopped(2);
+    //: Zoom by turning the mouse wheel while holding a key (%1, such as "Ctrl")
+    return tr("%1 + wheel").arg(control);
+}
+
+QString PreviewZoomGesture::resetHint()
+{
+    // ⌃0 is Super+0, which desktops keep; Ctrl+Alt+0 reaches the preview.
+    return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_0).toString(QKeySequence::NativeText);
+}
 
 std::optional<PreviewZoom> PreviewZoomGesture::action(
     const QString& characters, quint16 keyCode, KeyStroke::Modifiers modifiers)

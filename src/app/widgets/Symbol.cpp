@@ -49,6 +49,42 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-text-larger.svg");
     case Symbol::arrowCounterclockwise:
         return QStringLiteral(":/icons/symbol-arrow-counterclockwise.svg");
+    case Symbol::zoomOut:
+        return QStringLiteral(":/icons/symbol-zoom-out.svg");
+    case Symbol::zoomIn:
+        return QStringLiteral(":/icons/symbol-zoom-in.svg");
+    case Symbol::zoomFit:
+        return QStringLiteral(":/icons/symbol-zoom-fit.svg");
+    case Symbol::listNumber:
+        return QStringLiteral(":/icons/symbol-list-number.svg");
+    case Symbol::wrap:
+        return QStringLiteral(":/icons/symbol-wrap.svg");
+    case Symbol::listIndent:
+        return QStringLiteral(":/icons/symbol-list-indent.svg");
+    case Symbol::globe:
+        return QStringLiteral(":/icons/symbol-globe.svg");
+    case Symbol::rotateLeft:
+        return QStringLiteral(":/icons/symbol-rotate-left.svg");
+    case Symbol::rotateRight:
+        return QStringLiteral(":/icons/symbol-rotate-right.svg");
+    case Symbol::infoCircle:
+        return QStringLiteral(":/icons/symbol-info-circle.svg");
+    case Symbol::page:
+        return QStringLiteral(":/icons/symbol-page.svg");
+    case Symbol::pageWidth:
+        return QStringLiteral(":/icons/symbol-page-width.svg");
+    case Symbol::pencil:
+        return QStringLiteral(":/icons/symbol-pencil.svg");
+    case Symbol::save:
+        return QStringLiteral(":/icons/symbol-save.svg");
+    case Symbol::warningTriangle:
+        return QStringLiteral(":/icons/symbol-warning-triangle.svg");
+    case Symbol::collapse:
+        return QStringLiteral(":/icons/symbol-collapse.svg");
+    case Symbol::expand:
+        return QStringLiteral(":/icons/symbol-expand.svg");
+    case Symbol::otherPanel:
+        return QStringLiteral(":/icons/symbol-other-panel.svg");
     }
     return {};
 }

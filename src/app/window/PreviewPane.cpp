@@ -18,6 +18,7 @@
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/window/ActivityBanner.h"
+#include "app/window/PreviewToolbar.h"
 #include "app/window/RichPreviews.h"
 
 #include <QKeyEvent>
@@ -34,7 +35,8 @@ constexpr int focusLineHeight = 2;
 } // namespace
 
 PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
-    : QWidget(parent), m_model(&model), m_controls(std::move(controls)), m_stack(new QStackedWidget),
+    : QWidget(parent), m_model(&model), m_controls(std::move(controls)),
+      m_toolbar(new PreviewToolbar(model, m_controls)), m_stack(new QStackedWidget),
       m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView),
       m_hex(new HexView), m_database(new SQLitePreview),
       m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
@@ -44,12 +46,13 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_stack);
-    // Made after the views, so that pulling the keyboard into the pane finds the view first.
+    // The bars join after the views, so that pulling the keyboard into the pane finds the view first.
     m_findBar = new PreviewSearchBar(model.previewSearch(), [this] {
         if (m_model)
             m_model->closeFindBar();
     });
     column->insertWidget(0, m_findBar);
+    column->insertWidget(0, m_toolbar);
     for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
              static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_database)})
         m_stack->addWidget(view);

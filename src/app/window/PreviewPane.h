@@ -18,6 +18,7 @@ class PreviewEditor;
 class PreviewSearchBar;
 class PreviewTextFind;
 class PreviewTextView;
+class PreviewToolbar;
 class RawFileView;
 class RichPreviews;
 class SQLitePreview;
@@ -52,6 +53,7 @@ public:
     SQLitePreview& databaseView() const { return *m_database; }
     ActivityBanner& banner() const { return *m_banner; }
     PreviewSearchBar& findBar() const { return *m_findBar; }
+    PreviewToolbar& toolbar() const { return *m_toolbar; }
     QWidget* focusLine() const { return m_focusLine; }
 
     // Draws the pane again from the model; the hosts call it after moving the pane.
@@ -74,6 +76,7 @@ private:
 
     QPointer<PanelModel> m_model;
     PreviewControls m_controls;
+    PreviewToolbar* m_toolbar;
     QStackedWidget* m_stack;
     QWidget* m_empty;
     RawFileView* m_raw;

@@ -1,0 +1,60 @@
+#include "app/window/PDFPageField.h"
+
+#include "app/preview/PDFPager.h"
+#include "app/widgets/ViewStyle.h"
+
+namespace quon {
+
+PDFPageField::PDFPageField(PDFPager& pager, std::function<void()> done, QWidget* parent)
+    : QLineEdit(parent), m_pager(&pager), m_done(std::move(done))
+{
+    setFont(ViewStyle::font(12));
+    setAlignment(Qt::AlignCenter);
+    setFixedWidth(44);
+    //: Preview tool bar: the PDF page number field
+    setToolTip(tr("Page number; type one and press Return to go there"));
+    connect(this, &QLineEdit::returnPressed, this, &PDFPageField::enter);
+    showCurrent();
+}
+
+std::optional<int> PDFPageField::page(const QString& typed)
+{
+    QString digits;
+    for (const QChar c : typed)
+        if (c.isNumber())
+            digits += c;
+    bool ok = false;
+    // Only ASCII digits read as a number: other scripts' digits and other number characters move nowhere.
+    const int number = digits.toInt(&ok, 10);
+    return ok && !digits.isEmpty() ? std::optional<int>(number) : std::nullopt;
+}
+
+void PDFPageField::follow()
+{
+    if (!hasFocus())
+        showCurrent();
+}
+
+void PDFPageField::enter()
+{
+    if (const std::optional<int> number = page(text()); number && m_pager)
+        m_pager->go(*number);
+    showCurrent();
+    if (m_done)
+        m_done();
+}
+
+void PDFPageField::showCurrent()
+{
+    const QString current = m_pager ? QString::number(m_pager->current()) : QString();
+    if (text() != current)
+        setText(current);
+}
+
+void PDFPageField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    showCurrent();
+}
+
+} // namespace quon

@@ -1,0 +1,75 @@
+#include "app/window/PDFToolControls.h"
+
+#include "app/chrome/PreviewTextButton.h"
+#include "app/chrome/SymbolButton.h"
+#include "app/panel/PanelModel.h"
+#include "app/preview/PDFPager.h"
+#include "app/settings/Theme.h"
+#include "app/widgets/ViewStyle.h"
+#include "app/window/PDFPageField.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace quon {
+
+PDFToolControls::PDFToolControls(PanelModel& model, QWidget* parent) : PreviewToolGroup(model, parent)
+{
+    m_zoomOut = icon(Symbol::zoomOut, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(-1)); });
+    m_zoomIn = icon(Symbol::zoomIn, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(1)); });
+    m_wholePage = icon(Symbol::page, [](PanelModel& panel) { panel.fitPDF(PDFFit::page); });
+    m_pageWidth = icon(Symbol::pageWidth, [](PanelModel& panel) { panel.fitPDF(PDFFit::width); });
+    separator();
+    m_previous = icon(Symbol::chevronUp, [](PanelModel& panel) { panel.pdfPager().go(panel.pdfPager().current() - 1); });
+    const QPointer<PanelModel> owner = &model;
+    m_field = new PDFPageField(model.pdfPager(), [owner] {
+        if (owner)
+            owner->requestPreviewFocus();
+    });
+    row()->addWidget(m_field);
+    m_count = ViewStyle::label({}, ViewStyle::font(12));
+    m_count->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row()->addWidget(m_count);
+    m_next = icon(Symbol::chevronDown, [](PanelModel& panel) { panel.pdfPager().go(panel.pdfPager().current() + 1); });
+    separator();
+    m_hex = hexSwitch();
+    colourCount();
+}
+
+void PDFToolControls::refresh(const PreviewKeyHints& hints)
+{
+    const PanelModel& model = *m_model;
+    const PDFPager& pager = model.pdfPager();
+    const bool unscaled = model.previewScale() == 1.0;
+    present(*m_zoomOut, {true, true, false, PreviewKeyHints::with(tr("Zoom out"), hints.wheel)});
+    present(*m_zoomIn, {true, true, false, PreviewKeyHints::with(tr("Zoom in"), hints.wheel)});
+    present(*m_wholePage,
+        {true, true, model.pdfFit() == PDFFit::page && unscaled, tr("One whole page in the pane, page by page")});
+    present(*m_pageWidth,
+        {true, true, model.pdfFit() == PDFFit::width && unscaled, tr("The page's width in the pane, pages scrolling on")});
+    present(*m_previous, {true, pager.current() >= 2, false, tr("Previous page")});
+    present(*m_next, {true, pager.current() < pager.count(), false, tr("Next page")});
+    m_field->follow();
+    //: Preview tool bar: after the PDF page field, the number of pages
+    const QString count = tr("of %1").arg(pager.count());
+    if (m_count->text() != count)
+        m_count->setText(count);
+    refreshHex(*m_hex);
+}
+
+void PDFToolControls::colourCount()
+{
+    QPalette own = m_count->palette();
+    own.setColor(QPalette::WindowText, Theme::toolbarText().resolve(this));
+    m_count->setPalette(own);
+}
+
+void PDFToolControls::changeEvent(QEvent* event)
+{
+    PreviewToolGroup::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourCount();
+}
+
+} // namespace quon
