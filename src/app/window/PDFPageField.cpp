@@ -11,6 +11,8 @@ PDFPageField::PDFPageField(PDFPager& pager, std::function<void()> done, QWidget*
     setFont(ViewStyle::font(12));
     setAlignment(Qt::AlignCenter);
     setFixedWidth(44);
+    // Taken by a click only: the focus the preview pulls in goes to the document, not here.
+    setFocusPolicy(Qt::ClickFocus);
     //: Preview tool bar: the PDF page number field
     setToolTip(tr("Page number; type one and press Return to go there"));
     connect(this, &QLineEdit::returnPressed, this, &PDFPageField::enter);

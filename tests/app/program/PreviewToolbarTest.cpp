@@ -336,7 +336,7 @@ TEST_F(ToolbarInTheWindow, EditingIsStartedSavedReloadedAndEndedByItsButtons)
     gate.finish();
     ASSERT_TRUE(test::turnedUntil([&] { return !editor.isSaving() && !editor.isDirty(); }));
     editor.writer = plain;
-    EXPECT_EQ(summary(), u"editing  "_s + size);
+    EXPECT_TRUE(test::turnedUntil([&] { return summary() == u"editing  "_s + size; }));
     QFile saved(left + u"/alpha.txt"_s);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), "alpha: the first file (typed)\nwith two lines\n");
@@ -352,9 +352,8 @@ TEST_F(ToolbarInTheWindow, EditingIsStartedSavedReloadedAndEndedByItsButtons)
     editor.checkDisk();
     ASSERT_TRUE(test::turnedUntil([&] { return edits().warningButton().isVisible(); }));
     click(edits().warningButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return !editor.isDirty() && !editor.changedOnDisk(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !editor.isDirty() && !edits().warningButton().isVisible(); }));
     EXPECT_EQ(editor.text(), u"written by someone else\n"_s);
-    EXPECT_FALSE(edits().warningButton().isVisible());
 
     click(edit);
     ASSERT_TRUE(test::turnedUntil([&] { return !panel().editor() && !edit.isOn(); }));

@@ -1,0 +1,281 @@
+// The bar's controls of pictures, PDF documents and SQLite files in the real
+// window: each by a real click, with what it shows and the summary beside it.
+#include "app/chrome/PreviewTextButton.h"
+#include "app/chrome/SymbolButton.h"
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/PanelFileTable.h"
+#include "app/panel/PanelModel.h"
+#include "app/preview/ImageInfoSheet.h"
+#include "app/preview/PDFPager.h"
+#include "app/shell/QuondeckApp.h"
+#include "app/shell/TabsModel.h"
+#include "app/tab/AppModel.h"
+#include "app/widgets/ElidedLabel.h"
+#include "app/window/DatabaseToolControls.h"
+#include "app/window/DualPanelView.h"
+#include "app/window/ImageToolControls.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PDFPageField.h"
+#include "app/window/PDFToolControls.h"
+#include "app/window/PanelView.h"
+#include "app/window/PreviewDragHandle.h"
+#include "app/window/PreviewPane.h"
+#include "app/window/PreviewToolbar.h"
+#include "app/window/TabContainer.h"
+#include "WindowOnFolders.h"
+#include "support/CoreApplication.h"
+#include "support/PdfFixture.h"
+#include "support/PictureFixtures.h"
+#include "support/Screenshot.h"
+#include "support/Shell.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon {
+namespace {
+
+void click(QAbstractButton& button)
+{
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+}
+
+// Saves the bar with `hovered` under the pointer and `pressed` held down, in both appearances.
+bool saveBar(PreviewToolbar& bar, QAbstractButton& hovered, QAbstractButton& pressed, const QString& name)
+{
+    const QPointF centre = hovered.rect().center();
+    QEnterEvent enter(centre, hovered.mapToGlobal(centre), hovered.mapToGlobal(centre));
+    QApplication::sendEvent(&hovered, &enter);
+    pressed.setDown(true);
+    const bool saved = test::saveScreenshots(&bar, name);
+    pressed.setDown(false);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&hovered, &leave);
+    return saved;
+}
+
+// Types `text` a character at a time, as a keyboard of any script does.
+void type(QWidget& field, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(&field, &release);
+    }
+}
+
+class RichToolbarInTheWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/richbar"_s;
+        QDir(base).removeRecursively();
+        folder = base + u"/left"_s;
+        QDir().mkpath(folder);
+        QDir().mkpath(base + u"/right"_s);
+        ASSERT_FALSE(test::pictures::marked(folder, u"picture.png"_s, 100, 50).isEmpty());
+        ASSERT_FALSE(test::writePdf(folder + u"/document.pdf"_s, 20).isEmpty());
+        ASSERT_EQ(test::shell(u"sqlite3 %1 \"CREATE TABLE notes(text); INSERT INTO notes VALUES ('first');\""_s.arg(
+                                  test::shellQuote(folder + u"/notes.db"_s)))
+                      .status,
+            0);
+        app = test::windowOnFolders(folder, base + u"/right"_s);
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
+    }
+
+    void TearDown() override { app.reset(); }
+
+    void preview(const QString& name)
+    {
+        panel().navigate(VirtualPath(folder), name);
+        ASSERT_TRUE(test::turnedUntil([&] {
+            const int row = panel().selectedIndex();
+            return row >= 0 && row < panel().entries().size() && panel().entries().at(row).name == name;
+        }));
+        list()->setFocus();
+        if (!panel().previewVisible())
+            QTest::keyClick(list(), Qt::Key_F3);
+        ASSERT_TRUE(test::turnedUntil([&] {
+            return panel().previewPath() && panel().previewPath()->endsWith(name) && bar().isVisible()
+                && bar().dragHandle().path() == panel().previewPath();
+        }));
+    }
+
+    MainWindow& window() { return app->window(); }
+    PanelModel& panel() { return app->tabs().selected().left(); }
+    DualPanelView& content() { return *window().container().host(app->tabs().selected().id()); }
+    FileListTableView* list() { return content().panel(true).table().view(); }
+    PreviewPane& pane() { return content().preview(true); }
+    PreviewToolbar& bar() { return pane().toolbar(); }
+    QString summary() { return bar().summaryLabel().text(); }
+
+    QString folder;
+    std::unique_ptr<QuondeckApp> app;
+};
+
+TEST_F(RichToolbarInTheWindow, APictureZoomsFitsShowsActualSizeRotatesAndOpensItsInformation)
+{
+    preview(u"picture.png"_s);
+    ImageToolControls& image = bar().imageControls();
+    ASSERT_TRUE(test::turnedUntil([&] { return image.isVisible() && panel().imageMeasure(); }));
+    // Fitted: the fit button is on and "1:1" is not.
+    EXPECT_TRUE(image.fitButton().isOn());
+    EXPECT_FALSE(image.actualSizeButton().isOn());
+    EXPECT_EQ(image.fitButton().toolTip(), u"Fit in the pane (Ctrl+Alt+0)"_s);
+    EXPECT_EQ(image.zoomInButton().toolTip(), u"Zoom in (Ctrl + wheel)"_s);
+    EXPECT_TRUE(summary().startsWith(u"100 × 50 px  →  "_s)) << summary().toStdString();
+
+    click(image.actualSizeButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return image.actualSizeButton().isOn(); }));
+    EXPECT_FALSE(image.fitButton().isOn());
+    EXPECT_EQ(summary(), u"100 × 50 px  →  100 × 50  (100 %)"_s);
+    EXPECT_TRUE(saveBar(bar(), image.zoomInButton(), image.rotateLeftButton(), u"toolbar-image"_s));
+    click(image.zoomInButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return !image.actualSizeButton().isOn(); }));
+    EXPECT_FALSE(image.fitButton().isOn());
+    EXPECT_EQ(panel().previewOptions().imageZoom, 1.25);
+    EXPECT_EQ(summary(), u"100 × 50 px  →  125 × 63  (125 %)"_s); // 62.5 rounds away from zero
+    click(image.zoomOutButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return summary() == u"100 × 50 px  →  100 × 50  (100 %)"_s; }));
+    panel().zoomPreview(PreviewZoom::set(0.333));
+    ASSERT_TRUE(test::turnedUntil([&] { return summary() == u"100 × 50 px  →  33 × 17  (33 %)"_s; }));
+    click(image.fitButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return image.fitButton().isOn(); }));
+    EXPECT_FALSE(panel().previewOptions().imageZoom);
+
+    click(image.rotateRightButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewOptions().rotation == 1; }));
+    click(image.rotateLeftButton());
+    click(image.rotateLeftButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewOptions().rotation == 3; }));
+
+    // The information opens as a sheet of the window; Esc closes it.
+    click(image.infoButton());
+    ImageInfoSheet* sheet = image.infoSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->parentWidget(), &window());
+    ASSERT_TRUE(test::turnedUntil([&] { return !sheet->loading(); }));
+    EXPECT_EQ(sheet->info().name, u"picture.png"_s);
+    click(image.infoButton()); // a second click while it shows opens no second sheet
+    EXPECT_EQ(window().findChildren<ImageInfoSheet*>().size(), 1);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_TRUE(test::turnedUntil([&] { return image.infoSheet() == nullptr; }));
+    EXPECT_TRUE(image.hexButton().isVisible());
+}
+
+TEST_F(RichToolbarInTheWindow, APdfTurnsPagesByItsButtonsAndItsFieldAndFitsByItsButtons)
+{
+    preview(u"document.pdf"_s);
+    PDFToolControls& pdf = bar().pdfControls();
+    PDFPager& pager = panel().pdfPager();
+    ASSERT_TRUE(test::turnedUntil([&] { return pdf.isVisible() && pager.count() == 20; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return pdf.pageCount().text() == u"of 20"_s; }));
+    EXPECT_EQ(pdf.pageField().text(), u"1"_s);
+    EXPECT_FALSE(pdf.previousButton().isEnabled());
+    EXPECT_TRUE(pdf.nextButton().isEnabled());
+    EXPECT_TRUE(pdf.pageWidthButton().isOn()); // fitted to the width at scale 1
+    EXPECT_FALSE(pdf.wholePageButton().isOn());
+    // The summary gives the view's own scale: the page's width fitted to the pane.
+    const auto percent = [&]() -> QString { return QString::number(std::lround(pager.scaleFactor() * 100)) + u" %"_s; };
+    EXPECT_EQ(summary(), percent());
+
+    click(pdf.nextButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return pager.current() == 2 && pdf.pageField().text() == u"2"_s; }));
+    EXPECT_TRUE(pdf.previousButton().isEnabled());
+    click(pdf.previousButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return pager.current() == 1; }));
+
+    // Typed pages: only the digits count, kept within the document; anything
+    // else moves nowhere. The field then shows the page reached and the
+    // keyboard goes back to the preview.
+    struct Case {
+        QString typed;
+        int page;
+    };
+    const QList<Case> cases {{u"12a"_s, 12}, {u"0"_s, 1}, {u"999"_s, 20}, {u"7"_s, 7}, {u""_s, 7}, {u"abc"_s, 7},
+        {u"99999999999999999999"_s, 7}, {u"\u0661\u0662"_s, 7}, {u"-3"_s, 3}, {u" 1 5 "_s, 15}};
+    for (const Case& c : cases) {
+        PDFPageField& field = pdf.pageField();
+        QTest::mouseClick(&field, Qt::LeftButton);
+        ASSERT_TRUE(test::turnedUntil([&] { return field.hasFocus(); })) << c.typed.toStdString();
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        type(field, c.typed);
+        const int focusRequests = panel().previewFocusRequest();
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(pager.current(), c.page) << c.typed.toStdString();
+        EXPECT_EQ(field.text(), QString::number(c.page)) << c.typed.toStdString();
+        EXPECT_EQ(panel().previewFocusRequest(), focusRequests + 1);
+        ASSERT_TRUE(test::turnedUntil([&] { return !field.hasFocus(); })) << c.typed.toStdString();
+    }
+
+    // Typing and leaving without Return drops what was typed.
+    PDFPageField& field = pdf.pageField();
+    QTest::mouseClick(&field, Qt::LeftButton);
+    ASSERT_TRUE(test::turnedUntil([&] { return field.hasFocus(); }));
+    type(field, u"9"_s);
+    list()->setFocus();
+    ASSERT_TRUE(test::turnedUntil([&] { return field.text() == QString::number(pager.current()); }));
+
+    pager.go(20);
+    ASSERT_TRUE(test::turnedUntil([&] { return !pdf.nextButton().isEnabled() && field.text() == u"20"_s; }));
+    EXPECT_TRUE(saveBar(bar(), pdf.previousButton(), pdf.zoomInButton(), u"toolbar-pdf"_s));
+
+    const QString fitted = summary();
+    click(pdf.zoomInButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return summary() != fitted && summary() == percent(); }));
+    EXPECT_EQ(panel().previewScale(), 1.25);
+    EXPECT_FALSE(pdf.pageWidthButton().isOn());
+    EXPECT_FALSE(pdf.wholePageButton().isOn());
+    click(pdf.wholePageButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return pdf.wholePageButton().isOn(); }));
+    EXPECT_EQ(panel().previewScale(), 1.0);
+    EXPECT_FALSE(pdf.pageWidthButton().isOn());
+    click(pdf.zoomOutButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return !pdf.wholePageButton().isOn(); }));
+    click(pdf.pageWidthButton());
+    ASSERT_TRUE(test::turnedUntil([&] { return pdf.pageWidthButton().isOn(); }));
+}
+
+TEST_F(RichToolbarInTheWindow, TheCellSwitchOfADatabaseIsOnlyForALocalFile)
+{
+    preview(u"notes.db"_s);
+    DatabaseToolControls& database = bar().databaseControls();
+    ASSERT_TRUE(test::turnedUntil([&] { return database.isVisible(); }));
+    SymbolButton& cells = database.cellsButton();
+    EXPECT_TRUE(cells.isEnabled());
+    EXPECT_EQ(cells.toolTip(), u"Edit cells: double-click one, Return writes it to the file"_s);
+    EXPECT_EQ(summary(), u"read-only"_s);
+    click(cells);
+    ASSERT_TRUE(test::turnedUntil([&] { return cells.isOn(); }));
+    EXPECT_TRUE(panel().previewEditing());
+    EXPECT_EQ(cells.toolTip(), u"Back to read-only"_s);
+    EXPECT_EQ(summary(), u"editing"_s);
+    EXPECT_TRUE(saveBar(bar(), database.hexButton(), bar().closeButton(), u"toolbar-database"_s));
+    click(cells);
+    ASSERT_TRUE(test::turnedUntil([&] { return !cells.isOn(); }));
+    EXPECT_FALSE(panel().previewEditing());
+
+    // A search hit inside an archive lies under a local folder, but the file
+    // previewed is a throwaway copy: its cells can't be edited.
+    const QString copy = *panel().previewPath();
+    const VirtualPath inArchive(folder + u"/bundle.zip"_s, u"notes.db"_s);
+    panel().showPreview(copy, folder + u"/bundle.zip/notes.db"_s, inArchive);
+    ASSERT_TRUE(test::turnedUntil([&] { return !cells.isEnabled(); }));
+    EXPECT_TRUE(panel().isLocal());
+    EXPECT_EQ(cells.toolTip(), u"Inside an archive or on a host the database is a copy and can't be edited"_s);
+    click(cells);
+    test::turnFor(std::chrono::milliseconds(50));
+    EXPECT_FALSE(panel().previewEditing());
+}
+
+} // namespace
+} // namespace quon
