@@ -5,6 +5,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/preview/PDFPager.h"
 #include "app/preview/PreviewEditor.h"
+#include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ElidedLabel.h"
@@ -78,6 +79,7 @@ PreviewToolbar::PreviewToolbar(PanelModel& model, const PreviewControls& control
             refresh();
     });
     connect(&model.pdfPager(), &PDFPager::changed, this, &PreviewToolbar::refresh);
+    connect(&model.previewSearch(), &PreviewSearch::requestChanged, this, &PreviewToolbar::refresh);
     AppSettings& settings = AppSettings::shared();
     for (auto signal : {&AppSettings::fontSizeChanged, &AppSettings::previewWrapsLinesChanged,
              &AppSettings::previewFullWindowChanged})

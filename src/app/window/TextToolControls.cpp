@@ -3,6 +3,7 @@
 #include "app/chrome/PreviewTextButton.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
 #include "app/window/EditToolControls.h"
 
@@ -33,8 +34,7 @@ TextToolControls::TextToolControls(PanelModel& model, QWidget* parent) : Preview
     });
     m_hex = hexSwitch();
     m_findStart = separator();
-    // The find bar comes with the find state; until then the button stays hidden.
-    m_find = icon(Symbol::magnifyingglass, [](PanelModel&) {});
+    m_find = icon(Symbol::magnifyingglass, [](PanelModel& panel) { panel.toggleFindBar(); });
     m_edit = new EditToolControls(model, this);
     row()->addWidget(m_edit);
 }
@@ -59,7 +59,10 @@ void TextToolControls::refresh(const PreviewKeyHints& hints)
     present(*m_wrap, {lines, true, wraps, wraps ? tr("Don't wrap long lines") : tr("Wrap long lines")});
     refreshHex(*m_hex);
     m_findStart->setVisible(text);
-    present(*m_find, {false, true, false, PreviewKeyHints::with(tr("Find in the text"), hints.find)});
+    const bool finding = model.previewSearch().isVisible();
+    present(*m_find,
+        {text && model.previewShowsText(), true, finding,
+            finding ? tr("Close the find bar") : PreviewKeyHints::with(tr("Find in the text"), hints.find)});
     m_edit->setVisible(text);
     if (text)
         m_edit->refresh(hints);

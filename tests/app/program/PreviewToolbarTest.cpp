@@ -23,6 +23,7 @@
 #include "app/window/PreviewDragHandle.h"
 #include "app/window/PreviewPane.h"
 #include "app/window/PreviewToolbar.h"
+#include "app/preview/PreviewSearchBar.h"
 #include "app/window/TabContainer.h"
 #include "app/window/TextToolControls.h"
 #include "core/base/FileName.h"
@@ -140,7 +141,21 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
     EXPECT_FALSE(text().alternateButton().isVisible()); // plain text has no alternate view
     EXPECT_EQ(text().smallerButton().toolTip(), u"Smaller text (Ctrl + wheel)"_s);
     EXPECT_EQ(text().listSizeButton().toolTip(), u"Text size of the list (Ctrl+Alt+0)"_s);
-    EXPECT_FALSE(text().findButton().isVisible());
+
+    // The find button opens the find bar with the keyboard in its field, and closes it.
+    SymbolButton& find = text().findButton();
+    EXPECT_EQ(find.toolTip(), u"Find in the text (Ctrl+F)"_s);
+    click(find);
+    ASSERT_TRUE(test::turnedUntil([&] { return find.isOn() && pane().findBar().isVisible(); }));
+    EXPECT_EQ(find.toolTip(), u"Close the find bar"_s);
+    EXPECT_TRUE(test::turnedUntil([&] { return pane().findBar().isAncestorOf(QApplication::focusWidget()); }));
+    click(find);
+    ASSERT_TRUE(test::turnedUntil([&] { return !find.isOn() && !pane().findBar().isVisible(); }));
+    // Closing hands the keyboard to the text.
+    ASSERT_TRUE(test::turnedUntil([&] { return QApplication::focusWidget() == pane().rawView().textView(); }));
+    test::turnFor(std::chrono::milliseconds(100)); // the preview's own pull of the keyboard comes a turn later
+    list()->setFocus();
+    ASSERT_TRUE(test::turnedUntil([&] { return list()->hasFocus(); }));
 
     click(text().largerButton());
     ASSERT_TRUE(test::turnedUntil([&] { return summary() == QString::number(AppSettings::shared().fontSize() + 1) + u" pt"_s; }));
@@ -204,8 +219,9 @@ TEST_F(ToolbarInTheWindow, AJsonFileSwitchesToItsTreeAndBack)
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == static_cast<QWidget*>(&pane().treeView()); }));
     ASSERT_TRUE(test::turnedUntil([&] { return tree.isOn(); }));
     EXPECT_EQ(tree.toolTip(), u"Back to the text"_s);
-    // A tree has its size buttons but no line numbers, wrapping or editing.
+    // A tree has its size buttons but no line numbers, wrapping, find or editing.
     EXPECT_TRUE(text().largerButton().isVisible());
+    EXPECT_FALSE(text().findButton().isVisible());
     EXPECT_FALSE(text().lineNumbersButton().isVisible());
     EXPECT_FALSE(edits().isVisible());
     EXPECT_TRUE(saveBar(bar(), text().hexButton(), text().largerButton(), u"toolbar-tree"_s));
