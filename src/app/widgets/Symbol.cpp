@@ -1,5 +1,6 @@
 #include "app/widgets/Symbol.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -90,7 +91,7 @@ QString resource(Symbol symbol)
 }
 
 // The drawing at `pixels` square, in `colour`: drawn in black, then tinted.
-QImage tinted(Symbol symbol, int pixels, const QColor& colour)
+QImage draw(Symbol symbol, int pixels, const QColor& colour)
 {
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -98,6 +99,19 @@ QImage tinted(Symbol symbol, int pixels, const QColor& colour)
     QSvgRenderer(resource(symbol)).render(&painter, QRectF(0, 0, pixels, pixels));
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), colour);
+    return image;
+}
+
+// Drawn once per symbol, size and colour: a tool bar paints the same few many times a second.
+// Painting happens on the main thread only.
+QImage tinted(Symbol symbol, int pixels, const QColor& colour)
+{
+    static QHash<quint64, QImage> drawn;
+    const quint64 key = quint64(symbol) << 48 | quint64(pixels & 0xFFFF) << 32 | colour.rgba();
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
+        return *found;
+    const QImage image = draw(symbol, pixels, colour);
+    drawn.insert(key, image);
     return image;
 }
 
