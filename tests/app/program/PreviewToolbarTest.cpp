@@ -148,6 +148,7 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
     click(find);
     ASSERT_TRUE(test::turnedUntil([&] { return find.isOn() && pane().findBar().isVisible(); }));
     EXPECT_EQ(find.toolTip(), u"Close the find bar"_s);
+    EXPECT_TRUE(test::saveScreenshots(&pane(), u"toolbar-find-open"_s));
     EXPECT_TRUE(test::turnedUntil([&] { return pane().findBar().isAncestorOf(QApplication::focusWidget()); }));
     click(find);
     ASSERT_TRUE(test::turnedUntil([&] { return !find.isOn() && !pane().findBar().isVisible(); }));

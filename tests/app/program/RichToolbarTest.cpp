@@ -12,6 +12,7 @@
 #include "app/tab/AppModel.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/window/DatabaseToolControls.h"
+#include "app/window/EditToolControls.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/ImageToolControls.h"
 #include "app/window/MainWindow.h"
@@ -22,6 +23,7 @@
 #include "app/window/PreviewPane.h"
 #include "app/window/PreviewToolbar.h"
 #include "app/window/TabContainer.h"
+#include "app/window/TextToolControls.h"
 #include "WindowOnFolders.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
@@ -30,6 +32,7 @@
 #include "support/Shell.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -275,6 +278,57 @@ TEST_F(RichToolbarInTheWindow, TheCellSwitchOfADatabaseIsOnlyForALocalFile)
     click(cells);
     test::turnFor(std::chrono::milliseconds(50));
     EXPECT_FALSE(panel().previewEditing());
+}
+
+TEST_F(RichToolbarInTheWindow, AWebPageSwitchesToItsSourceAndOtherFilesOfferOnlyTheHexView)
+{
+    QFile page(folder + u"/page.html"_s);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<h1>Harbour notes</h1>");
+    page.close();
+    QFile other(folder + u"/letter.docx"_s);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(QByteArray(4096, '\x01'));
+    other.close();
+    panel().reload();
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().isNavigating(); }));
+
+    preview(u"page.html"_s);
+    TextToolControls& text = bar().textControls();
+    SymbolButton& alternate = text.alternateButton();
+    // HTML shows as its source first, with the switch to the page.
+    ASSERT_TRUE(test::turnedUntil([&] { return alternate.isVisible(); }));
+    EXPECT_EQ(alternate.symbol(), Symbol::globe);
+    EXPECT_FALSE(alternate.isOn());
+    EXPECT_EQ(alternate.toolTip(), u"Show the page as a browser draws it"_s);
+    EXPECT_TRUE(text.findButton().isVisible()); // the source is text
+    click(alternate);
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewKind() == PreviewKind::rendered && summary() == u"page"_s; }));
+    EXPECT_TRUE(alternate.isOn());
+    EXPECT_EQ(alternate.toolTip(), u"Back to the HTML source"_s);
+    EXPECT_FALSE(text.largerButton().isVisible());
+    EXPECT_FALSE(text.findButton().isVisible());
+    EXPECT_FALSE(text.editControls().isVisible());
+    EXPECT_TRUE(text.hexButton().isVisible());
+    EXPECT_TRUE(saveBar(bar(), alternate, text.hexButton(), u"toolbar-rendered"_s));
+    click(alternate);
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewKind() == PreviewKind::text && !alternate.isOn(); }));
+
+    preview(u"letter.docx"_s);
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewKind() == PreviewKind::other && summary().isEmpty(); }));
+    EXPECT_TRUE(text.isVisible());
+    EXPECT_TRUE(text.hexButton().isVisible());
+    EXPECT_FALSE(alternate.isVisible());
+    EXPECT_FALSE(text.largerButton().isVisible());
+    EXPECT_FALSE(text.editControls().isVisible());
+    EXPECT_FALSE(bar().imageControls().isVisible());
+    EXPECT_TRUE(saveBar(bar(), text.hexButton(), bar().wholeWindowButton(), u"toolbar-other"_s));
+
+    // Without a file there is no kind group and no handle, only the summary, the placement and close.
+    panel().showPreview(std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_TRUE(test::turnedUntil([&] { return !text.isVisible() && !bar().dragHandle().isVisible(); }));
+    EXPECT_TRUE(bar().closeButton().isVisible());
+    EXPECT_TRUE(bar().otherPanelButton().isVisible());
 }
 
 } // namespace
