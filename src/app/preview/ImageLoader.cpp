@@ -15,6 +15,16 @@ bool muchLarger(QSize size, QSize box)
     return box.isValid() && !box.isEmpty() && (size.width() > 2 * box.width() || size.height() > 2 * box.height());
 }
 
+// The picture in a format the painter draws and scales without converting it, which
+// for a large picture with alpha would cost the main thread more than the drawing.
+QImage paintable(QImage image)
+{
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (!image.isNull() && image.format() != format)
+        image.convertTo(format);
+    return image;
+}
+
 } // namespace
 
 ImageLoader::ImageLoader(QObject* parent) : QObject(parent)
@@ -66,7 +76,7 @@ ImageLoader::Picture ImageLoader::decode(const Request& request)
     std::optional<QSize> box;
     if (!whole || (ImageDecoder::readsScaled(reader) && muchLarger(pixels, request.box)))
         box = odd ? request.box.transposed() : request.box;
-    const QImage image = ImageDecoder::turned(ImageDecoder::read(reader, box), request.turns);
+    const QImage image = paintable(ImageDecoder::turned(ImageDecoder::read(reader, box), request.turns));
     return {image, image.isNull() ? QSize() : pixels, false};
 }
 
