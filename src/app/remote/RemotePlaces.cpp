@@ -29,39 +29,24 @@ struct RemotePlaces::Connecting {
     bool stopped = false;
 };
 
-namespace {
-
-// Every tab's remote places, so that a disconnect sees the panels of the other tabs.
-QList<RemotePlaces*>& everyTab()
-{
-    static QList<RemotePlaces*> places;
-    return places;
-}
-
-} // namespace
-
 RemotePlaces::RemotePlaces(AppModel& tab) : QObject(&tab), m_tab(tab)
 {
-    everyTab().append(this);
     tab.askpassQueue().refusing
         = [this](const AskpassPrompt& prompt) { return m_stopped.value(prompt.host) > 0; };
 }
 
-RemotePlaces::~RemotePlaces()
-{
-    everyTab().removeOne(this);
-}
+RemotePlaces::~RemotePlaces() = default;
 
-bool RemotePlaces::anyPanelShows(const RemoteHost& host)
+bool RemotePlaces::anyPanelShows(const RemoteHost& host) const
 {
     const auto shows = [&host](const PanelModel& panel) { return panel.location().remote == host; };
-    return std::ranges::any_of(
-        everyTab(), [&](const RemotePlaces* places) { return shows(places->m_tab.left()) || shows(places->m_tab.right()); });
+    const QList<const AppModel*> tabs = everyTab ? everyTab() : QList<const AppModel*> {&m_tab};
+    return std::ranges::any_of(tabs, [&](const AppModel* tab) { return shows(tab->left()) || shows(tab->right()); });
 }
 
 void RemotePlaces::dropWhenUnused(PanelModel& leaving, const RemoteHost& host)
 {
-    const auto decide = [host] {
+    const auto decide = [this, host] {
         if (!anyPanelShows(host))
             SFTPConnections::shared().drop(host);
     };

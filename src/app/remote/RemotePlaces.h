@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +44,10 @@ public:
     // The terminal application to start: the setting when it names a program, else the system's.
     static QString terminalProgram(const QString& setting);
 
+    // Installed by the tab list: every tab of the window, so that a disconnect sees
+    // the panels of the other tabs. Unset, the tab sees only itself.
+    std::function<QList<const AppModel*>()> everyTab;
+
 private:
     struct Connecting;
     QCoro::Task<void> run(std::shared_ptr<Connecting> connecting);
@@ -52,7 +57,7 @@ private:
     // Closes the host's session once `leaving` has arrived elsewhere, unless a panel still shows the host.
     void dropWhenUnused(PanelModel& leaving, const RemoteHost& host);
     // Whether a panel of any tab shows a place on `host`.
-    static bool anyPanelShows(const RemoteHost& host);
+    bool anyPanelShows(const RemoteHost& host) const;
 
     AppModel& m_tab;
     // Hosts whose login was stopped while it still runs: their questions are refused.

@@ -2,6 +2,7 @@
 
 #include "app/filelist/DropTarget.h"
 #include "app/panel/PanelModel.h"
+#include "app/remote/RemotePlaces.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/AppDelegate.h"
 #include "app/shell/CloseAlert.h"
@@ -176,6 +177,9 @@ void TabsModel::watch(AppModel* tab)
             self->save();
     };
     tab->tabCommands = [self = QPointer(this)] { return self ? self->commands() : QList<AppCommand>(); };
+    tab->remotePlaces().everyTab = [self = QPointer(this)] {
+        return self ? QList<const AppModel*>(self->m_tabs.cbegin(), self->m_tabs.cend()) : QList<const AppModel*>();
+    };
     const auto changed = [this, tab] { emit tabChanged(tab); };
     connect(tab, &AppModel::activeIsLeftChanged, this, changed);
     connect(tab, &AppModel::modeChanged, this, changed);

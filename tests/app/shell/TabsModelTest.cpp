@@ -1,4 +1,5 @@
 #include "TabsFixture.h"
+#include "app/remote/RemotePlaces.h"
 #include "support/PrintQString.h"
 
 #include <QFileInfo>
@@ -82,6 +83,10 @@ TEST_F(TabsModelTest, NewTabsOpenBesideTheSelectedOneOnItsPlaces)
     EXPECT_NE(made->id(), a.id);
     EXPECT_EQ(made->tabState().leftHome, a.leftHome);
     EXPECT_EQ(made->mode(), AppMode::files);
+    // A disconnect in any tab, saved or new, sees the panels of all three.
+    const QList<const AppModel*> all(model.tabs().cbegin(), model.tabs().cend());
+    for (const AppModel* tab : model.tabs())
+        EXPECT_EQ(tab->remotePlaces().everyTab(), all);
     // Going to a files tab cycles through them, the selected one last.
     model.showTab(AppMode::files);
     EXPECT_EQ(model.selectedID(), b.id);
