@@ -9,6 +9,7 @@
 #include "app/settings/UserDefaults.h"
 #include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalBox.h"
+#include "app/terminal/TerminalScreen.h"
 #include "app/terminal/TerminalSession.h"
 #include "support/Peer.h"
 #include "support/VirtualDisplay.h"
@@ -138,6 +139,26 @@ void yesThroughput(quon::AppSettings& settings)
     printFloor(floorMs(full));
 }
 
+// The emulator alone: 64 MiB of text and colour changes, in reads of 64 KiB, into an
+// 80×24 screen. Each line holds letters that end a cursor restore inside a sequence.
+void screenFeed()
+{
+    const QByteArray line = "The quick brown fox \x1b[1;32mjumps\x1b[0m over the lazy dog, then naps in the sun 0123456789.\r\n";
+    QByteArray read;
+    while (read.size() < 64 * 1024)
+        read += line;
+    constexpr int reads = 1024;
+    quon::TerminalScreen screen(24, 80);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < reads; ++i)
+        screen.feed(read);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const double mib = double(read.size()) * reads / (1024 * 1024);
+    std::printf("%-44s %.0f ms (%.0f MiB/s)\n", "terminal: screen fed 64 MiB of coloured text", ms, mib / (ms / 1000));
+    std::fflush(stdout);
+}
+
 void latency(quon::AppSettings& settings)
 {
     // cat itself echoes each key at once: the terminal neither echoes nor waits for a line.
@@ -187,10 +208,14 @@ int main(int argc, char** argv)
     quon::UserDefaults defaults(settingsDir.filePath(QStringLiteral("Quondeck.json")));
     quon::AppSettings settings(defaults);
 
-    // "latency" or "yes" alone skips the other runs.
+    // "latency", "yes" or "feed" alone skips the other runs.
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (only == "latency") {
         latency(settings);
+        return 0;
+    }
+    if (only == "feed") {
+        screenFeed();
         return 0;
     }
     if (only != "yes") {
@@ -201,6 +226,7 @@ int main(int argc, char** argv)
                 .arg(text));
         throughput(settings, QStringLiteral("terminal: cat of 256 MiB of text"), QStringLiteral("cat %1").arg(text));
         std::remove(text.toLocal8Bit().constData());
+        screenFeed();
     }
     yesThroughput(settings);
     if (only != "yes")

@@ -1,7 +1,9 @@
 #include "app/terminal/TerminalScreen.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vterm.h>
 
@@ -14,26 +16,73 @@ using Line = std::vector<VTermScreenCell>;
 // The end of a bracketed paste; pasted text must not close the bracket itself.
 const QString pasteEnd = QStringLiteral("\x1b[201~");
 
-// Where the emulator's input may end a restore of a saved cursor: after the last byte of
-// ESC 8, CSI u or CSI ? 1048/1049 l, which may come after stray controls. Strings (a title)
-// are not cut, since libvterm 0.1 loses a string split between two writes.
+// Where the emulator's input may end a restore of a saved cursor: just past ESC 8 or a
+// control sequence ending in u or l (CSI u, CSI ? 1048 l, CSI ? 1049 l), which may hold
+// stray controls. Text is skipped to the next escape in one step. Strings (a title) are
+// never cut, since libvterm 0.1 loses a string split between two writes.
 class RestoreScanner {
 public:
-    bool mayEndRestore(char byte)
+    // How far into `bytes` the next possible restore ends; none when it holds none, and
+    // then the whole of `bytes` has been read.
+    std::optional<qsizetype> next(QByteArrayView bytes)
     {
-        const bool escaped = m_escaped;
-        m_escaped = byte == '\x1b';
-        if (m_inString) {
-            m_inString = !m_escaped && byte != '\a' && byte != '\x18' && byte != '\x1a';
-            return false;
+        const char* const begin = bytes.data();
+        const char* const end = begin + bytes.size();
+        const char* at = begin;
+        while (at < end) {
+            if (m_mode == Mode::text) {
+                at = static_cast<const char*>(std::memchr(at, '\x1b', size_t(end - at)));
+                if (!at)
+                    return std::nullopt;
+                m_mode = Mode::escape;
+                ++at;
+            } else if (m_mode == Mode::string) {
+                at = std::find_if(at, end, [](char byte) { return ends(byte) || byte == '\x1b'; });
+                if (at == end)
+                    return std::nullopt;
+                m_mode = *at++ == '\x1b' ? Mode::escape : Mode::text;
+            } else if (step(*at++)) {
+                return at - begin;
+            }
         }
-        m_inString = escaped && std::string_view("]P_^X").find(byte) != std::string_view::npos;
-        return byte == '8' || byte == 'l' || byte == 'u';
+        return std::nullopt;
     }
 
 private:
-    bool m_escaped = false;
-    bool m_inString = false;
+    enum class Mode { text, escape, escapeIntermediate, sequence, string };
+
+    static bool ends(char byte) { return byte == '\a' || byte == '\x18' || byte == '\x1a'; }
+
+    // One byte of an escape or a control sequence; whether it ends a possible restore.
+    bool step(char byte)
+    {
+        const auto code = uchar(byte);
+        if (byte == '\x1b') {
+            m_mode = Mode::escape;
+        } else if (byte == '\x18' || byte == '\x1a') {
+            m_mode = Mode::text; // cancelled
+        } else if (code < 0x20) {
+            // A control inside a sequence runs without ending it.
+        } else if (m_mode == Mode::escape) {
+            if (byte == '8') {
+                m_mode = Mode::text;
+                return true;
+            }
+            m_mode = byte == '[' ? Mode::sequence
+                : std::string_view("]P_^X").find(byte) != std::string_view::npos ? Mode::string
+                : code <= 0x2F ? Mode::escapeIntermediate
+                               : Mode::text;
+        } else if (m_mode == Mode::escapeIntermediate) {
+            if (code > 0x2F)
+                m_mode = Mode::text;
+        } else if (code >= 0x40 && code <= 0x7E) { // the end of a control sequence
+            m_mode = Mode::text;
+            return byte == 'l' || byte == 'u';
+        }
+        return false;
+    }
+
+    Mode m_mode = Mode::text;
 };
 
 QColor toQColor(VTermScreen* screen, VTermColor colour)
@@ -174,7 +223,7 @@ void TerminalScreen::setDefaultColours(const QColor& foreground, const QColor& b
 namespace {
 
 // How many of the last bytes start a UTF-8 character that the next read completes.
-qsizetype cutCharacter(const QByteArray& bytes)
+qsizetype cutCharacter(QByteArrayView bytes)
 {
     for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
         const uchar byte = uchar(bytes[bytes.size() - back]);
@@ -188,38 +237,58 @@ qsizetype cutCharacter(const QByteArray& bytes)
     return 0;
 }
 
+// libvterm 0.1 prints a C1 control sent as UTF-8 with a width of -1, which takes the cursor
+// left of the screen. The bytes with each such control made a replacement character, or
+// none when they hold none.
+std::optional<QByteArray> withoutC1(QByteArrayView bytes)
+{
+    std::optional<QByteArray> cleaned;
+    qsizetype copied = 0;
+    for (qsizetype at = bytes.indexOf('\xc2'); at >= 0 && at + 1 < bytes.size(); at = bytes.indexOf('\xc2', at + 1)) {
+        if (uchar(bytes[at + 1]) >= 0xA0)
+            continue;
+        if (!cleaned)
+            cleaned.emplace().reserve(bytes.size() + 16);
+        cleaned->append(bytes.sliced(copied, at - copied)).append("\xef\xbf\xbd");
+        copied = at + 2;
+    }
+    if (cleaned)
+        cleaned->append(bytes.sliced(copied));
+    return cleaned;
+}
+
 } // namespace
 
 void TerminalScreen::feed(const QByteArray& input)
 {
     // libvterm 0.1 mistakes a character split between two writes, up to a cursor left of
     // the screen; such a start waits for the rest.
-    QByteArray bytes = m_state->pending + input;
+    QByteArray joined; // only when the last read ended inside a character
+    QByteArrayView bytes = input;
+    if (!m_state->pending.isEmpty()) {
+        joined = m_state->pending + input;
+        bytes = joined;
+    }
     const qsizetype held = cutCharacter(bytes);
-    m_state->pending = bytes.right(held);
+    m_state->pending = bytes.last(held).toByteArray();
     bytes.chop(held);
-    // It also prints a C1 control sent as UTF-8 with a width of -1, which takes the cursor
-    // left of the screen; it shows as a replacement character.
-    for (qsizetype at = bytes.indexOf('\xc2'); at >= 0 && at + 1 < bytes.size(); at = bytes.indexOf('\xc2', at + 1))
-        if (uchar(bytes[at + 1]) < 0xA0)
-            bytes.replace(at, 2, "\xef\xbf\xbd");
-    feedWhole(bytes);
+    if (const std::optional<QByteArray> cleaned = withoutC1(bytes))
+        feedWhole(*cleaned);
+    else
+        feedWhole(bytes);
 }
 
-void TerminalScreen::feedWhole(const QByteArray& bytes)
+void TerminalScreen::feedWhole(QByteArrayView bytes)
 {
     // libvterm 0.1 restores a cursor saved before the screen shrank without clamping it, and
     // its next write lands past the rows it holds. So the input stops after each possible restore
     // for a check.
-    qsizetype from = 0;
-    for (qsizetype at = 0; at < bytes.size(); ++at) {
-        if (!m_state->scanner.mayEndRestore(bytes[at]))
-            continue;
-        vterm_input_write(m_state->vterm, bytes.constData() + from, size_t(at + 1 - from));
+    while (const std::optional<qsizetype> restored = m_state->scanner.next(bytes)) {
+        vterm_input_write(m_state->vterm, bytes.data(), size_t(*restored));
         keepCursorInside();
-        from = at + 1;
+        bytes = bytes.sliced(*restored);
     }
-    vterm_input_write(m_state->vterm, bytes.constData() + from, size_t(bytes.size() - from));
+    vterm_input_write(m_state->vterm, bytes.data(), size_t(bytes.size()));
     vterm_screen_flush_damage(m_state->screen);
 }
 

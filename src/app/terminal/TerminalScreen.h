@@ -69,7 +69,7 @@ private:
     struct State;
     friend struct State;
 
-    void feedWhole(const QByteArray& bytes);
+    void feedWhole(QByteArrayView bytes);
     void keepCursorInside();
 
     std::unique_ptr<State> m_state;

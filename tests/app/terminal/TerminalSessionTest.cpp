@@ -125,6 +125,7 @@ TEST(TerminalScreenTest, ACursorSavedBeforeTheScreenShrankComesBackInsideIt)
         {"SCOSC", "\x1b[s", "\x1b[u"},
         {"save mode", "\x1b[?1048h", "\x1b[?1048l"},
         {"alternate screen", "\x1b[?1049h", "\x1b[?1049l"},
+        {"after a title holding 8, l and u", "\x1b" "7", "\x1b]2;8lu\x07\x1b" "8"},
     };
     // Line sizes, a wide character at the edge and erasing all write at the cursor's row.
     const QByteArray writes = "\x1b#6\x1b#4\xe8\xa1\xa8xyz\xe8\xa1\xa8\x1b[K\x1b[1P\x1b[2@\r\n\x1b[Lend";
