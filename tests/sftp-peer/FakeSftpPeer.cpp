@@ -267,6 +267,8 @@ Bytes bend(uint8_t type, uint32_t id, Bytes payload)
         payload = reply(uint8_t(payload[0]), id + 1000, payload.substr(5));
     if (has("wrongtype") && number("wrongtype", 0) == type)
         payload[0] = char(type == 5 ? 105 : 103);
+    if (has("refuse") && number("refuse", 0) == type)
+        payload = status(id, 4, "Failure");
     if (has("truncate")) {
         const std::string what = options["truncate"];
         const uint8_t kind = uint8_t(payload[0]);

@@ -47,4 +47,9 @@ SFTPError SFTPError::protocolError(const QString& text)
     return SFTPError(Kind::protocolError, text);
 }
 
+SFTPError SFTPError::unexpectedReply(const char* expected, int type)
+{
+    return protocolError(QStringLiteral("Expected %1, got %2.").arg(QLatin1String(expected)).arg(type));
+}
+
 } // namespace quon

@@ -22,6 +22,8 @@ public:
     // A failure answer of the host to a request naming `path`.
     static SFTPError status(uint32_t code, const QString& message, const QString& path);
     static SFTPError protocolError(const QString& text);
+    // A reply of packet type `type` where one of type `expected` was due.
+    static SFTPError unexpectedReply(const char* expected, int type);
 
     Kind kind() const { return m_kind; }
     // The payload text: ssh's output, the loss, the server's message or the unexpected reply.

@@ -24,17 +24,6 @@ constexpr std::chrono::seconds startFailureWait {5};
 constexpr qsizetype inboxChunk = 256 * 1024;
 constexpr int bufferCapacity = 1 << 20;
 
-QString typeText(PacketType type)
-{
-    return QString::number(int(type));
-}
-
-SFTPError unexpected(const char* expected, PacketType type)
-{
-    return SFTPError::protocolError(
-        QStringLiteral("Expected %1, got %2.").arg(QLatin1String(expected), typeText(type)));
-}
-
 SFTPError statusError(Reader& reader, const QString& path)
 {
     Status status = reader.status();
@@ -77,7 +66,7 @@ SFTPSession::SFTPSession(
         send(init);
         const auto [type, payload] = receive();
         if (type != uint8_t(PacketType::version))
-            throw unexpected("VERSION", PacketType(type));
+            throw SFTPError::unexpectedReply("VERSION", int(type));
         askLimits(payload);
     } catch (const SFTPError& error) {
         close();
@@ -236,7 +225,7 @@ void SFTPSession::expectOK(uint32_t id, const QString& path)
 {
     Reply reply = response(id);
     if (reply.type != PacketType::status)
-        throw unexpected("STATUS", reply.type);
+        throw SFTPError::unexpectedReply("STATUS", int(reply.type));
     Status status = reply.reader.status();
     if (status.code != StatusCode::ok)
         throw SFTPError::status(status.code, status.message, path);
@@ -249,7 +238,7 @@ QList<SFTPName> SFTPSession::expectNames(uint32_t id, const QString& path)
         return reply.reader.names();
     if (reply.type == PacketType::status)
         throw statusError(reply.reader, path);
-    throw unexpected("NAME", reply.type);
+    throw SFTPError::unexpectedReply("NAME", int(reply.type));
 }
 
 SFTPAttributes SFTPSession::attributes(const QString& path, PacketType type)
@@ -263,7 +252,7 @@ SFTPAttributes SFTPSession::attributes(const QString& path, PacketType type)
         return reply.reader.attributes();
     if (reply.type == PacketType::status)
         throw statusError(reply.reader, path);
-    throw unexpected("ATTRS", reply.type);
+    throw SFTPError::unexpectedReply("ATTRS", int(reply.type));
 }
 
 QByteArray SFTPSession::openHandle(PacketType type, const QString& path, const std::function<void(Packet&)>& fields)
@@ -279,16 +268,21 @@ QByteArray SFTPSession::openHandle(PacketType type, const QString& path, const s
         return reply.reader.data().toByteArray();
     if (reply.type == PacketType::status)
         throw statusError(reply.reader, path);
-    throw unexpected("HANDLE", reply.type);
+    throw SFTPError::unexpectedReply("HANDLE", int(reply.type));
 }
 
-void SFTPSession::closeHandle(const QByteArray& handle, const QString& path)
+uint32_t SFTPSession::sendClose(const QByteArray& handle)
 {
     const uint32_t id = takeID();
     Packet packet(PacketType::close, id);
     packet.data(handle);
     send(packet);
-    expectOK(id, path);
+    return id;
+}
+
+void SFTPSession::closeHandle(const QByteArray& handle, const QString& path)
+{
+    expectOK(sendClose(handle), path);
 }
 
 void SFTPSession::closeQuietly(const QByteArray& handle, const QString& path)
@@ -363,7 +357,7 @@ QList<SFTPName> SFTPSession::listDirectory(const QString& path)
                 throw SFTPError::status(status.code, status.message, path);
             }
             if (reply.type != PacketType::name)
-                throw unexpected("NAME", reply.type);
+                throw SFTPError::unexpectedReply("NAME", int(reply.type));
             for (SFTPName& entry : reply.reader.names()) {
                 if (entry.name == u"." || entry.name == u"..")
                     continue;

@@ -98,6 +98,8 @@ private:
     SFTPAttributes attributes(const QString& path, sftp::PacketType type);
     QByteArray openHandle(
         sftp::PacketType type, const QString& path, const std::function<void(sftp::Packet&)>& fields = {});
+    // Sends CLOSE without waiting for its answer; its request id.
+    uint32_t sendClose(const QByteArray& handle);
     void closeHandle(const QByteArray& handle, const QString& path);
     // CLOSE after a failure that left the pipe in step; the answer does not matter.
     void closeQuietly(const QByteArray& handle, const QString& path);
@@ -105,8 +107,10 @@ private:
     void sendIgnoringRefusal(sftp::Packet& packet, uint32_t id, const QString& path);
     // One WRITE of `block` at `offset`; its request id.
     uint32_t sendWrite(const QByteArray& handle, uint64_t offset, QByteArrayView block);
-    // The id of and answer to one of the `outstanding` WRITEs, which it leaves.
-    std::pair<uint32_t, sftp::Status> writeAnswer(std::unordered_set<uint32_t>& outstanding);
+    // The id of and answer to one of the `outstanding` WRITEs or of the `trailing` requests
+    // sent after them, which it leaves.
+    std::pair<uint32_t, sftp::Status> writeAnswer(
+        std::unordered_set<uint32_t>& outstanding, const std::vector<uint32_t>& trailing);
     // WRITEs the blocks `next` gives, one after another, with at most a window of them unanswered, and
     // waits for every answer. `next` points `block` at the data for `offset` and answers its length: 0 at
     // the end, -1 to stop. `answered` sees each answer, by request id, with the bytes sent so far; once it

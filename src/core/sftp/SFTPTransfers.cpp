@@ -8,6 +8,7 @@
 #include "core/ops/FileOperationError.h"
 #include "core/ops/OperationControl.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,9 +99,12 @@ uint32_t SFTPSession::sendWrite(const QByteArray& handle, uint64_t offset, QByte
     return id;
 }
 
-std::pair<uint32_t, Status> SFTPSession::writeAnswer(std::unordered_set<uint32_t>& outstanding)
+std::pair<uint32_t, Status> SFTPSession::writeAnswer(
+    std::unordered_set<uint32_t>& outstanding, const std::vector<uint32_t>& trailing)
 {
     Reply reply = receiveAny();
+    if (reply.type != PacketType::status && std::ranges::find(trailing, reply.id) != trailing.end())
+        throw SFTPError::unexpectedReply("STATUS", int(reply.type));
     if (reply.type != PacketType::status || outstanding.erase(reply.id) == 0)
         throw SFTPError::protocolError(QStringLiteral("Unexpected reply to WRITE."));
     return {reply.id, reply.reader.status()};
@@ -223,6 +227,7 @@ void SFTPSession::writeBlocks(const QByteArray& handle,
     const std::function<std::vector<uint32_t>()>& allSent)
 {
     std::unordered_set<uint32_t> outstanding;
+    std::vector<uint32_t> trailing; // the requests of `allSent`
     uint64_t offset = 0;
     bool sending = true;
     bool going = true;
@@ -232,9 +237,10 @@ void SFTPSession::writeBlocks(const QByteArray& handle,
             const qsizetype length = next(offset, block);
             if (length <= 0) {
                 sending = false;
-                if (length == 0 && allSent)
-                    for (const uint32_t id : allSent())
-                        outstanding.insert(id);
+                if (length == 0 && allSent) {
+                    trailing = allSent();
+                    outstanding.insert(trailing.begin(), trailing.end());
+                }
                 break;
             }
             outstanding.insert(sendWrite(handle, offset, block));
@@ -242,7 +248,7 @@ void SFTPSession::writeBlocks(const QByteArray& handle,
         }
         if (outstanding.empty())
             break;
-        const auto [id, answer] = writeAnswer(outstanding);
+        const auto [id, answer] = writeAnswer(outstanding, trailing);
         if (going)
             going = answered(id, answer, offset);
     }
@@ -305,10 +311,7 @@ void SFTPSession::upload(const QString& local, const QString& remote)
                 return !failed;
             },
             [&] {
-                closeID = takeID();
-                Packet close(PacketType::close, closeID);
-                close.data(handle);
-                send(close);
+                closeID = sendClose(handle);
                 setstatID = takeID();
                 Packet setstat(PacketType::setstat, setstatID);
                 setstat.string(remote).attributes(SFTPAttributes {.permissions = mode,
@@ -351,6 +354,11 @@ void SFTPSession::writeFile(const QByteArray& data, const QString& remote, Write
             }
         });
         FirstError firstError;
+        // CLOSE, and SETSTAT of the size written over, follow the last block at once.
+        uint32_t closeID = 0;
+        uint32_t setstatID = 0;
+        std::optional<Status> closed;
+        std::optional<Status> sized;
         writeBlocks(
             handle,
             [&](uint64_t offset, QByteArrayView& block) {
@@ -358,24 +366,38 @@ void SFTPSession::writeFile(const QByteArray& data, const QString& remote, Write
                 block = QByteArrayView(data).sliced(from, std::min<qsizetype>(m_writeLength, data.size() - from));
                 return block.size();
             },
-            [&](uint32_t, const Status& answer, uint64_t) {
+            [&](uint32_t id, const Status& answer, uint64_t) {
+                if (id == closeID) {
+                    closed = answer;
+                    return true;
+                }
+                if (id == setstatID) {
+                    sized = answer;
+                    return true;
+                }
                 if (answer.code == StatusCode::ok)
                     return true;
                 firstError.record(SFTPError::status(answer.code, answer.message, remote));
                 return false;
+            },
+            [&] {
+                closeID = sendClose(handle);
+                if (mode != WriteMode::inPlace)
+                    return std::vector {closeID};
+                setstatID = takeID();
+                Packet setstat(PacketType::setstat, setstatID);
+                setstat.string(remote).attributes(SFTPAttributes {.size = uint64_t(data.size())});
+                send(setstat);
+                return std::vector {closeID, setstatID};
             });
         if (firstError) {
-            closeQuietly(handle, remote);
+            if (closeID == 0)
+                closeQuietly(handle, remote);
             firstError.rethrow();
         }
-        closeHandle(handle, remote);
-        if (mode == WriteMode::inPlace) {
-            const uint32_t id = takeID();
-            Packet setstat(PacketType::setstat, id);
-            setstat.string(remote).attributes(SFTPAttributes {.size = uint64_t(data.size())});
-            send(setstat);
-            expectOK(id, remote);
-        }
+        for (const std::optional<Status>& answer : {closed, sized})
+            if (answer && answer->code != StatusCode::ok)
+                throw SFTPError::status(answer->code, answer->message, remote);
     });
 }
 

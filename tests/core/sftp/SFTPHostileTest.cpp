@@ -306,6 +306,33 @@ TEST(SFTPHostile, WritesAndProgressGoBlockByBlock)
     EXPECT_EQ(control->snapshot().bytesDone, 10000);
 }
 
+// CLOSE, and SETSTAT of the size after a write in place, go out together behind the last
+// block; a refusal of either still fails the write, CLOSE's first.
+TEST(SFTPHostile, ARefusedCloseOrSizeFailsTheWrite)
+{
+    const struct {
+        const char* what;
+        QString option;
+        SFTPSession::WriteMode mode;
+        QStringList after; // the requests after OPEN and the WRITE
+    } cases[] = {
+        {"CLOSE refused", u"refuse=4"_s, SFTPSession::WriteMode::replace, {u"CLOSE 3"_s}},
+        {"CLOSE refused in place", u"refuse=4"_s, SFTPSession::WriteMode::inPlace, {u"CLOSE 3"_s, u"SETSTAT 4 /w"_s}},
+        {"SETSTAT refused", u"refuse=9"_s, SFTPSession::WriteMode::inPlace, {u"CLOSE 3"_s, u"SETSTAT 4 /w"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePeer peer;
+        auto session = peer.connect({c.option});
+        const SFTPError error = sftpError([&] { session->writeFile("data", u"/w"_s, c.mode); });
+        EXPECT_EQ(error.kind(), SFTPError::Kind::status);
+        EXPECT_EQ(error.code(), 4u);
+        EXPECT_EQ(error.path(), u"/w"_s);
+        EXPECT_EQ(peer.requests().mid(2), c.after);
+        EXPECT_TRUE(session->isAlive());
+    }
+}
+
 TEST(SFTPHostile, DeathBetweenBlocksLosesTheConnectionAndThePartialFile)
 {
     FakePeer peer;

@@ -127,6 +127,26 @@ TEST(SFTPTransfer, WriteFileReplacesTheWholeContent)
     EXPECT_EQ(refused.path(), QStringLiteral("new"));
 }
 
+TEST(SFTPTransfer, WriteFileInPlaceWritesOverTheOldBytesAndCutsTheSize)
+{
+    ServedFolder folder;
+    ASSERT_TRUE(QFile(folder.file(QStringLiteral("old"))).open(QIODevice::WriteOnly));
+    shell(QStringLiteral("printf 'old content' > ") + shellQuote(folder.file(QStringLiteral("old"))));
+    folder.handOver();
+    auto session = folder.connect();
+    session->writeFile("new", QStringLiteral("old"), SFTPSession::WriteMode::inPlace);
+    EXPECT_EQ(contents(folder.file(QStringLiteral("old"))), QByteArray("new"));
+
+    // A device's size cannot be cut: the bytes go, and the refused cut is the failure.
+    const SFTPError cut = sftpError(
+        [&] { session->writeFile("x", QStringLiteral("/dev/null"), SFTPSession::WriteMode::inPlace); });
+    EXPECT_EQ(cut.kind(), SFTPError::Kind::status);
+    EXPECT_EQ(cut.path(), QStringLiteral("/dev/null"));
+    EXPECT_TRUE(session->isAlive());
+    session->writeFile("again", QStringLiteral("old"), SFTPSession::WriteMode::inPlace);
+    EXPECT_EQ(contents(folder.file(QStringLiteral("old"))), QByteArray("again"));
+}
+
 TEST(SFTPTransfer, ExistingTargetsAreLeftAlone)
 {
     ServedFolder folder;
