@@ -26,10 +26,12 @@ constexpr int lastInjectingDepth = 3;
 struct Note {
     uint32_t start;
     uint32_t end;
-    uint32_t pattern;
     uint32_t matchStart;
+    uint16_t pattern; // as wide as the engine's pattern index
     Style style;
 };
+// Millions of notes are sorted, merged and painted: 16 bytes each, not 20.
+static_assert(sizeof(Note) == 16);
 
 // The order notes paint in: inner nodes after the nodes around them, later patterns
 // after earlier ones. Notes equal in all four come from one match, or from matches
@@ -43,6 +45,30 @@ bool paintsBefore(const Note& a, const Note& b)
     if (a.pattern != b.pattern)
         return a.pattern < b.pattern;
     return a.matchStart < b.matchStart;
+}
+
+// Sorts a walk's notes into paint order, as a stable sort would. The engine reports
+// matches nearly in that order: a note out of place is mostly a few places late, and
+// moving it back costs less than sorting them all. One far late falls back to the
+// full sort, which keeps the order of equal notes as the moves did.
+void sortNotes(std::vector<Note>& notes)
+{
+    constexpr size_t reach = 32;
+    for (size_t index = 1; index < notes.size(); ++index) {
+        if (!paintsBefore(notes[index], notes[index - 1]))
+            continue;
+        const Note late = notes[index];
+        size_t place = index;
+        for (; place > 0 && paintsBefore(late, notes[place - 1]); --place) {
+            if (index - place == reach) {
+                notes[place] = late;
+                std::ranges::stable_sort(notes, paintsBefore);
+                return;
+            }
+            notes[place] = notes[place - 1];
+        }
+        notes[place] = late;
+    }
 }
 
 // A match of an injection pattern, kept until the layer's matches are all in.
@@ -226,7 +252,7 @@ bool Painting::walk(
         = spread(ranges, m_threads.count, m_isCancelled, [&](int range, int, const IsCancelled& cancelled) {
               Found& part = found[range];
               walkRange(root, pass, injecting, {boundary(range), boundary(range + 1)}, cancelled, part);
-              std::ranges::stable_sort(part.notes, paintsBefore);
+              sortNotes(part.notes);
           });
     if (!finished)
         return false;
@@ -295,7 +321,7 @@ void Painting::noteCaptures(
         const uint32_t start = ts_node_start_byte(capture.node) / 2;
         const uint32_t end = std::min(ts_node_end_byte(capture.node) / 2, size);
         if (style && start < end)
-            notes.push_back(Note {start, end, match.pattern_index, matchStart, *style});
+            notes.push_back(Note {start, end, matchStart, match.pattern_index, *style});
     }
 }
 
