@@ -1,9 +1,12 @@
+#include "syntax/GrammarRegistry.h"
 #include "syntax/Highlighter.h"
+#include "syntax/Queries.h"
 
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>
 #include <thread>
+#include <tuple>
 
 namespace quon {
 namespace {
@@ -68,14 +71,69 @@ QString htmlSample()
         .repeated(10);
 }
 
+QString pythonSample()
+{
+    return QStringLiteral("# A counter.\nimport os\n\nclass Counter:\n    def __init__(self, start=0):\n"
+                          "        self.n = start  # where it starts\n\n    @property\n    def add(self, step: int = 1) -> int:\n"
+                          "        if step > 0 and os.sep == '/' and MAX_STEP:\n            self.n += step * 3.5\n"
+                          "        return f\"{self.n} items\" or print(None)\n\n")
+        .repeated(12);
+}
+
 QString jsonSample()
 {
     return QStringLiteral("[") + QStringLiteral("{\"k\":\"v\\n\",\"n\":42,\"on\":true,\"list\":[1,2.5,null]},").repeated(40)
         + QStringLiteral("{}]");
 }
 
-// The same spans whether a call walks and paints on one thread or splits its work.
-TEST(SplitHighlightTest, splittingTheWorkChangesNoSpan)
+// The spans of a language without injections worked out the plain way: one walk of the
+// highlight query over the whole tree, a note for each styled capture whose predicates
+// hold, a stable sort into paint order (outer nodes first, then earlier patterns), and
+// each note painted over those before it.
+QList<Span> plainlyPainted(const QString& text, const char* language)
+{
+    const auto queries = Queries::forLanguage(QString::fromLatin1(language));
+    const Query& query = *queries->highlights;
+    TSParser* parser = ts_parser_new();
+    ts_parser_set_language(parser, quon_grammar(language));
+    TSTree* tree = ts_parser_parse_string_encoding(parser, nullptr, reinterpret_cast<const char*>(text.utf16()),
+        uint32_t(text.size() * 2), TSInputEncodingUTF16LE);
+    struct Note {
+        uint32_t start;
+        uint32_t end;
+        uint32_t pattern;
+        Style style;
+    };
+    std::vector<Note> notes;
+    {
+        QueryRun run(query, ts_tree_root_node(tree), never);
+        TSQueryMatch match;
+        while (run.next(match)) {
+            if (!query.holds(match, text))
+                continue;
+            for (const TSQueryCapture& capture : std::span(match.captures, match.capture_count)) {
+                const uint32_t start = ts_node_start_byte(capture.node) / 2;
+                const uint32_t end = ts_node_end_byte(capture.node) / 2;
+                if (const std::optional<Style> style = query.styles()[capture.index]; style && start < end)
+                    notes.push_back({start, end, match.pattern_index, *style});
+            }
+        }
+    }
+    ts_tree_delete(tree);
+    ts_parser_delete(parser);
+    std::ranges::stable_sort(notes, [](const Note& a, const Note& b) {
+        return std::tie(a.start, b.end, a.pattern) < std::tie(b.start, a.end, b.pattern);
+    });
+    std::vector<std::uint8_t> buffer(text.size(), 0xFF);
+    for (const Note& note : notes)
+        std::fill(buffer.begin() + note.start, buffer.begin() + note.end, static_cast<std::uint8_t>(note.style));
+    return Highlighter::spans(buffer);
+}
+
+// The same spans whether a call walks and paints on one thread or splits its work, and
+// for a language without injections the same as the plain way: the quicker ways (one
+// combined query, walks split in byte ranges, notes put in order as they come) change none.
+TEST(SplitHighlightTest, theQuickWaysChangeNoSpan)
 {
     const struct {
         const char* language;
@@ -87,12 +145,16 @@ TEST(SplitHighlightTest, splittingTheWorkChangesNoSpan)
         {"markdown", markdownSample()},
         {"html", htmlSample()},
         {"json", jsonSample()},
+        {"python", pythonSample()},
     };
     for (const auto& [language, text] : cases) {
         SCOPED_TRACE(language);
         const QString name = QString::fromLatin1(language);
         const QList<Span> single = Highlighter::highlight(text, name, never, Highlighter::Threads {1});
         EXPECT_GT(single.size(), 20);
+        if (!Queries::forLanguage(name)->injections) {
+            EXPECT_EQ(single, plainlyPainted(text, language));
+        }
         for (const int count : {2, 3, 4})
             EXPECT_EQ(Highlighter::highlight(text, name, never, splitEverywhere(count)), single) << count;
     }
