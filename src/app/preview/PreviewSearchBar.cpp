@@ -1,5 +1,6 @@
 #include "app/preview/PreviewSearchBar.h"
 
+#include "app/chrome/PreviewTextButton.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/git/PlainButton.h"
 #include "app/keys/KeySequences.h"
@@ -7,7 +8,6 @@
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/SearchField.h"
 #include "app/settings/Theme.h"
-#include "app/settings/ToolbarButton.h"
 #include "app/widgets/ElidedLabel.h"
 
 #include <QFontDatabase>
@@ -19,9 +19,7 @@ namespace {
 
 constexpr int inset = 4;
 constexpr int spacing = 2;
-const QSize symbolFrame(16, 18);
 constexpr int symbolPixels = 12;
-const QMargins buttonMargins(5, 3, 5, 3);
 
 // The keys that do what a button does, as the desktop words them: "Ctrl+G, Return".
 QString keys(const QString& command, const QKeySequence& fixed)
@@ -36,9 +34,8 @@ QString keys(const QString& command, const QKeySequence& fixed)
 PreviewSearchBar::PreviewSearchBar(PreviewSearch& search, std::function<void()> close, QWidget* parent)
     : BarStrip(barHeight, inset, spacing, parent), m_search(&search), m_closeAction(std::move(close)),
       m_field(new SearchField(this)), m_status(new ElidedLabel(Qt::ElideRight, this)),
-      m_previous(new SymbolButton(Symbol::chevronUp, symbolFrame, symbolPixels, this)),
-      m_next(new SymbolButton(Symbol::chevronDown, symbolFrame, symbolPixels, this)),
-      m_close(new SymbolButton(Symbol::xmark, symbolFrame, symbolPixels, this))
+      m_previous(new SymbolButton(Symbol::chevronUp, this)), m_next(new SymbolButton(Symbol::chevronDown, this)),
+      m_close(new SymbolButton(Symbol::xmark, this))
 {
     setLineAtBottom();
     row()->setContentsMargins(inset, 2, inset, 3);
@@ -60,17 +57,19 @@ PreviewSearchBar::PreviewSearchBar(PreviewSearch& search, std::function<void()> 
             model->setQuery(text);
     });
 
-    m_case = toggle(QStringLiteral("Aa"), tr("Match case"), [model](bool on) { model->setCaseSensitive(on); });
-    m_word = toggle(QStringLiteral("W"), tr("Whole words only"), [model](bool on) { model->setWholeWord(on); });
-    m_regex = toggle(QStringLiteral(".*"), tr("Regular expression"), [model](bool on) { model->setRegex(on); });
+    //: Tooltip of the find bar's switch
+    m_case
+        = toggle(QStringLiteral("Aa"), tr("Match case"), [model] { model->setCaseSensitive(!model->caseSensitive()); });
+    //: Tooltip of the find bar's switch
+    m_word = toggle(QStringLiteral("W"), tr("Whole words only"), [model] { model->setWholeWord(!model->wholeWord()); });
+    //: Tooltip of the find bar's switch
+    m_regex = toggle(QStringLiteral(".*"), tr("Regular expression"), [model] { model->setRegex(!model->regex()); });
 
     QFont statusFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     statusFont.setPointSizeF(12);
     m_status->setFont(statusFont);
     m_status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    for (SymbolButton* button : {m_previous, m_next, m_close})
-        button->setMargins(buttonMargins);
     connect(m_previous, &QAbstractButton::clicked, this, [model] {
         if (model)
             model->previous();
@@ -104,22 +103,17 @@ PreviewSearchBar::PreviewSearchBar(PreviewSearch& search, std::function<void()> 
     refresh();
 }
 
-ToolbarButton* PreviewSearchBar::toggle(const QString& label, const QString& help, std::function<void(bool)> flip)
+PreviewTextButton* PreviewSearchBar::toggle(const QString& label, const QString& help, std::function<void()> flip)
 {
-    auto* button = new ToolbarButton(label, this);
+    auto* button = new PreviewTextButton(label, this);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(12);
     font.setWeight(QFont::DemiBold);
     button->setFont(font);
-    button->setMargins(buttonMargins);
-    button->setMinimumSize(18, 18);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCheckable(true);
     button->setToolTip(help);
-    const QPointer<PreviewSearch> model = m_search;
-    connect(button, &QAbstractButton::clicked, this, [model, flip = std::move(flip)](bool on) {
+    connect(button, &QAbstractButton::clicked, this, [model = m_search, flip = std::move(flip)] {
         if (model)
-            flip(on);
+            flip();
     });
     return button;
 }
@@ -130,9 +124,9 @@ void PreviewSearchBar::refresh()
         return;
     const PreviewSearch& search = *m_search;
     m_field->update(search.query(), search.focusRequest());
-    m_case->setChecked(search.caseSensitive());
-    m_word->setChecked(search.wholeWord());
-    m_regex->setChecked(search.regex());
+    m_case->setOn(search.caseSensitive());
+    m_word->setOn(search.wholeWord());
+    m_regex->setOn(search.regex());
     m_status->setText(search.status());
     restyle();
     const bool found = search.count() > 0;

@@ -13,7 +13,7 @@ class ElidedLabel;
 class PreviewSearch;
 class SearchField;
 class SymbolButton;
-class ToolbarButton;
+class PreviewTextButton;
 
 // The find bar over a text preview: the query field, the case, whole-word and
 // regular-expression toggles, the match counter, previous, next and close. It
@@ -29,9 +29,9 @@ public:
     PreviewSearchBar(PreviewSearch& search, std::function<void()> close, QWidget* parent = nullptr);
 
     SearchField& field() const { return *m_field; }
-    ToolbarButton& caseToggle() const { return *m_case; }
-    ToolbarButton& wordToggle() const { return *m_word; }
-    ToolbarButton& regexToggle() const { return *m_regex; }
+    PreviewTextButton& caseToggle() const { return *m_case; }
+    PreviewTextButton& wordToggle() const { return *m_word; }
+    PreviewTextButton& regexToggle() const { return *m_regex; }
     ElidedLabel& status() const { return *m_status; }
     SymbolButton& previousButton() const { return *m_previous; }
     SymbolButton& nextButton() const { return *m_next; }
@@ -41,7 +41,8 @@ protected:
     void restyle() override;
 
 private:
-    ToolbarButton* toggle(const QString& label, const QString& help, std::function<void(bool)> flip);
+    // A switch of one option: `flip` sets it to the opposite of what it is.
+    PreviewTextButton* toggle(const QString& label, const QString& help, std::function<void()> flip);
     // Draws the bar from the find state.
     void refresh();
     void showKeys();
@@ -49,9 +50,9 @@ private:
     QPointer<PreviewSearch> m_search;
     std::function<void()> m_closeAction;
     SearchField* m_field;
-    ToolbarButton* m_case;
-    ToolbarButton* m_word;
-    ToolbarButton* m_regex;
+    PreviewTextButton* m_case;
+    PreviewTextButton* m_word;
+    PreviewTextButton* m_regex;
     ElidedLabel* m_status;
     SymbolButton* m_previous;
     SymbolButton* m_next;

@@ -6,24 +6,17 @@
 
 namespace quon {
 
-ToolbarButton::ToolbarButton(const QString& text, QWidget* parent)
-    : QAbstractButton(parent), m_margins(ToolbarButtonStyle::margins())
+ToolbarButton::ToolbarButton(const QString& text, QWidget* parent) : QAbstractButton(parent)
 {
     setText(text);
     setFont(ToolbarButtonStyle::font());
     setAttribute(Qt::WA_Hover);
 }
 
-void ToolbarButton::setMargins(QMargins margins)
-{
-    m_margins = margins;
-    updateGeometry();
-}
-
 QSize ToolbarButton::sizeHint() const
 {
     const QSize label = fontMetrics().size(Qt::TextSingleLine, text());
-    return label.grownBy(m_margins);
+    return label.grownBy(ToolbarButtonStyle::margins());
 }
 
 void ToolbarButton::paintEvent(QPaintEvent*)
@@ -33,7 +26,7 @@ void ToolbarButton::paintEvent(QPaintEvent*)
     if (const auto background = ToolbarButtonStyle::backgroundColor(pressed, m_hovering, isEnabled()))
         painter.fillRect(rect(), background->resolve(this));
     painter.setPen(ToolbarButtonStyle::textColor(pressed, m_hovering, isEnabled()).resolve(this));
-    painter.drawText(rect().marginsRemoved(m_margins), Qt::AlignCenter, text());
+    painter.drawText(rect().marginsRemoved(ToolbarButtonStyle::margins()), Qt::AlignCenter, text());
 }
 
 void ToolbarButton::enterEvent(QEnterEvent* event)

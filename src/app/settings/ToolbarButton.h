@@ -13,8 +13,6 @@ public:
     explicit ToolbarButton(const QString& text, QWidget* parent = nullptr);
 
     bool isHovering() const { return m_hovering; }
-    // The space around the label; the style's margins unless set.
-    void setMargins(QMargins margins);
     QSize sizeHint() const override;
 
 protected:
@@ -24,7 +22,6 @@ protected:
 
 private:
     bool m_hovering = false;
-    QMargins m_margins;
 };
 
 } // namespace quon

@@ -6,7 +6,7 @@
 #include "app/keys/KeyStroke.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/SearchField.h"
-#include "app/settings/ToolbarButton.h"
+#include "app/chrome/PreviewTextButton.h"
 #include "app/widgets/ElidedLabel.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -173,7 +173,7 @@ TEST(PreviewSearchBar, TogglesFlipTheirOptionAndLeaveTheTypingInTheField)
     EXPECT_EQ(host.bar.status().text(), u"1 of 3"_s);
 
     const struct {
-        ToolbarButton* toggle;
+        PreviewTextButton* toggle;
         bool (PreviewSearch::*option)() const;
         QString status;
     } toggles[] {
@@ -186,14 +186,14 @@ TEST(PreviewSearchBar, TogglesFlipTheirOptionAndLeaveTheTypingInTheField)
         QTest::mouseClick(t.toggle, Qt::LeftButton);
         host.settle();
         EXPECT_TRUE((host.search.*t.option)());
-        EXPECT_TRUE(t.toggle->isChecked()) << t.toggle->text().toStdString();
+        EXPECT_TRUE(t.toggle->isOn()) << t.toggle->text().toStdString();
         EXPECT_TRUE(host.field().hasFocus()) << t.toggle->text().toStdString();
         EXPECT_EQ(host.bar.status().text(), t.status) << t.toggle->text().toStdString();
     }
     EXPECT_TRUE(test::saveScreenshots(&host.window, u"find-bar-toggles"_s));
     QTest::mouseClick(&host.bar.caseToggle(), Qt::LeftButton);
     EXPECT_FALSE(host.search.caseSensitive());
-    EXPECT_FALSE(host.bar.caseToggle().isChecked());
+    EXPECT_FALSE(host.bar.caseToggle().isOn());
 }
 
 TEST(PreviewSearchBar, BadPatternsShowTheirTextInRedWithTheButtonsOff)

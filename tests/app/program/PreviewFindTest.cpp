@@ -10,7 +10,7 @@
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/preview/SearchField.h"
-#include "app/settings/ToolbarButton.h"
+#include "app/chrome/PreviewTextButton.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
