@@ -1,12 +1,18 @@
 #include "app/preview/EditedText.h"
 
 #include <QList>
+#include <algorithm>
+#include <cstring>
 
 namespace quon {
 
 namespace {
 
 constexpr char16_t paragraph = u'\u2029';
+// A gap that fills up grows by this much beyond the units that filled it, and by
+// a share of the text: typing on in one place then moves nothing for a long while.
+constexpr qsizetype smallestGrowth = 4096;
+constexpr qsizetype growthShare = 64;
 
 bool isBreak(QChar c)
 {
@@ -15,13 +21,102 @@ bool isBreak(QChar c)
 
 } // namespace
 
-EditedText::EditedText(QString text, bool crlf) : m_text(std::move(text)), m_positions(m_text), m_crlf(crlf) { }
+EditedText::EditedText(QString text, bool crlf)
+    : m_buffer(std::move(text))
+    , m_gapStart(m_buffer.size())
+    , m_positions(m_buffer)
+    , m_crlf(crlf)
+{
+}
 
 EditedText::EditedText(QString text, PositionMap positions, bool crlf)
-    : m_text(std::move(text))
+    : m_buffer(std::move(text))
+    , m_gapStart(m_buffer.size())
     , m_positions(std::move(positions))
     , m_crlf(crlf)
 {
+}
+
+const QString& EditedText::text() const
+{
+    if (m_gap > 0) {
+        moveGap(size());
+        // Shrinking keeps the allocation: the next edit opens its gap in place.
+        m_buffer.resize(size());
+        m_gap = 0;
+    }
+    return m_buffer;
+}
+
+QStringView EditedText::after() const
+{
+    const qsizetype end = m_gapStart + m_gap;
+    return QStringView(m_buffer.constData() + end, m_buffer.size() - end);
+}
+
+QChar EditedText::at(qsizetype position) const
+{
+    return m_buffer.constData()[position < m_gapStart ? position : position + m_gap];
+}
+
+QString EditedText::mid(qsizetype from, qsizetype length) const
+{
+    const qsizetype to = from + length;
+    if (to <= m_gapStart)
+        return before().sliced(from, length).toString();
+    if (from >= m_gapStart)
+        return after().sliced(from - m_gapStart, length).toString();
+    QString units;
+    units.reserve(length);
+    units.append(before().sliced(from));
+    units.append(after().first(to - m_gapStart));
+    return units;
+}
+
+bool EditedText::equals(QStringView other) const
+{
+    // Unequal lengths answer at once: a keystroke in a long text compares nothing more.
+    return other.size() == size() && other.first(m_gapStart) == before() && other.sliced(m_gapStart) == after();
+}
+
+void EditedText::moveGap(qsizetype to) const
+{
+    if (to == m_gapStart)
+        return;
+    if (m_gap > 0) {
+        QChar* units = m_buffer.data();
+        if (to < m_gapStart)
+            std::memmove(units + to + m_gap, units + to, (m_gapStart - to) * sizeof(QChar));
+        else
+            std::memmove(units + m_gapStart, units + m_gapStart + m_gap, (to - m_gapStart) * sizeof(QChar));
+    }
+    m_gapStart = to;
+}
+
+void EditedText::replace(qsizetype from, qsizetype removed, QStringView inserted)
+{
+    moveGap(from);
+    m_gap += removed; // the removed units now lie at the gap's start
+    if (inserted.size() > m_gap) {
+        const qsizetype growth = inserted.size() - m_gap + std::max(smallestGrowth, size() / growthShare);
+        const qsizetype tail = m_buffer.size() - m_gapStart - m_gap;
+        m_buffer.resize(m_buffer.size() + growth);
+        QChar* units = m_buffer.data();
+        const qsizetype tailStart = m_buffer.size() - tail;
+        std::memmove(units + tailStart, units + tailStart - growth, tail * sizeof(QChar));
+        m_gap += growth;
+    }
+    if (!inserted.isEmpty())
+        std::memcpy(m_buffer.data() + m_gapStart, inserted.data(), inserted.size() * sizeof(QChar));
+    m_gapStart += inserted.size();
+    m_gap -= inserted.size();
+}
+
+TextStretch EditedText::around(const Change& change) const
+{
+    const qsizetype start = std::max<qsizetype>(change.from - 1, 0);
+    const qsizetype end = std::min(change.from + change.inserted + 1, size());
+    return {start, mid(start, std::max<qsizetype>(end - start, 0))};
 }
 
 std::optional<EditedText::Change> EditedText::apply(qsizetype position, qsizetype removed, QStringView added)
@@ -33,8 +128,8 @@ std::optional<EditedText::Change> EditedText::apply(qsizetype position, qsizetyp
     QList<qsizetype> starts;
     for (qsizetype i = from; i < to; ++i) {
         starts.append(i);
-        const QChar c = m_text.at(i);
-        if (c == u'\r' && i + 1 < to && m_text.at(i + 1) == u'\n')
+        const QChar c = at(i);
+        if (c == u'\r' && i + 1 < to && at(i + 1) == u'\n')
             ++i;
         shown.append(isBreak(c) ? QChar(paragraph) : c);
     }
@@ -60,9 +155,10 @@ std::optional<EditedText::Change> EditedText::apply(qsizetype position, qsizetyp
         else
             inserted.append(c);
     }
-    m_text.replace(start, end - start, inserted);
-    m_positions.replace(start, end - start, inserted.size(), m_text);
-    return Change {start, end - start, inserted.size()};
+    replace(start, end - start, inserted);
+    const Change change {start, end - start, inserted.size()};
+    m_positions.replace(start, end - start, inserted.size(), around(change));
+    return change;
 }
 
 } // namespace quon

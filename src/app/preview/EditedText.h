@@ -12,6 +12,9 @@ namespace quon {
 // and edits it. The document makes every CR, LF, CR LF and U+2029 one paragraph
 // break; here each untouched break stays as it was read, and a break typed or
 // pasted becomes LF, or CR LF in a text whose breaks are CR LF.
+//
+// The units sit in one buffer with a gap at the last edit, so an edit moves only
+// the units between it and the one before, never the whole text.
 class EditedText {
 public:
     EditedText() = default;
@@ -19,7 +22,13 @@ public:
     // With the position map of `text` made beforehand.
     EditedText(QString text, PositionMap positions, bool crlf);
 
-    const QString& text() const { return m_text; }
+    // The whole text in one piece. Closes the gap, which moves the units after it:
+    // for saving and searching, not for every keystroke.
+    const QString& text() const;
+    qsizetype size() const { return m_buffer.size() - m_gap; }
+    QChar at(qsizetype position) const;
+    QString mid(qsizetype from, qsizetype length) const;
+    bool equals(QStringView other) const;
     const PositionMap& positions() const { return m_positions; }
     bool crlf() const { return m_crlf; }
 
@@ -35,8 +44,21 @@ public:
     // change the text took; none when it stays as it was.
     std::optional<Change> apply(qsizetype position, qsizetype removed, QStringView added);
 
+    // The units from the one before a change through the one after what it inserted:
+    // all that decides the breaks and line starts the change may have touched.
+    TextStretch around(const Change& change) const;
+
 private:
-    QString m_text;
+    void replace(qsizetype from, qsizetype removed, QStringView inserted);
+    void moveGap(qsizetype to) const;
+    QStringView before() const { return QStringView(m_buffer.constData(), m_gapStart); }
+    QStringView after() const;
+
+    // The text's units with `m_gap` unused ones at `m_gapStart`; closing the gap for
+    // text() changes no unit of the text, so these may move in a const call.
+    mutable QString m_buffer;
+    mutable qsizetype m_gapStart = 0;
+    mutable qsizetype m_gap = 0;
     PositionMap m_positions;
     bool m_crlf = false;
 };

@@ -14,7 +14,7 @@ LineNumberGutter::LineNumberGutter(PreviewTextView* view)
 {
 }
 
-bool LineNumberGutter::startsLine(const QString& text, qsizetype position)
+bool LineNumberGutter::startsLine(QStringView text, qsizetype position)
 {
     if (position >= text.size())
         return false;
@@ -48,12 +48,12 @@ void LineNumberGutter::textChanged(const EditedText::Change& change)
 {
     // A start depends on the unit before it and the one at it: those up to the
     // change's start and those after its old end are found as they were.
-    const QString& text = m_view->text();
-    const qsizetype from = std::max<qsizetype>(change.from, 1);
+    const TextStretch around = m_view->edited().around(change);
     QList<qsizetype> found;
-    for (qsizetype position = from; position <= std::min(change.from + change.inserted, text.size() - 1); ++position)
-        if (startsLine(text, position))
-            found.append(position);
+    for (qsizetype i = 1; i < around.units.size(); ++i)
+        if (startsLine(around.units, i))
+            found.append(around.start + i);
+    const qsizetype from = std::max<qsizetype>(change.from, 1);
     PositionMap::splice(m_starts, from, change.from + change.removed, found, change.inserted - change.removed);
     if (isVisible() && requiredWidth() != width())
         m_view->fitGutter();

@@ -28,7 +28,7 @@ public:
     // A line ends at LF, CR, CR LF, U+0085, U+2028 or U+2029; no number after a final break.
     static QList<qsizetype> lineStarts(const QString& text);
     // Whether a line starts at `position` (above 0) of `text`.
-    static bool startsLine(const QString& text, qsizetype position);
+    static bool startsLine(QStringView text, qsizetype position);
     const QList<qsizetype>& starts() const { return m_starts; }
 
 protected:

@@ -32,14 +32,15 @@ qsizetype PositionMap::toText(qsizetype documentPosition) const
     return documentPosition + low;
 }
 
-void PositionMap::replace(qsizetype from, qsizetype removed, qsizetype inserted, const QString& text)
+void PositionMap::replace(qsizetype from, qsizetype removed, qsizetype inserted, const TextStretch& around)
 {
     // Pairs whose LF lies in the changed stretch, or right after it with its CR inside, are gone; later
     // ones move; pairs in the new stretch and at its two edges are found again.
     QList<qsizetype> found;
-    for (qsizetype i = std::max<qsizetype>(from, 1); i <= std::min(from + inserted, text.size() - 1); ++i)
-        if (text[i] == u'\n' && text[i - 1] == u'\r')
-            found.append(i);
+    const QString& units = around.units;
+    for (qsizetype i = 1; i < units.size(); ++i)
+        if (units[i] == u'\n' && units[i - 1] == u'\r')
+            found.append(around.start + i);
     splice(m_pairEnds, from, from + removed, found, inserted - removed);
 }
 

@@ -5,6 +5,12 @@
 
 namespace quon {
 
+// Some units of a text, the first at `start`.
+struct TextStretch {
+    qsizetype start = 0;
+    QString units;
+};
+
 // Offsets between a text and the document that shows it: the document turns each
 // CR LF pair into one break, so every later position moves back by one per pair.
 // The text stays the model; spans, matches and selections cross over through here.
@@ -16,8 +22,9 @@ public:
     qsizetype toDocument(qsizetype textPosition) const;
     qsizetype toText(qsizetype documentPosition) const;
     // Follows a change of the text: `removed` units at `from` gave way to `inserted`
-    // units; `text` is the text after the change.
-    void replace(qsizetype from, qsizetype removed, qsizetype inserted, const QString& text);
+    // units; `around` holds the changed text from the unit before the change through
+    // the one after it.
+    void replace(qsizetype from, qsizetype removed, qsizetype inserted, const TextStretch& around);
 
     // How a rising list of offsets into a text follows an edit: the offsets in
     // [from, to] give way to `found`, and the later ones move by `shift`.

@@ -1,5 +1,6 @@
 #include "app/preview/PreviewEditor.h"
 
+#include "app/preview/EditedText.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/preview/RawFileText.h"
 #include "core/base/Background.h"
@@ -145,8 +146,8 @@ PreviewEditor::~PreviewEditor() = default;
 const QString& PreviewEditor::text() const
 {
     if (liveText)
-        if (const QString* live = liveText())
-            return *live;
+        if (const EditedText* live = liveText())
+            return live->text();
     return m_storedText;
 }
 
@@ -158,8 +159,16 @@ void PreviewEditor::setStoredText(const QString& text)
 
 void PreviewEditor::textChanged()
 {
-    // Unequal lengths answer at once: a keystroke in a long text compares nothing more.
-    setDirty(text() != m_originalText);
+    setDirty(textDiffers());
+}
+
+// The view's text is compared where it lies: a keystroke never lays it out in one piece.
+bool PreviewEditor::textDiffers() const
+{
+    if (liveText)
+        if (const EditedText* live = liveText())
+            return !live->equals(m_originalText);
+    return m_storedText != m_originalText;
 }
 
 void PreviewEditor::replaceBytes(qsizetype from, qsizetype to, const QByteArray& with)
@@ -273,7 +282,7 @@ void PreviewEditor::accept(const QString& text, const QByteArray& bytes)
         setDirty(m_bytes != m_originalBytes);
     } else {
         m_originalText = text;
-        setDirty(this->text() != m_originalText);
+        setDirty(textDiffers());
     }
     setChangedOnDisk(false);
 }

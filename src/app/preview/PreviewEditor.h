@@ -21,6 +21,7 @@ template<typename T> class Task;
 
 namespace quon {
 
+class EditedText;
 class SFTPFileSystem;
 struct BoundedRead;
 
@@ -101,7 +102,7 @@ public:
     const std::optional<FileFingerprint>& fingerprint() const { return m_fingerprint; }
 
     // The text view while it shows this editor: its current text, or nothing once it is gone.
-    std::function<const QString*()> liveText;
+    std::function<const EditedText*()> liveText;
     // The current text: the view's, else the one last read or handed over.
     const QString& text() const;
     void setStoredText(const QString& text);
@@ -132,6 +133,7 @@ signals:
 
 private:
     void setDirty(bool dirty);
+    bool textDiffers() const;
     void setChangedOnDisk(bool changed);
     void accept(const QString& text, const QByteArray& bytes);
     QCoro::Task<void> reloadFromWatch();

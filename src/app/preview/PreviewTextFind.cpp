@@ -147,7 +147,7 @@ bool PreviewTextFind::move(bool forward)
 
 void PreviewTextFind::show(const TextSearch::Range& range)
 {
-    if (range.location + range.length <= m_view->text().size())
+    if (range.location + range.length <= m_view->edited().size())
         m_view->select(range.location, range.length);
 }
 

@@ -185,7 +185,7 @@ QMimeData* PreviewTextView::createMimeDataFromSelection() const
 {
     const auto [location, length] = selectedRange();
     auto* data = new QMimeData;
-    data->setText(text().mid(location, length));
+    data->setText(m_text.mid(location, length));
     return data;
 }
 

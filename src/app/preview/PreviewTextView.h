@@ -33,7 +33,9 @@ public:
     PreviewDocument::Format documentFormat() const;
     // Shows the text of a document made on a worker, taking the document.
     void setText(PreviewDocument& prepared);
+    // The whole text in one piece: for saving and searching, not for every keystroke.
     const QString& text() const { return m_text.text(); }
+    const EditedText& edited() const { return m_text; }
     const PositionMap& positions() const { return m_text.positions(); }
     // Lets the user type; each change reaches text(), a typed break as CR LF when `crlf`.
     void setEditable(bool editable, bool crlf = false);

@@ -77,6 +77,7 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
             refresh();
     });
     connect(&model.previewSearch(), &PreviewSearch::requestChanged, this, &PreviewPane::refresh);
+    connect(&AppSettings::shared(), &AppSettings::previewWrapsLinesChanged, this, &PreviewPane::refresh);
     refresh();
 }
 
@@ -140,6 +141,9 @@ void PreviewPane::showContent()
             m_edit->fitGutter();
         }
         m_edit->setLineNumbers(model.previewOptions().lineNumbers);
+        // Wraps as the read-only text does: an edited text never has lines too long to wrap.
+        m_edit->setLineWrapMode(
+            AppSettings::shared().previewWrapsLines() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         m_stack->setCurrentWidget(m_edit);
         return;
     }
@@ -178,7 +182,7 @@ bool PreviewPane::showEditor(PreviewEditor& editor)
     m_edit->setText(editor.text());
     m_edit->setEditable(true, editor.crlf());
     const QPointer<PreviewTextView> view = m_edit;
-    editor.liveText = [view]() -> const QString* { return view ? &view->text() : nullptr; };
+    editor.liveText = [view]() -> const EditedText* { return view ? &view->edited() : nullptr; };
     return true;
 }
 

@@ -59,7 +59,7 @@ struct EditedView {
     {
         view.setText(editor->text());
         view.setEditable(true, editor->crlf());
-        editor->liveText = [this] { return &view.text(); };
+        editor->liveText = [this] { return &view.edited(); };
         QObject::connect(&view, &QPlainTextEdit::textChanged, [this] { editor->textChanged(); });
         view.resize(400, 300);
         view.show();
@@ -290,7 +290,7 @@ TEST(PreviewEditor, TheWatchReloadsACleanBufferAndMarksADirtyOne)
     const QString path = dir.write(u"notes.txt"_s, "one\n");
     EditedView edited(path);
     QObject::connect(edited.editor.get(), &PreviewEditor::reloaded, &edited.view,
-        [&] { edited.view.setText(edited.editor->text()); edited.editor->liveText = [&] { return &edited.view.text(); }; });
+        [&] { edited.view.setText(edited.editor->text()); edited.editor->liveText = [&] { return &edited.view.edited(); }; });
     ASSERT_EQ(test::shell(u"printf 'two\\n' > "_s + test::shellQuote(path)).status, 0);
     ASSERT_TRUE(test::turnedUntil([&] { return edited.editor->generation() == 1; }, std::chrono::milliseconds(5000)));
     EXPECT_EQ(edited.view.text(), u"two\n"_s);

@@ -38,6 +38,7 @@
 #include <QJsonArray>
 #include <QMediaPlayer>
 #include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,7 @@ protected:
     void TearDown() override
     {
         AppSettings::shared().setPreviewFullWindow(false);
+        AppSettings::shared().setPreviewWrapsLines(false);
         app.reset();
     }
 
@@ -315,6 +317,43 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
     EXPECT_EQ(tab().left().previewPath(), left + u"/alpha.txt"_s);
     EXPECT_TRUE(tab().left().editor()->isDirty());
 
+    tab().left().endEditing();
+}
+
+// The text being edited wraps exactly when the read-only text does, and follows the setting while shown.
+TEST_F(PreviewInTheWindow, TheEditedTextWrapsAsTheReadOnlyTextDoes)
+{
+    QString longLine;
+    for (int word = 0; word < 60; ++word)
+        longLine += u"word%1 "_s.arg(word);
+    write(u"alpha.txt"_s, "alpha: the first file\n" + longLine.toUtf8() + "\nlast line\n");
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    PreviewTextView& shown = *pane().rawView().textView();
+    // The long line's share of the visual lines: one, or more when it wraps.
+    const auto linesOf = [](const PreviewTextView& view) {
+        const QTextBlock block = view.document()->findBlockByNumber(1);
+        return block.layout() ? block.layout()->lineCount() : 0;
+    };
+    EXPECT_EQ(shown.lineWrapMode(), QPlainTextEdit::NoWrap);
+    AppSettings::shared().setPreviewWrapsLines(true);
+    EXPECT_TRUE(test::turnedUntil([&] { return shown.lineWrapMode() == QPlainTextEdit::WidgetWidth; }));
+
+    QCoro::waitFor(tab().left().beginEditing());
+    ASSERT_TRUE(tab().left().editor());
+    PreviewTextView& edit = pane().editView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &edit; }));
+    EXPECT_EQ(edit.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(test::turnedUntil([&] { return linesOf(edit) > 1; }));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-text-editing-wrapped"_s));
+
+    AppSettings::shared().setPreviewWrapsLines(false);
+    EXPECT_TRUE(test::turnedUntil([&] { return edit.lineWrapMode() == QPlainTextEdit::NoWrap; }));
+    EXPECT_TRUE(test::turnedUntil([&] { return linesOf(edit) == 1; }));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-text-editing-unwrapped"_s));
+    AppSettings::shared().setPreviewWrapsLines(true);
+    EXPECT_TRUE(test::turnedUntil([&] { return edit.lineWrapMode() == QPlainTextEdit::WidgetWidth; }));
+    EXPECT_FALSE(tab().left().editor()->isDirty());
     tab().left().endEditing();
 }
 
