@@ -2,6 +2,7 @@
 
 #include "app/preview/LineNumberGutter.h"
 #include "app/preview/PreviewCopy.h"
+#include "app/preview/PreviewTextLayout.h"
 
 #include <QFontDatabase>
 #include <cmath>
@@ -15,6 +16,9 @@ PreviewTextView::PreviewTextView(QWidget* parent)
     : QPlainTextEdit(parent)
     , m_gutter(new LineNumberGutter(this))
 {
+    auto* shown = new QTextDocument(this);
+    shown->setDocumentLayout(new PreviewTextLayout(shown));
+    setDocument(shown);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setUndoRedoEnabled(false);

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QThreadPool>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -205,6 +206,52 @@ TEST(LineNumberGutter, EditsThatAddAndRemoveLinesKeepTheNumbersRight)
         check("random edit " + std::to_string(step));
         if (HasFailure())
             break;
+    }
+}
+
+// Typing into a wrapped block, which narrows and widens it as words move between
+// lines, leaves every block laid out as a fresh layout of the same text would be.
+TEST(PreviewTextView, EditsInAWrappedBlockLayItOutAsAFreshLayoutWould)
+{
+    QString paragraph;
+    for (int word = 0; word < 40; ++word)
+        paragraph += u"word%1 "_s.arg(word * 7);
+    const QString text = u"short\n"_s + paragraph + u"\nlast\n"_s;
+    const auto wrapped = [](PreviewTextView& view) {
+        view.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        view.resize(300, 90); // short enough to scroll
+        view.show();
+    };
+    PreviewTextView view;
+    wrapped(view);
+    view.setText(text);
+    view.setEditable(true);
+    view.setFocus();
+    const auto lines = [](const PreviewTextView& shown) {
+        QList<QList<int>> starts;
+        for (QTextBlock block = shown.document()->begin(); block.isValid(); block = block.next()) {
+            starts.append(QList<int>());
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                starts.back().append(block.layout()->lineAt(i).textStart());
+        }
+        return starts;
+    };
+    QTextCursor cursor(view.document()->findBlockByNumber(1));
+    view.setTextCursor(cursor);
+    for (int step = 0; step < 60; ++step) {
+        QTest::keyClick(&view, step % 5 == 4 ? Qt::Key_Backspace : Qt::Key_X);
+        if (step % 7 == 6)
+            QTest::keyClick(&view, Qt::Key_Space);
+        PreviewTextView fresh;
+        wrapped(fresh);
+        fresh.setText(view.text());
+        for (QTextBlock block = fresh.document()->begin(); block.isValid(); block = block.next())
+            fresh.document()->documentLayout()->blockBoundingRect(block);
+        ASSERT_EQ(lines(view), lines(fresh)) << step;
+        EXPECT_EQ(view.document()->lineCount(), fresh.document()->lineCount()) << step;
+        EXPECT_EQ(view.document()->documentLayout()->documentSize().height(),
+            fresh.document()->documentLayout()->documentSize().height()) << step;
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum()) << step;
     }
 }
 
