@@ -1,9 +1,9 @@
 // The preview tool bar following changes it shows, offscreen: 10,000 changes
 // (a PDF's page and scale, the editor's unsaved-changes flag, a picture's zoom),
 // each timed on the main thread from the change to the bar taken in and painted
-// again, and the bar's own share of that. A picture's zoom is remembered per file
-// in the state database, which the whole change includes. Median and 95th
-// percentile, target 1 ms.
+// again, and the bar's own share of that. A picture's zoom is remembered per file;
+// the state database is written on a worker, so the whole change holds only the
+// handing over. Median and 95th percentile, target 1 ms.
 #include "app/panel/PanelModel.h"
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"

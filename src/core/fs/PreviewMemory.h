@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/base/SerialExecutor.h"
 #include "core/base/SqliteDatabase.h"
 
+#include <QMap>
 #include <QString>
+#include <array>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 
@@ -11,6 +16,10 @@ namespace quon {
 // Remembers, per previewed file, the preview options the user chose last, in the
 // table preview_options of "state.sqlite". Failures are silent: a database that
 // cannot be used reads as nothing remembered and loses writes.
+//
+// Writes leave the caller at once: they wait in memory, where reads see them, and
+// a serial worker stores them a moment later, one write per option however often
+// it changed meanwhile (a zoom by the wheel changes it many times a second).
 class PreviewMemory {
 public:
     enum class Field { fontSize, lineNumbers, imageZoom, rotation, alternateView };
@@ -28,19 +37,39 @@ public:
         bool operator==(const Remembered&) const = default;
     };
 
-    // The one instance the program uses, on the state folder's database.
+    // How long a write waits for later changes of the same options.
+    static constexpr std::chrono::milliseconds gatheringTime {250};
+
+    // The one instance the program uses, on the state folder's database; what it
+    // holds is stored when the program exits.
     static PreviewMemory& shared();
 
-    explicit PreviewMemory(const QString& path);
+    explicit PreviewMemory(const QString& path, std::chrono::milliseconds gathering = gatheringTime);
+    ~PreviewMemory(); // stores what waits
+    PreviewMemory(const PreviewMemory&) = delete;
+    PreviewMemory& operator=(const PreviewMemory&) = delete;
 
     // Nothing when no row exists for the path or the database cannot be read.
     std::optional<Remembered> remembered(const QString& path);
     // Sets one option of one path; Booleans as 1.0 and 0.0, the rotation whole.
     void remember(Field field, double value, const QString& path);
+    // Returns once every option remembered so far is stored.
+    void flush();
 
 private:
+    using Values = std::array<std::optional<double>, 5>; // by Field
+    void storeWaiting();
+    void store(const QMap<QString, Values>& batch);
+
     SqliteDatabase m_db;
-    std::mutex m_lock;
+    std::mutex m_dbLock; // the connection is used from the caller's thread and the worker
+    const std::chrono::milliseconds m_gathering;
+    std::mutex m_lock; // guards what follows
+    std::condition_variable m_hurry;
+    QMap<QString, Values> m_waiting; // remembered, not yet known to be stored
+    bool m_storeQueued = false;
+    bool m_hurrying = false;
+    SerialExecutor m_worker {"quon.previewmem"}; // last: it stops first
 };
 
 } // namespace quon
