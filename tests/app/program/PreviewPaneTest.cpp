@@ -149,6 +149,16 @@ TEST_F(PreviewInTheWindow, ShiftF3ShowsThePreviewInThePlaceOfTheOtherPanel)
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
     EXPECT_TRUE(showsText(u"beta: the second file"_s));
+    // And a cursor the program moves, as a jump from the palette or Find Files does.
+    tab().left().navigate(VirtualPath(left), u"alpha.txt"_s);
+    EXPECT_TRUE(showsText(u"alpha: the first file"_s));
+    // A rename puts the cursor on the new name, and the preview on that file.
+    tab().rename(tab().left().selectedIndex(), u"renamed.txt"_s, tab().left());
+    EXPECT_TRUE(test::turnedUntil([this] {
+        const std::optional<QString> path = tab().left().previewPath();
+        return path && path->endsWith(u"/renamed.txt"_s);
+    }));
+    EXPECT_TRUE(showsText(u"alpha: the first file"_s));
 
     // Esc inside the pane hands the keyboard back to the list.
     pane().rawView().textView()->setFocus();

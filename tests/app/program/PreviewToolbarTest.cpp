@@ -278,7 +278,7 @@ TEST_F(ToolbarInTheWindow, LongAndAwkwardNamesStayOneLineCutInTheMiddle)
     const QString notUtf8 = u"bad"_s + QChar(0xDCFF) + u"name.txt"_s;
     for (const QString& name : {longName, feed, notUtf8}) {
         if (panel().previewVisible())
-            QTest::keyClick(list(), Qt::Key_F3); // shown again below, on this file
+            QTest::keyClick(list(), Qt::Key_F3); // over the window it stays on its file: shown again below
         preview(name);
         ElidedLabel& label = bar().nameLabel();
         ASSERT_TRUE(test::turnedUntil([&] { return label.isVisible() && label.text() == name; })) << name.toStdString();
