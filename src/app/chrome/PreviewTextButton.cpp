@@ -13,21 +13,12 @@ constexpr int smallestFrame = 18;
 
 } // namespace
 
-PreviewTextButton::PreviewTextButton(const QString& title, QWidget* parent) : QAbstractButton(parent)
+PreviewTextButton::PreviewTextButton(const QString& title, QWidget* parent) : HoverButton(parent)
 {
     setText(title);
     setFont(ViewStyle::font(13, QFont::Medium));
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void PreviewTextButton::setOn(bool on)
-{
-    if (on == m_on)
-        return;
-    m_on = on;
-    update();
 }
 
 QSize PreviewTextButton::sizeHint() const
@@ -39,22 +30,8 @@ QSize PreviewTextButton::sizeHint() const
 void PreviewTextButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(PreviewToolButtonStyle::paint(painter, *this, {isDown(), m_hovering, m_on, isEnabled()}));
+    painter.setPen(PreviewToolButtonStyle::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()}));
     painter.drawText(rect().marginsRemoved(PreviewToolButtonStyle::margins()), Qt::AlignCenter, text());
-}
-
-void PreviewTextButton::enterEvent(QEnterEvent* event)
-{
-    m_hovering = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PreviewTextButton::leaveEvent(QEvent* event)
-{
-    m_hovering = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace quon

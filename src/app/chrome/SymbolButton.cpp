@@ -9,11 +9,10 @@
 namespace quon {
 
 SymbolButton::SymbolButton(Symbol symbol, QSize frame, int symbolPixels, QWidget* parent)
-    : QAbstractButton(parent), m_symbol(symbol), m_frame(frame), m_symbolPixels(symbolPixels),
+    : HoverButton(parent), m_symbol(symbol), m_frame(frame), m_symbolPixels(symbolPixels),
       m_margins(ToolbarButtonStyle::margins())
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -21,14 +20,6 @@ SymbolButton::SymbolButton(Symbol symbol, QWidget* parent) : SymbolButton(symbol
 {
     m_margins = PreviewToolButtonStyle::margins();
     m_previewLook = true;
-}
-
-void SymbolButton::setOn(bool on)
-{
-    if (on == m_on)
-        return;
-    m_on = on;
-    update();
 }
 
 void SymbolButton::setSymbol(Symbol symbol)
@@ -62,14 +53,14 @@ void SymbolButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_previewLook) {
-        const QColor colour = PreviewToolButtonStyle::paint(painter, *this, {isDown(), m_hovering, m_on, isEnabled()});
+        const QColor colour = PreviewToolButtonStyle::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()});
         const QRectF box(QRectF(rect()).center() - QPointF(m_symbolPixels / 2.0, m_symbolPixels / 2.0),
             QSizeF(m_symbolPixels, m_symbolPixels));
         Symbols::paint(painter, box, m_symbol, m_symbolColour.value_or(colour));
         return;
     }
     const bool pressed = isDown() || isChecked();
-    if (const auto fill = ToolbarButtonStyle::backgroundColor(pressed, m_hovering, isEnabled())) {
+    if (const auto fill = ToolbarButtonStyle::backgroundColor(pressed, isHovering(), isEnabled())) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 5, 5);
         painter.fillPath(shape, fill->resolve(this));
@@ -81,24 +72,10 @@ void SymbolButton::paintEvent(QPaintEvent*)
         painter.fillPath(badge, *m_badge);
     }
     const QColor colour
-        = m_symbolColour.value_or(ToolbarButtonStyle::textColor(pressed, m_hovering, isEnabled()).resolve(this));
+        = m_symbolColour.value_or(ToolbarButtonStyle::textColor(pressed, isHovering(), isEnabled()).resolve(this));
     const qreal side = m_symbolPixels;
     const QRectF box(frame.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
     Symbols::paint(painter, box, m_symbol, colour);
-}
-
-void SymbolButton::enterEvent(QEnterEvent* event)
-{
-    m_hovering = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void SymbolButton::leaveEvent(QEvent* event)
-{
-    m_hovering = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 } // namespace quon

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/widgets/HoverButton.h"
 #include "app/widgets/Symbol.h"
 
-#include <QAbstractButton>
 #include <optional>
 
 namespace quon {
@@ -10,7 +10,7 @@ namespace quon {
 // A tool-bar button that shows one symbol in a fixed frame, in the toolbar
 // button style (margins, hover and pressed fills). It never takes the keyboard
 // focus, so clicking it leaves the focus where it was.
-class SymbolButton : public QAbstractButton {
+class SymbolButton : public HoverButton {
     Q_OBJECT
 
 public:
@@ -27,17 +27,11 @@ public:
     // The margins around the frame; the whole rectangle takes clicks.
     void setMargins(QMargins margins);
 
-    bool isHovering() const { return m_hovering; }
-    // The state the button stands for is on (preview tool buttons only).
-    bool isOn() const { return m_on; }
-    void setOn(bool on);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     Symbol m_symbol;
@@ -46,9 +40,7 @@ private:
     QMargins m_margins;
     std::optional<QColor> m_badge;
     std::optional<QColor> m_symbolColour;
-    bool m_hovering = false;
     bool m_previewLook = false;
-    bool m_on = false;
 };
 
 } // namespace quon

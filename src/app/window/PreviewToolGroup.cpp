@@ -26,15 +26,6 @@ protected:
     }
 };
 
-template<typename Button> void presentButton(Button& button, const ToolState& state)
-{
-    button.setVisible(state.visible);
-    button.setEnabled(state.enabled);
-    button.setOn(state.on);
-    if (button.toolTip() != state.help)
-        button.setToolTip(state.help);
-}
-
 } // namespace
 
 PreviewKeyHints PreviewKeyHints::current()
@@ -59,19 +50,18 @@ PreviewToolGroup::PreviewToolGroup(PanelModel& model, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void PreviewToolGroup::present(SymbolButton& button, const ToolState& state)
+void PreviewToolGroup::present(HoverButton& button, const ToolState& state)
 {
-    presentButton(button, state);
+    button.setVisible(state.visible);
+    button.setEnabled(state.enabled);
+    button.setOn(state.on);
+    if (button.toolTip() != state.help)
+        button.setToolTip(state.help);
 }
 
-void PreviewToolGroup::present(PreviewTextButton& button, const ToolState& state)
+void PreviewToolGroup::connectAction(QAbstractButton& button, Action action)
 {
-    presentButton(button, state);
-}
-
-void PreviewToolGroup::connectAction(QWidget& button, Action action)
-{
-    connect(static_cast<QAbstractButton*>(&button), &QAbstractButton::clicked, this, [this, action = std::move(action)] {
+    connect(&button, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
         if (m_model)
             action(*m_model);
     });

@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QHBoxLayout;
 
 namespace quon {
 
 class PanelModel;
+class HoverButton;
 class PreviewTextButton;
 class SymbolButton;
 
@@ -46,10 +48,9 @@ public:
 
     virtual void refresh(const PreviewKeyHints& hints) = 0;
 
-    static void present(SymbolButton& button, const ToolState& state);
+    static void present(HoverButton& button, const ToolState& state);
     // The bar's 1 by 16 point line, 4 points clear on either side.
     static QWidget* separatorLine();
-    static void present(PreviewTextButton& button, const ToolState& state);
 
 protected:
     using Action = std::function<void(PanelModel&)>;
@@ -68,7 +69,7 @@ protected:
     QPointer<PanelModel> m_model;
 
 private:
-    void connectAction(QWidget& button, Action action);
+    void connectAction(QAbstractButton& button, Action action);
 
     QHBoxLayout* m_row;
 };

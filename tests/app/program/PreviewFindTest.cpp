@@ -1,6 +1,6 @@
 // Find in a text preview in the real window, driven by key presses: Ctrl+F opens
 // the bar, the field's keys step and close, the Edit menu's steps follow the bar.
-#include "WindowOnFolders.h"
+#include "PreviewWindowTest.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
@@ -39,34 +39,21 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
-class FindInThePreview : public ::testing::Test {
+class FindInThePreview : public test::PreviewWindowTest {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/find"_s;
-        left = base + u"/left"_s;
-        QDir().mkpath(left);
-        QDir().mkpath(base + u"/right"_s);
+        makeFolders(u"find"_s);
         QString text;
         for (int i = 0; i < 12; ++i)
             text += u"line %1 has a needle in it\n"_s.arg(i + 1);
         write(u"haystack.txt"_s, text.toUtf8());
         // One line, shorter than the preview breaks a line at.
         write(u"long.txt"_s, QByteArray(19'000, 'a') + "b\n");
-        app = test::windowOnFolders(left, base + u"/right"_s);
-        ASSERT_TRUE(app);
-        ASSERT_TRUE(
-            test::turnedUntil([this] { return !tab().left().isNavigating() && !tab().right().isNavigating(); }));
+        openWindow();
+        if (HasFatalFailure())
+            return;
         show(u"haystack.txt"_s, u"line 1 has"_s);
-    }
-
-    void TearDown() override { app.reset(); }
-
-    void write(const QString& name, const QByteArray& data) const
-    {
-        QFile file(left + u'/' + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
     }
 
     // Shows `name` in the left preview and puts the keyboard into its text.
@@ -86,10 +73,6 @@ protected:
         ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewFocused(); }));
     }
 
-    AppModel& tab() { return app->tabs().selected(); }
-    DualPanelView& content() { return *app->window().container().host(tab().id()); }
-    FileListTableView* list() { return content().panel(true).table().view(); }
-    PreviewPane& pane() { return content().preview(true); }
     PreviewTextView* text() { return pane().rawView().textView(); }
     PreviewSearchBar& bar() { return pane().findBar(); }
     SearchField& field() { return bar().field(); }
@@ -115,8 +98,6 @@ protected:
         return test::turnedUntil([&] { return status() == expected; });
     }
 
-    QString left;
-    std::unique_ptr<QuondeckApp> app;
 };
 
 TEST_F(FindInThePreview, CtrlFOpensTheBarAndItsKeysStepAndClose)

@@ -22,7 +22,7 @@
 #include "app/window/PreviewPane.h"
 #include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
-#include "WindowOnFolders.h"
+#include "PreviewWindowTest.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -52,20 +52,18 @@ bool cursorOn(const PanelModel& panel, const QString& name)
     return row >= 0 && row < panel.entries().size() && panel.entries().at(row).name == name;
 }
 
-class PreviewInTheWindow : public ::testing::Test {
+class PreviewInTheWindow : public test::PreviewWindowTest {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/preview"_s;
-        left = base + u"/left"_s;
+        makeFolders(u"preview"_s);
         QDir().mkpath(left + u"/Folder"_s);
-        QDir().mkpath(base + u"/right"_s);
         write(u"alpha.txt"_s, "alpha: the first file\nwith two lines\n");
         write(u"beta.txt"_s, "beta: the second file\n");
         write(u"gamma.json"_s, "{\"gamma\": [1, 2, 3]}\n");
-        app = test::windowOnFolders(left, base + u"/right"_s);
-        ASSERT_TRUE(app);
-        ASSERT_TRUE(test::turnedUntil([this] { return !tab().left().isNavigating() && !tab().right().isNavigating(); }));
+        openWindow();
+        if (HasFatalFailure())
+            return;
         tab().left().navigate(VirtualPath(left), u"alpha.txt"_s);
         ASSERT_TRUE(test::turnedUntil([this] {
             return cursorOn(tab().left(), u"alpha.txt"_s) && list()->cursorRow() == tab().left().selectedIndex();
@@ -78,21 +76,8 @@ protected:
     {
         AppSettings::shared().setPreviewFullWindow(false);
         AppSettings::shared().setPreviewWrapsLines(false);
-        app.reset();
+        PreviewWindowTest::TearDown();
     }
-
-    void write(const QString& name, const QByteArray& data) const
-    {
-        QFile file(left + u'/' + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-    }
-
-    MainWindow& window() { return app->window(); }
-    AppModel& tab() { return app->tabs().selected(); }
-    DualPanelView& content() { return *window().container().host(tab().id()); }
-    FileListTableView* list() { return content().panel(true).table().view(); }
-    PreviewPane& pane() { return content().preview(true); }
 
     // The text the left panel's preview shows, once it has read its file.
     bool showsText(const QString& start)
@@ -102,9 +87,6 @@ protected:
                 && pane().rawView().textView()->text().startsWith(start);
         });
     }
-
-    QString left;
-    std::unique_ptr<QuondeckApp> app;
 };
 
 TEST_F(PreviewInTheWindow, F3ShowsTheCursorFileUnderTheListAndFollowsTheCursor)

@@ -27,7 +27,7 @@
 #include "app/window/TabContainer.h"
 #include "app/window/TextToolControls.h"
 #include "core/base/FileName.h"
-#include "WindowOnFolders.h"
+#include "PreviewBarTest.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -46,41 +46,17 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
-// A real click in the middle of a control.
-void click(QAbstractButton& button)
-{
-    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
-}
+using test::click;
+using test::saveBar;
 
-// Saves the bar as drawn with `hovered` under the pointer, `pressed` held down
-// and whatever is on, in both appearances.
-bool saveBar(PreviewToolbar& bar, QAbstractButton& hovered, QAbstractButton& pressed, const QString& name)
-{
-    QEnterEvent enter(hovered.rect().center(), hovered.mapToGlobal(hovered.rect().center()),
-        hovered.mapToGlobal(hovered.rect().center()));
-    QApplication::sendEvent(&hovered, &enter);
-    pressed.setDown(true);
-    const bool saved = test::saveScreenshots(&bar, name);
-    pressed.setDown(false);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&hovered, &leave);
-    return saved;
-}
-
-class ToolbarInTheWindow : public ::testing::Test {
+class ToolbarInTheWindow : public test::PreviewBarTest {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/toolbar"_s;
-        QDir(base).removeRecursively();
-        left = base + u"/left"_s;
-        QDir().mkpath(left);
-        QDir().mkpath(base + u"/right"_s);
+        makeFolders(u"toolbar"_s);
         write(u"alpha.txt"_s, "alpha: the first file\nwith two lines\n");
         write(u"gamma.json"_s, "{\"gamma\": [1, 2, 3]}\n");
-        app = test::windowOnFolders(left, base + u"/right"_s);
-        ASSERT_TRUE(app);
-        ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
+        openWindow();
     }
 
     void TearDown() override
@@ -90,46 +66,11 @@ protected:
         AppSettings::shared().setPreviewFullWindow(false);
         AppSettings::shared().setPreviewWrapsLines(false);
         Keymap::shared().resetAll();
-        app.reset();
+        PreviewBarTest::TearDown();
     }
 
-    void write(const QString& name, const QByteArray& data) const
-    {
-        QFile file(left + u'/' + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-    }
-
-    // The preview open on `name` under the list, the keyboard in the list.
-    void preview(const QString& name)
-    {
-        panel().navigate(VirtualPath(left), name);
-        ASSERT_TRUE(test::turnedUntil([&] {
-            const int row = panel().selectedIndex();
-            return row >= 0 && row < panel().entries().size() && panel().entries().at(row).name == name;
-        }));
-        list()->setFocus();
-        if (!panel().previewVisible())
-            QTest::keyClick(list(), Qt::Key_F3);
-        // The bar has taken in the file once its handle holds it.
-        ASSERT_TRUE(test::turnedUntil([&] {
-            return panel().previewPath() && panel().previewPath()->endsWith(name) && bar().isVisible()
-                && bar().dragHandle().path() == panel().previewPath();
-        }));
-    }
-
-    MainWindow& window() { return app->window(); }
-    PanelModel& panel() { return app->tabs().selected().left(); }
-    DualPanelView& content() { return *window().container().host(app->tabs().selected().id()); }
-    FileListTableView* list() { return content().panel(true).table().view(); }
-    PreviewPane& pane() { return content().preview(true); }
-    PreviewToolbar& bar() { return pane().toolbar(); }
     TextToolControls& text() { return bar().textControls(); }
     EditToolControls& edits() { return text().editControls(); }
-    QString summary() { return bar().summaryLabel().text(); }
-
-    QString left;
-    std::unique_ptr<QuondeckApp> app;
 };
 
 TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKeyboardInTheList)

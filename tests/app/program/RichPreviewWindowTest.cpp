@@ -18,7 +18,7 @@
 #include "app/window/PreviewPane.h"
 #include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
-#include "WindowOnFolders.h"
+#include "PreviewWindowTest.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
 #include "support/PictureFixtures.h"
@@ -37,56 +37,18 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
-class RichPreviewInTheWindow : public ::testing::Test {
+class RichPreviewInTheWindow : public test::PreviewWindowTest {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/rich"_s;
-        folder = base + u"/left"_s;
-        QDir(base).removeRecursively();
-        QDir().mkpath(folder);
-        QDir().mkpath(base + u"/right"_s);
-        ASSERT_FALSE(test::pictures::marked(folder, u"picture.png"_s, 1600, 1200).isEmpty());
-        ASSERT_FALSE(test::writePdf(folder + u"/document.pdf"_s, 20).isEmpty());
+        makeFolders(u"rich"_s);
+        ASSERT_FALSE(test::pictures::marked(left, u"picture.png"_s, 1600, 1200).isEmpty());
+        ASSERT_FALSE(test::writePdf(left + u"/document.pdf"_s, 20).isEmpty());
         for (const QString& name : {u"letter.docx"_s, u"photo.heic"_s, u"data.unknownkind"_s})
             write(name, QByteArray(4096, '\x01'));
         write(u"page.html"_s, "<h1>Harbour notes</h1><img src=\"picture.png\" width=\"160\">");
-        app = test::windowOnFolders(folder, base + u"/right"_s);
-        ASSERT_TRUE(app);
-        ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
+        openWindow();
     }
-
-    void TearDown() override { app.reset(); }
-
-    // The preview open on `name`, the keyboard in it.
-    void preview(const QString& name)
-    {
-        panel().navigate(VirtualPath(folder), name);
-        ASSERT_TRUE(test::turnedUntil([&] {
-            const int row = panel().selectedIndex();
-            return row >= 0 && panel().entries().at(row).name == name;
-        }));
-        list()->setFocus();
-        if (!panel().previewVisible())
-            QTest::keyClick(list(), Qt::Key_F3);
-        ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPath() && panel().previewPath()->endsWith(name); }));
-    }
-
-    void write(const QString& name, const QByteArray& data) const
-    {
-        QFile file(folder + u'/' + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(data);
-    }
-
-    MainWindow& window() { return app->window(); }
-    PanelModel& panel() { return app->tabs().selected().left(); }
-    DualPanelView& content() { return *window().container().host(app->tabs().selected().id()); }
-    FileListTableView* list() { return content().panel(true).table().view(); }
-    PreviewPane& pane() { return content().preview(true); }
-
-    QString folder;
-    std::unique_ptr<QuondeckApp> app;
 };
 
 TEST_F(RichPreviewInTheWindow, APictureFitsAndTheZoomKeysZoomIt)
@@ -172,14 +134,14 @@ TEST_F(RichPreviewInTheWindow, AFifoNamedLikeADocumentOrAPageNeverHoldsThePrevie
 {
     // Nothing ever writes into these FIFOs: a read of one would wait for ever.
     for (const QString& name : {u"pipe.docx"_s, u"pipe.html"_s}) {
-        ASSERT_EQ(::mkfifo(QFile::encodeName(folder + u'/' + name).constData(), 0600), 0);
-        ASSERT_TRUE(QFile::link(name, folder + u"/link-"_s + name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(left + u'/' + name).constData(), 0600), 0);
+        ASSERT_TRUE(QFile::link(name, left + u"/link-"_s + name));
     }
     // The panel previews neither a FIFO nor a link to one.
     FileInfoPane& info = pane().richViews().infoView();
     for (const QString& name : {u"pipe.docx"_s, u"link-pipe.docx"_s, u"pipe.html"_s}) {
         preview(u"letter.docx"_s);
-        panel().navigate(VirtualPath(folder), name);
+        panel().navigate(VirtualPath(left), name);
         EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewPath(); })) << name.toStdString();
     }
 
@@ -187,7 +149,7 @@ TEST_F(RichPreviewInTheWindow, AFifoNamedLikeADocumentOrAPageNeverHoldsThePrevie
     preview(u"letter.docx"_s);
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &info; }));
     for (const QString& name : {u"pipe.docx"_s, u"link-pipe.docx"_s}) {
-        info.setFields({folder + u'/' + name, name, 1, {}});
+        info.setFields({left + u'/' + name, name, 1, {}});
         EXPECT_TRUE(test::turnedUntil([&] { return !info.shownRows().isEmpty() && info.shownRows().first().value == u"pipe"_s; }))
             << name.toStdString();
     }
@@ -198,7 +160,7 @@ TEST_F(RichPreviewInTheWindow, AFifoNamedLikeADocumentOrAPageNeverHoldsThePrevie
     HtmlPreview& page = pane().richViews().pageView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &page && !page.loading(); }));
     for (const QString& name : {u"pipe.html"_s, u"link-pipe.html"_s}) {
-        page.setFields({folder + u'/' + name, 1, {}});
+        page.setFields({left + u'/' + name, 1, {}});
         EXPECT_TRUE(test::turnedUntil([&] { return !page.loading(); })) << name.toStdString();
         EXPECT_TRUE(page.toPlainText().trimmed().isEmpty());
     }

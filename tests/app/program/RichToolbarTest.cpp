@@ -24,7 +24,7 @@
 #include "app/window/PreviewToolbar.h"
 #include "app/window/TabContainer.h"
 #include "app/window/TextToolControls.h"
-#include "WindowOnFolders.h"
+#include "PreviewBarTest.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
 #include "support/PictureFixtures.h"
@@ -42,24 +42,8 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
-void click(QAbstractButton& button)
-{
-    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
-}
-
-// Saves the bar with `hovered` under the pointer and `pressed` held down, in both appearances.
-bool saveBar(PreviewToolbar& bar, QAbstractButton& hovered, QAbstractButton& pressed, const QString& name)
-{
-    const QPointF centre = hovered.rect().center();
-    QEnterEvent enter(centre, hovered.mapToGlobal(centre), hovered.mapToGlobal(centre));
-    QApplication::sendEvent(&hovered, &enter);
-    pressed.setDown(true);
-    const bool saved = test::saveScreenshots(&bar, name);
-    pressed.setDown(false);
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(&hovered, &leave);
-    return saved;
-}
+using test::click;
+using test::saveBar;
 
 // Types `text` a character at a time, as a keyboard of any script does.
 void type(QWidget& field, const QString& text)
@@ -72,54 +56,19 @@ void type(QWidget& field, const QString& text)
     }
 }
 
-class RichToolbarInTheWindow : public ::testing::Test {
+class RichToolbarInTheWindow : public test::PreviewBarTest {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u"/richbar"_s;
-        QDir(base).removeRecursively();
-        folder = base + u"/left"_s;
-        QDir().mkpath(folder);
-        QDir().mkpath(base + u"/right"_s);
-        ASSERT_FALSE(test::pictures::marked(folder, u"picture.png"_s, 100, 50).isEmpty());
-        ASSERT_FALSE(test::writePdf(folder + u"/document.pdf"_s, 20).isEmpty());
+        makeFolders(u"richbar"_s);
+        ASSERT_FALSE(test::pictures::marked(left, u"picture.png"_s, 100, 50).isEmpty());
+        ASSERT_FALSE(test::writePdf(left + u"/document.pdf"_s, 20).isEmpty());
         ASSERT_EQ(test::shell(u"sqlite3 %1 \"CREATE TABLE notes(text); INSERT INTO notes VALUES ('first');\""_s.arg(
-                                  test::shellQuote(folder + u"/notes.db"_s)))
+                                  test::shellQuote(left + u"/notes.db"_s)))
                       .status,
             0);
-        app = test::windowOnFolders(folder, base + u"/right"_s);
-        ASSERT_TRUE(app);
-        ASSERT_TRUE(test::turnedUntil([this] { return !panel().isNavigating(); }));
+        openWindow();
     }
-
-    void TearDown() override { app.reset(); }
-
-    void preview(const QString& name)
-    {
-        panel().navigate(VirtualPath(folder), name);
-        ASSERT_TRUE(test::turnedUntil([&] {
-            const int row = panel().selectedIndex();
-            return row >= 0 && row < panel().entries().size() && panel().entries().at(row).name == name;
-        }));
-        list()->setFocus();
-        if (!panel().previewVisible())
-            QTest::keyClick(list(), Qt::Key_F3);
-        ASSERT_TRUE(test::turnedUntil([&] {
-            return panel().previewPath() && panel().previewPath()->endsWith(name) && bar().isVisible()
-                && bar().dragHandle().path() == panel().previewPath();
-        }));
-    }
-
-    MainWindow& window() { return app->window(); }
-    PanelModel& panel() { return app->tabs().selected().left(); }
-    DualPanelView& content() { return *window().container().host(app->tabs().selected().id()); }
-    FileListTableView* list() { return content().panel(true).table().view(); }
-    PreviewPane& pane() { return content().preview(true); }
-    PreviewToolbar& bar() { return pane().toolbar(); }
-    QString summary() { return bar().summaryLabel().text(); }
-
-    QString folder;
-    std::unique_ptr<QuondeckApp> app;
 };
 
 TEST_F(RichToolbarInTheWindow, APictureZoomsFitsShowsActualSizeRotatesAndOpensItsInformation)
@@ -267,11 +216,11 @@ TEST_F(RichToolbarInTheWindow, TheCellSwitchOfADatabaseIsOnlyForALocalFile)
     ASSERT_TRUE(test::turnedUntil([&] { return !cells.isOn(); }));
     EXPECT_FALSE(panel().previewEditing());
 
-    // A search hit inside an archive lies under a local folder, but the file
+    // A search hit inside an archive lies under a local left, but the file
     // previewed is a throwaway copy: its cells can't be edited.
     const QString copy = *panel().previewPath();
-    const VirtualPath inArchive(folder + u"/bundle.zip"_s, u"notes.db"_s);
-    panel().showPreview(copy, folder + u"/bundle.zip/notes.db"_s, inArchive);
+    const VirtualPath inArchive(left + u"/bundle.zip"_s, u"notes.db"_s);
+    panel().showPreview(copy, left + u"/bundle.zip/notes.db"_s, inArchive);
     ASSERT_TRUE(test::turnedUntil([&] { return !cells.isEnabled(); }));
     EXPECT_TRUE(panel().isLocal());
     EXPECT_EQ(cells.toolTip(), u"Inside an archive or on a host the database is a copy and can't be edited"_s);
@@ -282,11 +231,11 @@ TEST_F(RichToolbarInTheWindow, TheCellSwitchOfADatabaseIsOnlyForALocalFile)
 
 TEST_F(RichToolbarInTheWindow, AWebPageSwitchesToItsSourceAndOtherFilesOfferOnlyTheHexView)
 {
-    QFile page(folder + u"/page.html"_s);
+    QFile page(left + u"/page.html"_s);
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.write("<h1>Harbour notes</h1>");
     page.close();
-    QFile other(folder + u"/letter.docx"_s);
+    QFile other(left + u"/letter.docx"_s);
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write(QByteArray(4096, '\x01'));
     other.close();

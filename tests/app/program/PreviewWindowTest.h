@@ -1,0 +1,83 @@
+#pragma once
+
+#include "app/filelist/FileListTableView.h"
+#include "app/filelist/PanelFileTable.h"
+#include "app/panel/PanelModel.h"
+#include "app/shell/QuondeckApp.h"
+#include "app/shell/TabsModel.h"
+#include "app/tab/AppModel.h"
+#include "app/window/DualPanelView.h"
+#include "app/window/MainWindow.h"
+#include "app/window/PanelView.h"
+#include "app/window/PreviewPane.h"
+#include "app/window/TabContainer.h"
+#include "WindowOnFolders.h"
+#include "support/CoreApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace quon::test {
+
+// The program on two fresh folders under the home folder, for tests of the
+// left panel's preview as a user reaches it: cursor, F3, the pane.
+class PreviewWindowTest : public ::testing::Test {
+protected:
+    // Empty folders `left` and `right` under $HOME/`name`; whatever a run before left there goes.
+    void makeFolders(const QString& name)
+    {
+        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u'/' + name;
+        QDir(base).removeRecursively();
+        left = base + QStringLiteral("/left");
+        right = base + QStringLiteral("/right");
+        QDir().mkpath(left);
+        QDir().mkpath(right);
+    }
+
+    // The program on the two folders, once both lists are read.
+    void openWindow()
+    {
+        app = windowOnFolders(left, right);
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(turnedUntil([this] { return !tab().left().isNavigating() && !tab().right().isNavigating(); }));
+    }
+
+    void TearDown() override { app.reset(); }
+
+    void write(const QString& name, const QByteArray& data) const
+    {
+        QFile file(left + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+    // The left panel's cursor on `name` and its preview shown by F3 from the list, the keyboard in the list.
+    void preview(const QString& name)
+    {
+        panel().navigate(VirtualPath(left), name);
+        ASSERT_TRUE(turnedUntil([&] {
+            const int row = panel().selectedIndex();
+            return row >= 0 && row < panel().entries().size() && panel().entries().at(row).name == name;
+        }));
+        list()->setFocus();
+        if (!panel().previewVisible())
+            QTest::keyClick(list(), Qt::Key_F3);
+        ASSERT_TRUE(turnedUntil([&] { return panel().previewPath() && panel().previewPath()->endsWith(name); }));
+    }
+
+    MainWindow& window() { return app->window(); }
+    AppModel& tab() { return app->tabs().selected(); }
+    PanelModel& panel() { return tab().left(); }
+    DualPanelView& content() { return *window().container().host(tab().id()); }
+    FileListTableView* list() { return content().panel(true).table().view(); }
+    PreviewPane& pane() { return content().preview(true); }
+
+    QString left;
+    QString right;
+    std::unique_ptr<QuondeckApp> app;
+};
+
+} // namespace quon::test
