@@ -22,9 +22,13 @@ bool isTextInput(const QWidget* widget)
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
+// Also through a window the outer widget owns, such as a video shown full screen.
 bool contains(const QWidget* outer, const QWidget* inner)
 {
-    return inner && (outer == inner || outer->isAncestorOf(inner));
+    for (; inner; inner = inner->parentWidget())
+        if (inner == outer)
+            return true;
+    return false;
 }
 
 QWidget* search(QWidget* widget)
@@ -80,8 +84,12 @@ QWidget* FocusProbe::firstFocusable() const
 
 void FocusProbe::check()
 {
-    const bool focused
-        = m_watched && m_watched->window()->isActiveWindow() && contains(m_watched, QApplication::focusWidget());
+    // Between two of our windows, or while another program has the keyboard,
+    // the last answer stands: the focus comes back where it was.
+    if (!QApplication::activeWindow())
+        return;
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focused = m_watched && focus && focus->isActiveWindow() && contains(m_watched, focus);
     if (focused != m_focused) {
         m_focused = focused;
         emit focusedChanged(focused);

@@ -30,12 +30,6 @@ void PanelListFeed::setActive(bool active)
     refresh();
 }
 
-void PanelListFeed::setPreviewFocused(bool focused)
-{
-    m_previewFocused = focused;
-    refresh();
-}
-
 void PanelListFeed::setHidden(bool hidden)
 {
     m_hidden = hidden;
@@ -55,6 +49,7 @@ FileTable PanelListFeed::rows(const PanelModel& panel, const AppSettings& settin
     value.sortColumn = FileTableColumns::columnID(panel.sortKey(), value.columns, value.hiddenColumns);
     value.sortAscending = panel.sortAscending();
     value.cursor = panel.cursorRequest();
+    value.previewFocused = panel.previewFocused();
     const QPointer<const PanelModel> held(&panel);
     value.isMarked = [held](const QString& name) { return held && held->marked().contains(name); };
     value.directorySize = [held](const QString& name) -> std::optional<DirectorySizeState> {
@@ -77,7 +72,6 @@ FileTable PanelListFeed::rows() const
     FileTable table = m_panel ? rows(*m_panel, m_settings, m_side) : FileTable();
     table.actions = m_actions;
     table.isActive = m_active;
-    table.previewFocused = m_previewFocused;
     table.hidden = m_hidden;
     AppSettings* settings = &m_settings;
     table.toggleColumn = [settings](const QString& id) { settings->toggleColumn(id); };

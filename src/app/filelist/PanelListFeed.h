@@ -22,7 +22,6 @@ public:
 
     void setActions(const FileTableActions& actions);
     void setActive(bool active);
-    void setPreviewFocused(bool focused);
     void setHidden(bool hidden);
 
     // The rows as the panel, the settings and the owner have them now.
@@ -43,7 +42,6 @@ private:
     PanelSide m_side;
     FileTableActions m_actions;
     bool m_active = false;
-    bool m_previewFocused = false;
     bool m_hidden = false;
 };
 
