@@ -50,6 +50,12 @@ void CopyingPlayerView::showCard(bool shown)
     update();
 }
 
+void CopyingPlayerView::setBackdrop(const std::optional<QColor>& colour)
+{
+    m_backdrop = colour;
+    update();
+}
+
 void CopyingPlayerView::clear()
 {
     if (m_sink) {
@@ -72,7 +78,7 @@ void CopyingPlayerView::take(const QVideoFrame& frame)
 void CopyingPlayerView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (const std::optional<QColor> background = PaneEnvironment::paneBackground(this))
+    if (const std::optional<QColor> background = m_backdrop ? m_backdrop : PaneEnvironment::paneBackground(this))
         painter.fillRect(rect(), *background);
     if (!m_frame.isNull()) {
         // The whole picture, letter-boxed.

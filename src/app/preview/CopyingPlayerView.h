@@ -28,6 +28,8 @@ public:
     void clear();
     // Whether a song's icon and name show while there is no frame.
     void showCard(bool shown);
+    // The colour behind the picture in place of the pane's; none gives the pane's.
+    void setBackdrop(const std::optional<QColor>& colour);
     bool showsFrame() const { return !m_frame.isNull(); }
     // The menu a right-click shows, built anew each time; none when it would be empty.
     QMenu* menu();
@@ -47,6 +49,7 @@ private:
     QVideoSink* m_sink = nullptr;
     QImage m_frame;
     std::optional<QString> m_contextPath;
+    std::optional<QColor> m_backdrop;
     bool m_card = true;
     bool m_pressed = false;
 };

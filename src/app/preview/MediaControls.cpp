@@ -1,6 +1,6 @@
 #include "app/preview/MediaControls.h"
 
-#include "app/widgets/Icons.h"
+#include "app/chrome/SymbolButton.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>
@@ -8,41 +8,43 @@
 #include <QMediaPlayer>
 #include <QSlider>
 #include <QStyle>
-#include <QToolButton>
 
 namespace quon {
 
 namespace {
 
 constexpr int volumeSteps = 100;
+constexpr QSize buttonFrame(24, 24);
+constexpr int symbolPixels = 16;
 
 } // namespace
 
 MediaControls::MediaControls(QWidget* parent)
-    : QWidget(parent), m_play(new QToolButton), m_position(new QSlider(Qt::Horizontal)), m_time(new QLabel),
-      m_volume(new QSlider(Qt::Horizontal))
+    : QWidget(parent), m_play(new SymbolButton(Symbol::play, buttonFrame, symbolPixels)),
+      m_position(new QSlider(Qt::Horizontal)), m_time(new QLabel), m_volumeIcon(new QLabel),
+      m_volume(new QSlider(Qt::Horizontal)),
+      m_fullScreen(new SymbolButton(Symbol::arrowsOutward, buttonFrame, symbolPixels))
 {
     setFixedHeight(barHeight);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 12, 0);
-    m_play->setAutoRaise(true);
-    m_play->setIconSize(QSize(24, 24));
-    auto* volumeIcon = new QLabel;
-    volumeIcon->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(16, 16));
+    row->setContentsMargins(6, 0, 6, 0);
+    m_volumeIcon->setPixmap(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(16, 16));
     m_volume->setRange(0, volumeSteps);
     m_volume->setFixedWidth(80);
     //: Tooltip of the volume slider in the media preview's control bar.
     m_volume->setToolTip(tr("Volume"));
     m_time->setForegroundRole(QPalette::PlaceholderText);
-    for (QWidget* control : std::initializer_list<QWidget*> {m_play, m_position, m_volume})
-        control->setFocusPolicy(Qt::NoFocus);
+    for (QSlider* slider : {m_position, m_volume})
+        slider->setFocusPolicy(Qt::NoFocus);
     row->addWidget(m_play);
     row->addWidget(m_position, 1);
     row->addWidget(m_time);
     row->addSpacing(8);
-    row->addWidget(volumeIcon);
+    row->addWidget(m_volumeIcon);
     row->addWidget(m_volume);
-    connect(m_play, &QToolButton::clicked, this, &MediaControls::toggleRequested);
+    row->addWidget(m_fullScreen);
+    connect(m_play, &SymbolButton::clicked, this, &MediaControls::toggleRequested);
+    connect(m_fullScreen, &SymbolButton::clicked, this, &MediaControls::fullScreenToggleRequested);
     connect(m_position, &QSlider::sliderMoved, this, [this](int position) {
         if (m_player)
             m_player->setPosition(position);
@@ -52,6 +54,7 @@ MediaControls::MediaControls(QWidget* parent)
             m_audio->setVolume(float(value) / volumeSteps);
     });
     setPlayer(nullptr, nullptr);
+    setFullScreen(false);
 }
 
 void MediaControls::setPlayer(QMediaPlayer* player, QAudioOutput* audio)
@@ -64,6 +67,7 @@ void MediaControls::setPlayer(QMediaPlayer* player, QAudioOutput* audio)
     if (player) {
         m_links = {connect(player, &QMediaPlayer::playbackStateChanged, this, &MediaControls::showState),
             connect(player, &QMediaPlayer::mediaStatusChanged, this, &MediaControls::showState),
+            connect(player, &QMediaPlayer::hasVideoChanged, this, &MediaControls::showState),
             connect(player, &QMediaPlayer::positionChanged, this, &MediaControls::showPosition),
             connect(player, &QMediaPlayer::durationChanged, this, &MediaControls::showPosition)};
     }
@@ -83,6 +87,16 @@ QString MediaControls::clock(qint64 milliseconds)
     return QStringLiteral("%1:%2").arg(seconds / 3600).arg(minutesAndSeconds.rightJustified(5, u'0'));
 }
 
+void MediaControls::setFullScreen(bool fullScreen)
+{
+    m_fullScreen->setSymbol(fullScreen ? Symbol::arrowsInward : Symbol::arrowsOutward);
+    m_fullScreen->setToolTip(fullScreen ?
+                                 //: Tooltip of the media preview's full-screen button while the video is full screen.
+                                 tr("Exit Full Screen (Esc)") :
+                                 //: Tooltip of the media preview's full-screen button.
+                                 tr("Full Screen"));
+}
+
 QString MediaControls::timeText() const
 {
     return m_time->text();
@@ -93,14 +107,16 @@ void MediaControls::showState()
     const bool playable = m_player && m_player->mediaStatus() != QMediaPlayer::InvalidMedia
         && m_player->mediaStatus() != QMediaPlayer::NoMedia;
     const bool playing = m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
-    m_play->setIcon(playing ? Icons::pause() : Icons::play());
+    m_play->setSymbol(playing ? Symbol::pause : Symbol::play);
     m_play->setToolTip(playing ?
                            //: Tooltip of the media preview's play button while it plays.
                            tr("Pause (Space)") :
                            //: Tooltip of the media preview's play button while it is paused.
                            tr("Play (Space)"));
-    for (QWidget* control : std::initializer_list<QWidget*> {m_play, m_position, m_volume})
+    for (QWidget* control : std::initializer_list<QWidget*> {m_play, m_position, m_volumeIcon, m_volume})
         control->setEnabled(playable);
+    // Sound has no picture to show full screen.
+    m_fullScreen->setVisible(playable && m_player->hasVideo());
 }
 
 void MediaControls::showPosition()

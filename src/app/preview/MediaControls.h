@@ -9,13 +9,14 @@ class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
 class QSlider;
-class QToolButton;
 
 namespace quon {
 
+class SymbolButton;
+
 // The media preview's own control bar along the bottom edge: play and pause,
-// the position with its time, and the volume. Clicks here never reach the
-// picture above it, so they do not toggle playback twice.
+// the position with its time, the volume, and full screen for a video. Clicks
+// here never reach the picture above it, so they do not toggle playback twice.
 class MediaControls final : public QWidget {
     Q_OBJECT
 
@@ -29,9 +30,13 @@ public:
     // "0:07 / 2:31" as the bar shows it.
     QString timeText() const;
     static QString clock(qint64 milliseconds);
+    // Whether the picture is full screen, which the full-screen button shows.
+    void setFullScreen(bool fullScreen);
+    SymbolButton& fullScreenButton() const { return *m_fullScreen; }
 
 signals:
     void toggleRequested();
+    void fullScreenToggleRequested();
 
 private:
     void showState();
@@ -40,10 +45,12 @@ private:
     QPointer<QMediaPlayer> m_player;
     QPointer<QAudioOutput> m_audio;
     QList<QMetaObject::Connection> m_links;
-    QToolButton* m_play;
+    SymbolButton* m_play;
     QSlider* m_position;
     QLabel* m_time;
+    QLabel* m_volumeIcon;
     QSlider* m_volume;
+    SymbolButton* m_fullScreen;
 };
 
 } // namespace quon

@@ -6,6 +6,7 @@
 
 #include <QAudioOutput>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
@@ -56,19 +57,23 @@ bool loaded(QMediaPlayer::MediaStatus status)
 } // namespace
 
 MediaPreview::MediaPreview(QWidget* parent)
-    : QWidget(parent), m_watchdog(new QTimer(this)), m_view(new CopyingPlayerView), m_controls(new MediaControls),
-      m_failure(new QLabel(m_view))
+    : QWidget(parent), m_watchdog(new QTimer(this)), m_stage(new QWidget), m_view(new CopyingPlayerView),
+      m_controls(new MediaControls), m_failure(new QLabel(m_view))
 {
     chooseBackend();
     m_watchdog->setSingleShot(true);
     m_watchdog->setInterval(loadLimit);
     connect(m_watchdog, &QTimer::timeout, this, [this] { fail(QString()); });
     setFocusPolicy(Qt::StrongFocus);
-    auto* column = new QVBoxLayout(this);
+    auto* place = new QVBoxLayout(this);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(m_stage);
+    auto* column = new QVBoxLayout(m_stage);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_view, 1);
     column->addWidget(m_controls);
+    m_stage->installEventFilter(this);
     auto* centred = new QVBoxLayout(m_view);
     centred->addWidget(m_failure, 0, Qt::AlignCenter);
     m_failure->setAlignment(Qt::AlignCenter);
@@ -76,6 +81,7 @@ MediaPreview::MediaPreview(QWidget* parent)
     m_failure->hide();
     connect(m_view, &CopyingPlayerView::clicked, this, &MediaPreview::toggle);
     connect(m_controls, &MediaControls::toggleRequested, this, &MediaPreview::toggle);
+    connect(m_controls, &MediaControls::fullScreenToggleRequested, this, [this] { setFullScreen(!isFullScreen()); });
 }
 
 MediaPreview::~MediaPreview()
@@ -144,6 +150,35 @@ void MediaPreview::toggle()
     m_player->play();
 }
 
+void MediaPreview::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == isFullScreen() || (fullScreen && !(m_player && m_player->hasVideo())))
+        return;
+    const bool hadKeyboard = m_stage->isActiveWindow();
+    // As a window the stage still belongs to the preview, so it goes with it;
+    // as a child again it is the layout's.
+    m_stage->setWindowFlag(Qt::Window, fullScreen);
+    m_view->setBackdrop(fullScreen ? std::optional<QColor>(Qt::black) : std::nullopt);
+    m_controls->setFullScreen(fullScreen);
+    if (fullScreen) {
+        m_stage->setWindowTitle(QFileInfo(*m_shownPath).fileName());
+        m_stage->showFullScreen();
+        m_stage->activateWindow();
+        m_stage->setFocus(); // the keyboard stays in the preview
+        return;
+    }
+    m_stage->showNormal();
+    if (hadKeyboard && isVisible()) {
+        window()->activateWindow();
+        setFocus();
+    }
+}
+
+bool MediaPreview::isFullScreen() const
+{
+    return m_stage->isWindow();
+}
+
 QString MediaPreview::failure() const
 {
     return m_failure->isHidden() ? QString() : m_failure->text();
@@ -168,25 +203,50 @@ void MediaPreview::seekBy(qint64 milliseconds)
         m_player->setPosition(std::clamp<qint64>(m_player->position() + milliseconds, 0, m_player->duration()));
 }
 
-void MediaPreview::keyPressEvent(QKeyEvent* event)
+bool MediaPreview::playbackKey(const QKeyEvent& event)
 {
-    if (event->modifiers() & ~Qt::KeypadModifier) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
+    if (event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event.key()) {
     case Qt::Key_Space:
         toggle();
-        return;
+        return true;
     case Qt::Key_Left:
         seekBy(-seekStep);
-        return;
+        return true;
     case Qt::Key_Right:
         seekBy(seekStep);
-        return;
+        return true;
     default:
-        QWidget::keyPressEvent(event);
+        return false;
     }
+}
+
+void MediaPreview::keyPressEvent(QKeyEvent* event)
+{
+    if (!playbackKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+// Full screen, the stage is a window of its own: its keys come here, Esc leaves,
+// and closing it leaves full screen instead of losing the picture.
+bool MediaPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_stage || !isFullScreen())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() != Qt::Key_Escape || (key.modifiers() & ~Qt::KeypadModifier))
+            return playbackKey(key);
+        setFullScreen(false);
+        return true;
+    }
+    if (event->type() == QEvent::Close) {
+        event->ignore();
+        setFullScreen(false);
+        return true;
+    }
+    return false;
 }
 
 // Playback stops when the view goes: another kind of file, or the pane closes.
@@ -201,6 +261,7 @@ void MediaPreview::hideEvent(QHideEvent* event)
 
 void MediaPreview::release()
 {
+    setFullScreen(false);
     m_watchdog->stop();
     m_controls->setPlayer(nullptr, nullptr);
     m_failure->hide();

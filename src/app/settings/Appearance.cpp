@@ -10,7 +10,7 @@ namespace {
 
 struct Scheme {
     QColor window, windowText, base, alternateBase, text, button, buttonText, brightText, highlight, highlightedText,
-        link, disabledText, mid, dark, shadow, light, placeholder;
+        link, disabledText, disabledHighlight, mid, dark, shadow, light, placeholder;
 };
 
 QPalette paletteOf(const Scheme& s)
@@ -37,6 +37,8 @@ QPalette paletteOf(const Scheme& s)
     p.setColor(QPalette::Shadow, s.shadow);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, s.disabledText);
+    // A disabled slider's filled groove would otherwise draw in the accent colour.
+    p.setColor(QPalette::Disabled, QPalette::Highlight, s.disabledHighlight);
     return p;
 }
 
@@ -57,6 +59,7 @@ QPalette Appearance::lightPalette()
         .highlightedText = QColor(0xFF, 0xFF, 0xFF),
         .link = QColor(0x1E, 0x5F, 0xAF),
         .disabledText = QColor(0xAA, 0xAA, 0xAA),
+        .disabledHighlight = QColor(0xB4, 0xB4, 0xB4),
         .mid = QColor(0xC4, 0xC4, 0xC4),
         .dark = QColor(0xA0, 0xA0, 0xA0),
         .shadow = QColor(0x60, 0x60, 0x60),
@@ -81,6 +84,7 @@ QPalette Appearance::darkPalette()
         .highlightedText = QColor(0xFF, 0xFF, 0xFF),
         .link = QColor(0x27, 0xEE, 0xF5),
         .disabledText = QColor(0x55, 0x55, 0x55),
+        .disabledHighlight = QColor(0x50, 0x50, 0x50),
         .mid = QColor(0x3A, 0x3A, 0x3A),
         .dark = QColor(0x1F, 0x1F, 0x1F),
         .shadow = QColor(0x00, 0x00, 0x00),

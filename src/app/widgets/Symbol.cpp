@@ -86,6 +86,14 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-expand.svg");
     case Symbol::otherPanel:
         return QStringLiteral(":/icons/symbol-other-panel.svg");
+    case Symbol::play:
+        return QStringLiteral(":/icons/symbol-play.svg");
+    case Symbol::pause:
+        return QStringLiteral(":/icons/symbol-pause.svg");
+    case Symbol::arrowsOutward:
+        return QStringLiteral(":/icons/symbol-arrows-outward.svg");
+    case Symbol::arrowsInward:
+        return QStringLiteral(":/icons/symbol-arrows-inward.svg");
     }
     return {};
 }

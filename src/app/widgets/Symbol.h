@@ -47,6 +47,10 @@ enum class Symbol {
     collapse,
     expand,
     otherPanel,
+    play,
+    pause,
+    arrowsOutward,
+    arrowsInward,
 };
 
 namespace Symbols {

@@ -1,6 +1,7 @@
 // The media preview over songs and clips made by ffmpeg: the duration read,
 // playing and pausing by click, key and control bar, the end, another file,
-// the view going away, and files that cannot be played.
+// the view going away, full screen and back, and files that cannot be played.
+#include "app/chrome/SymbolButton.h"
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/MediaControls.h"
 #include "app/preview/MediaPreview.h"
@@ -13,6 +14,7 @@
 #include "support/Shell.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
@@ -91,6 +93,35 @@ protected:
     }
 
     QPoint abovePicture() const { return QPoint(view.view().width() / 2, view.view().height() - 1); }
+
+    // The clip playing from its start full screen, entered by a click on the
+    // bar's button; the clip may be playing already.
+    void playFullScreen()
+    {
+        view.setPath(file(u"clip.webm"_s));
+        ASSERT_TRUE(test::turnedUntil([this] { return view.player() && view.player()->hasVideo(); }));
+        view.player()->setPosition(0);
+        if (view.player()->playbackState() != QMediaPlayer::PlayingState)
+            view.toggle();
+        ASSERT_TRUE(playsOn(0));
+        SymbolButton& button = view.controls().fullScreenButton();
+        ASSERT_TRUE(button.isVisible());
+        EXPECT_EQ(button.symbol(), Symbol::arrowsOutward);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        ASSERT_TRUE(test::turnedUntil([this] { return view.stage().isVisible() && view.stage().isActiveWindow(); }));
+        ASSERT_TRUE(view.isFullScreen());
+        EXPECT_TRUE(view.stage().isWindow());
+        EXPECT_TRUE(view.stage().isFullScreen());
+        EXPECT_EQ(button.symbol(), Symbol::arrowsInward);
+        EXPECT_EQ(button.toolTip(), u"Exit Full Screen (Esc)"_s);
+    }
+
+    // No window of the preview's is left on the screen.
+    static bool onlyHostShows(const QWidget& host)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), [&](QWidget* w) { return w != &host && w->isVisible(); });
+    }
 
     static test::TempDir* folder;
     QWidget host;
@@ -214,6 +245,103 @@ TEST_F(MediaPreviewTest, SpaceTogglesAndTheArrowsSeek)
     EXPECT_TRUE(test::turnedUntil([this] { return view.player()->position() > 1500; }));
 }
 
+TEST_F(MediaPreviewTest, OnlyAVideoOffersFullScreen)
+{
+    const struct {
+        const char* name;
+        bool offered;
+    } cases[] = {{"tone.mp3", false}, {"clip.mp4", true}, {"tone.weba", false}, {"clip.webm", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.setPath(file(QString::fromUtf8(c.name)));
+        ASSERT_TRUE(loaded());
+        EXPECT_TRUE(test::turnedUntil([&] { return view.controls().fullScreenButton().isVisible() == c.offered; }));
+        EXPECT_EQ(view.controls().fullScreenButton().toolTip(), u"Full Screen"_s);
+        // A song asked all the same stays in the pane.
+        view.setFullScreen(true);
+        EXPECT_EQ(view.isFullScreen(), c.offered);
+        view.setFullScreen(false);
+    }
+    test::TempDir dir;
+    view.setPath(dir.write(u"words.mp4"_s, "not a clip\n"));
+    EXPECT_FALSE(view.controls().fullScreenButton().isVisible());
+}
+
+// Esc, the button and the window's close put the picture back in the pane,
+// playing on; another file or the view going away leave full screen too.
+TEST_F(MediaPreviewTest, FullScreenLeavesByEveryWayAndPutsThePictureBack)
+{
+    enum class Way { escape, button, close, otherFile, hidden };
+    const struct {
+        const char* name;
+        Way way;
+        bool playsOn;
+    } cases[] = {
+        {"Esc", Way::escape, true},
+        {"the button again", Way::button, true},
+        {"the window closed", Way::close, true},
+        {"another file", Way::otherFile, false},
+        {"the view hidden", Way::hidden, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(playFullScreen());
+        EXPECT_TRUE(playsOn(view.player()->position()));
+        EXPECT_TRUE(test::turnedUntil([this] { return view.view().showsFrame(); }));
+        // Space and the arrows still work in the window of their own.
+        QTest::keyClick(view.stage().windowHandle(), Qt::Key_Space);
+        EXPECT_EQ(view.player()->playbackState(), QMediaPlayer::PausedState);
+        QTest::keyClick(view.stage().windowHandle(), Qt::Key_Space);
+        ASSERT_TRUE(playsOn(view.player()->position()));
+        const QPointer<QMediaPlayer> player = view.player();
+        switch (c.way) {
+        case Way::escape:
+            QTest::keyClick(view.stage().windowHandle(), Qt::Key_Escape);
+            break;
+        case Way::button:
+            QTest::mouseClick(&view.controls().fullScreenButton(), Qt::LeftButton);
+            break;
+        case Way::close:
+            EXPECT_FALSE(view.stage().close());
+            break;
+        case Way::otherFile:
+            view.setPath(file(u"clip.mp4"_s));
+            break;
+        case Way::hidden:
+            view.hide();
+            break;
+        }
+        EXPECT_FALSE(view.isFullScreen());
+        EXPECT_FALSE(view.stage().isWindow());
+        EXPECT_TRUE(test::turnedUntil([this] { return onlyHostShows(host); }));
+        EXPECT_EQ(view.controls().fullScreenButton().symbol(), Symbol::arrowsOutward);
+        view.show();
+        EXPECT_TRUE(
+            test::turnedUntil([this] { return view.stage().geometry() == view.rect() && view.stage().isVisible(); }));
+        if (c.playsOn) {
+            EXPECT_EQ(view.player(), player.data());
+            EXPECT_TRUE(playsOn(player->position()));
+            EXPECT_TRUE(view.hasFocus());
+        } else {
+            EXPECT_TRUE(player.isNull() || player->playbackState() == QMediaPlayer::StoppedState);
+        }
+    }
+}
+
+TEST_F(MediaPreviewTest, AViewDeletedWhileFullScreenLeavesNoWindow)
+{
+    auto* own = new MediaPreview(&host);
+    own->setPath(file(u"clip.webm"_s));
+    ASSERT_TRUE(test::turnedUntil([&] { return own->player() && own->player()->hasVideo(); }));
+    own->show();
+    QTest::mouseClick(&own->controls().fullScreenButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::turnedUntil([&] { return own->stage().isVisible() && own->stage().isFullScreen(); }));
+    const QPointer<QWidget> stage = &own->stage();
+    delete own;
+    EXPECT_TRUE(stage.isNull());
+    EXPECT_TRUE(test::turnedUntil([this] { return onlyHostShows(host); }));
+}
+
 TEST_F(MediaPreviewTest, HostileFilesShowAFailureWithoutHoldingTheWindow)
 {
     test::TempDir dir;
@@ -312,6 +440,12 @@ TEST_F(MediaPreviewTest, Screenshots)
     ASSERT_TRUE(playsOn(500));
     view.toggle();
     EXPECT_TRUE(test::saveScreenshots(&host, u"media-video"_s));
+    QTest::mouseClick(&view.controls().fullScreenButton(), Qt::LeftButton);
+    ASSERT_TRUE(test::turnedUntil([this] { return view.stage().isFullScreen() && view.stage().isVisible(); }));
+    EXPECT_TRUE(test::saveScreenshots(&view.stage(), u"media-video-full-screen"_s));
+    QTest::keyClick(view.stage().windowHandle(), Qt::Key_Escape);
+    ASSERT_FALSE(view.isFullScreen());
+    EXPECT_TRUE(test::saveScreenshots(&host, u"media-video-back"_s));
     view.setPath(file(u"tone.mp3"_s));
     ASSERT_TRUE(loaded());
     EXPECT_TRUE(test::saveScreenshots(&host, u"media-audio"_s));

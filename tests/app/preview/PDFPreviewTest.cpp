@@ -1,5 +1,6 @@
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
+#include "app/settings/Appearance.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
 #include "support/PrintQString.h"
@@ -89,7 +90,7 @@ TEST(PDFPreview, ScaleOneFitsAndAnotherScaleMultipliesTheFit)
     EXPECT_EQ(host.view.zoomMode(), QPdfView::ZoomMode::FitInView);
     // Pages draw on the renderer's threads: each picture is taken once the page shows.
     for (const bool dark : {false, true}) {
-        QApplication::setPalette(dark ? test::darkPalette() : QApplication::style()->standardPalette());
+        QApplication::setPalette(dark ? Appearance::darkPalette() : Appearance::lightPalette());
         host.show(pdf);
         ASSERT_TRUE(test::turnedUntil([&] { return test::showsInk(host.view); }));
         EXPECT_TRUE(host.view.grab().save(test::screenshotPath(dark ? u"pdf-preview-dark"_s : u"pdf-preview-light"_s)));

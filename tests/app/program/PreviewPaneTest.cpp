@@ -3,9 +3,11 @@
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelFileTable.h"
+#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/HexView.h"
+#include "app/preview/MediaControls.h"
 #include "app/preview/MediaPreview.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
@@ -231,6 +233,7 @@ TEST_F(PreviewInTheWindow, ASongPlaysByClickAndSpaceAndStopsWhenTheCursorMovesOn
         return pane().content() == &media && media.player() && media.player()->mediaStatus() == QMediaPlayer::LoadedMedia;
     }));
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-media"_s));
+    EXPECT_FALSE(media.controls().fullScreenButton().isVisible()); // a song has no picture
 
     const auto playing = [&media] { return media.player() && media.player()->playbackState() == QMediaPlayer::PlayingState; };
     QTest::mouseClick(&media.view(), Qt::LeftButton, {}, media.view().rect().center());
@@ -246,6 +249,65 @@ TEST_F(PreviewInTheWindow, ASongPlaysByClickAndSpaceAndStopsWhenTheCursorMovesOn
     QTest::keyClick(list(), Qt::Key_Home);
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() != &media; }));
     EXPECT_EQ(media.player(), nullptr);
+}
+
+TEST_F(PreviewInTheWindow, AClipGoesFullScreenAndBackPlayingOnAndLeavesWhenTheCursorMovesOn)
+{
+    ASSERT_EQ(test::shell(u"ffmpeg -loglevel error -f lavfi -i testsrc=size=320x240:rate=10:duration=20 -f lavfi "
+                          "-i sine=duration=20 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest %1"_s
+                              .arg(test::shellQuote(left + u"/clip.mp4"_s)))
+                  .status,
+        0);
+    tab().left().navigate(VirtualPath(left), u"clip.mp4"_s);
+    ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"clip.mp4"_s); }));
+    QTest::keyClick(list(), Qt::Key_F3);
+    MediaPreview& media = pane().richViews().mediaView();
+    SymbolButton& button = media.controls().fullScreenButton();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &media && button.isVisible(); }));
+    const auto playing = [&media] { return media.player() && media.player()->playbackState() == QMediaPlayer::PlayingState; };
+    const auto onlyTheWindowShows = [this] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.begin(), windows.end(), [this](QWidget* w) { return w != &window() && w->isVisible(); });
+    };
+    QTest::mouseClick(&media.view(), Qt::LeftButton, {}, media.view().rect().center());
+    ASSERT_TRUE(test::turnedUntil(playing));
+
+    // The list's next refresh leaves the keyboard in the preview.
+    test::turnFor(std::chrono::milliseconds(500));
+    EXPECT_TRUE(media.hasFocus());
+    EXPECT_TRUE(tab().left().previewFocused());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QWidget& stage = media.stage();
+    ASSERT_TRUE(test::turnedUntil([&] { return stage.isFullScreen() && stage.isVisible() && stage.isActiveWindow(); }));
+    EXPECT_TRUE(stage.isWindow());
+    EXPECT_FALSE(window().isAncestorOf(&stage));
+    EXPECT_TRUE(test::turnedUntil([&] { return media.view().showsFrame(); }));
+    EXPECT_TRUE(test::saveScreenshots(&stage, u"preview-media-full-screen"_s));
+    QTest::keyClick(stage.windowHandle(), Qt::Key_Space);
+    ASSERT_TRUE(test::turnedUntil([&] { return media.player()->playbackState() == QMediaPlayer::PausedState; }));
+    QTest::keyClick(stage.windowHandle(), Qt::Key_Space);
+    ASSERT_TRUE(test::turnedUntil(playing));
+
+    // Esc puts the picture back in the pane, still playing, with the keys there.
+    QTest::keyClick(stage.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(media.isFullScreen());
+    EXPECT_TRUE(media.isAncestorOf(&stage));
+    EXPECT_TRUE(test::turnedUntil(onlyTheWindowShows));
+    EXPECT_TRUE(test::turnedUntil([&] { return stage.isVisible() && stage.geometry() == media.rect(); }));
+    EXPECT_TRUE(playing());
+    EXPECT_TRUE(test::turnedUntil([&] { return media.hasFocus(); }));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-media-back"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(test::turnedUntil([&] { return media.player()->playbackState() == QMediaPlayer::PausedState; }));
+
+    // The cursor moving on while full screen takes the window away with the clip.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_TRUE(test::turnedUntil([&] { return stage.isFullScreen() && stage.isVisible(); }));
+    QTest::keyClick(list(), Qt::Key_Home);
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() != &media; }));
+    EXPECT_FALSE(media.isFullScreen());
+    EXPECT_EQ(media.player(), nullptr);
+    EXPECT_TRUE(test::turnedUntil(onlyTheWindowShows));
 }
 
 QByteArray contentsOf(const QString& path)

@@ -3,6 +3,7 @@
 // from the local disk; no ssh takes part.
 #include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
+#include "app/settings/Appearance.h"
 #include "app/shell/TabsFixture.h"
 #include "app/tab/AppModel.h"
 #include "app/window/TabContainer.h"
@@ -70,10 +71,10 @@ TEST_F(RemoteWindowTest, HostPanelsRootModeAndQuestionsAsTheUserSeesThem)
     QDialog* sheet = nullptr;
     ASSERT_TRUE(test::turnedUntil([&] { return (sheet = window.findChild<QDialog*>()) && sheet->isVisible(); }));
     QApplication::processEvents();
-    window.setPalette(QApplication::style()->standardPalette());
+    window.setPalette(Appearance::lightPalette());
     EXPECT_TRUE(withSheet(*sheet).save(test::screenshotPath(QStringLiteral("askpass-over-window-light"))));
-    window.setPalette(test::darkPalette());
-    sheet->setPalette(test::darkPalette());
+    window.setPalette(Appearance::darkPalette());
+    sheet->setPalette(Appearance::darkPalette());
     EXPECT_TRUE(withSheet(*sheet).save(test::screenshotPath(QStringLiteral("askpass-over-window-dark"))));
     window.setPalette(QPalette());
     sheet->reject();
