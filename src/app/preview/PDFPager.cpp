@@ -14,7 +14,10 @@ void PDFPager::go(int page)
     if (!m_view || !m_view->document() || m_view->document()->pageCount() < 1)
         return;
     const int target = std::clamp(page, 1, m_view->document()->pageCount());
-    m_view->pageNavigator()->jump(target - 1, {}, m_view->pageNavigator()->currentZoom());
+    if (auto* preview = qobject_cast<PDFPreview*>(m_view.data()))
+        preview->showPage(target - 1);
+    else
+        m_view->pageNavigator()->jump(target - 1, {}, m_view->pageNavigator()->currentZoom());
     update(*m_view);
 }
 

@@ -109,10 +109,13 @@ void PDFPreview::applyMode(PDFFit fit)
     const int page = pageNavigator()->currentPage();
     setPageMode(mode);
     pageNavigator()->jump(page, {}, 0);
-    // Scrolling pages are laid out anew on a later turn, which scrolls back to the top.
-    QTimer::singleShot(0, this, [this, page] {
-        if (m_document && page < m_document->pageCount())
-            pageNavigator()->jump(page, {}, 0);
+    // Scrolling pages are laid out anew on a later turn, which scrolls back to the top;
+    // a page the reader turned to meanwhile stays.
+    m_pageToKeep = page;
+    QTimer::singleShot(0, this, [this] {
+        const std::optional<int> page = std::exchange(m_pageToKeep, std::nullopt);
+        if (page && m_document && *page < m_document->pageCount())
+            pageNavigator()->jump(*page, {}, 0);
     });
 }
 
@@ -159,13 +162,20 @@ void PDFPreview::turnPage(int by)
     const int count = m_document ? m_document->pageCount() : 0;
     if (count < 1)
         return;
-    pageNavigator()->jump(std::clamp(pageNavigator()->currentPage() + by, 0, count - 1), {}, 0);
+    showPage(std::clamp(pageNavigator()->currentPage() + by, 0, count - 1));
     updatePager();
+}
+
+void PDFPreview::showPage(int index)
+{
+    m_pageToKeep.reset();
+    pageNavigator()->jump(index, {}, pageNavigator()->currentZoom());
 }
 
 // Page by page, the page keys turn pages; Home and End go to the first and last page in both modes.
 void PDFPreview::keyPressEvent(QKeyEvent* event)
 {
+    m_pageToKeep.reset();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool single = pageMode() == PageMode::SinglePage;
     if (plain && m_document && m_document->pageCount() > 0) {

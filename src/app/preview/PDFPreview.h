@@ -39,6 +39,8 @@ public:
     bool opening() const { return m_opening; }
     // The scale at which pages show now (1: one point per point).
     double scaleFactor() const;
+    // Goes to the page at `index` as the reader asked, at the current zoom.
+    void showPage(int index);
     ZoomableScrollView& zoomInput() const { return *m_zoom; }
 
 protected:
@@ -59,6 +61,8 @@ private:
     QPointer<QPdfDocument> m_document;
     QPointer<PDFPager> m_pager;
     double m_scale = 1;
+    // The page a mode switch keeps, until the new layout has settled or the reader turns a page.
+    std::optional<int> m_pageToKeep;
     PDFFit m_fit = PDFFit::width;
     bool m_opening = false;
 };
