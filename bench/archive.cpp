@@ -43,7 +43,7 @@ void generate(const QString& root)
 
 int main()
 {
-    const QString base = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath()) + QStringLiteral("/archive");
+    const QString base = quon::bench::scratchFolder() + QStringLiteral("/archive");
     const QString tree = base + QStringLiteral("/tree");
     const QString out = base + QStringLiteral("/out");
     quon::removeTree(base);

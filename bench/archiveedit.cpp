@@ -51,7 +51,7 @@ void generate(const QString& root)
 
 int main()
 {
-    const QString base = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath()) + QStringLiteral("/archiveedit");
+    const QString base = quon::bench::scratchFolder() + QStringLiteral("/archiveedit");
     const QString tree = base + QStringLiteral("/tree");
     quon::removeTree(base);
     generate(tree);

@@ -98,7 +98,7 @@ void scrollThroughLimit(const QString& base)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString base = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath()) + QStringLiteral("/diff");
+    const QString base = quon::bench::scratchFolder() + QStringLiteral("/diff");
     // The windows keep their frames in a settings folder of this run.
     qputenv("XDG_CONFIG_HOME", (base + QStringLiteral("/config")).toUtf8());
     QApplication app(argc, argv);

@@ -12,7 +12,6 @@
 #include "support/Peer.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -156,7 +155,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
+    const QString folder = bench::scratchFolder();
     const QString path = folder + QStringLiteral("/editor.log");
     const QString copy = folder + QStringLiteral("/editor-dd.log");
     QFile file(path);

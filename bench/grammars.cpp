@@ -136,7 +136,7 @@ void loadBench()
 
 int main()
 {
-    const QString scratch = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath()) + u"/grammars";
+    const QString scratch = quon::bench::scratchFolder() + u"/grammars";
     QDir(scratch).removeRecursively();
     loadBench();
     compileBench(scratch);

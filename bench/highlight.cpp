@@ -5,7 +5,6 @@
 #include "support/Peer.h"
 #include "syntax/Highlighter.h"
 
-#include <QDir>
 #include <QFile>
 #include <cstdio>
 #include <vector>
@@ -61,7 +60,7 @@ QString sized(const Sample& sample, qsizetype bytes)
 
 int main()
 {
-    const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
+    const QString folder = bench::scratchFolder();
     for (const qsizetype mib : {1, 10}) {
         const int runs = mib == 1 ? 7 : 3;
         for (const Sample& sample : samples()) {

@@ -11,7 +11,6 @@
 #include "support/Turns.h"
 
 #include <QApplication>
-#include <QDir>
 #include <cstdio>
 
 using namespace quon;
@@ -20,7 +19,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
+    const QString folder = bench::scratchFolder();
     const QString jpeg = folder + QStringLiteral("/preview-24mp.jpg");
     bench::shell(QStringLiteral("convert -size 6000x4000 gradient:navy-orange -attenuate 0.3 +noise Gaussian "
                                 "-quality 90 '%1'")

@@ -10,7 +10,7 @@
 #include "support/Turns.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPaintEvent>
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
+    const QString folder = bench::scratchFolder();
     const QString path = folder + QStringLiteral("/sqlite-bench.db");
     QFile::remove(path);
     bench::shell(QStringLiteral("sqlite3 '%1' \"CREATE TABLE items(n INTEGER, label TEXT, price REAL);"

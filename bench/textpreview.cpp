@@ -14,7 +14,6 @@
 #include "support/Turns.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -174,7 +173,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
+    const QString folder = bench::scratchFolder();
     const Sample samples[] = {
         {"1 MiB C", "c", "c", 1 << 20, QStringLiteral("al"), 150, 250},
         {"10 MiB C", "c", "c", 10 << 20, QStringLiteral("al"), 1200, 0},

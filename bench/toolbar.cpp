@@ -75,7 +75,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString folder = qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath()) + QStringLiteral("/toolbar");
+    const QString folder = bench::scratchFolder() + QStringLiteral("/toolbar");
     QDir().mkpath(folder);
     const QString text = folder + QStringLiteral("/notes.txt");
     const QString picture = folder + QStringLiteral("/picture.png");

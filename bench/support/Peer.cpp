@@ -1,5 +1,6 @@
 #include "support/Peer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
@@ -139,6 +140,11 @@ void report(const QString& what, const Paired& times, const QString& peer)
     std::printf("    rounds in ms, ours: %s;  %s: %s\n", qPrintable(list(times.oursMs)), qPrintable(peer),
         qPrintable(list(times.peerMs)));
     std::fflush(stdout);
+}
+
+QString scratchFolder()
+{
+    return qEnvironmentVariable("QUON_BENCH_DIR", QDir::tempPath());
 }
 
 QString loadAverage()

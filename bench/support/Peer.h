@@ -43,6 +43,9 @@ Paired alternate(
 // wall time of every round.
 void report(const QString& what, const Paired& times, const QString& peer);
 
+// The folder a benchmark writes its files in: bench/run's fresh one, else the temporary folder.
+QString scratchFolder();
+
 // The one-, five- and fifteen-minute load averages, as text.
 QString loadAverage();
 
