@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace quon::test {
 
@@ -15,6 +16,9 @@ public:
     {
         if (!::mkdtemp(m_path.data()))
             m_path.clear();
+        // Others may pass through, so a test's unprivileged user reaches the fixtures inside.
+        else
+            ::chmod(m_path.c_str(), 0711);
     }
     ~ProgramFolder()
     {

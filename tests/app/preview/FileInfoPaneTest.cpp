@@ -6,6 +6,7 @@
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <QLabel>
@@ -77,6 +78,22 @@ TEST(FileInfoPane, TypesARegularFileByItsContentAndAnyOtherByItsInodeWithoutOpen
     };
     for (const auto& [path, kind] : cases)
         EXPECT_EQ(rowValue(FileInfoPane::rows(path), u"Kind"_s), kind) << path.toStdString();
+}
+
+// A file the user may not read is still described, from its inode and its name.
+TEST(FileInfoPane, AFileTheUserMayNotReadIsTypedByItsNameAndStillShowsItsSize)
+{
+    const test::TempDir dir;
+    const QString locked = dir.write(u"locked.docx"_s, "words");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    const int status = test::runUnprivileged([&] {
+        const QList<FileInfoPane::Row> rows = FileInfoPane::rows(locked);
+        if (rowValue(rows, u"Kind"_s) != u"Word 2007 document")
+            return 1;
+        return rowValue(rows, u"Size"_s) == u"5 bytes" ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST(FileInfoPane, ScalesWithTheZoomAndItsMenuCopiesTheFileAndSetsTheColour)
