@@ -20,8 +20,13 @@ QString animatedGif(const QString& folder, int frames);
 // A PNG whose header claims `side` by `side` RGBA pixels, with a few megabytes of
 // compressed zeros as its data.
 QString pngBomb(const QString& folder, int side);
-// A JPEG whose frame header claims 65,500 by 65,500 pixels over the data of a small picture.
-QString hugeJpegHeader(const QString& folder);
+// A JPEG whose frame header claims 65,500 by 65,500 pixels over the data of a small
+// picture; progressive or baseline, each some 600 bytes.
+enum class JpegScans { baseline, progressive };
+QString hugeJpegHeader(const QString& folder, JpegScans scans = JpegScans::baseline);
+// A baseline JPEG of `width` by `height` pixels of coloured bands and columns, made a
+// row at a time so that no program holds the whole picture.
+QString bandedJpeg(const QString& folder, const QString& name, int width, int height);
 // The first `keep` bytes of `path`, as `name`.
 QString truncated(const QString& folder, const QString& path, qint64 keep, const QString& name);
 // An SVG path of `points` points; and one whose entities nest ten deep.
