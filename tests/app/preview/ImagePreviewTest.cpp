@@ -98,8 +98,13 @@ TEST(ImageDecoder, BeyondTheBudgetAJpegReadsOnlyScaledAndALongSvgStillDraws)
     const test::TempDir dir;
     const QString huge = test::pictures::hugeJpegHeader(dir.path());
     ASSERT_FALSE(huge.isEmpty());
-    // Whole, it comes as large as the budget lets it: an eighth of each side.
-    EXPECT_EQ(ImageDecoder::read(huge).size(), QSize(8187, 8187));
+    // Whole, it is planned as large as the budget lets it: a quarter of each side.
+    QImageReader reader(huge);
+    const std::optional<ImageDecoder::Plan> whole = ImageDecoder::plan(reader, std::nullopt);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->output, QSize(16375, 16375));
+    EXPECT_TRUE(whole->capped);
+    EXPECT_LE(whole->cost, ImageDecoder::budget);
     const QImage scaled = ImageDecoder::read(huge, QSize(800, 600));
     EXPECT_TRUE(scaled.isNull() || (scaled.width() <= 800 && scaled.height() <= 600));
 
