@@ -123,7 +123,7 @@ int main(int argc, char** argv)
     const QString folder = bench::scratchFolder();
     const QString progressive = test::pictures::hugeJpegHeader(folder, test::pictures::JpegScans::progressive);
     const QString baseline = test::pictures::hugeJpegHeader(folder);
-    const QString bomb = test::pictures::pngBomb(folder, 15000);
+    const QString bomb = test::pictures::pngBomb(folder, 15000, std::nullopt);
     const QString database = folder + u"/huge-value.db"_s;
     QFile::remove(database);
     bench::shell(u"sqlite3 %1 'CREATE TABLE t(v); CREATE VIEW v AS SELECT hex(randomblob(450000000)) AS v;'"_s.arg(

@@ -51,19 +51,22 @@ QString animatedGif(const QString& folder, int frames)
     return made(path, command + u' ' + shellQuote(path));
 }
 
-QString pngBomb(const QString& folder, int side)
+QString pngBomb(const QString& folder, int side, std::optional<int> rows)
 {
-    return python(folder + u"/bomb.png"_s, uR"(import struct, sys, zlib
+    return python(folder + u"/bomb-%1.png"_s.arg(side),
+        uR"(import struct, sys, zlib
 side = %1
+rows = %2
 def chunk(kind, data):
     return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
 packer = zlib.compressobj(9)
 row = bytes(1 + 4 * min(side, 100000))
-data = b''.join(packer.compress(row) for _ in range(200)) + packer.flush()
+data = b''.join(packer.compress(row) for _ in range(rows)) + packer.flush()
 with open(sys.argv[1], 'wb') as out:
     out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0))
               + chunk(b'IDAT', data) + chunk(b'IEND', b''))
-)"_s.arg(side));
+)"_s.arg(side)
+            .arg(rows.value_or(side)));
 }
 
 QString hugeJpegHeader(const QString& folder, JpegScans scans)

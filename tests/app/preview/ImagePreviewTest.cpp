@@ -138,7 +138,8 @@ TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
         {"baseline JPEG claiming 65,500 square", test::pictures::hugeJpegHeader(dir.path()), QSize(256, 256),
             QSize(256, 256)},
         // Decoded whole, 860 MiB, and never copied at that size on the way to its thumbnail.
-        {"PNG bomb 15,000 square", test::pictures::pngBomb(dir.path(), 15000), QSize(256, 256), QSize(256, 256)},
+        {"PNG bomb 15,000 square", test::pictures::pngBomb(dir.path(), 15000, std::nullopt), QSize(256, 256),
+            QSize(256, 256)},
     };
     qint64 highest = 0;
     const qint64 before = peakMemory();
@@ -150,7 +151,7 @@ TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
         QElapsedTimer clock;
         clock.start();
         const QImage thumbnail = ThumbnailCache::render(sample.path, sample.box);
-        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_LT(clock.elapsed(), 60000);
         EXPECT_EQ(thumbnail.isNull() ? std::optional<QSize>() : std::optional(thumbnail.size()), sample.read);
         if (!plan)
             continue;
