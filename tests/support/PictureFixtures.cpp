@@ -84,7 +84,7 @@ data = bytearray(open('%1', 'rb').read())
 at = data.find(b'%2')
 data[at + 5:at + 9] = struct.pack('>HH', 65500, 65500)
 open(sys.argv[1], 'wb').write(data)
-)"_s.arg(small, progressive ? u"\xff\xc2"_s : u"\xff\xc0"_s));
+)"_s.arg(small, progressive ? u"\\xff\\xc2"_s : u"\\xff\\xc0"_s));
 }
 
 QString bandedJpeg(const QString& folder, const QString& name, int width, int height)
