@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <memory>
 
 namespace quon {
@@ -21,6 +22,40 @@ QByteArray asUtf8(const QByteArray& content)
     return QString::fromUtf8(content).toUtf8();
 }
 
+// `at`, or the start of the character it falls inside.
+qsizetype startOfCharacter(const QByteArray& utf8, qsizetype at)
+{
+    at = std::min(at, utf8.size());
+    while (at > 0 && at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+enum class Grammar { json, yaml };
+
+// The tree of as much of the text as the parser's tree may hold: when it outgrows its
+// limit, the text is cut where it got to, halved, and parsed again.
+std::optional<QList<DataNode>> walked(QByteArray utf8, Grammar grammar, const IsCancelled& isCancelled)
+{
+    bool cut = false;
+    for (;;) {
+        Sitter::Made made
+            = Sitter::make(utf8, grammar == Grammar::json ? "json" : "yaml", isCancelled, DataTree::parseMemoryLimit);
+        if (made.outgrewAt) {
+            utf8.truncate(startOfCharacter(utf8, *made.outgrewAt / 2));
+            cut = true;
+            continue;
+        }
+        if (!made.sitter)
+            return std::nullopt;
+        std::optional<QList<DataNode>> roots = grammar == Grammar::json ? made.sitter->json() : made.sitter->yaml();
+        // A part cut from the text may hold no whole value; the tree still says why it shows nothing.
+        if (cut)
+            roots = roots.value_or(QList<DataNode>()) << DataTree::cutShort(std::nullopt);
+        return roots;
+    }
+}
+
 } // namespace
 
 const QSet<QString>& DataTree::languages()
@@ -33,6 +68,13 @@ DataNode DataTree::tooDeep(const std::optional<QString>& key)
 {
     //: A data tree row standing for what is nested too deep to show.
     return DataNode {key, QCoreApplication::translate("DataTree", "… (nested deeper than 200 levels)"),
+        DataNode::Kind::string, {}};
+}
+
+DataNode DataTree::cutShort(const std::optional<QString>& key)
+{
+    //: A data tree row ending a list that is cut short because the file is too large to show whole.
+    return DataNode {key, QCoreApplication::translate("DataTree", "… (the rest is not shown: the file is too large)"),
         DataNode::Kind::string, {}};
 }
 
@@ -59,14 +101,10 @@ std::optional<QList<DataNode>> DataTree::parse(
 std::optional<QList<DataNode>> DataTree::parseHere(
     const QByteArray& content, const QString& language, const IsCancelled& isCancelled)
 {
-    if (language == u"json") {
-        std::optional<Sitter> sitter = Sitter::make(asUtf8(content), "json", isCancelled);
-        return sitter ? sitter->json() : std::nullopt;
-    }
-    if (language == u"yaml" || language == u"docker-compose" || language == u"github-action") {
-        std::optional<Sitter> sitter = Sitter::make(asUtf8(content), "yaml", isCancelled);
-        return sitter ? sitter->yaml() : std::nullopt;
-    }
+    if (language == u"json")
+        return walked(asUtf8(content), Grammar::json, isCancelled);
+    if (language == u"yaml" || language == u"docker-compose" || language == u"github-action")
+        return walked(asUtf8(content), Grammar::yaml, isCancelled);
     if (language == u"xml") {
         if (std::optional<DataNode> root = XmlTree::parse(content, isCancelled))
             return QList<DataNode> {std::move(*root)};

@@ -29,9 +29,17 @@ public:
 
     // The node that stands for a subtree nested too deep to show.
     static DataNode tooDeep(const std::optional<QString>& key);
+    // The node that ends a list of children or roots cut short because the file is
+    // too large for the tree; `key` as its siblings have one.
+    static DataNode cutShort(const std::optional<QString>& key);
 
     // How deep a tree goes before `tooDeep` takes over.
     static constexpr int depthLimit = 200;
+    // The most nodes a tree holds before `cutShort` ends its lists.
+    static constexpr qsizetype nodeLimit = 1'000'000;
+    // The most memory the parser's own tree of a JSON or YAML text may take; past it
+    // a shorter part of the text is parsed.
+    static constexpr qint64 parseMemoryLimit = 256ll * 1024 * 1024;
 
 private:
     static std::optional<QList<DataNode>> parseHere(

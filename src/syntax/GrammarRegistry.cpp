@@ -1,6 +1,7 @@
 #include "syntax/GrammarRegistry.h"
 
 #include "syntax/GrammarTable.h"
+#include "syntax/TreeSitterMemory.h"
 
 #include <QtGlobal>
 #include <dlfcn.h>
@@ -65,6 +66,8 @@ const TSLanguage* load(const GrammarModule& module)
 
 const TSLanguage* quon_grammar(std::string_view name)
 {
+    // Every parse starts from a grammar: counting is in place before the first one.
+    quon::TreeSitterMemory::count();
     const LanguageRow* row = rowNamed(name);
     if (!row || row->module < 0)
         return nullptr;

@@ -3,6 +3,7 @@
 #include "core/base/Blanks.h"
 #include "syntax/DataTree.h"
 #include "syntax/GrammarRegistry.h"
+#include "syntax/TreeSitterMemory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,20 +102,24 @@ std::optional<QString> readJsonString(const QString& text)
 
 } // namespace
 
-std::optional<Sitter> Sitter::make(QByteArray utf8, const char* grammar, const IsCancelled& isCancelled)
+Sitter::Made Sitter::make(QByteArray utf8, const char* grammar, const IsCancelled& isCancelled, qint64 memoryLimit)
 {
     const TSLanguage* language = quon_grammar(grammar);
     if (!language || utf8.size() > std::numeric_limits<uint32_t>::max())
-        return std::nullopt;
+        return {};
+    // The parse runs on this thread alone, so what tree-sitter holds here beyond this is its.
+    const qint64 heldBefore = TreeSitterMemory::heldHere();
     TSParser* parser = ts_parser_new();
     if (!ts_parser_set_language(parser, language)) {
         ts_parser_delete(parser);
-        return std::nullopt;
+        return {};
     }
     struct Input {
         const QByteArray& utf8;
         const IsCancelled& isCancelled;
-    } input {utf8, isCancelled};
+        qint64 until;
+        std::optional<uint32_t> outgrewAt;
+    } input {utf8, isCancelled, heldBefore + memoryLimit, std::nullopt};
     const TSInput reader {&input,
         [](void* payload, uint32_t byte, TSPoint, uint32_t* bytesRead) -> const char* {
             const QByteArray& bytes = static_cast<Input*>(payload)->utf8;
@@ -124,14 +129,18 @@ std::optional<Sitter> Sitter::make(QByteArray utf8, const char* grammar, const I
         },
         TSInputEncodingUTF8, nullptr};
     const TSParseOptions options {&input, [](TSParseState* state) {
-                                      const IsCancelled& cancelled = static_cast<Input*>(state->payload)->isCancelled;
-                                      return cancelled && cancelled();
+                                      auto& parse = *static_cast<Input*>(state->payload);
+                                      if (TreeSitterMemory::heldHere() > parse.until) {
+                                          parse.outgrewAt = state->current_byte_offset;
+                                          return true;
+                                      }
+                                      return parse.isCancelled && parse.isCancelled();
                                   }};
     TSTree* tree = ts_parser_parse_with_options(parser, nullptr, reader, options);
     ts_parser_delete(parser);
     if (!tree)
-        return std::nullopt;
-    return Sitter(std::move(utf8), tree, isCancelled);
+        return {std::nullopt, input.outgrewAt};
+    return {Sitter(std::move(utf8), tree, isCancelled), std::nullopt};
 }
 
 Sitter::Sitter(QByteArray utf8, TSTree* tree, const IsCancelled& isCancelled)
@@ -188,6 +197,14 @@ std::optional<TSNode> Sitter::field(TSNode node, TSFieldId id) const
 {
     const TSNode child = ts_node_child_by_field_id(node, id);
     return ts_node_is_null(child) ? std::nullopt : std::optional(child);
+}
+
+bool Sitter::takesAnother()
+{
+    if (m_nodes >= DataTree::nodeLimit)
+        return false;
+    ++m_nodes;
+    return true;
 }
 
 bool Sitter::stopped()
@@ -255,8 +272,13 @@ std::optional<QList<DataNode>> Sitter::json()
 {
     QList<DataNode> roots;
     visitNamed(ts_tree_root_node(m_tree.get()), [&](TSNode child) {
-        if (!is(child, "comment"))
-            roots.append(jsonValue(child, std::nullopt, 0));
+        if (is(child, "comment"))
+            return true;
+        if (!takesAnother()) {
+            roots.append(DataTree::cutShort(std::nullopt));
+            return false;
+        }
+        roots.append(jsonValue(child, std::nullopt, 0));
         return true;
     });
     m_tree.reset();
@@ -277,6 +299,10 @@ DataNode Sitter::jsonValue(TSNode node, const std::optional<QString>& key, int d
         visitNamed(node, [&](TSNode pair) {
             if (!is(pair, "pair"))
                 return true;
+            if (!takesAnother()) {
+                object.children.append(DataTree::cutShort(QString()));
+                return false;
+            }
             const std::optional<TSNode> keyNode = field(pair, m_keyField);
             const QString memberKey = keyNode ? jsonString(*keyNode) : QString();
             const std::optional<TSNode> value = field(pair, m_valueField);
@@ -288,8 +314,13 @@ DataNode Sitter::jsonValue(TSNode node, const std::optional<QString>& key, int d
     if (is(node, "array")) {
         DataNode array = container(key, Kind::array, node);
         visitNamed(node, [&](TSNode child) {
-            if (!is(child, "comment"))
-                array.children.append(jsonValue(child, std::nullopt, depth + 1));
+            if (is(child, "comment"))
+                return true;
+            if (!takesAnother()) {
+                array.children.append(DataTree::cutShort(std::nullopt));
+                return false;
+            }
+            array.children.append(jsonValue(child, std::nullopt, depth + 1));
             return true;
         });
         return array;
@@ -308,11 +339,18 @@ DataNode Sitter::jsonValue(TSNode node, const std::optional<QString>& key, int d
 std::optional<QList<DataNode>> Sitter::yaml()
 {
     QList<DataNode> roots;
+    bool cut = false;
     visitNamed(ts_tree_root_node(m_tree.get()), [&](TSNode document) {
         if (!is(document, "document"))
             return true;
-        if (const std::optional<TSNode> content = firstContent(document))
-            roots.append(yamlValue(*content, std::nullopt, 0));
+        const std::optional<TSNode> content = firstContent(document);
+        if (!content)
+            return true;
+        if (!takesAnother()) {
+            cut = true;
+            return false;
+        }
+        roots.append(yamlValue(*content, std::nullopt, 0));
         return true;
     });
     m_tree.reset();
@@ -322,6 +360,8 @@ std::optional<QList<DataNode>> Sitter::yaml()
         for (qsizetype i = 0; i < roots.size(); ++i)
             roots[i].key = u"Document %1"_qs.arg(i + 1);
     }
+    if (cut)
+        roots.append(DataTree::cutShort(std::nullopt));
     return roots;
 }
 
@@ -339,6 +379,10 @@ DataNode Sitter::yamlValue(TSNode node, const std::optional<QString>& key, int d
     if (is(node, "block_mapping") || is(node, "flow_mapping")) {
         DataNode object = container(key, Kind::object, node);
         visitNamed(node, [&](TSNode child) {
+            if (!takesAnother()) {
+                object.children.append(DataTree::cutShort(QString()));
+                return false;
+            }
             if (std::optional<DataNode> member = yamlMember(child, depth))
                 object.children.append(std::move(*member));
             return true;
@@ -350,6 +394,10 @@ DataNode Sitter::yamlValue(TSNode node, const std::optional<QString>& key, int d
         visitNamed(node, [&](TSNode item) {
             if (!is(item, "block_sequence_item"))
                 return true;
+            if (!takesAnother()) {
+                array.children.append(DataTree::cutShort(std::nullopt));
+                return false;
+            }
             std::optional<TSNode> content;
             visitNamed(item, [&](TSNode part) {
                 if (is(part, "comment"))
@@ -367,6 +415,10 @@ DataNode Sitter::yamlValue(TSNode node, const std::optional<QString>& key, int d
         visitNamed(node, [&](TSNode child) {
             if (is(child, "comment"))
                 return true;
+            if (!takesAnother()) {
+                array.children.append(DataTree::cutShort(std::nullopt));
+                return false;
+            }
             if (is(child, "flow_pair")) {
                 DataNode pair {std::nullopt, std::nullopt, Kind::object, {}};
                 if (std::optional<DataNode> member = yamlMember(child, depth + 1))

@@ -12,13 +12,15 @@
 
 namespace quon {
 
-// Walks the tree-sitter tree of a JSON or YAML text into data nodes. Made for one
-// walk: `json()` or `yaml()` is called once.
+// Walks the tree-sitter tree of a JSON or YAML text into data nodes, at most
+// `DataTree::nodeLimit` of them. Made for one walk: `json()` or `yaml()` is called once.
 class Sitter {
 public:
-    // None when the grammar is missing, refused, or gives no tree (also when
-    // `isCancelled` stopped the parse).
-    static std::optional<Sitter> make(QByteArray utf8, const char* grammar, const IsCancelled& isCancelled);
+    // What parsing gave: a walker; none when the grammar is missing, refused, or gives
+    // no tree (also when `isCancelled` stopped the parse, or the parser's tree grew
+    // past `memoryLimit` bytes, and then `outgrewAt` says how far into the text it got).
+    struct Made;
+    static Made make(QByteArray utf8, const char* grammar, const IsCancelled& isCancelled, qint64 memoryLimit);
     Sitter(Sitter&&) noexcept = default;
     ~Sitter();
 
@@ -54,6 +56,8 @@ private:
     // `jsonString` of the node's text.
     QString jsonString(TSNode node) const;
     bool stopped();
+    // Whether the tree takes one more node; past the limit it takes none.
+    bool takesAnother();
 
     QByteArray m_utf8;
     std::unique_ptr<TSTree, TreeDeleter> m_tree;
@@ -64,6 +68,12 @@ private:
     const IsCancelled& m_isCancelled;
     int m_untilCheck = 0;
     bool m_stopped = false;
+    qsizetype m_nodes = 0;
+};
+
+struct Sitter::Made {
+    std::optional<Sitter> sitter;
+    std::optional<uint32_t> outgrewAt;
 };
 
 } // namespace quon

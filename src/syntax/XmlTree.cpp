@@ -34,6 +34,7 @@ public:
         }
         std::ranges::stable_sort(
             attributes, [](const DataNode& a, const DataNode& b) { return scalarLess(*a.key, *b.key); });
+        m_nodes += 1 + attributes.size();
         m_stack.append(DataNode {reader.qualifiedName().toString(), std::nullopt, DataNode::Kind::element,
             std::move(attributes)});
     }
@@ -54,12 +55,21 @@ public:
             m_pendingText += text;
     }
 
-    std::optional<DataNode> finish()
+    bool full() const { return m_nodes >= DataTree::nodeLimit; }
+
+    // The tree; with `cut`, every element still open says that its content goes on.
+    std::optional<DataNode> finish(bool cut)
     {
+        if (cut && !m_stack.isEmpty()) {
+            flushText();
+            m_stack.last().children.append(DataTree::cutShort(std::nullopt));
+        }
         while (m_stack.size() > 1) {
             flushText();
             DataNode inner = m_stack.takeLast();
             m_stack.last().children.append(std::move(inner));
+            if (cut)
+                m_stack.last().children.append(DataTree::cutShort(std::nullopt));
         }
         if (m_root)
             return std::move(m_root);
@@ -83,8 +93,10 @@ private:
     {
         const QString text = m_pendingText.trimmed();
         m_pendingText.clear();
-        if (!text.isEmpty() && !m_stack.isEmpty())
+        if (!text.isEmpty() && !m_stack.isEmpty()) {
             m_stack.last().children.append(DataNode {std::nullopt, text, DataNode::Kind::text, {}});
+            ++m_nodes;
+        }
     }
 
     QList<DataNode> m_stack;
@@ -92,6 +104,7 @@ private:
     QString m_pendingText;
     // Elements open below the overflow node.
     int m_skipped = 0;
+    qsizetype m_nodes = 0;
 };
 
 } // namespace
@@ -102,7 +115,8 @@ std::optional<DataNode> XmlTree::parse(const QByteArray& content, const IsCancel
     reader.setNamespaceProcessing(false);
     Builder builder;
     int untilCheck = checkEvery;
-    while (!reader.atEnd()) {
+    bool cut = false;
+    while (!reader.atEnd() && !cut) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
             builder.start(reader);
@@ -121,8 +135,9 @@ std::optional<DataNode> XmlTree::parse(const QByteArray& content, const IsCancel
             if (isCancelled && isCancelled())
                 return std::nullopt;
         }
+        cut = builder.full();
     }
-    return builder.finish();
+    return builder.finish(cut);
 }
 
 } // namespace quon

@@ -51,32 +51,64 @@ QString animatedGif(const QString& folder, int frames)
     return made(path, command + u' ' + shellQuote(path));
 }
 
-QString pngBomb(const QString& folder, int side)
+QString pngBomb(const QString& folder, int side, std::optional<int> rows)
 {
-    return python(folder + u"/bomb.png"_s, uR"(import struct, sys, zlib
+    return python(folder + u"/bomb-%1.png"_s.arg(side),
+        uR"(import struct, sys, zlib
 side = %1
+rows = %2
 def chunk(kind, data):
     return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff)
 packer = zlib.compressobj(9)
 row = bytes(1 + 4 * min(side, 100000))
-data = b''.join(packer.compress(row) for _ in range(200)) + packer.flush()
+data = b''.join(packer.compress(row) for _ in range(rows)) + packer.flush()
 with open(sys.argv[1], 'wb') as out:
     out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', side, side, 8, 6, 0, 0, 0))
               + chunk(b'IDAT', data) + chunk(b'IEND', b''))
-)"_s.arg(side));
+)"_s.arg(side)
+            .arg(rows.value_or(side)));
 }
 
-QString hugeJpegHeader(const QString& folder)
+QString hugeJpegHeader(const QString& folder, JpegScans scans)
 {
-    const QString small = marked(folder, u"small.jpg"_s, 64, 64);
+    const bool progressive = scans == JpegScans::progressive;
+    QString small = marked(folder, u"small.jpg"_s, 64, 64);
+    if (progressive && !small.isEmpty()) {
+        const QString scanned = folder + u"/small-progressive.jpg"_s;
+        small = made(scanned, u"jpegtran -progressive %1 > %2"_s.arg(shellQuote(small), shellQuote(scanned)));
+    }
     if (small.isEmpty())
         return {};
-    return python(folder + u"/huge-header.jpg"_s, uR"(import struct, sys
+    return python(folder + (progressive ? u"/huge-progressive.jpg"_s : u"/huge-header.jpg"_s), uR"(import struct, sys
 data = bytearray(open('%1', 'rb').read())
-at = data.find(b'\xff\xc0')
+at = data.find(b'%2')
 data[at + 5:at + 9] = struct.pack('>HH', 65500, 65500)
 open(sys.argv[1], 'wb').write(data)
-)"_s.arg(small));
+)"_s.arg(small, progressive ? u"\\xff\\xc2"_s : u"\\xff\\xc0"_s));
+}
+
+QString bandedJpeg(const QString& folder, const QString& name, int width, int height)
+{
+    const QString path = folder + u'/' + name;
+    const QString rows = uR"(import sys
+width, height = %1, %2
+out = sys.stdout.buffer
+out.write(b'P6
+%d %d
+255
+' % (width, height))
+rows = []
+for band in range(16):
+    row = bytearray()
+    for x in range(0, width, 500):
+        c = (x // 500 + band) % 8
+        row += bytes([(c * 37) % 256, (c * 91) % 256, (255 - c * 29) % 256]) * min(500, width - x)
+    rows.append(bytes(row))
+for y in range(height):
+    out.write(rows[(y // 300) % 16])
+)"_s.arg(width)
+                             .arg(height);
+    return made(path, u"python3 -c %1 | cjpeg -quality 60 > %2"_s.arg(shellQuote(rows), shellQuote(path)));
 }
 
 QString truncated(const QString& folder, const QString& path, qint64 keep, const QString& name)

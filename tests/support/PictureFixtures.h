@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace quon::test {
 
@@ -17,11 +18,16 @@ QString marked(const QString& folder, const QString& name, int width, int height
 QString orientedJpeg(const QString& folder);
 // An animated GIF of `frames` frames of 40 by 30 pixels.
 QString animatedGif(const QString& folder, int frames);
-// A PNG whose header claims `side` by `side` RGBA pixels, with a few megabytes of
-// compressed zeros as its data.
-QString pngBomb(const QString& folder, int side);
-// A JPEG whose frame header claims 65,500 by 65,500 pixels over the data of a small picture.
-QString hugeJpegHeader(const QString& folder);
+// A PNG whose header claims `side` by `side` RGBA pixels, with `rows` rows of zeros as
+// its data (all of them when none is given), compressed to a few kilobytes.
+QString pngBomb(const QString& folder, int side, std::optional<int> rows = 200);
+// A JPEG whose frame header claims 65,500 by 65,500 pixels over the data of a small
+// picture; progressive or baseline, each some 600 bytes.
+enum class JpegScans { baseline, progressive };
+QString hugeJpegHeader(const QString& folder, JpegScans scans = JpegScans::baseline);
+// A baseline JPEG of `width` by `height` pixels of coloured bands and columns, made a
+// row at a time so that no program holds the whole picture.
+QString bandedJpeg(const QString& folder, const QString& name, int width, int height);
 // The first `keep` bytes of `path`, as `name`.
 QString truncated(const QString& folder, const QString& path, qint64 keep, const QString& name);
 // An SVG path of `points` points; and one whose entities nest ten deep.

@@ -1,11 +1,20 @@
 #include "app/preview/ImageDecoder.h"
 
+#include "app/preview/JpegFrame.h"
+#include "app/preview/MemoryBudget.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <QTransform>
+#include <algorithm>
 
 namespace quon {
 
 namespace {
+
+// Bytes a pixel of the formats scaling and drawing work in.
+constexpr qint64 narrow = 4;
+constexpr qint64 wide = 8;
 
 // Qt refuses larger allocations itself; its own default is far below our budget.
 void raiseAllocationLimit()
@@ -17,9 +26,145 @@ void raiseAllocationLimit()
     Q_UNUSED(raised);
 }
 
+MemoryBudget& sharedBudget()
+{
+    static MemoryBudget shared(ImageDecoder::budget);
+    return shared;
+}
+
 bool swapsSides(QImageIOHandler::Transformations transformation)
 {
     return transformation & QImageIOHandler::TransformationRotate90;
+}
+
+// Pixels, saturated far above any budget so that the sums made of them never overflow.
+qint64 area(QSize size)
+{
+    return std::min(qint64(size.width()) * size.height(), qint64(1) << 40);
+}
+
+QSize halved(QSize size)
+{
+    return QSize(std::max(size.width() / 2, 1), std::max(size.height() / 2, 1));
+}
+
+enum class Scaling {
+    none, // decoded whole, then scaled
+    dct, // decoded at an eighth, a quarter or half the size, then scaled the rest of the way
+    drawn, // drawn straight at the size asked for
+};
+
+// What the headers tell of a read's memory.
+struct Traits {
+    Scaling scaling = Scaling::none;
+    qint64 depth = wide; // bytes a pixel as decoded
+    qint64 kept = 0; // bytes the decoder keeps beside the pixels
+    bool transformed = false; // the reader turns or mirrors what it decoded, into a copy
+};
+
+qint64 depthOf(QImage::Format format)
+{
+    if (format == QImage::Format_Invalid)
+        return 2 * wide; // unknown: as deep as the deepest formats Qt reads into
+    return std::max<qint64>((QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8, 1);
+}
+
+// A JPEG's coefficient buffer; without its headers, one as large as three full
+// components could make.
+qint64 jpegKept(const QString& path, QSize stored)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (const std::optional<JpegFrame> frame = JpegFrame::read(file))
+            return frame->coefficientBytes();
+    }
+    return 3 * ((qint64(stored.width()) + 7) / 8) * ((qint64(stored.height()) + 7) / 8) * 128;
+}
+
+Traits traitsOf(QImageReader& reader, QSize stored)
+{
+    Traits traits;
+    traits.transformed = reader.autoTransform() && reader.transformation() != QImageIOHandler::TransformationNone;
+    const QByteArray format = reader.format();
+    if (format == "svg" || format == "svgz") {
+        traits.scaling = Scaling::drawn;
+        traits.depth = narrow;
+        return traits;
+    }
+    traits.depth = depthOf(reader.imageFormat());
+    if (format == "jpeg" || format == "jpg") {
+        traits.scaling = Scaling::dct;
+        traits.kept = jpegKept(reader.fileName(), stored);
+    }
+    return traits;
+}
+
+// The scale the JPEG reader decodes at for `output`: the largest eighth, quarter or
+// half that is still no smaller than it.
+int dctDivisor(QSize stored, QSize output)
+{
+    const int ratio = std::min(stored.width() / output.width(), stored.height() / output.height());
+    return ratio < 2 ? 1 : ratio < 4 ? 2 : ratio < 8 ? 4 : 8;
+}
+
+// The bytes held at the peak of reading a picture stored at `stored` into `output`,
+// step by step as `ImageDecoder::read` and the conversion after it go; each step
+// holds its input and its result, earlier ones are gone.
+qint64 costOf(const Traits& traits, QSize stored, QSize output, int turns)
+{
+    qint64 peak = 0;
+    QSize size = stored; // the picture held after each step
+    qint64 depth = traits.depth;
+    switch (traits.scaling) {
+    case Scaling::drawn:
+        size = output;
+        peak = area(size) * depth;
+        break;
+    case Scaling::dct:
+        if (output != stored) {
+            const int divisor = dctDivisor(stored, output);
+            const QSize decoded((stored.width() + divisor - 1) / divisor, (stored.height() + divisor - 1) / divisor);
+            peak = traits.kept + area(decoded) * depth;
+            if (decoded != output) {
+                // The reader scales the rest of the way itself, in 32 bits.
+                const qint64 converted = depth == narrow ? 0 : area(decoded) * narrow;
+                peak = std::max(peak, traits.kept + area(decoded) * depth + converted + area(output) * narrow);
+                depth = narrow;
+            }
+            size = output;
+            break;
+        }
+        [[fallthrough]];
+    case Scaling::none:
+        peak = traits.kept + area(size) * depth;
+        break;
+    }
+    if (traits.transformed)
+        peak = std::max(peak, 2 * area(size) * depth);
+    if (size != output) {
+        const qint64 working = depth == wide ? wide : narrow;
+        if (depth != working)
+            peak = std::max(peak, area(size) * (depth + working));
+        peak = std::max(peak, area(size) * working + area(output) * working);
+        size = output;
+        depth = working;
+    }
+    if (turns % 4 != 0)
+        peak = std::max(peak, 2 * area(size) * depth);
+    if (depth != narrow)
+        peak = std::max(peak, area(size) * (depth + narrow));
+    return peak;
+}
+
+// Converted where it lies to a format the smooth scaling reads without a copy of its
+// own; a format of another depth is copied to 32 bits.
+void toWorkingFormat(QImage& image)
+{
+    const bool alpha = image.hasAlphaChannel();
+    if (image.depth() == 64)
+        image.convertTo(alpha ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBX64);
+    else
+        image.convertTo(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -38,35 +183,52 @@ bool ImageDecoder::readsScaled(QImageReader& reader)
     return format == "jpeg" || format == "jpg" || format == "svg" || format == "svgz";
 }
 
-bool ImageDecoder::fitsBudget(QSize size)
+std::optional<ImageDecoder::Plan> ImageDecoder::plan(QImageReader& reader, std::optional<QSize> box, int turns)
 {
-    return size.isValid() && qint64(size.width()) * size.height() * 4 <= budget;
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return std::nullopt;
+    QSize wanted = stored;
+    if (box && !box->isEmpty()) {
+        // The reader scales before it turns the picture upright.
+        const QSize fit = reader.autoTransform() && swapsSides(reader.transformation()) ? box->transposed() : *box;
+        if (stored.width() > fit.width() || stored.height() > fit.height())
+            wanted = stored.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    }
+    const Traits traits = traitsOf(reader, stored);
+    for (QSize output = wanted;; output = halved(output)) {
+        const qint64 cost = costOf(traits, stored, output, turns);
+        if (cost <= budget)
+            return Plan {output, turns, cost, output != wanted};
+        if (output == QSize(1, 1))
+            return std::nullopt;
+    }
+}
+
+QImage ImageDecoder::read(QImageReader& reader, const Plan& plan)
+{
+    raiseAllocationLimit();
+    const MemoryBudget::Share share(sharedBudget(), plan.cost);
+    if (readsScaled(reader) && plan.output != reader.size())
+        reader.setScaledSize(plan.output);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    const QSize output
+        = reader.autoTransform() && swapsSides(reader.transformation()) ? plan.output.transposed() : plan.output;
+    if (image.size() != output) {
+        toWorkingFormat(image);
+        image = image.scaled(output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return turned(image, plan.turns);
 }
 
 QImage ImageDecoder::read(const QString& path, std::optional<QSize> box)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    return read(reader, box);
-}
-
-QImage ImageDecoder::read(QImageReader& reader, std::optional<QSize> box)
-{
-    raiseAllocationLimit();
-    const QSize size = orientedSize(reader);
-    if (!size.isValid())
-        return {};
-    const bool whole = fitsBudget(size);
-    if (!whole && !(box && readsScaled(reader)))
-        return {};
-    if (box && !box->isEmpty() && (size.width() > box->width() || size.height() > box->height())) {
-        QSize scaled = size.scaled(*box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        // The reader scales before it turns the picture upright.
-        if (swapsSides(reader.transformation()))
-            scaled.transpose();
-        reader.setScaledSize(scaled);
-    }
-    return reader.read();
+    const std::optional<Plan> planned = plan(reader, box);
+    return planned ? read(reader, *planned) : QImage();
 }
 
 QImage ImageDecoder::turned(const QImage& image, int turns)

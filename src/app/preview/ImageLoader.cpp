@@ -70,14 +70,20 @@ ImageLoader::Picture ImageLoader::decode(const Request& request)
         return {};
     const bool odd = request.turns % 2 != 0;
     const QSize pixels = odd ? size.transposed() : size;
-    const bool whole = ImageDecoder::fitsBudget(size);
-    if (request.turns % 4 == 0 && whole && reader.supportsAnimation() && reader.imageCount() > 1)
+    std::optional<ImageDecoder::Plan> plan = ImageDecoder::plan(reader, std::nullopt, request.turns);
+    const bool whole = plan && !plan->capped;
+    // A movie decodes each frame whole, beside the one shown.
+    if (request.turns % 4 == 0 && whole && 2 * plan->cost <= ImageDecoder::budget && reader.supportsAnimation()
+        && reader.imageCount() > 1)
         return {{}, pixels, true};
-    std::optional<QSize> box;
     if (!whole || (ImageDecoder::readsScaled(reader) && muchLarger(pixels, request.box)))
-        box = odd ? request.box.transposed() : request.box;
-    const QImage image = paintable(ImageDecoder::turned(ImageDecoder::read(reader, box), request.turns));
-    return {image, image.isNull() ? QSize() : pixels, false};
+        plan = ImageDecoder::plan(reader, odd ? request.box.transposed() : request.box, request.turns);
+    if (!plan)
+        return {};
+    const QImage image = paintable(ImageDecoder::read(reader, *plan));
+    if (image.isNull())
+        return {};
+    return {image, pixels, false, plan->capped};
 }
 
 } // namespace quon

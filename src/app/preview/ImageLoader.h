@@ -14,7 +14,8 @@ namespace quon {
 // newer request replaces a queued one, and answers to anything but the latest
 // request are dropped. A picture much larger than the request's box that its format
 // reads scaled comes at the box's size only; the view asks again with a larger box
-// when it draws the picture larger.
+// when it draws the picture larger. A picture over the decode budget comes at the
+// largest size the budget allows.
 class ImageLoader final : public QObject {
 public:
     struct Request {
@@ -27,6 +28,7 @@ public:
         QImage image; // smaller than `pixels` when read scaled
         QSize pixels; // after orientation and turns; empty when the file does not read
         bool animated = false; // several frames: the view plays the file itself
+        bool capped = false; // smaller than asked: no larger read fits the decode budget
     };
 
     explicit ImageLoader(QObject* parent = nullptr);

@@ -50,6 +50,7 @@ void ImagePreview::setFields(const Fields& fields)
         m_scaled = {};
         m_pixels = {};
         m_measured.reset();
+        m_capped = false;
         m_decoding = true;
         m_unread = true;
         if (isVisible())
@@ -84,6 +85,12 @@ void ImagePreview::pictureArrived(const ImageLoader::Request& request, const Ima
 {
     if (!m_shown || m_shown->path != request.path || m_shown->rotation != request.turns)
         return;
+    // A sharper read that failed leaves the picture there is; none sharper is asked for again.
+    if (picture.image.isNull() && !m_picture.isNull() && !m_movie) {
+        m_capped = true;
+        return;
+    }
+    m_capped = picture.capped;
     const bool resized = m_pixels != picture.pixels;
     m_pixels = picture.pixels;
     m_picture = picture.image;
@@ -102,7 +109,7 @@ void ImagePreview::pictureArrived(const ImageLoader::Request& request, const Ima
 // A picture read scaled is read again, larger, once it is drawn larger than it was asked for.
 void ImagePreview::readSharper()
 {
-    if (!m_shown || m_picture.isNull() || m_movie || m_picture.size() == m_pixels)
+    if (!m_shown || m_picture.isNull() || m_movie || m_capped || m_picture.size() == m_pixels)
         return;
     const QSize drawn = (target().size() * viewport()->devicePixelRatio()).toSize();
     if (drawn.width() <= m_asked.width() && drawn.height() <= m_asked.height())

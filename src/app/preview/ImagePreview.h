@@ -87,6 +87,7 @@ private:
     QMovie* m_movie = nullptr; // a child, while the file plays
     double m_magnification = 1;
     bool m_decoding = false;
+    bool m_capped = false; // the picture is as sharp as the decode budget lets it be
     bool m_unread = false; // the shown file waits for the view to be shown
 };
 

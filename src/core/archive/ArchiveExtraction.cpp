@@ -91,8 +91,10 @@ QStringList ArchiveExtraction::run()
             throw ArchiveError::entryNotFound(path);
     }
     QStringList extracted;
-    for (const QString& path : std::as_const(m_paths))
-        extracted.append(m_tree->pathOf(PathText::lastComponent(path)));
+    for (const QString& path : std::as_const(m_paths)) {
+        if (m_placed.contains(path))
+            extracted.append(m_tree->pathOf(PathText::lastComponent(path)));
+    }
     return extracted;
 }
 
@@ -136,6 +138,7 @@ void ArchiveExtraction::extract(
                 rememberFolder(relative);
             else
                 m_policy->merging();
+            m_placed.insert(requested);
             m_handle->skipData();
             return;
         }
@@ -181,6 +184,7 @@ void ArchiveExtraction::extract(
         }
         break;
     }
+    m_placed.insert(requested);
 }
 
 void ArchiveExtraction::writeFifo(

@@ -39,8 +39,9 @@ public:
     ArchiveExtraction(const ArchiveExtraction&) = delete;
     ArchiveExtraction& operator=(const ArchiveExtraction&) = delete;
 
-    // For each requested inner path, in order, the destination joined with its
-    // last component. Fails with ArchiveError, FileOperationError, the
+    // For each requested inner path that this run put something at, in order, the
+    // destination joined with its last component; one left out (a device, an item
+    // kept by the overwrite policy) is not named. Fails with ArchiveError, FileOperationError, the
     // policy's errors or quon::Cancelled.
     QStringList run();
 
@@ -92,6 +93,7 @@ private:
     FolderMetadata& m_folders; // the own ones, or the caller's
     bool m_deferring;
     QHash<QString, QString> m_written; // inner path of each file written, to its relative path
+    QSet<QString> m_placed; // requested paths at or below which something was written
 };
 
 } // namespace quon

@@ -33,7 +33,8 @@ public:
     static QStringList normalizedComponents(QStringView path);
 
     // Extracts each inner path, with everything below it, to `destination`
-    // joined with its last component; returns those paths in the given order.
+    // joined with its last component; returns those it put something at, in the
+    // given order.
     // See ArchiveExtraction for the rules.
     // With `deferred`, the folders' permissions and times are handed there
     // instead of applied, for a caller that moves the items first.

@@ -155,6 +155,8 @@ QStringList ArchiveFileSystem::copyOutNow(
     if (!staging.used())
         return extracted;
 
+    // Items left out (a device) have nothing staged to place.
+    const QSet<QString> staged(extracted.cbegin(), extracted.cend());
     QStringList targets;
     std::vector<std::pair<QString, QString>> renamed;
     const auto renameOnto = [&](const QString& source, const QString& target, bool) {
@@ -163,9 +165,11 @@ QStringList ArchiveFileSystem::copyOutNow(
         renamed.emplace_back(below(source, staging.path()), below(target, into));
     };
     for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString source = PathText::appendingComponent(staging.path(), leaves[i]);
+        if (!staged.contains(source))
+            continue;
         const QString target = PathText::appendingComponent(into, names[i]);
-        FileOperator::place(
-            PathText::appendingComponent(staging.path(), leaves[i]), target, policy, nullptr, true, renameOnto);
+        FileOperator::place(source, target, policy, nullptr, true, renameOnto);
         targets.append(target);
     }
     // Only now: a folder renamed to another parent needs write permission on itself.

@@ -48,12 +48,14 @@ VirtualPath predictedLanding(
 // The overwrite policy met the scratch copies, not the originals: what it
 // skipped under a copy is recorded again under the original it came from, so
 // verification and removal keep that original whatever the sizes say.
-void relateSkipsToOriginals(const QList<VirtualPath>& items, const QStringList& scratchCopies)
+// Copies are found by name, since an item left out of the copy has none.
+void relateSkipsToOriginals(
+    const QList<VirtualPath>& items, const QString& scratch, const std::optional<QStringList>& naming)
 {
     const auto policy = OverwritePolicy::current();
     const QSet<QString> skipped = policy->skipped();
-    for (qsizetype i = 0; i < items.size() && i < scratchCopies.size(); ++i) {
-        const QString& copy = scratchCopies[i];
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString copy = PathText::appendingComponent(scratch, naming ? naming->at(i) : items[i].leaf());
         for (const QString& path : skipped) {
             if (PathText::isAtOrBelow(path, copy))
                 policy->noteSkipped(items[i].display() + path.mid(copy.size()));
@@ -72,7 +74,7 @@ QList<VirtualPath> copyThroughScratch(const QList<VirtualPath>& items, const Fil
     const auto removal = qScopeGuard([&] { Scratch::remove(scratch, prefix, temporary); });
     const QStringList copies = awaitOnPool(from.copyOut(items, scratch, naming));
     const QList<VirtualPath> landed = awaitOnPool(of.copyIn(copies, into, std::nullopt));
-    relateSkipsToOriginals(items, copies);
+    relateSkipsToOriginals(items, scratch, naming);
     return landed;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ops/RenameNoReplace.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -115,6 +116,31 @@ QByteArray trashInfo(const QByteArray& original)
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + "\n";
 }
 
+constexpr char infoSuffix[] = ".trashinfo";
+
+// The longest name a folder takes.
+qsizetype longestName(const QByteArray& folder)
+{
+    const long limit = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return limit > 0 ? qsizetype(limit) : NAME_MAX;
+}
+
+// The `n`th name tried for `name` inside the trash, at most `longest` bytes. The info
+// file adds its suffix to the name, so a long name is cut; its own name stays in the
+// info file. A short extension is kept and a character is never cut in two.
+QByteArray trashName(const QByteArray& name, int n, qsizetype longest)
+{
+    const QByteArray counter = n == 1 ? QByteArray() : '.' + QByteArray::number(n);
+    if (name.size() + counter.size() <= longest)
+        return name + counter;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QByteArray extension = dot > 0 && name.size() - dot <= 16 ? name.mid(dot) : QByteArray();
+    qsizetype keep = std::max<qsizetype>(longest - counter.size() - extension.size(), 1);
+    while (keep > 1 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return name.left(keep) + counter + extension;
+}
+
 QString trashItem(const QByteArray& item)
 {
     struct stat info { };
@@ -138,9 +164,10 @@ QString trashItem(const QByteArray& item)
         key = original.mid(place.topdir == "/" ? 1 : place.topdir.size() + 1);
 
     // A free name: the info file is made exclusively first, so two trashings never collide.
+    const qsizetype longest = longestName(place.trash + "/info") - qsizetype(sizeof infoSuffix - 1);
     for (int n = 1;; ++n) {
-        const QByteArray candidate = n == 1 ? name : name + '.' + QByteArray::number(n);
-        const QByteArray infoPath = place.trash + "/info/" + candidate + ".trashinfo";
+        const QByteArray candidate = trashName(name, n, longest);
+        const QByteArray infoPath = place.trash + "/info/" + candidate + infoSuffix;
         const QByteArray filesPath = place.trash + "/files/" + candidate;
         const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {

@@ -19,8 +19,25 @@ namespace quon {
 namespace {
 
 constexpr char header[] = "SQLite format 3"; // with its NUL: 16 bytes
-constexpr int progressSteps = 4000; // virtual machine steps between time checks
+// Virtual machine steps between time checks: few, since one step may work on a value
+// as long as the length limit allows.
+constexpr int progressSteps = 100;
 constexpr int busyMilliseconds = 500;
+// What all of SQLite in this program may hold at once: a stranger's view that builds
+// huge values runs out here, never into the swap.
+constexpr sqlite3_int64 heapLimit = 1024ll * 1024 * 1024;
+
+// SQLite's heap limit holds for the whole program; it is lowered here, never raised.
+void limitHeap()
+{
+    static const bool limited = [] {
+        const sqlite3_int64 current = sqlite3_hard_heap_limit64(-1);
+        if (current == 0 || current > heapLimit)
+            sqlite3_hard_heap_limit64(heapLimit);
+        return true;
+    }();
+    Q_UNUSED(limited);
+}
 
 // A file in write-ahead-log mode says so in its header's read and write versions.
 bool isWalFile(const QString& path)
@@ -161,6 +178,10 @@ SQLiteBrowser::SQLiteBrowser(const QString& path, Mode mode, std::chrono::millis
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_busy_timeout(db, busyMilliseconds);
     sqlite3_progress_handler(db, progressSteps, &SQLiteBrowser::onProgress, this);
+    // One string or blob, read or made, is bounded: a function making a huge value
+    // runs inside one step, where no time check reaches it.
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, int(valueLimit));
+    limitHeap();
 }
 
 int SQLiteBrowser::onProgress(void* browser)
@@ -177,10 +198,21 @@ void SQLiteBrowser::startClock()
 
 void SQLiteBrowser::fail() const
 {
-    if (m_db.errorCode() == SQLITE_INTERRUPT)
+    switch (m_db.errorCode() & 0xff) {
+    case SQLITE_INTERRUPT:
         //: A database query ran past its time limit.
         throw Failure(QCoreApplication::translate("SQLiteBrowser", "The query took too long and was stopped."));
-    throw Failure(m_db.errorMessage());
+    case SQLITE_TOOBIG:
+        //: A database value over the preview's size limit; %1 is the limit, as 64 MiB.
+        throw Failure(QCoreApplication::translate("SQLiteBrowser", "A value is larger than the %1 a preview reads.")
+                          .arg(QLocale().formattedDataSize(valueLimit, 0, QLocale::DataSizeIecFormat)));
+    case SQLITE_NOMEM:
+        //: A database query needed more memory than a preview may use.
+        throw Failure(
+            QCoreApplication::translate("SQLiteBrowser", "The query needed too much memory and was stopped."));
+    default:
+        throw Failure(m_db.errorMessage());
+    }
 }
 
 void SQLiteBrowser::checkPrepared(const SqliteStatement& statement) const

@@ -17,8 +17,8 @@ class SqliteStatement;
 // Direct access to one SQLite file for the preview: its tables and views, their
 // columns and counts, pages of rows, and single-cell writes by rowid. The file is
 // often another program's live store or a stranger's file, so a read-only browser
-// changes nothing on disk, no statement runs past its time limit, and large
-// values are never read whole for display.
+// changes nothing on disk, no statement runs past its time limit or makes a value
+// over `valueLimit`, and large values are never read whole for display.
 class SQLiteBrowser {
 public:
     struct Table {
@@ -61,6 +61,8 @@ public:
 
     // Texts longer than this many characters are shown cut.
     static constexpr qsizetype shownTextLength = 65536;
+    // The longest string or blob a statement may read or make, in bytes.
+    static constexpr qint64 valueLimit = 64ll * 1024 * 1024;
 
     // The file starts with SQLite's 16-byte header, whatever its name.
     static bool isDatabase(const QString& path);

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
 #include <QNativeGestureEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -97,13 +98,67 @@ TEST(ImageDecoder, BeyondTheBudgetAJpegReadsOnlyScaledAndALongSvgStillDraws)
     const test::TempDir dir;
     const QString huge = test::pictures::hugeJpegHeader(dir.path());
     ASSERT_FALSE(huge.isEmpty());
-    EXPECT_TRUE(ImageDecoder::read(huge).isNull());
+    // Whole, it is planned as large as the budget lets it: a quarter of each side.
+    QImageReader reader(huge);
+    const std::optional<ImageDecoder::Plan> whole = ImageDecoder::plan(reader, std::nullopt);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->output, QSize(16375, 16375));
+    EXPECT_TRUE(whole->capped);
+    EXPECT_LE(whole->cost, ImageDecoder::budget);
     const QImage scaled = ImageDecoder::read(huge, QSize(800, 600));
     EXPECT_TRUE(scaled.isNull() || (scaled.width() <= 800 && scaled.height() <= 600));
 
     const QString svg = test::pictures::longSvg(dir.path(), 100000);
     ASSERT_FALSE(svg.isEmpty());
     EXPECT_EQ(ImageDecoder::read(svg, QSize(200, 200)).size(), QSize(200, 200));
+}
+
+std::optional<ImageDecoder::Plan> planOf(const QString& path, std::optional<QSize> box)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return ImageDecoder::plan(reader, box);
+}
+
+TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
+{
+    const test::TempDir dir;
+    // In rising cost: the peak memory only grows, so each read is measured against its own cost.
+    const struct {
+        const char* name;
+        QString path;
+        QSize box;
+        std::optional<QSize> read;
+    } cases[] = {
+        // A progressive JPEG keeps every coefficient of its 65,500 square frame: 12 GB at any size read.
+        {"progressive JPEG claiming 65,500 square",
+            test::pictures::hugeJpegHeader(dir.path(), test::pictures::JpegScans::progressive), QSize(256, 256),
+            std::nullopt},
+        {"PNG bomb 30,000 square", test::pictures::pngBomb(dir.path(), 30000), QSize(256, 256), std::nullopt},
+        {"baseline JPEG claiming 65,500 square", test::pictures::hugeJpegHeader(dir.path()), QSize(256, 256),
+            QSize(256, 256)},
+        // Decoded whole, 860 MiB, and never copied at that size on the way to its thumbnail.
+        {"PNG bomb 15,000 square", test::pictures::pngBomb(dir.path(), 15000, std::nullopt), QSize(256, 256),
+            QSize(256, 256)},
+    };
+    qint64 highest = 0;
+    const qint64 before = peakMemory();
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        ASSERT_FALSE(sample.path.isEmpty());
+        const std::optional<ImageDecoder::Plan> plan = planOf(sample.path, sample.box);
+        ASSERT_EQ(plan.has_value(), sample.read.has_value());
+        QElapsedTimer clock;
+        clock.start();
+        const QImage thumbnail = ThumbnailCache::render(sample.path, sample.box);
+        EXPECT_LT(clock.elapsed(), 60000);
+        EXPECT_EQ(thumbnail.isNull() ? std::optional<QSize>() : std::optional(thumbnail.size()), sample.read);
+        if (!plan)
+            continue;
+        EXPECT_LE(plan->cost, ImageDecoder::budget);
+        highest = std::max(highest, plan->cost);
+        EXPECT_LT(peakMemory() - before, highest + (64 << 20));
+    }
 }
 
 TEST(ImageDecoder, OrientationIsAppliedAndEveryFormatReads)
@@ -160,6 +215,21 @@ TEST(ImageLoader, ALargeJpegComesScaledToTheBoxAndOnlyTheLatestRequestIsAnswered
     EXPECT_EQ(answers[0].first.path, small);
     EXPECT_EQ(answers[0].first.turns, 1);
     EXPECT_EQ(answers[0].second.pixels, QSize(20, 30));
+}
+
+TEST(ImageLoader, APictureOverTheBudgetComesAsLargeAsTheBudgetAllows)
+{
+    const test::TempDir dir;
+    const QString large = test::pictures::bandedJpeg(dir.path(), u"large.jpg"_s, 16500, 16500);
+    ASSERT_FALSE(large.isEmpty());
+    // Whole it would take 1.04 GiB; read at half its sides it takes a quarter of that.
+    const ImageLoader::Picture whole = ImageLoader::decode({large, 0, QSize(33000, 33000)});
+    EXPECT_EQ(whole.pixels, QSize(16500, 16500));
+    EXPECT_EQ(whole.image.size(), QSize(8250, 8250));
+    EXPECT_TRUE(whole.capped);
+    const ImageLoader::Picture fit = ImageLoader::decode({large, 1, QSize(800, 600)});
+    EXPECT_EQ(fit.image.size(), QSize(600, 600));
+    EXPECT_FALSE(fit.capped);
 }
 
 TEST(ImagePreview, FitZoomAndMeasure)
@@ -235,6 +305,29 @@ TEST(ImagePreview, ALargeJpegAtFitIsReadOnceScaledAndAgainWhenZoomedIn)
     hidden.show();
     ASSERT_TRUE(test::turnedUntil([&] { return !hidden.picture().isNull(); }));
     EXPECT_EQ(hidden.picture().size(), QSize(400, 300));
+}
+
+TEST(ImagePreview, APictureOverTheBudgetStaysWhenZoomedIn)
+{
+    const test::TempDir dir;
+    const QString large = test::pictures::bandedJpeg(dir.path(), u"large.jpg"_s, 16500, 16500);
+    ASSERT_FALSE(large.isEmpty());
+    ImageHost host;
+    ASSERT_TRUE(host.settledAtFit(large));
+    EXPECT_EQ(host.view.picture().size(), QSize(600, 600));
+
+    // Zoomed past half, the sharper read is as large as the budget allows, and no larger one is asked for.
+    host.show(large, 0.6);
+    ASSERT_TRUE(host.settled());
+    EXPECT_EQ(host.view.picture().size(), QSize(8250, 8250));
+    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(16500, 16500), host.view.fit()}));
+    host.show(large, 2);
+    EXPECT_FALSE(host.view.loader().busy());
+    EXPECT_EQ(host.view.picture().size(), QSize(8250, 8250));
+    EXPECT_EQ(host.view.pixels(), QSize(16500, 16500));
+    const QImage shot = host.view.viewport()->grab().toImage();
+    EXPECT_NE(shot.pixelColor(400, 300), host.view.palette().color(QPalette::Window));
+    EXPECT_TRUE(test::saveScreenshots(&host.view, u"image-over-budget-zoomed"_s));
 }
 
 TEST(ImagePreview, SmallPicturesAreCentredRotationTurnsThemAndAPinchZooms)

@@ -1,4 +1,5 @@
 // Pictures and PDF documents in the real window's preview, driven by real keys.
+#include "PreviewWindowTest.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
@@ -16,9 +17,9 @@
 #include "app/window/MainWindow.h"
 #include "app/window/PanelView.h"
 #include "app/window/PreviewPane.h"
+#include "app/window/PreviewToolbar.h"
 #include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
-#include "PreviewWindowTest.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
 #include "support/PictureFixtures.h"
@@ -74,6 +75,32 @@ TEST_F(RichPreviewInTheWindow, APictureFitsAndTheZoomKeysZoomIt)
     QTest::keyClick(&view, Qt::Key_0, Qt::MetaModifier);
     EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewOptions().imageZoom; }));
     EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit) < 1e-6; }));
+}
+
+TEST_F(RichPreviewInTheWindow, APictureOverTheDecodeBudgetStaysWhileTheZoomKeysEnlargeIt)
+{
+    // Whole, its pixels would take 1.04 GiB.
+    ASSERT_FALSE(test::pictures::bandedJpeg(left, u"huge.jpg"_s, 16500, 16500).isEmpty());
+    preview(u"huge.jpg"_s);
+    ImagePreview& view = pane().richViews().imageView();
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return pane().content() == &view && panel().imageMeasure() && !view.picture().isNull(); }));
+    view.setFocus();
+    ASSERT_TRUE(test::turnedUntil([&] { return view.hasFocus(); }));
+    // From the fit, a few per cent, a quarter larger a step until past 100 %.
+    const auto zoom = [&] { return panel().previewOptions().imageZoom.value_or(panel().imageMeasure()->fit); };
+    for (int press = 0; press < 30 && zoom() < 1.2; ++press) {
+        const double before = zoom();
+        QTest::keyClick(&view, Qt::Key_Equal, Qt::MetaModifier);
+        ASSERT_TRUE(test::turnedUntil([&] { return zoom() > before; }));
+    }
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return view.magnification() > 1.2 && !view.loader().busy(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(view.picture().size(), QSize(8250, 8250));
+    EXPECT_EQ(panel().imageMeasure()->pixels, QSizeF(16500, 16500));
+    EXPECT_TRUE(PreviewToolbar::summary(panel()).startsWith(u"16500 × 16500 px"_s))
+        << PreviewToolbar::summary(panel()).toStdString();
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"image-over-budget-zoomed-in-window"_s));
 }
 
 TEST_F(RichPreviewInTheWindow, APdfTurnsPagesByItsKeysAndZoomsByTheZoomKeys)

@@ -2,6 +2,8 @@
 #include "core/archive/ArchiveIndex.h"
 #include "core/base/Error.h"
 #include "core/base/FileName.h"
+#include "core/fs/ArchiveFileSystem.h"
+#include "core/fs/VirtualPath.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
@@ -345,6 +347,27 @@ TEST_F(Extraction, FifosAreMadeAndDevicesAreLeftOutByName)
     EXPECT_EQ(statusOf(at(u"s/pipe"_s)).st_mode & 0777, 0644u & ~umaskNow());
     EXPECT_EQ(QDir(at(u"s"_s)).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
         (QStringList {u"pipe"_s, u"plain"_s}));
+}
+
+TEST_F(Extraction, OnlyWhatWasWrittenIsNamedAsExtracted)
+{
+    test::tarWith(archive,
+        {test::specialEntry(u"null"_s, u"chardev"_s), test::fileEntry(u"plain"_s, "p"),
+            test::specialEntry(u"disk"_s, u"blockdev"_s), test::specialEntry(u"pipe"_s, u"fifo"_s)});
+    const QStringList requested {u"null"_s, u"plain"_s, u"disk"_s, u"pipe"_s};
+    EXPECT_EQ(ArchiveIndex::extractAll(requested, archive, dest), (QStringList {at(u"plain"_s), at(u"pipe"_s)}));
+
+    // Copied out under new names, through a staging folder: the devices are left out, the rest lands.
+    const QString renamed = dir.mkdir(u"renamed"_s);
+    QList<VirtualPath> items;
+    for (const QString& inner : requested)
+        items.append(VirtualPath(archive, inner));
+    QStringList copied;
+    ASSERT_NO_THROW(
+        copied = ArchiveFileSystem().copyOut(items, renamed, QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s}).result());
+    EXPECT_EQ(copied, (QStringList {renamed + u"/b"_s, renamed + u"/d"_s}));
+    EXPECT_EQ(contents(renamed + u"/b"_s), "p");
+    EXPECT_FALSE(QFileInfo::exists(renamed + u"/a"_s));
 }
 
 TEST_F(Extraction, WhatAKindClashKeepsOutIsReportedWithTheReason)

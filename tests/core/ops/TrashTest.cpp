@@ -1,5 +1,6 @@
 #include "core/ops/Trash.h"
 #include "OpsTestSupport.h"
+#include "core/base/FileName.h"
 #include "core/ops/FileOperator.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUtf8StringView>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -15,6 +17,21 @@
 using namespace quon;
 using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// gio reaches the trash through gvfs, which lives on a D-Bus session of its own here.
+ShellResult gio(const TempDir& dir, const QString& arguments)
+{
+    return shell(u"XDG_DATA_HOME=%1 dbus-run-session -- gio "_s.arg(shellQuote(dir.file(u"data"_s))) + arguments);
+}
+
+QString trashUri(const QString& trashed)
+{
+    return u"trash:///"_s + QString::fromLatin1(QFileInfo(trashed).fileName().toUtf8().toPercentEncoding());
+}
+
+} // namespace
 
 TEST(Trash, TrashedItemsAreListedAndRestoredByGio)
 {
@@ -34,21 +51,58 @@ TEST(Trash, TrashedItemsAreListedAndRestoredByGio)
         EXPECT_TRUE(path.startsWith(dir.file(u"data/Trash/files/"_s))) << path.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.file(u"one/same name"_s)));
 
-    // gio reaches the trash through gvfs, which lives on a D-Bus session of its own here.
-    const QString env = u"XDG_DATA_HOME=%1 dbus-run-session -- "_s.arg(shellQuote(dir.file(u"data"_s)));
-    const ShellResult listed = shell(env + u"gio trash --list"_s);
+    const ShellResult listed = gio(dir, u"trash --list"_s);
     ASSERT_EQ(listed.status, 0) << listed.output.toStdString();
     for (const QString& original :
         {dir.file(u"one/same name"_s), dir.file(u"two/same name"_s), dir.file(u"two/folder"_s)})
         EXPECT_TRUE(listed.output.contains(original)) << listed.output.toStdString();
 
-    const QString uri
-        = u"trash:///"_s + QString::fromLatin1(QFileInfo(trashed[1]).fileName().toUtf8().toPercentEncoding());
-    const ShellResult restored = shell(env + u"gio trash --restore "_s + shellQuote(uri));
+    const ShellResult restored = gio(dir, u"trash --restore "_s + shellQuote(trashUri(trashed[1])));
     ASSERT_EQ(restored.status, 0) << restored.output.toStdString();
     QFile back(dir.file(u"two/same name"_s));
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), "second");
+}
+
+TEST(Trash, NamesAsLongAsTheFileSystemAllowsGoUnderShorterOnesAndComeBack)
+{
+    TempDir dir;
+    const ScopedEnv dataHome("XDG_DATA_HOME", dir.file(u"data"_s).toUtf8());
+    // 255 bytes each: two that differ only past the cut, and one of two-byte characters with an extension.
+    const QString same = QString(251, u'n');
+    const QStringList names {same + u"-one"_s, same + u"-two"_s, QString(125, u'\u00e9') + u".text"_s};
+    QStringList originals;
+    for (const QString& name : names) {
+        ASSERT_EQ(name.toUtf8().size(), 255);
+        originals.append(dir.write(name, name.toUtf8()));
+    }
+    FileOperator engine;
+    QStringList trashed;
+    ASSERT_NO_THROW(trashed = engine.trash(originals).result());
+    ASSERT_EQ(trashed.size(), 3);
+    EXPECT_NE(trashed[0], trashed[1]);
+    for (const QString& path : trashed) {
+        const QByteArray name = FileName::encode(QFileInfo(path).fileName());
+        EXPECT_LE(name.size() + qsizetype(sizeof ".trashinfo" - 1), 255) << name.constData();
+        EXPECT_TRUE(QUtf8StringView(name).isValidUtf8()) << "no character cut in two: " << name.constData();
+    }
+    // The cut name keeps its extension, and its info file keeps the whole original path.
+    EXPECT_TRUE(trashed[2].endsWith(u".text"_s)) << trashed[2].toStdString();
+    QFile info(dir.file(u"data/Trash/info/"_s) + QFileInfo(trashed[2]).fileName() + u".trashinfo"_s);
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QByteArray path = "\nPath=" + FileName::encode(originals[2]).toPercentEncoding("/") + "\n";
+    EXPECT_TRUE(info.readAll().contains(path));
+
+    // gio restores no name outside ASCII (it cannot put back even the ones it trashed itself).
+    const ShellResult listed = gio(dir, u"trash --list"_s);
+    ASSERT_EQ(listed.status, 0) << listed.output.toStdString();
+    for (const QString& original : originals.first(2))
+        EXPECT_TRUE(listed.output.contains(original)) << listed.output.toStdString();
+    const ShellResult restored = gio(dir, u"trash --restore "_s + shellQuote(trashUri(trashed[1])));
+    ASSERT_EQ(restored.status, 0) << restored.output.toStdString();
+    QFile back(originals[1]);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << originals[1].toStdString();
+    EXPECT_EQ(back.readAll(), names[1].toUtf8());
 }
 
 TEST(Trash, UsesTheTrashOfTheItemsOwnFileSystem)

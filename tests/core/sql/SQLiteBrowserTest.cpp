@@ -7,12 +7,14 @@
 #include "support/Unprivileged.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace quon;
@@ -66,6 +68,13 @@ QStringList folderState(const QString& path)
 }
 
 constexpr auto hostileName = "x\"; DROP TABLE y; --";
+
+qint64 peakMemory()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
 
 } // namespace
 
@@ -310,4 +319,39 @@ TEST(SQLiteBrowser, NoStatementOutlivesItsLimitOrItsStaleness)
     EXPECT_EQ(failureOf([&] { stale.rowCount(endless); }), u"The query took too long and was stopped."_s);
 
     EXPECT_FALSE(failureOf([&] { limited.rows(tableNamed(limited, u"unsafe"_s), 0, 1); }).isEmpty());
+}
+
+TEST(SQLiteBrowser, AViewThatBuildsAHugeValueFailsSoonWithinItsMemory)
+{
+    TempDir dir;
+    // Each builds one value of about 900 MB inside a single function call.
+    const struct {
+        const char* name;
+        const char* sql;
+    } views[] = {
+        {"hex of random bytes", "SELECT hex(randomblob(450000000)) AS v"},
+        {"a replacement", "SELECT replace(hex(zeroblob(30000000)), '00', 'yyyyyyyyyyyyyyyyyyyyyyyyyyyyyy') AS v"},
+        {"doubling",
+            "WITH RECURSIVE r(s) AS (SELECT 'x' UNION ALL SELECT s || s FROM r WHERE length(s) < 900000000)"
+            " SELECT max(s) AS v FROM r"},
+    };
+    QString schema = u"CREATE TABLE t(v);"_s;
+    for (qsizetype i = 0; i < qsizetype(std::size(views)); ++i)
+        schema += u" CREATE VIEW v%1 AS %2;"_s.arg(i).arg(QString::fromUtf8(views[i].sql));
+    const QString path = makeDatabase(dir, u"huge.db"_s, schema);
+    // Stopped by the length limit, or by the time limit where SQLite spills what it builds to disk.
+    const QStringList failures {
+        u"A value is larger than the 64 MiB a preview reads."_s, u"The query took too long and was stopped."_s};
+    for (qsizetype i = 0; i < qsizetype(std::size(views)); ++i) {
+        SCOPED_TRACE(views[i].name);
+        const qint64 before = peakMemory();
+        QElapsedTimer clock;
+        clock.start();
+        SQLiteBrowser browser(path, SQLiteBrowser::Mode::ReadOnly, 2s);
+        const SQLiteBrowser::Table view = tableNamed(browser, u"v%1"_s.arg(i));
+        const QString failure = failureOf([&] { browser.rows(view, 0, 200); });
+        EXPECT_TRUE(failures.contains(failure)) << failure.toStdString();
+        EXPECT_LT(clock.elapsed(), 30000);
+        EXPECT_LT(peakMemory() - before, qint64(512) << 20);
+    }
 }

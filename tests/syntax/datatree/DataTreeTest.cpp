@@ -5,9 +5,11 @@
 #include "support/TempDir.h"
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
-#include <span>
 #include <gtest/gtest.h>
+#include <span>
+#include <sys/resource.h>
 
 namespace quon {
 namespace {
@@ -277,6 +279,63 @@ TEST(DataTree, CutsDeepNestingAtTwoHundredLevels)
         ASSERT_EQ(roots->first().children.size(), 2);
         EXPECT_EQ(roots->first().children.last(), (DataNode {std::nullopt, u"after"_qs, Kind::string, {}}));
     }
+}
+
+qint64 peakMemory()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+qsizetype nodeCount(const QList<DataNode>& nodes)
+{
+    qsizetype count = nodes.size();
+    for (const DataNode& node : nodes)
+        count += nodeCount(node.children);
+    return count;
+}
+
+// The last node of the first list, among the roots or below, that ends cut short.
+bool endsCutShort(const QList<DataNode>& nodes)
+{
+    if (nodes.isEmpty())
+        return false;
+    if (nodes.last() == DataTree::cutShort(nodes.last().key))
+        return true;
+    return std::ranges::any_of(nodes, [](const DataNode& node) { return endsCutShort(node.children); });
+}
+
+TEST(DataTree, AFileOfTooManyValuesShowsItsFirstOnesWithinBoundedMemory)
+{
+    const QByteArray numbers = '[' + QByteArray("1,").repeated(8'000'000) + "1]";
+    const QByteArray flowNested = QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']');
+    const QByteArray listed = QByteArray("- 1\n").repeated(1'200'000);
+    const QByteArray elements = "<a>" + QByteArray("<b/>").repeated(1'200'000) + "</a>";
+    const struct {
+        const char* name;
+        const char* language;
+        const QByteArray& text;
+    } cases[] = {
+        {"8 million numbers", "json", numbers},
+        {"a million levels of flow sequences", "yaml", flowNested},
+        {"many block items", "yaml", listed},
+        {"many elements", "xml", elements},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 before = peakMemory();
+        const std::optional<QList<DataNode>> roots = DataTree::parse(c.text, QString::fromLatin1(c.language));
+        ASSERT_TRUE(roots);
+        EXPECT_LE(nodeCount(*roots), DataTree::nodeLimit + DataTree::depthLimit + 1);
+        EXPECT_TRUE(endsCutShort(*roots));
+        EXPECT_LT(peakMemory() - before, qint64(768) << 20);
+    }
+
+    // Below the limit nothing is cut.
+    const std::optional<QList<DataNode>> few = DataTree::parse(QByteArray("[1, [2, 3]]"), u"json"_qs);
+    ASSERT_TRUE(few);
+    EXPECT_FALSE(endsCutShort(*few));
 }
 
 TEST(DataTree, ShowsWhatItCanOfBrokenText)

@@ -1,0 +1,148 @@
+// Hostile files against the previews' memory bounds: each is read the way its preview
+// reads it, in a process of its own under /usr/bin/time -v, which gives the peak
+// resident memory and the wall time. A picture is read as a thumbnail and at the
+// preview's size, a database view by its first page of rows, a data file as the data
+// tree. Each must end (shown, refused or stopped) within a few seconds and 1 GiB.
+#include "app/filelist/ThumbnailCache.h"
+#include "app/preview/DataTreeView.h"
+#include "app/preview/ImageLoader.h"
+#include "core/fs/FileStart.h"
+#include "core/sql/SQLiteBrowser.h"
+#include "support/Peer.h"
+#include "support/PictureFixtures.h"
+#include "support/Shell.h"
+#include "syntax/DataTree.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <cstdio>
+
+namespace {
+
+using namespace quon;
+using namespace Qt::StringLiterals;
+
+qsizetype nodeCount(const QList<DataNode>& nodes)
+{
+    qsizetype count = nodes.size();
+    for (const DataNode& node : nodes)
+        count += nodeCount(node.children);
+    return count;
+}
+
+// The work of one case, in this process; what came of it, in a few words.
+QString runCase(const QString& kind, const QString& path, const QString& language)
+{
+    if (kind == u"thumbnail") {
+        const QImage image = ThumbnailCache::render(path, QSize(256, 256));
+        return image.isNull() ? u"refused"_s : u"%1x%2 thumbnail"_s.arg(image.width()).arg(image.height());
+    }
+    if (kind == u"preview") {
+        const ImageLoader::Picture fit = ImageLoader::decode({path, 0, QSize(1600, 1200)});
+        const ImageLoader::Picture zoomed = ImageLoader::decode({path, 0, fit.pixels * 2});
+        if (fit.image.isNull())
+            return u"refused"_s;
+        return u"%1x%2 at fit, %3x%4 zoomed in"_s.arg(fit.image.width())
+            .arg(fit.image.height())
+            .arg(zoomed.image.width())
+            .arg(zoomed.image.height());
+    }
+    if (kind == u"sqlite") {
+        try {
+            SQLiteBrowser browser(path, SQLiteBrowser::Mode::ReadOnly, std::chrono::seconds(2));
+            for (const SQLiteBrowser::Table& table : browser.tables())
+                browser.rows(table, 0, 200);
+            return u"shown"_s;
+        } catch (const SQLiteBrowser::Failure& failure) {
+            return u"stopped: "_s + failure.description();
+        }
+    }
+    const std::optional<QByteArray> content = readFileStart(path, DataTreeView::readLimit);
+    const std::optional<QList<DataNode>> roots = DataTree::parse(content.value_or(QByteArray()), language);
+    return roots ? u"%1 rows"_s.arg(nodeCount(*roots)) : u"no tree"_s;
+}
+
+struct Measured {
+    double residentMiB = 0;
+    QString wall;
+    QString outcome;
+};
+
+Measured measure(const QString& kind, const QString& path, const QString& language = {})
+{
+    const QString log = bench::scratchFolder() + u"/time.log"_s;
+    const test::ShellResult run = test::shell(u"/usr/bin/time -v -o %1 %2 --case %3 %4 %5"_s.arg(test::shellQuote(log),
+        test::shellQuote(QCoreApplication::applicationFilePath()), kind, test::shellQuote(path),
+        language.isEmpty() ? u"-"_s : language));
+    QFile file(log);
+    file.open(QIODevice::ReadOnly);
+    const QString report = QString::fromUtf8(file.readAll());
+    Measured measured;
+    const QRegularExpressionMatch resident
+        = QRegularExpression(u"Maximum resident set size \\(kbytes\\): (\\d+)"_s).match(report);
+    measured.residentMiB = resident.captured(1).toDouble() / 1024;
+    measured.wall = QRegularExpression(u"Elapsed \\(wall clock\\) time[^:]*: ([0-9:.]+)"_s).match(report).captured(1);
+    // The last line is the case's own; a decoder may have warned before it.
+    measured.outcome
+        = run.status == 0 ? run.output.trimmed().section(u'\n', -1) : u"failed with status %1"_s.arg(run.status);
+    return measured;
+}
+
+void report(const char* what, const Measured& measured)
+{
+    std::printf("%-44s %7.0f MiB peak resident  %8s wall  %s\n", what, measured.residentMiB, qPrintable(measured.wall),
+        qPrintable(measured.outcome));
+    std::fflush(stdout);
+}
+
+QString written(const QString& name, const QByteArray& content)
+{
+    const QString path = bench::scratchFolder() + u'/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        bench::shell(u"false"_s);
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && QByteArrayView(argv[1]) == "--case") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const QString language = QString::fromUtf8(argv[4]);
+        std::printf("%s\n",
+            qPrintable(runCase(
+                QString::fromUtf8(argv[2]), QString::fromUtf8(argv[3]), language == u"-" ? QString() : language)));
+        return 0;
+    }
+    QCoreApplication app(argc, argv);
+    const QString folder = bench::scratchFolder();
+    const QString progressive = test::pictures::hugeJpegHeader(folder, test::pictures::JpegScans::progressive);
+    const QString baseline = test::pictures::hugeJpegHeader(folder);
+    const QString bomb = test::pictures::pngBomb(folder, 15000, std::nullopt);
+    const QString database = folder + u"/huge-value.db"_s;
+    QFile::remove(database);
+    bench::shell(u"sqlite3 %1 'CREATE TABLE t(v); CREATE VIEW v AS SELECT hex(randomblob(450000000)) AS v;'"_s.arg(
+        test::shellQuote(database)));
+    const QString numbers = written(u"numbers.json"_s, '[' + QByteArray("1,").repeated(8'000'000) + "1]");
+    const QString nested = written(u"nested.yaml"_s, QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']'));
+    if (progressive.isEmpty() || baseline.isEmpty() || bomb.isEmpty())
+        bench::shell(u"false"_s);
+
+    std::printf("load average %s\n", qPrintable(bench::loadAverage()));
+    report("progressive JPEG claiming 65,500², thumbnail", measure(u"thumbnail"_s, progressive));
+    report("progressive JPEG claiming 65,500², preview", measure(u"preview"_s, progressive));
+    report("baseline JPEG claiming 65,500², thumbnail", measure(u"thumbnail"_s, baseline));
+    report("baseline JPEG claiming 65,500², preview", measure(u"preview"_s, baseline));
+    report("PNG bomb of 15,000², thumbnail", measure(u"thumbnail"_s, bomb));
+    report("PNG bomb of 15,000², preview", measure(u"preview"_s, bomb));
+    report("SQLite view of one 900 MB value, first page", measure(u"sqlite"_s, database));
+    report("16 MB JSON of 8 million numbers, data tree", measure(u"datatree"_s, numbers, u"json"_s));
+    report("YAML of a million nested flow levels, tree", measure(u"datatree"_s, nested, u"yaml"_s));
+    std::printf("load average %s\n", qPrintable(bench::loadAverage()));
+    return 0;
+}
