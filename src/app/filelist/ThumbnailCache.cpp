@@ -4,6 +4,7 @@
 #include "core/base/Deliver.h"
 
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QtConcurrent>
 
@@ -20,7 +21,14 @@ QImage firstPdfPage(const QString& path, QSize box)
     if (page.isEmpty())
         return {};
     page.scale(box, Qt::KeepAspectRatio);
-    return document.render(0, page.toSize().expandedTo(QSize(1, 1)));
+    const QImage drawn = document.render(0, page.toSize().expandedTo(QSize(1, 1)));
+    if (drawn.isNull())
+        return {};
+    // The renderer leaves unprinted paper see-through; a page is white.
+    QImage paper(drawn.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, drawn);
+    return paper;
 }
 
 } // namespace
@@ -63,8 +71,7 @@ void ThumbnailCache::load(const QString& path, const QString& name, qreal scale)
     deliver(QtConcurrent::run([path, pixels] { return render(path, QSize(pixels, pixels)); }), this,
         [this, name, size](QFuture<QImage> done) {
             QMetaObject::invokeMethod(
-                this, [this, name, size, image = done.result()] { answered(name, size, image); },
-                Qt::QueuedConnection);
+                this, [this, name, size, image = done.result()] { answered(name, size, image); }, Qt::QueuedConnection);
         });
 }
 

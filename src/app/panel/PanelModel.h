@@ -136,6 +136,10 @@ public:
     QUuid begin(const QString& text, std::function<void()> stop = {});
     void finish(const QUuid& id);
 
+    // Puts files on the clipboard off the main thread, shown with Stop by the
+    // preview's busy banner (`inPreview`) or the list's.
+    void copyToClipboard(const QStringList& paths, bool inPreview);
+
     // ---- Search results: the rows are the hits of a file search under `search()->root`
     const std::optional<SearchResults>& search() const { return m_search; }
     // Replaces the rows by the hits of a new walk; a running one is superseded.
@@ -230,8 +234,8 @@ public:
     void schedulePreview();
     static int previewDelay(const QString& name, bool extracting);
     QString previewKey(const QString& name) const;
-    void showPreview(const std::optional<QString>& path, const std::optional<QString>& key,
-        const std::optional<VirtualPath>& item);
+    void showPreview(
+        const std::optional<QString>& path, const std::optional<QString>& key, const std::optional<VirtualPath>& item);
 
     PreviewPlacement previewPlacement() const;
     PreviewKind previewKind() const;
@@ -291,7 +295,8 @@ public:
     QCoro::Task<void> reloadEdit();
     // Ends editing, asking first about unsaved changes: `then` once it has ended,
     // `cancelled` when the user keeps editing.
-    void finishEditing(std::function<void()> then = [] {}, std::function<void()> cancelled = [] {});
+    void finishEditing(
+        std::function<void()> then = [] {}, std::function<void()> cancelled = [] {});
     void endEditing();
 
     bool previewFocused() const { return m_previewFocused; }
@@ -390,7 +395,8 @@ private:
     void editedViewChanged(std::function<void()> revert);
     void previewFlagChanged(bool& flag, bool value);
     void askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
-    QCoro::Task<void> saveBeforeLeaving(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
+    QCoro::Task<void> saveBeforeLeaving(
+        PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
     QCoro::Task<void> refreshAfterSave(PreviewEditor* editor);
     static QString editedName(const PreviewEditor& editor);
     void issueCursorRequest(int index, RowSet rows, bool keepsPlace);

@@ -3,9 +3,11 @@
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/MediaControls.h"
 #include "app/preview/PreviewChoice.h"
+#include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
+#include "core/fs/FileStart.h"
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +17,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <sys/stat.h>
+#include <fcntl.h>
 
 namespace quon {
 
@@ -35,17 +37,28 @@ void chooseBackend()
 
 // Only regular files whose start is not text reach the player: a FIFO would
 // block its reader, and a playlist or stream description renamed to .mp4 would
-// send it to the network.
-bool admissible(const QString& path)
+// send it to the network. None when the file is not one of those.
+UniqueFd openAdmissible(const QString& path)
 {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return !PreviewChoice::looksLikeText(file.read(sniffLength));
+    UniqueFd fd(::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const std::optional<QByteArray> start = fd.valid() ? readFileStart(fd.get(), sniffLength) : std::nullopt;
+    if (!start || PreviewChoice::looksLikeText(*start))
+        return {};
+    return fd;
 }
+
+// The file checked above, open for as long as its player lives. The player is given
+// the descriptor's name under /proc: its backend turns a path into UTF-8, which loses
+// the bytes of a name that is not, and this way it plays the very file that was checked.
+// The descriptor outlives the player, so the number never names another file meanwhile.
+class HeldMedia final : public QObject {
+public:
+    HeldMedia(UniqueFd fd, QObject* player) : QObject(player), m_fd(std::move(fd)) { }
+    QUrl url() const { return QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(m_fd.get())); }
+
+private:
+    UniqueFd m_fd;
+};
 
 // The player has read far enough into the file to play it.
 bool loaded(QMediaPlayer::MediaStatus status)
@@ -92,11 +105,19 @@ MediaPreview::~MediaPreview()
 const QSet<QString>& MediaPreview::playableTypes()
 {
     static const QSet<QString> types {
-        QStringLiteral("video/x-matroska"), QStringLiteral("audio/x-matroska"), // Matroska
-        QStringLiteral("video/webm"), QStringLiteral("audio/webm"),             // WebM
-        QStringLiteral("video/mp4"), QStringLiteral("audio/mp4"), QStringLiteral("video/quicktime"),
-        QStringLiteral("video/ogg"), QStringLiteral("audio/ogg"), QStringLiteral("video/x-msvideo"),
-        QStringLiteral("audio/mpeg"), QStringLiteral("audio/flac"), QStringLiteral("audio/x-wav"),
+        QStringLiteral("video/x-matroska"),
+        QStringLiteral("audio/x-matroska"), // Matroska
+        QStringLiteral("video/webm"),
+        QStringLiteral("audio/webm"), // WebM
+        QStringLiteral("video/mp4"),
+        QStringLiteral("audio/mp4"),
+        QStringLiteral("video/quicktime"),
+        QStringLiteral("video/ogg"),
+        QStringLiteral("audio/ogg"),
+        QStringLiteral("video/x-msvideo"),
+        QStringLiteral("audio/mpeg"),
+        QStringLiteral("audio/flac"),
+        QStringLiteral("audio/x-wav"),
         QStringLiteral("audio/aac"),
     };
     return types;
@@ -107,7 +128,8 @@ bool MediaPreview::plays(const QMimeType& type)
     if (playableTypes().contains(type.name()))
         return true;
     const QStringList ancestors = type.allAncestors();
-    return std::any_of(ancestors.begin(), ancestors.end(), [](const QString& name) { return playableTypes().contains(name); });
+    return std::any_of(
+        ancestors.begin(), ancestors.end(), [](const QString& name) { return playableTypes().contains(name); });
 }
 
 void MediaPreview::setPath(const QString& path)
@@ -117,11 +139,13 @@ void MediaPreview::setPath(const QString& path)
         return;
     release();
     m_shownPath = path;
-    if (!admissible(path)) {
+    UniqueFd file = openAdmissible(path);
+    if (!file.valid()) {
         fail(QString());
         return;
     }
     m_player = new QMediaPlayer(this);
+    const auto* held = new HeldMedia(std::move(file), m_player);
     m_audio = new QAudioOutput(m_player);
     m_player->setAudioOutput(m_audio);
     m_player->setVideoSink(m_view->newSink());
@@ -133,7 +157,7 @@ void MediaPreview::setPath(const QString& path)
     });
     m_controls->setPlayer(m_player, m_audio);
     m_watchdog->start();
-    m_player->setSource(QUrl::fromLocalFile(path));
+    m_player->setSource(held->url());
 }
 
 void MediaPreview::toggle()

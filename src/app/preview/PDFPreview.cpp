@@ -10,6 +10,7 @@
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
@@ -77,16 +78,20 @@ void PDFPreview::open(const QString& path)
 {
     m_shownPath = path;
     m_opening = true;
+    m_placeToKeep.reset();
+    const quint64 request = ++m_request;
     setDocument(nullptr);
     delete m_document;
     QThread* home = thread();
     deliver(QtConcurrent::run([path, home] { return openDocument(path, home); }), this,
-        [this, path](QFuture<QPdfDocument*> done) { opened(path, done.result()); });
+        [this, request](QFuture<QPdfDocument*> done) { opened(request, done.result()); });
 }
 
-void PDFPreview::opened(const QString& path, QPdfDocument* document)
+// Only the latest opening shows: one of the same path asked for before, A then B then A
+// again, goes like any other, so the view never holds more than one document.
+void PDFPreview::opened(quint64 request, QPdfDocument* document)
 {
-    if (m_shownPath != path) { // a later file is wanted: this one goes
+    if (request != m_request) {
         delete document;
         return;
     }
@@ -99,34 +104,26 @@ void PDFPreview::opened(const QString& path, QPdfDocument* document)
     updatePager();
 }
 
-// Switching keeps the reader's page.
 void PDFPreview::applyMode(PDFFit fit)
 {
     m_fit = fit;
     const PageMode mode = fit == PDFFit::page ? PageMode::SinglePage : PageMode::MultiPage;
     if (pageMode() == mode)
         return;
-    const int page = pageNavigator()->currentPage();
+    keepPlace();
     setPageMode(mode);
-    pageNavigator()->jump(page, {}, 0);
-    // Scrolling pages are laid out anew on a later turn, which scrolls back to the top;
-    // a page the reader turned to meanwhile stays.
-    m_pageToKeep = page;
-    QTimer::singleShot(0, this, [this] {
-        const std::optional<int> page = std::exchange(m_pageToKeep, std::nullopt);
-        if (page && m_document && *page < m_document->pageCount())
-            pageNavigator()->jump(*page, {}, 0);
-    });
 }
 
 void PDFPreview::applyScale()
 {
-    if (m_scale == 1) {
-        setZoomMode(m_fit == PDFFit::page ? ZoomMode::FitInView : ZoomMode::FitToWidth);
+    const ZoomMode mode
+        = m_scale != 1 ? ZoomMode::Custom : (m_fit == PDFFit::page ? ZoomMode::FitInView : ZoomMode::FitToWidth);
+    const double factor = mode == ZoomMode::Custom ? fitFactor() * m_scale : zoomFactor();
+    if (mode == zoomMode() && factor == zoomFactor())
         return;
-    }
-    setZoomMode(ZoomMode::Custom);
-    setZoomFactor(fitFactor() * m_scale);
+    keepPlace();
+    setZoomMode(mode);
+    setZoomFactor(factor);
 }
 
 // The factor at which the current page fits the pane as the fit mode asks, as the view lays pages out.
@@ -134,9 +131,7 @@ double PDFPreview::fitFactor() const
 {
     if (!m_document || m_document->pageCount() < 1)
         return 1;
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const double pixelsPerPoint = screen ? screen->logicalDotsPerInch() / 72.0 : 1;
-    const QSizeF page = m_document->pagePointSize(std::max(0, pageNavigator()->currentPage())) * pixelsPerPoint;
+    const QSizeF page = m_document->pagePointSize(std::max(0, pageNavigator()->currentPage())) * pixelsPerPoint();
     if (page.isEmpty())
         return 1;
     const QMargins margins = documentMargins();
@@ -144,6 +139,79 @@ double PDFPreview::fitFactor() const
     if (m_fit == PDFFit::width)
         return width;
     return std::min(width, (viewport()->height() - margins.top() - margins.bottom()) / page.height());
+}
+
+double PDFPreview::pixelsPerPoint() const
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() / 72.0 : 1;
+}
+
+// A page's height in pixels in the view's present layout, rounded as the view rounds it.
+int PDFPreview::pageHeight(int page) const
+{
+    const QSizeF points = m_document->pagePointSize(page) * pixelsPerPoint();
+    if (zoomMode() == ZoomMode::Custom)
+        return (points * zoomFactor()).toSize().height();
+    const QSize size = points.toSize();
+    if (size.isEmpty())
+        return 0;
+    const QMargins margins = documentMargins();
+    const double width = double(viewport()->width() - margins.left() - margins.right()) / size.width();
+    if (zoomMode() == ZoomMode::FitToWidth)
+        return (size * width).height();
+    const double height = double(viewport()->height() - margins.top() - margins.bottom()) / size.height();
+    return (size * std::min(width, height)).height();
+}
+
+// Where a page starts in the present layout: scrolling pages stand one under the other, a single page alone.
+int PDFPreview::pageTop(int page) const
+{
+    int top = documentMargins().top();
+    if (pageMode() == PageMode::SinglePage)
+        return top;
+    for (int before = 0; before < page; ++before)
+        top += pageHeight(before) + pageSpacing();
+    return top;
+}
+
+PDFPreview::Place PDFPreview::place() const
+{
+    const int y = verticalScrollBar()->value();
+    int page = std::clamp(pageNavigator()->currentPage(), 0, m_document->pageCount() - 1);
+    int top = documentMargins().top();
+    if (pageMode() == PageMode::MultiPage) {
+        page = 0;
+        for (int next = top + pageHeight(0) + pageSpacing(); page + 1 < m_document->pageCount() && next <= y;
+             next += pageHeight(page) + pageSpacing()) {
+            top = next;
+            ++page;
+        }
+    }
+    const int height = pageHeight(page);
+    return {page, height > 0 ? std::clamp(double(y - top) / height, 0.0, 1.0) : 0.0};
+}
+
+// A change of zoom or fit lays the pages out anew, partly on a later turn, and the scroll bar
+// keeps its pixels, which lie elsewhere in the new layout: the place is taken now and shown again
+// once the layout has settled. A change while one is pending keeps the place taken first.
+void PDFPreview::keepPlace()
+{
+    if (m_placeToKeep || !m_document || m_document->pageCount() < 1)
+        return;
+    m_placeToKeep = place();
+    QTimer::singleShot(0, this, [this] { restorePlace(); });
+}
+
+void PDFPreview::restorePlace()
+{
+    const std::optional<Place> kept = std::exchange(m_placeToKeep, std::nullopt);
+    if (!kept || !m_document || kept->page >= m_document->pageCount())
+        return;
+    if (pageNavigator()->currentPage() != kept->page)
+        pageNavigator()->jump(kept->page, {}, 0);
+    verticalScrollBar()->setValue(pageTop(kept->page) + qRound(kept->within * pageHeight(kept->page)));
+    updatePager();
 }
 
 double PDFPreview::scaleFactor() const
@@ -168,14 +236,14 @@ void PDFPreview::turnPage(int by)
 
 void PDFPreview::showPage(int index)
 {
-    m_pageToKeep.reset();
+    m_placeToKeep.reset();
     pageNavigator()->jump(index, {}, pageNavigator()->currentZoom());
 }
 
 // Page by page, the page keys turn pages; Home and End go to the first and last page in both modes.
 void PDFPreview::keyPressEvent(QKeyEvent* event)
 {
-    m_pageToKeep.reset();
+    m_placeToKeep.reset();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool single = pageMode() == PageMode::SinglePage;
     if (plain && m_document && m_document->pageCount() > 0) {

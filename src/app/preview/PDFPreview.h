@@ -48,11 +48,23 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Where the reader is: a page, and how far down it the pane's top edge lies, as a share of its height.
+    struct Place {
+        int page = 0;
+        double within = 0;
+    };
+
     void open(const QString& path);
-    void opened(const QString& path, QPdfDocument* document);
+    void opened(quint64 request, QPdfDocument* document);
     void applyMode(PDFFit fit);
     void applyScale();
     double fitFactor() const;
+    double pixelsPerPoint() const;
+    int pageHeight(int page) const;
+    int pageTop(int page) const;
+    Place place() const;
+    void keepPlace();
+    void restorePlace();
     void updatePager();
     void turnPage(int by);
 
@@ -60,9 +72,10 @@ private:
     std::optional<QString> m_shownPath;
     QPointer<QPdfDocument> m_document;
     QPointer<PDFPager> m_pager;
+    quint64 m_request = 0; // the latest opening; an earlier one's document is dropped when it comes
     double m_scale = 1;
-    // The page a mode switch keeps, until the new layout has settled or the reader turns a page.
-    std::optional<int> m_pageToKeep;
+    // The place a zoom or fit change keeps, until the new layout has settled or the reader moves on.
+    std::optional<Place> m_placeToKeep;
     PDFFit m_fit = PDFFit::width;
     bool m_opening = false;
 };

@@ -1,23 +1,32 @@
 #include "app/preview/PreviewCopy.h"
 
+#include "app/preview/ClipboardCopy.h"
 #include "app/shell/PreviewScratch.h"
+#include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
 #include "core/fs/Scratch.h"
+#include "core/ops/TreeCopier.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace quon {
 
 namespace {
+
+constexpr qsizetype readChunk = 1 << 20;
 
 // The system's type for the extension; invalid when it has none or the
 // system does not know it.
@@ -39,13 +48,50 @@ bool inFamily(const QMimeType& type, QStringView family)
         ancestors.begin(), ancestors.end(), [&](const QString& name) { return name.startsWith(family); });
 }
 
+// By the name's own bytes: names that are not UTF-8 are files all the same.
+std::optional<struct stat> statusOf(const QString& path, bool followingLinks)
+{
+    struct stat status { };
+    const QByteArray name = FileName::encode(path);
+    if ((followingLinks ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0)
+        return std::nullopt;
+    return status;
+}
+
+// The whole of a regular file, read in chunks so that a stop ends a long read.
+std::optional<QByteArray> readWhole(const QString& path, const PreviewCopy::Stopped& stopped)
+{
+    const UniqueFd fd(::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status { };
+    if (!fd.valid() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(status.st_size));
+    for (;;) {
+        if (stopped())
+            return std::nullopt;
+        const qsizetype filled = bytes.size();
+        bytes.resize(filled + readChunk);
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, readChunk);
+        if (got < 0 && errno == EINTR) {
+            bytes.truncate(filled);
+            continue;
+        }
+        if (got < 0)
+            return std::nullopt;
+        bytes.truncate(filled + got);
+        if (got == 0)
+            return bytes;
+    }
+}
+
 // File references as GNOME's and KDE's file managers paste them, and as a plain list.
 void putReferences(QMimeData& data, const QStringList& paths)
 {
     QList<QUrl> urls;
     QByteArray copied("copy");
     for (const QString& path : paths) {
-        urls.append(QUrl::fromLocalFile(path));
+        urls.append(QUrl::fromEncoded(FileName::fileUri(path), QUrl::StrictMode));
         copied += '\n' + urls.last().toEncoded();
     }
     data.setUrls(urls);
@@ -89,75 +135,81 @@ QString PreviewCopy::title(const QString& path)
     return tr("Copy File");
 }
 
-std::optional<QString> PreviewCopy::lasting(const QString& path)
+std::optional<QString> PreviewCopy::lasting(const QString& path, const Stopped& stopped)
 {
-    if (!QFileInfo::exists(path))
+    if (!statusOf(path, true))
         return std::nullopt;
     const QString temporary = QDir::cleanPath(Scratch::temporary());
     const QString file = QDir::cleanPath(path);
     const QString prefix = PreviewScratch::previewPrefix.toString();
     if (!file.startsWith(temporary + u'/') || !file.mid(temporary.size() + 1).startsWith(prefix))
         return file;
+    // The older copies go once the new one is whole: a copy that fails or is stopped
+    // leaves the file that the clipboard holds.
     const QString clipboardPrefix = PreviewScratch::clipboardPrefix.toString();
-    for (const QString& old : Scratch::leftovers(clipboardPrefix, temporary, 0))
-        Scratch::remove(old, clipboardPrefix, temporary);
+    const QStringList older = Scratch::leftovers(clipboardPrefix, temporary, 0);
     const QString folder = Scratch::path(clipboardPrefix, temporary);
     const QString copy = folder + u'/' + QFileInfo(file).fileName();
-    if (!QDir().mkpath(folder) || !QFile::copy(file, copy))
+    if (!QDir().mkpath(folder) || !TreeCopier::copy(file, copy, [&](const CopyEvent&) { return !stopped(); })
+        || stopped()) {
+        Scratch::remove(folder, clipboardPrefix, temporary);
         return std::nullopt;
+    }
+    for (const QString& old : older)
+        Scratch::remove(old, clipboardPrefix, temporary);
     return copy;
 }
 
-bool PreviewCopy::copy(const QString& path, QClipboard& clipboard)
+std::optional<PreviewCopy::Content> PreviewCopy::read(const QStringList& paths, const Stopped& stopped)
 {
-    const std::optional<QString> file = lasting(path);
-    if (!file)
-        return false;
-    auto data = std::make_unique<QMimeData>();
-    const Kind what = kind(path);
-    if (what == Kind::image || what == Kind::pdf) {
-        QFile source(*file);
-        if (!source.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = source.readAll();
-        if (source.error() != QFileDevice::NoError)
-            return false;
-        data->setData(what == Kind::pdf ? QStringLiteral("application/pdf") : typeOf(path).name(), bytes);
-        if (what == Kind::image)
-            if (const QImage image = QImage::fromData(bytes); !image.isNull())
-                data->setImageData(image);
+    const std::optional<struct stat> single = paths.size() == 1 ? statusOf(paths.first(), true) : std::nullopt;
+    if (paths.size() == 1 && !(single && S_ISDIR(single->st_mode))) {
+        const QString& path = paths.first();
+        Content content;
+        // The data first and the lasting copy last, so that a stop while reading leaves no copy.
+        const Kind what = kind(path);
+        if (what == Kind::image || what == Kind::pdf) {
+            std::optional<QByteArray> bytes = readWhole(path, stopped);
+            if (!bytes)
+                return std::nullopt;
+            content.type = what == Kind::pdf ? QStringLiteral("application/pdf") : typeOf(path).name();
+            if (what == Kind::image)
+                content.image = QImage::fromData(*bytes);
+            content.bytes = std::move(*bytes);
+        }
+        const std::optional<QString> file = lasting(path, stopped);
+        if (!file)
+            return std::nullopt;
+        content.files = {*file};
+        return content;
     }
-    putReferences(*data, {*file});
-    clipboard.clear();
-    clipboard.setMimeData(data.release());
-    return true;
-}
-
-bool PreviewCopy::copy(const QStringList& paths, QClipboard& clipboard)
-{
-    if (paths.size() == 1 && !QFileInfo(paths.first()).isDir())
-        return copy(paths.first(), clipboard);
-    QStringList existing;
+    Content content;
     for (const QString& path : paths)
-        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-            existing.append(path);
-    if (existing.isEmpty())
-        return false;
-    auto data = std::make_unique<QMimeData>();
-    putReferences(*data, existing);
-    clipboard.clear();
-    clipboard.setMimeData(data.release());
-    return true;
+        if (statusOf(path, false))
+            content.files.append(path);
+    if (content.files.isEmpty() || stopped())
+        return std::nullopt;
+    return content;
 }
 
-QAction* PreviewCopy::menuItem(const QString& path, QObject* parent)
+void PreviewCopy::put(const Content& content, QClipboard& clipboard)
+{
+    auto data = std::make_unique<QMimeData>();
+    if (!content.type.isEmpty())
+        data->setData(content.type, content.bytes);
+    if (!content.image.isNull())
+        data->setImageData(content.image);
+    putReferences(*data, content.files);
+    clipboard.clear();
+    clipboard.setMimeData(data.release());
+}
+
+QAction* PreviewCopy::menuItem(const QString& path, QWidget* origin, QObject* parent)
 {
     auto* item = new QAction(title(path), parent);
     item->setObjectName(copyItemName);
-    QObject::connect(item, &QAction::triggered, item, [path] {
-        if (!copy(path, *QGuiApplication::clipboard()))
-            QApplication::beep();
-    });
+    QObject::connect(item, &QAction::triggered, item,
+        [path, origin = QPointer<QWidget>(origin)] { ClipboardCopy::startFrom(origin, {path}); });
     return item;
 }
 
@@ -172,7 +224,7 @@ QMenu* PreviewCopy::copyMenu(QMenu* menu, const std::optional<QString>& path, QW
         return menu;
     static const QStringList editing {QStringLiteral("edit-cut"), QStringLiteral("edit-copy"),
         QStringLiteral("edit-paste"), QStringLiteral("select-all")};
-    QAction* item = menuItem(*path, menu);
+    QAction* item = menuItem(*path, parent, menu);
     for (qsizetype i = items.size() - 1; i >= 0; --i) {
         if (!editing.contains(items[i]->objectName()))
             continue;

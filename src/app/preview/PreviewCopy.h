@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -15,11 +17,24 @@ namespace quon {
 
 // Copying files to the clipboard as file references, with the file's own data
 // for a picture or a PDF file, so that both file managers and editors take it.
+// Reading that data and making lasting copies can take long: `read` does it on
+// any thread and `put` hands the result to the clipboard on the main thread.
 class PreviewCopy {
     Q_DECLARE_TR_FUNCTIONS(PreviewCopy)
 
 public:
     enum class Kind { image, pdf, video, audio, file };
+
+    // What a copy puts on the clipboard.
+    struct Content {
+        QStringList files; // the references, in order
+        QString type; // the type of `bytes`; empty without data
+        QByteArray bytes;
+        QImage image; // a picture as decoded, when it decodes
+    };
+
+    // Asked between steps of a long read; true ends it with nothing.
+    using Stopped = std::function<bool()>;
 
     PreviewCopy() = delete;
 
@@ -29,15 +44,19 @@ public:
     static QString title(const QString& path);
     // The path to put on the clipboard. A preview's temporary copy goes away
     // when the preview moves on, so it is copied once more into the one
-    // clipboard folder; none when the file is gone or that copy fails.
-    static std::optional<QString> lasting(const QString& path);
-    // One file; false, with the clipboard unchanged, when it cannot be read.
-    static bool copy(const QString& path, QClipboard& clipboard);
-    // One file as above; folders and several files as references alone.
-    static bool copy(const QStringList& paths, QClipboard& clipboard);
+    // clipboard folder; none when the file is gone, that copy fails or it is stopped.
+    static std::optional<QString> lasting(
+        const QString& path, const Stopped& stopped = [] { return false; });
+    // What copying `paths` puts on the clipboard: one file with its data as
+    // above, folders and several files as references alone, of those that
+    // exist. None when nothing can go, a file cannot be read or it is stopped.
+    static std::optional<Content> read(
+        const QStringList& paths, const Stopped& stopped = [] { return false; });
+    // Replaces the clipboard's contents with `content`.
+    static void put(const Content& content, QClipboard& clipboard);
 
-    // The menu entry that copies `path` to the clipboard, beeping when it cannot.
-    static QAction* menuItem(const QString& path, QObject* parent);
+    // The menu entry that copies `path` to the clipboard, as the view `origin` copies.
+    static QAction* menuItem(const QString& path, QWidget* origin, QObject* parent);
     // `menu` (a new one under `parent` when none) with the entry for `path` after its
     // editing entries, or leading it; once only. Without a path, `menu` as it is.
     static QMenu* copyMenu(QMenu* menu, const std::optional<QString>& path, QWidget* parent);

@@ -199,7 +199,7 @@ ContextMenuEntry PanelMenus::viewSwitchEntry(PanelModel& panel)
         tr("View as Thumbnails"), true, [target] { target->setShowsThumbnails(true); }, keyOf(u"ui.viewThumbnails"_qs));
 }
 
-QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel, const MenuItems& chosen)
+QList<ContextMenuEntry> PanelMenus::copyEntries(PanelModel& panel, const MenuItems& chosen)
 {
     QList<ContextMenuEntry> entries {fileCopyEntry(panel, chosen)};
     const QHash<QString, DirectorySizeState> sizes = panel.directorySizes();
@@ -219,7 +219,7 @@ QList<ContextMenuEntry> PanelMenus::copyEntries(const PanelModel& panel, const M
     return entries;
 }
 
-ContextMenuEntry PanelMenus::fileCopyEntry(const PanelModel& panel, const MenuItems& chosen)
+ContextMenuEntry PanelMenus::fileCopyEntry(PanelModel& panel, const MenuItems& chosen)
 {
     // The listing knows which items are folders, links followed: no look at the disk per item.
     const int n = chosen.local ? chosen.count() : 0;
@@ -239,10 +239,10 @@ ContextMenuEntry PanelMenus::fileCopyEntry(const PanelModel& panel, const MenuIt
     else
         //: Context menu item: files and folders themselves go on the clipboard; %n is how many
         title = tr("Copy %n Items", nullptr, n);
-    const QPointer<const PanelModel> source(&panel);
+    const QPointer<PanelModel> source(&panel);
     return ContextMenuEntry::item(title, n > 0, [source, items = chosen.entries] {
-        if (!source || !PreviewCopy::copy(realPaths(MenuItems::places(*source, items)), *QGuiApplication::clipboard()))
-            QApplication::beep();
+        if (source)
+            source->copyToClipboard(realPaths(MenuItems::places(*source, items)), false);
     });
 }
 

@@ -34,9 +34,9 @@ public:
 private:
     static ContextMenuEntry viewSwitchEntry(PanelModel& panel);
     // Each copy item makes its text when chosen: the menu only shows titles.
-    static QList<ContextMenuEntry> copyEntries(const PanelModel& panel, const MenuItems& chosen);
+    static QList<ContextMenuEntry> copyEntries(PanelModel& panel, const MenuItems& chosen);
     // The items themselves, not their names, on the clipboard; local items only.
-    static ContextMenuEntry fileCopyEntry(const PanelModel& panel, const MenuItems& chosen);
+    static ContextMenuEntry fileCopyEntry(PanelModel& panel, const MenuItems& chosen);
     static QList<ContextMenuEntry> rarEntry(AppModel& tab, PanelModel& panel);
     static QList<ContextMenuEntry> ejectEntry(AppModel& tab, const PanelModel& panel, const MenuItems& chosen);
 };

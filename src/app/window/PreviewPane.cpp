@@ -36,11 +36,10 @@ constexpr int focusLineHeight = 2;
 
 PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
     : QWidget(parent), m_model(&model), m_controls(std::move(controls)),
-      m_toolbar(new PreviewToolbar(model, m_controls)), m_stack(new QStackedWidget),
-      m_empty(new QWidget), m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView),
-      m_hex(new HexView), m_database(new SQLitePreview),
-      m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
-      m_probe(new FocusProbe(this))
+      m_toolbar(new PreviewToolbar(model, m_controls)), m_stack(new QStackedWidget), m_empty(new QWidget),
+      m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView), m_hex(new HexView),
+      m_database(new SQLitePreview), m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)),
+      m_focusLine(new QWidget(this)), m_probe(new FocusProbe(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -112,6 +111,14 @@ void PreviewPane::refresh()
     m_focusLine->raise();
     applyKeys();
     m_probe->update(m_model->previewFocusRequest(), m_model->previewPlacement() == PreviewPlacement::window);
+}
+
+void PreviewPane::copyToClipboard(const QStringList& paths)
+{
+    if (m_model)
+        m_model->copyToClipboard(paths, true);
+    else
+        ClipboardCopy::start(paths);
 }
 
 void PreviewPane::showContent()
@@ -189,7 +196,8 @@ bool PreviewPane::showEditor(PreviewEditor& editor)
 // The save command's key works wherever the keyboard is in an edit view.
 bool PreviewPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_edit || watched == m_hex) && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    if ((watched == m_edit || watched == m_hex)
+        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (KeyEvents::action(key, AppMode::files, Keymap::shared()) == u"preview.save") {
             if (event->type() == QEvent::KeyPress && m_model)
@@ -209,8 +217,8 @@ void PreviewPane::applyKeys()
             if (model)
                 model->setPreviewVisible(false);
         };
-        m_probe->setKeys({{Qt::Key_Escape, m_controls.toggleFullWindow}, {Qt::Key_Return, close}, {Qt::Key_Enter, close}},
-            true);
+        m_probe->setKeys(
+            {{Qt::Key_Escape, m_controls.toggleFullWindow}, {Qt::Key_Return, close}, {Qt::Key_Enter, close}}, true);
         return;
     }
     m_probe->setKeys({{Qt::Key_Escape, m_controls.leaveFocus}});

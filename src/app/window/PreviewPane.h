@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/preview/ClipboardCopy.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -34,8 +36,8 @@ struct PreviewControls {
 // The frame of one panel's preview wherever it lies: the view chosen for the
 // previewed file, the fetch banner over it, the pane background behind it and a
 // focus line along its top while the keyboard is inside. Keeps no state of its
-// own: everything is drawn from the panel model.
-class PreviewPane final : public QWidget {
+// own: everything is drawn from the panel model, copies to the clipboard too.
+class PreviewPane final : public QWidget, public ClipboardCopyHost {
     Q_OBJECT
 
 public:
@@ -58,6 +60,7 @@ public:
 
     // Draws the pane again from the model; the hosts call it after moving the pane.
     void refresh();
+    void copyToClipboard(const QStringList& paths) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

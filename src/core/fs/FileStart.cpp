@@ -1,6 +1,7 @@
 #include "core/fs/FileStart.h"
 
 #include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,15 +22,18 @@ std::optional<QByteArray> readFileStart(const QString& path, qsizetype limit)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const int fd = ::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    const UniqueFd fd(::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid())
         return std::nullopt;
     ++opened;
+    return readFileStart(fd.get(), limit);
+}
+
+std::optional<QByteArray> readFileStart(int fd, qsizetype limit)
+{
     struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
-    }
     // Sized by the file and grown while it reads on: a limit is often far above the
     // file's size, and files of /proc report none.
     QByteArray data;
@@ -41,15 +45,12 @@ std::optional<QByteArray> readFileStart(const QString& path, qsizetype limit)
         const ssize_t got = ::read(fd, data.data() + filled, static_cast<size_t>(data.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            ::close(fd);
+        if (got < 0)
             return std::nullopt;
-        }
         if (got == 0)
             break;
         filled += got;
     }
-    ::close(fd);
     data.truncate(filled);
     return data;
 }

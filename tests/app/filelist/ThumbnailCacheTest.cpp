@@ -48,6 +48,8 @@ TEST(ThumbnailCache, RendersImagesAndPdfFirstPagesWithinTheBox)
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(page.height(), 100);
     EXPECT_LT(page.width(), 100); // A4 is upright
+    // Paper is white where the page draws nothing; the grid's colour never shows through.
+    EXPECT_EQ(page.pixel(page.width() - 2, page.height() - 2), qRgb(255, 255, 255));
     EXPECT_TRUE(ThumbnailCache::render(dir.write(QStringLiteral("broken.png"), "not a png"), {100, 100}).isNull());
 }
 
@@ -69,7 +71,8 @@ TEST(ThumbnailCache, StoresAnswersForShownNamesAndDropsStaleOnes)
     EXPECT_EQ(cache.thumbnail(QStringLiteral("a.png"))->size(), QSize(128, 128));
     EXPECT_FALSE(cache.isLoading(QStringLiteral("a.png")));
     // Rows inserted among the shown ones keep the pictures.
-    cache.insertShown({QStringLiteral(".."), QStringLiteral("a.png"), QStringLiteral("new.png"), QStringLiteral("b.png")});
+    cache.insertShown(
+        {QStringLiteral(".."), QStringLiteral("a.png"), QStringLiteral("new.png"), QStringLiteral("b.png")});
     EXPECT_TRUE(cache.thumbnail(QStringLiteral("a.png")));
 
     // A size change while a request runs: the answer is dropped, the name can be asked again.

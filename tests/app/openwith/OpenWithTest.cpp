@@ -3,11 +3,11 @@
 #include "app/tab/OpenWith.h"
 #include "app/commands/ContextMenus.h"
 #include "app/panel/MenuItems.h"
-#include "core/fs/FileStart.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/TabFixture.h"
 #include "app/window/PanelMenus.h"
 #include "core/fs/ArchiveFileSystem.h"
+#include "core/fs/FileStart.h"
 #include "support/HostsOnLocalDisk.h"
 #include "support/Screenshot.h"
 
@@ -106,7 +106,10 @@ protected:
         panel.reportSelection(rows.empty() ? 0 : *rows.begin(), rows);
     }
 
-    QList<ContextMenuEntry> openEntries() { return OpenWith::entries(tab(), tab().left(), MenuItems::of(tab().left())); }
+    QList<ContextMenuEntry> openEntries()
+    {
+        return OpenWith::entries(tab(), tab().left(), MenuItems::of(tab().left()));
+    }
 
     void twoEditors()
     {
@@ -383,8 +386,14 @@ TEST_F(OpenWithTest, TheFileCopyEntryNamesWhatGoesOnTheClipboard)
 
     select(tab.left(), {u"x.txt"_s, u"one"_s});
     find(PanelMenus::rowMenu(tab, tab.left(), tab.left().selectedIndex(), [] {}), u"Copy 2 Items"_s)->run();
-    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(),
-        (QList<QUrl> {QUrl::fromLocalFile(dir.file(u"a/one"_s)), QUrl::fromLocalFile(dir.file(u"a/x.txt"_s))}));
+    ASSERT_TRUE(tab.left().activity()); // the list's busy banner carries the copy while it reads
+    EXPECT_EQ(tab.left().activity()->text, u"Copying 2 items to the clipboard…"_s);
+    const QList<QUrl> both {QUrl::fromLocalFile(dir.file(u"a/one"_s)), QUrl::fromLocalFile(dir.file(u"a/x.txt"_s))};
+    EXPECT_TRUE(turnedUntil([&] {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        return data && data->urls() == both;
+    }));
+    EXPECT_TRUE(turnedUntil([&] { return !tab.left().activity(); }));
 
     // Items that are not on the local disk stay off the clipboard.
     tab.left().navigate(VirtualPath(RemoteHost(u"me"_s, u"host"_s, std::nullopt), dir.file(u"a"_s)));

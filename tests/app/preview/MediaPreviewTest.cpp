@@ -1,12 +1,13 @@
 // The media preview over songs and clips made by ffmpeg: the duration read,
 // playing and pausing by click, key and control bar, the end, another file,
 // the view going away, full screen and back, and files that cannot be played.
+#include "app/preview/MediaPreview.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/MediaControls.h"
-#include "app/preview/MediaPreview.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/settings/PaneEnvironment.h"
+#include "core/base/FileName.h"
 
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
@@ -50,11 +51,14 @@ protected:
             u"%1 -c:a libopus -f webm tone.weba"_s.arg(tone),
         };
         for (const QString& command : commands) {
-            const test::ShellResult made
-                = test::shell(u"cd %1 && ffmpeg -loglevel error -y %2"_s.arg(test::shellQuote(folder->path()), command));
+            const test::ShellResult made = test::shell(
+                u"cd %1 && ffmpeg -loglevel error -y %2"_s.arg(test::shellQuote(folder->path()), command));
             ASSERT_EQ(made.status, 0) << made.output.toStdString();
         }
         ASSERT_TRUE(QFile::copy(file(u"clip.webm"_s), file(u"clip \"one\" été.webm"_s)));
+        const test::ShellResult copied = test::shell(
+            u"cd %1 && cp clip.webm \"$(printf 'clip-\\377.webm')\""_s.arg(test::shellQuote(folder->path())));
+        ASSERT_EQ(copied.status, 0) << copied.output.toStdString();
     }
 
     static void TearDownTestSuite()
@@ -138,22 +142,19 @@ TEST_F(MediaPreviewTest, EachContainerTakesTheMediaViewReadsItsDurationAndPlays)
         bool video;
         R renderer;
     } cases[] = {
-        {"tone.flac", false, R::media},
-        {"tone.ogg", false, R::media},
-        {"tone.mp3", false, R::media},
+        {"tone.flac", false, R::media}, {"tone.ogg", false, R::media}, {"tone.mp3", false, R::media},
         {"tone.weba", false, R::webMedia}, // the pane shows both in the media view
-        {"clip.webm", true, R::media},
-        {"clip \"one\" été.webm", true, R::media},
-        {"clip.mp4", true, R::media},
-        {"tone.wav", false, R::media}, // no frame of the clip before it
+        {"clip.webm", true, R::media}, {"clip \"one\" été.webm", true, R::media},
+        {"clip-\xff.webm", true, R::media}, // a name that is not UTF-8
+        {"clip.mp4", true, R::media}, {"tone.wav", false, R::media}, // no frame of the clip before it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = file(QString::fromUtf8(c.name));
+        const QString path = file(FileName::decode(QByteArray(c.name)));
         EXPECT_EQ(PreviewChoice::renderer(path), c.renderer);
         view.setPath(path);
         ASSERT_TRUE(loaded());
-        EXPECT_EQ(view.failure(), QString());
+        ASSERT_EQ(view.failure(), QString());
         EXPECT_NEAR(double(view.player()->duration()), 2000, 100);
         EXPECT_EQ(view.controls().timeText(), u"0:00 / 0:02"_s);
         // Nothing plays by itself.

@@ -1,5 +1,5 @@
-#include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
+#include "app/preview/PDFPager.h"
 #include "app/settings/Appearance.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
@@ -20,7 +20,6 @@ using namespace quon;
 using namespace Qt::StringLiterals;
 
 namespace {
-
 
 // A PDF preview of a fixed size with the panel's pager.
 struct PdfHost {
@@ -107,6 +106,22 @@ TEST(PDFPreview, ScaleOneFitsAndAnotherScaleMultipliesTheFit)
     // A change of the view's scale within 0.0001 leaves the pager's as it was.
     host.view.setZoomFactor(host.view.zoomFactor() + 0.00005);
     EXPECT_NEAR(host.pager.scaleFactor(), 2 * fitted, 1e-9);
+}
+
+TEST(PDFPreview, QuickMovesBackAndForthLeaveOneDocumentOpen)
+{
+    const test::TempDir dir;
+    const QString a = test::writePdf(dir.file(u"a.pdf"_s), 3);
+    const QString b = test::writePdf(dir.file(u"b.pdf"_s), 2);
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty());
+    PdfHost host;
+    for (const QString& path : {a, b, a}) // each before the one asked for before it has opened
+        host.show(path);
+    ASSERT_TRUE(host.opened(3));
+    test::turnFor(std::chrono::milliseconds(300)); // the earlier openings come in too
+    const QList<QPdfDocument*> documents = host.view.findChildren<QPdfDocument*>();
+    ASSERT_EQ(documents.size(), 1);
+    EXPECT_EQ(host.view.document(), documents.first());
 }
 
 TEST(PDFPreview, PageKeysTurnPagesOneByOneAndHomeAndEndGoToTheEnds)

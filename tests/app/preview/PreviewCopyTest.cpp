@@ -1,21 +1,29 @@
 // Files put on the clipboard: titles by kind, the data that goes with pictures
 // and PDF files, lasting copies of preview copies, and several files at once.
 #include "app/preview/PreviewCopy.h"
+#include "app/preview/ClipboardCopy.h"
 #include "app/shell/PreviewScratch.h"
+#include "core/base/FileName.h"
 #include "core/fs/Scratch.h"
+#include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
+#include <QThreadPool>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +53,37 @@ QStringList clipboardFolders()
         .entryList({PreviewScratch::clipboardPrefix.toString() + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
+// Reads and puts on the clipboard in one go, as a copy does across threads.
+bool putOnClipboard(const QStringList& paths, QClipboard& clipboard)
+{
+    const std::optional<PreviewCopy::Content> content = PreviewCopy::read(paths);
+    if (content)
+        PreviewCopy::put(*content, clipboard);
+    return content.has_value();
+}
+
+// A file among the preview's own temporary copies, as one fetched from a host.
+QString previewCopy(const QString& name, const QByteArray& data)
+{
+    const QString folder = Scratch::path(PreviewScratch::previewPrefix.toString(), Scratch::temporary());
+    if (!QDir().mkpath(folder))
+        return {};
+    QFile file(folder + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return {};
+    return file.fileName();
+}
+
+// No copy to the clipboard is left running or waiting to end.
+bool copiesEnded()
+{
+    return turnedUntil([] {
+        // An ended copy goes on a later turn; one stopped outside any event loop needs the nudge.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QCoreApplication::instance()->findChildren<ClipboardCopy*>().isEmpty();
+    });
+}
+
 TEST(PreviewCopy, TitlesByKind)
 {
     const std::vector<std::pair<QString, QString>> cases {
@@ -72,18 +111,18 @@ TEST(PreviewCopy, APictureGoesWithItsBytesItsImageAndItsReference)
     const QString pdf = dir.write(u"doc.pdf"_s, "%PDF-1.4\n");
     QClipboard& clipboard = *QGuiApplication::clipboard();
 
-    ASSERT_TRUE(PreviewCopy::copy(picture, clipboard));
+    ASSERT_TRUE(putOnClipboard({picture}, clipboard));
     const QMimeData* data = clipboard.mimeData();
     EXPECT_EQ(data->data(u"image/png"_s), png());
     EXPECT_TRUE(data->hasImage());
     EXPECT_EQ(data->urls(), QList<QUrl> {QUrl::fromLocalFile(picture)});
     EXPECT_EQ(data->data(u"x-special/gnome-copied-files"_s), "copy\n" + QUrl::fromLocalFile(picture).toEncoded());
 
-    ASSERT_TRUE(PreviewCopy::copy(broken, clipboard));
+    ASSERT_TRUE(putOnClipboard({broken}, clipboard));
     EXPECT_EQ(clipboard.mimeData()->data(u"image/png"_s), "not a picture");
     EXPECT_FALSE(clipboard.mimeData()->hasImage());
 
-    ASSERT_TRUE(PreviewCopy::copy(pdf, clipboard));
+    ASSERT_TRUE(putOnClipboard({pdf}, clipboard));
     EXPECT_EQ(clipboard.mimeData()->data(u"application/pdf"_s), "%PDF-1.4\n");
     EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(pdf)});
     EXPECT_TRUE(clipboardFolders().isEmpty()) << "a local file goes at its own path";
@@ -92,21 +131,18 @@ TEST(PreviewCopy, APictureGoesWithItsBytesItsImageAndItsReference)
 TEST(PreviewCopy, APreviewsOwnCopyLastsInOneClipboardFolder)
 {
     const QString temporary = Scratch::temporary();
-    const QString preview = Scratch::path(PreviewScratch::previewPrefix.toString(), temporary);
-    ASSERT_TRUE(QDir().mkpath(preview));
-    QFile file(preview + u"/remote notes.txt"_s);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("notes");
-    file.close();
+    const QString fetched = previewCopy(u"remote notes.txt"_s, "notes");
+    ASSERT_FALSE(fetched.isEmpty());
+    const QString preview = QFileInfo(fetched).path();
 
-    ASSERT_TRUE(PreviewCopy::copy(file.fileName(), *QGuiApplication::clipboard()));
+    ASSERT_TRUE(putOnClipboard({fetched}, *QGuiApplication::clipboard()));
     const QStringList first = clipboardFolders();
     ASSERT_EQ(first.size(), 1);
     const QString copy = temporary + u'/' + first.first() + u"/remote notes.txt"_s;
     EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(copy)});
     EXPECT_TRUE(QFile::exists(copy));
 
-    ASSERT_TRUE(PreviewCopy::copy(file.fileName(), *QGuiApplication::clipboard()));
+    ASSERT_TRUE(putOnClipboard({fetched}, *QGuiApplication::clipboard()));
     const QStringList second = clipboardFolders();
     ASSERT_EQ(second.size(), 1);
     EXPECT_NE(second, first) << "the older clipboard folder went away";
@@ -123,14 +159,14 @@ TEST(PreviewCopy, SeveralPathsAndFoldersGoAsReferencesOfWhatExists)
     const QString gone = dir.file(u"gone.txt"_s);
     QClipboard& clipboard = *QGuiApplication::clipboard();
 
-    ASSERT_TRUE(PreviewCopy::copy(QStringList {folder}, clipboard));
+    ASSERT_TRUE(putOnClipboard(QStringList {folder}, clipboard));
     EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(folder)});
-    ASSERT_TRUE(PreviewCopy::copy(QStringList {a, gone, b}, clipboard));
+    ASSERT_TRUE(putOnClipboard(QStringList {a, gone, b}, clipboard));
     EXPECT_EQ(urlsOnClipboard(), (QList<QUrl> {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)}));
     EXPECT_FALSE(clipboard.mimeData()->hasImage()) << "no data for several files";
 
-    EXPECT_FALSE(PreviewCopy::copy(QStringList {gone, gone + u"2"_s}, clipboard));
-    EXPECT_FALSE(PreviewCopy::copy(QStringList {gone}, clipboard));
+    EXPECT_FALSE(putOnClipboard(QStringList {gone, gone + u"2"_s}, clipboard));
+    EXPECT_FALSE(putOnClipboard(QStringList {gone}, clipboard));
     EXPECT_EQ(urlsOnClipboard(), (QList<QUrl> {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)})) << "unchanged";
 }
 
@@ -150,7 +186,8 @@ TEST(PreviewCopy, TheMenuEntryFollowsTheEditingEntriesOnce)
     item(text, u"Select All"_s, u"select-all"_s);
     item(text, u"Wrap Lines"_s);
     EXPECT_EQ(PreviewCopy::copyMenu(&text, u"/x/a.png"_s, nullptr), &text);
-    EXPECT_EQ(titles(text), (QStringList {u"Copy"_s, u"Select All"_s, u"-"_s, u"Copy Image"_s, u"-"_s, u"Wrap Lines"_s}));
+    EXPECT_EQ(
+        titles(text), (QStringList {u"Copy"_s, u"Select All"_s, u"-"_s, u"Copy Image"_s, u"-"_s, u"Wrap Lines"_s}));
     PreviewCopy::copyMenu(&text, u"/x/a.png"_s, nullptr);
     EXPECT_EQ(titles(text).count(u"Copy Image"_s), 1);
 
@@ -171,11 +208,74 @@ TEST(PreviewCopy, TheMenuEntryFollowsTheEditingEntriesOnce)
     std::unique_ptr<QMenu> menu(PreviewCopy::copyMenu(nullptr, file, nullptr));
     QGuiApplication::clipboard()->setText(u"before"_s);
     menu->actions().first()->trigger();
-    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl> {QUrl::fromLocalFile(file)});
+    EXPECT_TRUE(turnedUntil([&] { return urlsOnClipboard() == QList<QUrl> {QUrl::fromLocalFile(file)}; }));
     QGuiApplication::clipboard()->setText(u"before"_s);
     QFile::remove(file);
     menu->actions().first()->trigger();
+    ASSERT_TRUE(copiesEnded());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
+}
+
+// A name that is not UTF-8 is a file like any other: its bytes, data and reference go.
+TEST(PreviewCopy, ANameThatIsNotUtf8GoesAsItsOwnBytes)
+{
+    TempDir dir;
+    const QByteArray name = "red-\xff.png";
+    const QString picture = dir.path() + u'/' + FileName::decode(name);
+    const QString written = dir.write(u"red.png"_s, png());
+    ASSERT_EQ(::rename(FileName::encode(written).constData(), FileName::encode(picture).constData()), 0);
+    const std::optional<PreviewCopy::Content> content = PreviewCopy::read({picture});
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->bytes, png());
+    EXPECT_FALSE(content->image.isNull());
+    PreviewCopy::put(*content, *QGuiApplication::clipboard());
+    const QList<QUrl> urls = urlsOnClipboard();
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_EQ(urls.first().toEncoded(), FileName::fileUri(picture));
+    EXPECT_TRUE(urls.first().toEncoded().endsWith("/red-%FF.png"));
+}
+
+// The copy reads on another thread: the window goes on meanwhile, the clipboard
+// changes on a later turn, and Stop or a newer copy leaves nothing behind.
+TEST(ClipboardCopy, ReadsAwayFromTheWindowAndStopsWithoutATrace)
+{
+    TempDir dir;
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QString picture = dir.write(u"red.png"_s, png());
+    clipboard.setText(u"before"_s);
+    ClipboardCopy* copy = ClipboardCopy::start({picture});
+    EXPECT_EQ(copy->text(), u"Copying red.png to the clipboard…"_s);
+    EXPECT_EQ(clipboard.text(), u"before"_s) << "nothing is read while the window waits";
+    ASSERT_TRUE(copiesEnded());
+    EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(picture)});
+    EXPECT_TRUE(clipboard.mimeData()->hasImage());
+
+    // Stopped while a preview's copy is copied once more: the clipboard, and the lasting copy
+    // it holds from before, stay as they were.
+    const QString small = previewCopy(u"small.pdf"_s, "%PDF-1.4\n");
+    ASSERT_TRUE(putOnClipboard({small}, clipboard));
+    const QStringList held = clipboardFolders();
+    const QList<QUrl> heldUrls = urlsOnClipboard();
+    ASSERT_EQ(held.size(), 1);
+    const QString fetched = previewCopy(u"large.bin"_s, QByteArray(64 << 20, 'x'));
+    ASSERT_FALSE(fetched.isEmpty());
+    ClipboardCopy::start({fetched})->stop();
+    ASSERT_TRUE(copiesEnded());
+    QThreadPool::globalInstance()->waitForDone(); // the read has seen the stop
+    EXPECT_EQ(clipboardFolders(), held) << "the half copy went and the held one stays";
+    EXPECT_EQ(urlsOnClipboard(), heldUrls);
+    EXPECT_TRUE(QFile::exists(heldUrls.value(0).toLocalFile()));
+
+    // A newer copy stops the one before: only the newer one's file goes.
+    const QString text = dir.write(u"notes.txt"_s, "notes");
+    const QPointer<ClipboardCopy> older(ClipboardCopy::start({fetched}));
+    ClipboardCopy::start({text});
+    ASSERT_TRUE(copiesEnded());
+    EXPECT_TRUE(older.isNull());
+    EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(text)});
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(clipboardFolders(), held);
+    Scratch::remove(QFileInfo(fetched).path(), PreviewScratch::previewPrefix.toString(), Scratch::temporary());
 }
 
 } // namespace

@@ -3,16 +3,19 @@
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/ClipboardCopy.h"
 #include "app/preview/FileInfoPane.h"
 #include "app/preview/HtmlPreview.h"
 #include "app/preview/ImagePreview.h"
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
+#include "app/preview/ZoomableScrollView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/window/ActivityBanner.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PanelView.h"
@@ -26,9 +29,13 @@
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -139,6 +146,46 @@ TEST_F(RichPreviewInTheWindow, APdfTurnsPagesByItsKeysAndZoomsByTheZoomKeys)
     EXPECT_TRUE(test::turnedUntil([&] { return view.zoomMode() == QPdfView::ZoomMode::FitToWidth; }));
 }
 
+// The picture's copy entry: the preview's busy banner carries the copy while it
+// reads, the clipboard changes after the choice, never within it, and Stop ends it.
+TEST_F(RichPreviewInTheWindow, CopyingAPictureRunsUnderThePreviewsBannerAndStops)
+{
+    preview(u"picture.png"_s);
+    ImagePreview& view = pane().richViews().imageView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && panel().imageMeasure(); }));
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const auto chooseCopy = [&] {
+        const std::unique_ptr<QMenu> menu(view.zoomInput().contextMenu(QPoint(10, 10)));
+        ASSERT_TRUE(menu);
+        const QList<QAction*> items = menu->actions();
+        const auto copy = std::find_if(
+            items.begin(), items.end(), [](const QAction* item) { return item->text() == u"Copy Image"_s; });
+        ASSERT_NE(copy, items.end());
+        (*copy)->trigger();
+    };
+
+    clipboard.setText(u"before"_s);
+    ASSERT_NO_FATAL_FAILURE(chooseCopy());
+    ASSERT_TRUE(panel().previewActivity());
+    EXPECT_EQ(panel().previewActivity()->text, u"Copying picture.png to the clipboard…"_s);
+    EXPECT_EQ(clipboard.text(), u"before"_s);
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().previewActivity(); }));
+    EXPECT_TRUE(clipboard.mimeData()->hasImage());
+    EXPECT_EQ(clipboard.mimeData()->urls(), QList<QUrl> {QUrl::fromLocalFile(left + u"/picture.png"_s)});
+
+    clipboard.setText(u"before"_s);
+    ASSERT_NO_FATAL_FAILURE(chooseCopy());
+    pane().refresh();
+    ASSERT_TRUE(pane().banner().activity());
+    pane().banner().stopButton()->click();
+    EXPECT_FALSE(panel().previewActivity());
+    EXPECT_TRUE(test::turnedUntil([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // stopped outside an event loop
+        return qApp->findChildren<ClipboardCopy*>().isEmpty();
+    }));
+    EXPECT_EQ(clipboard.text(), u"before"_s);
+}
+
 TEST_F(RichPreviewInTheWindow, FilesWithoutAViewerShowTheirInformationAndAPageShowsAsAPage)
 {
     for (const QString& name : {u"letter.docx"_s, u"photo.heic"_s, u"data.unknownkind"_s}) {
@@ -177,8 +224,9 @@ TEST_F(RichPreviewInTheWindow, AFifoNamedLikeADocumentOrAPageNeverHoldsThePrevie
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &info; }));
     for (const QString& name : {u"pipe.docx"_s, u"link-pipe.docx"_s}) {
         info.setFields({left + u'/' + name, name, 1, {}});
-        EXPECT_TRUE(test::turnedUntil([&] { return !info.shownRows().isEmpty() && info.shownRows().first().value == u"pipe"_s; }))
-            << name.toStdString();
+        EXPECT_TRUE(test::turnedUntil([&] {
+            return !info.shownRows().isEmpty() && info.shownRows().first().value == u"pipe"_s;
+        })) << name.toStdString();
     }
     preview(u"page.html"_s);
     ASSERT_TRUE(test::turnedUntil([&] { return panel().alternateView().has_value(); }));

@@ -1,5 +1,6 @@
 // The bar's controls of pictures, PDF documents and SQLite files in the real
 // window: each by a real click, with what it shows and the summary beside it.
+#include "PreviewBarTest.h"
 #include "app/chrome/PreviewTextButton.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
@@ -7,13 +8,14 @@
 #include "app/panel/PanelModel.h"
 #include "app/preview/ImageInfoSheet.h"
 #include "app/preview/PDFPager.h"
+#include "app/preview/PDFPreview.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/window/DatabaseToolControls.h"
-#include "app/window/EditToolControls.h"
 #include "app/window/DualPanelView.h"
+#include "app/window/EditToolControls.h"
 #include "app/window/ImageToolControls.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PDFPageField.h"
@@ -22,9 +24,9 @@
 #include "app/window/PreviewDragHandle.h"
 #include "app/window/PreviewPane.h"
 #include "app/window/PreviewToolbar.h"
+#include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
 #include "app/window/TextToolControls.h"
-#include "PreviewBarTest.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
 #include "support/PictureFixtures.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPdfPageNavigator>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -197,6 +200,51 @@ TEST_F(RichToolbarInTheWindow, APdfTurnsPagesByItsButtonsAndItsFieldAndFitsByIts
     ASSERT_TRUE(test::turnedUntil([&] { return pdf.pageWidthButton().isOn(); }));
 }
 
+// The zoom keys on the page and the bar's buttons: the reader on the last page
+// of two stays there, whatever the zoom and fit.
+TEST_F(RichToolbarInTheWindow, APdfKeepsTheReadersPageThroughEveryZoomAndFitChange)
+{
+    ASSERT_FALSE(test::writePdf(left + u"/two.pdf"_s, 2).isEmpty());
+    panel().reload();
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().isNavigating(); }));
+    preview(u"two.pdf"_s);
+    PDFToolControls& pdf = bar().pdfControls();
+    PDFPager& pager = panel().pdfPager();
+    PDFPreview& view = pane().richViews().pdfView();
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && pager.count() == 2; }));
+    view.setFocus();
+    ASSERT_TRUE(test::turnedUntil([&] { return view.hasFocus(); }));
+    QTest::keyClick(&view, Qt::Key_End);
+    ASSERT_EQ(pager.current(), 2);
+
+    const auto zoomKey = [&](Qt::Key key) { QTest::keyClick(&view, key, Qt::MetaModifier); };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"zoom in by key", [&] { zoomKey(Qt::Key_Equal); }},
+        {"zoom in by button", [&] { click(pdf.zoomInButton()); }},
+        {"zoom out by key", [&] { zoomKey(Qt::Key_Minus); }},
+        {"back to the fit by key", [&] { zoomKey(Qt::Key_0); }},
+        {"whole page by button", [&] { click(pdf.wholePageButton()); }},
+        {"zoom in on the whole page", [&] { zoomKey(Qt::Key_Equal); }},
+        {"page width by button", [&] { click(pdf.pageWidthButton()); }},
+        {"zoom in again", [&] { zoomKey(Qt::Key_Equal); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const std::pair before {panel().previewScale(), panel().pdfFit()};
+        c.make();
+        ASSERT_TRUE(test::turnedUntil([&] { return std::pair {panel().previewScale(), panel().pdfFit()} != before; }));
+        test::turnFor(std::chrono::milliseconds(100)); // pages are laid out anew over a few turns
+        EXPECT_EQ(view.pageNavigator()->currentPage(), 1);
+        EXPECT_EQ(pager.current(), 2);
+        EXPECT_EQ(pdf.pageField().text(), u"2"_s);
+    }
+    ASSERT_TRUE(test::turnedUntil([&] { return test::showsInk(view); }));
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"pdf-zoomed-on-page-2"_s));
+}
+
 TEST_F(RichToolbarInTheWindow, TheCellSwitchOfADatabaseIsOnlyForALocalFile)
 {
     preview(u"notes.db"_s);
@@ -252,7 +300,8 @@ TEST_F(RichToolbarInTheWindow, AWebPageSwitchesToItsSourceAndOtherFilesOfferOnly
     EXPECT_EQ(alternate.toolTip(), u"Show the page as a browser draws it"_s);
     EXPECT_TRUE(text.findButton().isVisible()); // the source is text
     click(alternate);
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewKind() == PreviewKind::rendered && summary() == u"page"_s; }));
+    ASSERT_TRUE(
+        test::turnedUntil([&] { return panel().previewKind() == PreviewKind::rendered && summary() == u"page"_s; }));
     EXPECT_TRUE(alternate.isOn());
     EXPECT_EQ(alternate.toolTip(), u"Back to the HTML source"_s);
     EXPECT_FALSE(text.largerButton().isVisible());
