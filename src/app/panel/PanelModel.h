@@ -47,6 +47,7 @@ namespace quon {
 
 class AppSettings;
 class LocalFileSystem;
+class OperationControl;
 class PDFPager;
 class PreviewSearch;
 class PreviewEditor;
@@ -230,8 +231,8 @@ public:
     void schedulePreview();
     static int previewDelay(const QString& name, bool extracting);
     QString previewKey(const QString& name) const;
-    void showPreview(const std::optional<QString>& path, const std::optional<QString>& key,
-        const std::optional<VirtualPath>& item);
+    void showPreview(
+        const std::optional<QString>& path, const std::optional<QString>& key, const std::optional<VirtualPath>& item);
 
     PreviewPlacement previewPlacement() const;
     PreviewKind previewKind() const;
@@ -291,7 +292,8 @@ public:
     QCoro::Task<void> reloadEdit();
     // Ends editing, asking first about unsaved changes: `then` once it has ended,
     // `cancelled` when the user keeps editing.
-    void finishEditing(std::function<void()> then = [] {}, std::function<void()> cancelled = [] {});
+    void finishEditing(
+        std::function<void()> then = [] {}, std::function<void()> cancelled = [] {});
     void endEditing();
 
     bool previewFocused() const { return m_previewFocused; }
@@ -351,7 +353,8 @@ private:
         Names highlighting;
     };
 
-    QCoro::Task<void> awaitListing(PanelListingRequest request, int generation, QUuid banner, CursorPlan plan);
+    QCoro::Task<void> awaitListing(PanelListingRequest request, std::shared_ptr<OperationControl> control,
+        int generation, QUuid banner, CursorPlan plan);
     void apply(const PanelListing& listing);
     void placeCursorAfterListing(const PanelListing& listing, const CursorPlan& plan);
 
@@ -390,7 +393,8 @@ private:
     void editedViewChanged(std::function<void()> revert);
     void previewFlagChanged(bool& flag, bool value);
     void askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
-    QCoro::Task<void> saveBeforeLeaving(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
+    QCoro::Task<void> saveBeforeLeaving(
+        PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
     QCoro::Task<void> refreshAfterSave(PreviewEditor* editor);
     static QString editedName(const PreviewEditor& editor);
     void issueCursorRequest(int index, RowSet rows, bool keepsPlace);
@@ -494,6 +498,8 @@ private:
     QHash<QString, VirtualPath> m_archiveOrigins;
     int m_generation = 0;
     std::optional<int> m_navigating;
+    // Stops the listing under way: Stop, or a newer listing, ends a host's long answer at once.
+    std::shared_ptr<OperationControl> m_listingStop;
     std::optional<SearchResults> m_search;
     std::shared_ptr<SearchRun> m_searchRun;
     bool m_leftSearch = false; // the next listing counts as a change of place
