@@ -139,13 +139,17 @@ Bytes attributes()
     return b;
 }
 
-Bytes names(const std::vector<Bytes>& list, uint32_t announced)
+// A NAME reply; each long name padded with blanks to `longNameLength` bytes.
+Bytes names(const std::vector<Bytes>& list, uint32_t announced, size_t longNameLength = 0)
 {
     Bytes b;
     put32(b, announced);
     for (const Bytes& name : list) {
         putString(b, name);
-        putString(b, "-rw-r--r--    1 u g 0 Jan  1 00:00 " + name);
+        Bytes longName = "-rw-r--r--    1 u g 0 Jan  1 00:00 " + name;
+        if (longName.size() < longNameLength)
+            longName.append(longNameLength - longName.size(), ' ');
+        putString(b, longName);
         put32(b, 0);
     }
     return b;
@@ -204,11 +208,15 @@ Bytes answer(uint8_t type, uint32_t id, Cursor& in)
     case 19:
         return reply(104, id, names({"target"}, 1));
     case 12: {
+        // "emptyreaddir": for ever "." and ".." alone; "emptyreaddir=none": for ever no name at all.
+        if (has("emptyreaddir"))
+            return reply(104, id, options["emptyreaddir"] == "none" ? names({}, 0) : names({".", ".."}, 2));
+        // "endless": new names for ever; "endless=N": each with a long name of N bytes.
         if (has("endless")) {
             std::vector<Bytes> batch;
             for (int i = 0; i < 1000; ++i)
                 batch.push_back("e" + std::to_string(listed++));
-            return reply(104, id, names(batch, 1000));
+            return reply(104, id, names(batch, 1000, size_t(number("endless", 0))));
         }
         if (readdirCalls++ > 0)
             return status(id, 1, "End of file");
@@ -225,9 +233,16 @@ Bytes answer(uint8_t type, uint32_t id, Cursor& in)
             std::_Exit(0);
         if (has("hole") && offset == 32768)
             return status(id, 1, "End of file");
-        if (offset >= fileSize())
+        if (has("emptydata")) {
+            Bytes body;
+            putString(body, "");
+            return reply(103, id, body);
+        }
+        // "eof=N": the file ends at N bytes, whatever STAT says.
+        const uint64_t end = std::min<uint64_t>(fileSize(), uint64_t(number("eof", -1)));
+        if (offset >= end)
             return status(id, 1, "End of file");
-        uint64_t count = std::min<uint64_t>(length, fileSize() - offset);
+        uint64_t count = std::min<uint64_t>(length, end - offset);
         if (has("shortdata"))
             count = std::min<uint64_t>(count, uint64_t(number("shortdata", 0)));
         Bytes data = fileBytes(offset, count);

@@ -91,7 +91,7 @@ QString AskpassSheet::title(const AskpassPrompt& prompt)
     case Kind::notice:
         break;
     }
-    return prompt.host == AskpassPrompt::sudoLabel
+    return prompt.rootMode
         //: Askpass sheet title when sudo asks for the password for root mode.
         ? tr("sudo asks")
         //: Askpass sheet title when ssh asks for a password or passphrase.
@@ -104,7 +104,8 @@ QString AskpassSheet::body(const AskpassPrompt& prompt)
     const qsizetype phrase = text.indexOf(continuePhrase);
     if (prompt.kind != Kind::confirm || phrase < 0)
         return text;
-    return text.left(phrase).trimmed() + u"\n\n"
+    return text.left(phrase).trimmed()
+        + u"\n\n"
         //: Askpass sheet: the question under the fingerprint of an unknown host key.
         + tr("Trust this key and connect? It is added to ~/.ssh/known_hosts.");
 }

@@ -8,6 +8,7 @@
 #include "core/base/Background.h"
 #include "core/fs/LocalFileSystem.h"
 #include "core/ops/FileOperator.h"
+#include "core/ops/OperationControl.h"
 
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -44,6 +45,8 @@ PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
 PanelModel::~PanelModel()
 {
     cancelSearchRun();
+    if (m_listingStop)
+        m_listingStop->cancel();
 }
 
 QString PanelModel::path() const
@@ -91,8 +94,12 @@ void PanelModel::navigate(const VirtualPath& to, const std::optional<QString>& s
     const int generation = m_generation;
 
     PanelListingRequest request {plan.target, m_local, m_sortKey, m_sortAscending, fallingBack, m_sizeScope};
+    if (m_listingStop)
+        m_listingStop->cancel();
+    m_listingStop = std::make_shared<OperationControl>();
     const QPointer<PanelModel> self(this);
-    const QUuid banner = begin(Activity::reading(plan.target), [self, generation] {
+    const QUuid banner = begin(Activity::reading(plan.target), [self, generation, control = m_listingStop] {
+        control->cancel();
         PanelModel* panel = self.data();
         if (!panel || panel->m_generation != generation)
             return;
@@ -101,10 +108,11 @@ void PanelModel::navigate(const VirtualPath& to, const std::optional<QString>& s
         panel->publish(generationChanged | activityChanged);
         panel->m_activity.reset(); // ends this very action: nothing captured is used after it
     });
-    awaitListing(std::move(request), generation, banner, std::move(plan));
+    awaitListing(std::move(request), m_listingStop, generation, banner, std::move(plan));
 }
 
-QCoro::Task<void> PanelModel::awaitListing(PanelListingRequest request, int generation, QUuid banner, CursorPlan plan)
+QCoro::Task<void> PanelModel::awaitListing(PanelListingRequest request, std::shared_ptr<OperationControl> control,
+    int generation, QUuid banner, CursorPlan plan)
 {
     const QPointer<PanelModel> self(this);
     // The outcome carries a failure as a value: no exception crosses the co_await.
@@ -112,7 +120,8 @@ QCoro::Task<void> PanelModel::awaitListing(PanelListingRequest request, int gene
         std::optional<PanelListing> listing;
         std::exception_ptr failure;
     };
-    QFuture<Outcome> work = inBackground([request = std::move(request)] {
+    QFuture<Outcome> work = inBackground([request = std::move(request), control = std::move(control)] {
+        const OperationControl::Scope scope(control);
         Outcome outcome;
         try {
             outcome.listing = request.run();

@@ -47,6 +47,7 @@ namespace quon {
 
 class AppSettings;
 class LocalFileSystem;
+class OperationControl;
 class PDFPager;
 class PreviewSearch;
 class PreviewEditor;
@@ -356,7 +357,8 @@ private:
         Names highlighting;
     };
 
-    QCoro::Task<void> awaitListing(PanelListingRequest request, int generation, QUuid banner, CursorPlan plan);
+    QCoro::Task<void> awaitListing(PanelListingRequest request, std::shared_ptr<OperationControl> control,
+        int generation, QUuid banner, CursorPlan plan);
     void apply(const PanelListing& listing);
     void placeCursorAfterListing(const PanelListing& listing, const CursorPlan& plan);
 
@@ -500,6 +502,8 @@ private:
     QHash<QString, VirtualPath> m_archiveOrigins;
     int m_generation = 0;
     std::optional<int> m_navigating;
+    // Stops the listing under way: Stop, or a newer listing, ends a host's long answer at once.
+    std::shared_ptr<OperationControl> m_listingStop;
     std::optional<SearchResults> m_search;
     std::shared_ptr<SearchRun> m_searchRun;
     bool m_leftSearch = false; // the next listing counts as a change of place

@@ -95,7 +95,8 @@ public:
     bool hasUnsavedEdits() const;
     // Ends editing in the left, then the right panel, asking about unsaved changes:
     // `then` once both ended, `cancelled` when the user keeps an edit.
-    void finishEditing(std::function<void()> then, std::function<void()> cancelled = [] {});
+    void finishEditing(
+        std::function<void()> then, std::function<void()> cancelled = [] {});
     PanelModel& otherPanel() const { return m_activeIsLeft ? *m_right : *m_left; }
     PanelSide side(const PanelModel& panel) const { return &panel == m_left ? PanelSide::left : PanelSide::right; }
     AppSettings& settings() const { return m_settings; }
@@ -212,8 +213,8 @@ public:
     LocalCopyRequest::Group copyGroup(const QList<VirtualPath>& items, const PanelModel& panel) const;
     void withLocalCopies(
         const QString& verb, const QList<LocalCopyRequest::Group>& groups, const LocalCopyRequest::Then& then);
-    // Hands `then` the local paths of the items: local ones as they are, the
-    // others copied here after the local-copy question; nothing on cancel.
+    // Hands `then` the local paths of the items: the others copied here after
+    // the local-copy question, then the local ones as they are; nothing on cancel.
     void withLocalFiles(const QList<VirtualPath>& items, const PanelModel& panel, const QString& verb,
         const std::function<void(const QStringList& paths)>& then);
     // The local-copy question's confirming button: copies, then goes on.

@@ -6,7 +6,6 @@
 #include "core/base/Background.h"
 #include "core/base/Outcome.h"
 #include "core/fs/LocalFileSystem.h"
-#include "core/fs/PathText.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
@@ -19,12 +18,7 @@ LocalCopyRequest::Group AppModel::copyGroup(const QList<VirtualPath>& items, con
     for (const FileEntry& entry : panel.entries())
         listed.append({panel.itemLocation(entry.name), entry});
     const VirtualPath first = items.isEmpty() ? panel.location() : items.first();
-    QString origin = panel.path();
-    if (first.remote)
-        origin = first.remote->authority();
-    else if (first.isInsideArchive())
-        origin = PathText::lastComponent(first.real);
-    return LocalCopyRequest::group(items, listed, FileSystems::provider(first, panel.local()), origin);
+    return LocalCopyRequest::group(items, listed, FileSystems::provider(first, panel.local()), panel.path());
 }
 
 void AppModel::withLocalCopies(
@@ -50,10 +44,10 @@ void AppModel::withLocalFiles(const QList<VirtualPath>& items, const PanelModel&
         return;
     }
     withLocalCopies(verb, {copyGroup(others, panel)}, [locals, then](const QList<QStringList>& copies) {
-        QStringList paths = locals;
+        QStringList paths;
         for (const QStringList& group : copies)
             paths += group;
-        then(paths);
+        then(paths + locals);
     });
 }
 
@@ -69,7 +63,11 @@ void AppModel::confirmLocalCopies()
 QCoro::Task<void> AppModel::runLocalCopies(LocalCopyRequest request)
 {
     const Running running(*this);
-    std::shared_ptr<RunningOperation> operation = registerOperation(request.title(), QString(), {});
+    // No overwrite questions: two items of one name in a group end with the engine's error, never with
+    // one path handed on twice. Stop reaches the engines through the control all the same.
+    std::shared_ptr<RunningOperation> operation = OperationCenter::shared().start(request.title(),
+        //: Where a local copy of remote or archived items goes, as the operations window shows it.
+        tr("temporary folder"));
     QFuture<QList<QStringList>> work;
     {
         const OperationControl::Scope scope(operation->control());

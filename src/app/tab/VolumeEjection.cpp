@@ -78,7 +78,8 @@ void VolumeEjection::update(PanelModel& panel, const QStringList& volumes)
     }
     for (const QString& volume : volumes) {
         if (PathText::deletingLastComponent(volume) == folder) {
-            panel.navigate(location, std::nullopt, true, true);
+            // Search results are pruned, not read anew: the hits elsewhere stay.
+            panel.reload();
             return;
         }
     }

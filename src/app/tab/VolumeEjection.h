@@ -30,7 +30,7 @@ public:
 private:
     QCoro::Task<void> run(QStringList volumes);
     // A panel inside a volume that is gone goes to the folder that held it; a
-    // panel on that folder reads it again.
+    // panel on that folder reads it again, or drops the search hits that are gone.
     static void update(PanelModel& panel, const QStringList& volumes);
 
     AppModel& m_tab;

@@ -81,19 +81,24 @@ QString StatusLine::selectionText(const SelectionStats& selection)
             .arg(number(selection.count), number(selection.bytes), extra);
     //: Status line: folders among the selection whose size is not known.
     const QString unsized = tr("%1 dirs not sized", nullptr, selection.unsized).arg(number(selection.unsized));
-    //: Status line: what is selected; %1 the count, %2 the bytes, %3 ", " and a short size or empty, %4 the folders without a size.
+    //: Status line: what is selected; %1 the count, %2 the bytes, %3 ", " and a short size or empty, %4 the folders
+    //: without a size.
     return tr("Selected: %1  (%2 bytes%3 + %4)", nullptr, byteForm)
         .arg(number(selection.count), number(selection.bytes), extra, unsized);
 }
 
-QString StatusLine::placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace)
+QString StatusLine::placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace, bool copied)
 {
     if (place.remote)
         //: Status line of a panel on a host; %1 is the host.
         return tr("SFTP · %1").arg(place.remote->authority());
+    // Entries can be copied out and deleted, except in a copy, whose change would not reach the original.
+    if (place.isInsideArchive() && copied)
+        //: Status line of a panel inside a copy of an archive from a host or from inside another archive.
+        return tr("archive copy, read-only");
     if (place.isInsideArchive())
-        //: Status line of a panel inside an archive.
-        return tr("archive, read-only");
+        //: Status line of a panel inside an archive, whose entries can be copied out or deleted but not added.
+        return tr("archive: copy out or delete");
     if (freeSpace)
         //: Status line: free space of the volume; %1 the bytes, %2 a short size like " (1.2 GB)" or empty.
         return tr("Free: %1 bytes%2", nullptr, Translations::pluralCount(*freeSpace))
@@ -140,7 +145,7 @@ void StatusLine::refresh()
     const auto selection = showsSelection() ? m_model->selectionStats() : std::nullopt;
     const VirtualPath& place = m_model->location();
     m_texts = {error ? *error : countsText(m_model->stats()), selection ? selectionText(*selection) : QString(),
-        placeText(place, m_model->freeSpace())};
+        placeText(place, m_model->freeSpace(), m_model->archiveOrigins().contains(place.real))};
     m_briefPlace = place.remote || place.isInsideArchive() ? QString() : briefFreeText(m_model->freeSpace());
     setColour(m_counts, error ? ViewStyle::red(palette()) : text);
     setColour(m_selection, text);

@@ -16,7 +16,7 @@ class PanelModel;
 
 // The one-line bar at the foot of a file panel: the listing's counts (or its
 // listing error, in red), then the size of the selection and a word on the
-// place: its host, "archive, read-only", or the free space of the volume.
+// place: its host, what an archive lets the panel do, or the free space of the volume.
 class StatusLine final : public QWidget {
     Q_OBJECT
 
@@ -26,7 +26,8 @@ public:
     // The texts of the three parts, in the locale in force.
     static QString countsText(const PanelStats& stats);
     static QString selectionText(const SelectionStats& selection);
-    static QString placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace);
+    // `copied`: the archive shown is a local copy of one on a host or inside another archive.
+    static QString placeText(const VirtualPath& place, const std::optional<qint64>& freeSpace, bool copied = false);
     // The free space in short ("Free: 54.0 GB"), for a line too narrow for the bytes; empty below 1,024 bytes.
     static QString briefFreeText(const std::optional<qint64>& freeSpace);
 

@@ -14,12 +14,10 @@ struct AskpassPrompt {
         notice, // nothing to answer: ssh shows a message while it waits ("Confirm user presence ...")
     };
 
-    // The label of sudo's children in root mode.
-    static inline const QString sudoLabel = QStringLiteral("sudo · root on this computer");
-
     QString host; // the label registered for the asking child
     QString text; // the prompt as the child gave it
     Kind kind = Kind::secret;
+    bool rootMode = false; // asked by sudo for root mode, whatever the label's words
 
     // The kind of a prompt `text`, with the value of SSH_ASKPASS_PROMPT as `hint`.
     static Kind kindOf(const QString& text, const std::optional<QString>& hint);

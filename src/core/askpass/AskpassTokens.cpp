@@ -20,7 +20,7 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-std::optional<QByteArray> AskpassTokens::issue(const QString& label)
+std::optional<QByteArray> AskpassTokens::issue(const Holder& holder)
 {
     QByteArray random(tokenBytes, Qt::Uninitialized);
     for (qsizetype filled = 0; filled < random.size();) {
@@ -33,7 +33,7 @@ std::optional<QByteArray> AskpassTokens::issue(const QString& label)
     }
     const QByteArray token = random.toHex();
     const std::lock_guard guard(m_lock);
-    m_entries.append({token, label});
+    m_entries.append({token, holder});
     return token;
 }
 
@@ -43,13 +43,13 @@ void AskpassTokens::revoke(const QByteArray& token)
     m_entries.removeIf([&](const Entry& entry) { return entry.token == token; });
 }
 
-std::optional<QString> AskpassTokens::label(const QByteArray& token) const
+std::optional<AskpassTokens::Holder> AskpassTokens::holder(const QByteArray& token) const
 {
     const std::lock_guard guard(m_lock);
-    std::optional<QString> found;
+    std::optional<Holder> found;
     for (const Entry& entry : m_entries)
         if (sameBytes(entry.token, token))
-            found = entry.label;
+            found = entry.holder;
     return found;
 }
 

@@ -8,22 +8,27 @@
 
 namespace quon {
 
-// The tokens of the children that may ask now, each with the label the user
-// sees for it. A token is 32 random bytes in hexadecimal, one per child, and
+// The tokens of the children that may ask now, each with who holds it as the
+// user sees it. A token is 32 random bytes in hexadecimal, one per child, and
 // is revoked when that child's grant goes.
 class AskpassTokens {
 public:
-    // A new token for `label`; none when the system gave no random bytes.
-    std::optional<QByteArray> issue(const QString& label);
+    struct Holder {
+        QString label;
+        bool rootMode = false; // sudo asking for root mode
+    };
+
+    // A new token for `holder`; none when the system gave no random bytes.
+    std::optional<QByteArray> issue(const Holder& holder);
     void revoke(const QByteArray& token);
-    // The label of `token`. Compares against every registered token in
+    // The holder of `token`. Compares against every registered token in
     // constant time, so the time taken tells nothing of how close a guess was.
-    std::optional<QString> label(const QByteArray& token) const;
+    std::optional<Holder> holder(const QByteArray& token) const;
 
 private:
     struct Entry {
         QByteArray token;
-        QString label;
+        Holder holder;
     };
     mutable std::mutex m_lock;
     QList<Entry> m_entries;

@@ -126,15 +126,15 @@ void serve(const std::shared_ptr<SSHAskpass::Core>& core, int connection)
     const std::optional<AskpassRequest> request = AskpassRequest::decode(*bytes);
     if (!request)
         return;
-    const std::optional<QString> label = core->tokens->label(request->token);
-    if (!label)
+    const std::optional<AskpassTokens::Holder> holder = core->tokens->holder(request->token);
+    if (!holder)
         return;
 
     const auto slot = std::make_shared<AskpassAnswerSlot>();
     if (!slot->isValid())
         return;
     const AskpassQuestion question {QUuid::createUuid(),
-        {*label, request->prompt, AskpassPrompt::kindOf(request->prompt, request->hint)},
+        {holder->label, request->prompt, AskpassPrompt::kindOf(request->prompt, request->hint), holder->rootMode},
         [slot](std::optional<QString> answer) { slot->give(std::move(answer)); }};
     const auto ask = core->asker.ask;
     if (!ask || !onMainThread([ask, question] { ask(question); }))
@@ -239,20 +239,20 @@ bool SSHAskpass::start(const QString& helper, Asker asker)
     return true;
 }
 
-AskpassGrant SSHAskpass::grant(const QString& label)
+AskpassGrant SSHAskpass::grant(const QString& label, bool rootMode)
 {
     const SSHAskpass* server = shared();
-    return server ? server->environment(label) : AskpassGrant();
+    return server ? server->environment(label, rootMode) : AskpassGrant();
 }
 
-AskpassGrant SSHAskpass::environment(const QString& labelled) const
+AskpassGrant SSHAskpass::environment(const QString& labelled, bool rootMode) const
 {
     {
         const std::lock_guard guard(m_core->closedLock);
         if (m_core->isClosed)
             return AskpassGrant();
     }
-    const std::optional<QByteArray> token = m_core->tokens->issue(labelled);
+    const std::optional<QByteArray> token = m_core->tokens->issue({labelled, rootMode});
     if (!token)
         return AskpassGrant();
     Environment environment = Subprocess::currentEnvironment();

@@ -50,15 +50,16 @@ public:
     // thread. False when it could not start: children then run without askpass.
     static bool start(const QString& helper, Asker asker);
     // A grant for one child labelled `label` from the shared server, or a
-    // plain one (this process's environment) when none runs.
-    static AskpassGrant grant(const QString& label);
+    // plain one (this process's environment) when none runs. `rootMode`: the
+    // child is sudo asking for root mode, which its questions say as a value.
+    static AskpassGrant grant(const QString& label, bool rootMode = false);
 
     // The environment for one child, with a new token registered under
     // `label`; the label is what the user sees, whatever the child claims.
     // Sets SSH_ASKPASS, SUDO_ASKPASS and GIT_ASKPASS to `helper`,
     // SSH_ASKPASS_REQUIRE to "force", and QUON_ASKPASS_SOCKET, _TOKEN and _HOST.
     // A plain grant once the server is shut down.
-    AskpassGrant environment(const QString& labelled) const;
+    AskpassGrant environment(const QString& labelled, bool rootMode = false) const;
 
     // Stops listening and removes the folder; the second call does nothing.
     // Questions already asked still get their answer.

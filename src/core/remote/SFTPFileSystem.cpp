@@ -34,6 +34,14 @@ SFTPAttributes resolved(SFTPSession& session, const QString& path, const SFTPAtt
     }
 }
 
+// Where the host keeps the item at `path`: its folder resolved, its own name not followed.
+QString ownRealPath(SFTPSession& session, const QString& path)
+{
+    const QString folder = PathText::deletingLastComponent(path);
+    return PathText::appendingComponent(
+        session.realPath(folder.isEmpty() ? QStringLiteral(".") : folder), PathText::lastComponent(path));
+}
+
 // Root mode and the local disk are one disk: a copy into its own tree would feed itself until the disk is full.
 void refuseIntoItself(const QStringList& sources, const QString& destination)
 {
@@ -160,7 +168,8 @@ QFuture<QByteArray> SFTPFileSystem::read(const VirtualPath& path) const
 
 QFuture<void> SFTPFileSystem::write(const QByteArray& data, const VirtualPath& path) const
 {
-    return run(Repeat::never, [data, real = path.real](SFTPSession& session) { RemoteWrite::save(data, real, session); });
+    return run(
+        Repeat::never, [data, real = path.real](SFTPSession& session) { RemoteWrite::save(data, real, session); });
 }
 
 QFuture<VirtualPath> SFTPFileSystem::makeDirectory(const QString& named, const VirtualPath& in) const
@@ -281,8 +290,9 @@ QFuture<QList<VirtualPath>> SFTPFileSystem::move(
             const VirtualPath target = into.entering(names[i], false);
             if (target == items[i])
                 throw FileOperationError::sameLocation(items[i].real);
-            // Compared as the host resolves them: a RENAME of a folder into itself may fail late, or not at all.
-            if (PathText::isAtOrBelow(realInto, session.realPath(items[i].real)))
+            // Compared as the host resolves them: a RENAME of a folder into itself may fail late, or not at
+            // all. The item itself is not followed: a link moves alone, wherever it leads, if anywhere.
+            if (PathText::isAtOrBelow(realInto, ownRealPath(session, items[i].real)))
                 throw FileOperationError::intoItself(items[i].real);
             RemoteCopy::move(items[i].real, target.real, session, host);
             targets << target;

@@ -104,7 +104,7 @@ std::shared_ptr<SFTPSession> SFTPConnections::ssh(const RemoteHost& host)
 
 std::shared_ptr<SFTPSession> SFTPConnections::sudo()
 {
-    AskpassGrant grant = SSHAskpass::grant(sudoLabel());
+    AskpassGrant grant = SSHAskpass::grant(sudoLabel(), true);
     const QStringList arguments = sudoArguments(grant.asks());
     try {
         return start(std::move(grant), sudoProgram, arguments);

@@ -1,5 +1,7 @@
 #include "core/sftp/SFTPSession.h"
 
+#include "core/base/Error.h"
+#include "core/ops/OperationControl.h"
 #include "core/sftp/ChildWatcher.h"
 #include "core/sftp/SFTPError.h"
 #include "core/tools/SpawnError.h"
@@ -33,6 +35,13 @@ SFTPError statusError(Reader& reader, const QString& path)
 bool isNameOfOneEntry(const QString& name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+// What one listed entry costs here: its record, and its two texts with their headers.
+qsizetype memoryOf(const SFTPName& entry)
+{
+    constexpr qsizetype textHeader = 32;
+    return qsizetype(sizeof(SFTPName)) + 2 * textHeader + (entry.name.size() + entry.longName.size()) * 2;
 }
 
 } // namespace
@@ -341,8 +350,11 @@ QString SFTPSession::readLink(const QString& path)
 QList<SFTPName> SFTPSession::listDirectory(const QString& path)
 {
     return locked([&] {
+        const std::shared_ptr<OperationControl> control = OperationControl::current();
         const QByteArray handle = openHandle(PacketType::opendir, path);
         QList<SFTPName> entries;
+        qsizetype bytes = 0;
+        int emptyRounds = 0;
         for (;;) {
             const uint32_t id = takeID();
             Packet packet(PacketType::readdir, id);
@@ -358,6 +370,7 @@ QList<SFTPName> SFTPSession::listDirectory(const QString& path)
             }
             if (reply.type != PacketType::name)
                 throw SFTPError::unexpectedReply("NAME", int(reply.type));
+            const qsizetype before = entries.size();
             for (SFTPName& entry : reply.reader.names()) {
                 if (entry.name == u"." || entry.name == u"..")
                     continue;
@@ -365,10 +378,21 @@ QList<SFTPName> SFTPSession::listDirectory(const QString& path)
                     throw SFTPError::protocolError(
                         QStringLiteral("The host listed \"%1\" in %2, which is not the name of one entry.")
                             .arg(entry.name, path));
-                if (entries.size() >= maxListingEntries)
-                    throw SFTPError::protocolError(
-                        QStringLiteral("The host listed more than %1 entries in %2.").arg(maxListingEntries).arg(path));
+                bytes += memoryOf(entry);
+                if (bytes > maxListingBytes)
+                    throw SFTPError::protocolError(QStringLiteral("The host listed more than %1 MiB of entries in %2.")
+                                                       .arg(maxListingBytes >> 20)
+                                                       .arg(path));
                 entries.append(std::move(entry));
+            }
+            if (entries.size() == before && ++emptyRounds > maxEmptyListingRounds)
+                throw SFTPError::protocolError(
+                    QStringLiteral("The host answered %1 READDIR requests for %2 without an entry.")
+                        .arg(emptyRounds)
+                        .arg(path));
+            if (control && control->isCancelled()) {
+                closeQuietly(handle, path);
+                throw Cancelled();
             }
         }
     });

@@ -49,7 +49,8 @@ public:
     SFTPAttributes lstat(const QString& path);
     QString realPath(const QString& path);
     QString readLink(const QString& path);
-    // The entries in the host's order, without "." and "..".
+    // The entries in the host's order, without "." and "..". A stop of the
+    // running operation ends it after the current READDIR with quon::Cancelled.
     QList<SFTPName> listDirectory(const QString& path);
     void makeDirectory(const QString& path, uint32_t permissions);
     void removeFile(const QString& path);
@@ -73,8 +74,15 @@ public:
     void writeFile(const QByteArray& data, const QString& remote, WriteMode mode = WriteMode::replace,
         uint32_t permissions = 0644);
 
-    // Beyond this many entries a listing is taken for a host that never ends it.
-    static constexpr qsizetype maxListingEntries = 10'000'000;
+    // Beyond this estimate of the entries' memory a listing is taken for a host
+    // that never ends it. Some 780,000 entries of usual names (16 characters, a
+    // long name of 70) fit, in about as many bytes of memory as the cap, which a
+    // desktop carries; as every entry costs at least its record, this also caps
+    // the count (1.6 million).
+    static constexpr qsizetype maxListingBytes = qsizetype(256) << 20;
+    // READDIR answers that add no entry ("." and ".." alone, or nothing): a real
+    // host sends one at most, a broken one sends them for ever.
+    static constexpr int maxEmptyListingRounds = 64;
 
 private:
     struct Reply {

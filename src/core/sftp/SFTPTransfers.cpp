@@ -8,6 +8,7 @@
 #include "core/ops/FileOperationError.h"
 #include "core/ops/OperationControl.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -23,6 +24,9 @@ using namespace sftp;
 namespace {
 
 constexpr size_t window = 32;
+// READs answered with no bytes in a row: a host may send one for each READ in
+// flight at the end of a file, a broken one sends them for ever.
+constexpr int maxEmptyAnswers = 2 * int(window);
 
 // A local file this download created: removed unless the download completes.
 class PartialFile {
@@ -133,6 +137,7 @@ void SFTPSession::download(const QString& remote, const QString& local, const st
         bool stopped = false;
         FirstError firstError;
         int64_t received = 0;
+        int emptyAnswers = 0; // since the last answer that brought bytes
         uint64_t written = 0; // blocks never overlap, so this equals `end` when no hole is left
         uint64_t end = 0;
         const std::shared_ptr<OperationControl> control = OperationControl::current();
@@ -178,6 +183,10 @@ void SFTPSession::download(const QString& remote, const QString& local, const st
             // A host must not write past the block it was asked for.
             if (bytes.size() > qsizetype(block.length))
                 throw SFTPError::protocolError(QStringLiteral("DATA longer than requested."));
+            emptyAnswers = bytes.isEmpty() ? emptyAnswers + 1 : 0;
+            if (emptyAnswers > maxEmptyAnswers)
+                throw SFTPError::protocolError(
+                    QStringLiteral("The host answered %1 READs of %2 with no data.").arg(emptyAnswers).arg(remote));
             if (!firstError) {
                 if (const int error = writeAt(file.get(), bytes, block.offset)) {
                     stop(FileOperationError::failed(local, error));
@@ -202,6 +211,14 @@ void SFTPSession::download(const QString& remote, const QString& local, const st
         if (!stopped && written != end)
             stop(SFTPError::status(
                 StatusCode::endOfFile, QStringLiteral("The file changed while it was read."), remote));
+        // Less than the host's own size: a file cut short, never a complete copy.
+        if (!stopped && remoteAttributes.size && end < *remoteAttributes.size)
+            stop(SFTPError::status(StatusCode::endOfFile,
+                //: A download ended early; %1 is the bytes read, %2 the file's size as the host gave it.
+                QCoreApplication::translate("SFTPSession", "The file ended after %1 of its %2 bytes.")
+                    .arg(end)
+                    .arg(*remoteAttributes.size),
+                remote));
         if (stopped) {
             closeQuietly(handle, remote);
             if (firstError)

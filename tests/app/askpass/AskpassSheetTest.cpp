@@ -21,11 +21,11 @@ namespace {
 
 using Kind = AskpassPrompt::Kind;
 
-const QString hostKeyPrompt = QStringLiteral(
-    "The authenticity of host '[127.0.0.1]:2222 ([127.0.0.1]:2222)' can't be established.\n"
-    "ED25519 key fingerprint is SHA256:Wq3n8vJ0yX5pQe7RkLm2TzB4cD9fGhJ1aS6uV0wXyZk.\n"
-    "This key is not known by any other names.\n"
-    "Are you sure you want to continue connecting (yes/no/[fingerprint])? ");
+const QString hostKeyPrompt
+    = QStringLiteral("The authenticity of host '[127.0.0.1]:2222 ([127.0.0.1]:2222)' can't be established.\n"
+                     "ED25519 key fingerprint is SHA256:Wq3n8vJ0yX5pQe7RkLm2TzB4cD9fGhJ1aS6uV0wXyZk.\n"
+                     "This key is not known by any other names.\n"
+                     "Are you sure you want to continue connecting (yes/no/[fingerprint])? ");
 
 TEST(AskpassSheetText, TitleAndBodyFollowTheKind)
 {
@@ -41,8 +41,9 @@ TEST(AskpassSheetText, TitleAndBodyFollowTheKind)
             u"Host key changed; accept? (yes/no)"_qs},
         {{u"ann@box"_qs, u"Username for 'https://example.com': "_qs, Kind::plain}, u"git asks"_qs,
             u"Username for 'https://example.com':"_qs},
-        {{AskpassPrompt::sudoLabel, u"Password for ann, to work as root:"_qs, Kind::secret}, u"sudo asks"_qs,
-            u"Password for ann, to work as root:"_qs},
+        // Root mode is known by its mark, never by the label's words, which a translation changes.
+        {{u"sudo · root auf diesem Rechner"_qs, u"Passwort für ann, um als root zu arbeiten:"_qs, Kind::secret, true},
+            u"sudo asks"_qs, u"Passwort für ann, um als root zu arbeiten:"_qs},
         {{u""_qs, u"Enter passphrase for key '/home/ann/.ssh/id_ed25519': "_qs, Kind::secret}, u"ssh asks"_qs,
             u"Enter passphrase for key '/home/ann/.ssh/id_ed25519':"_qs},
     };
@@ -213,12 +214,20 @@ TEST_F(AskpassSheetTest, Screenshots)
         const char* name;
         AskpassPrompt prompt;
     } cases[] = {
-        {"askpass-secret", {u"ann@build-server.example.com:2222"_qs, u"ann@build-server.example.com's password: "_qs, Kind::secret}},
+        {"askpass-secret",
+            {u"ann@build-server.example.com:2222"_qs, u"ann@build-server.example.com's password: "_qs, Kind::secret}},
         {"askpass-plain", {u"quondeck"_qs, u"Username for 'https://git.example.com': "_qs, Kind::plain}},
         {"askpass-confirm", {u"ann@[127.0.0.1]:2222"_qs, hostKeyPrompt, Kind::confirm}},
-        {"askpass-notice", {u"ann@box"_qs, u"Confirm user presence for key ED25519-SK SHA256:Wq3n8vJ0yX5pQe7RkLm2TzB4cD9fGhJ1aS6uV0wXyZk"_qs, Kind::notice}},
-        {"askpass-long-path", {u"ann@box"_qs, u"Enter passphrase for key '/home/ann/.ssh/keys/production/deploy-keys/2026/eu-central-cluster-a/id_ed25519_sk_deploy_rotation': "_qs, Kind::secret}},
-        {"askpass-sudo", {AskpassPrompt::sudoLabel, u"Password for ann, to work as root:"_qs, Kind::secret}},
+        {"askpass-notice",
+            {u"ann@box"_qs,
+                u"Confirm user presence for key ED25519-SK SHA256:Wq3n8vJ0yX5pQe7RkLm2TzB4cD9fGhJ1aS6uV0wXyZk"_qs,
+                Kind::notice}},
+        {"askpass-long-path",
+            {u"ann@box"_qs,
+                u"Enter passphrase for key '/home/ann/.ssh/keys/production/deploy-keys/2026/eu-central-cluster-a/id_ed25519_sk_deploy_rotation': "_qs,
+                Kind::secret}},
+        {"askpass-sudo",
+            {u"sudo · root on this computer"_qs, u"Password for ann, to work as root:"_qs, Kind::secret, true}},
     };
     for (const auto& c : cases) {
         askLocally(c.prompt);

@@ -1,10 +1,13 @@
 #include "PanelFixture.h"
 
 #include "core/fs/PathText.h"
+#include "core/remote/SFTPFileSystem.h"
+#include "core/sftp/SFTPConnections.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,6 +73,33 @@ TEST_F(PanelNavigationTest, StoppingTheBannerDropsTheResultSilently)
     EXPECT_EQ(panel.location().real, dir.path());
     EXPECT_TRUE(names(panel.entries()).contains(u"kept"_s));
     EXPECT_FALSE(panel.errorMessage());
+}
+
+// A host that lists new names for ever: Stop on the banner ends the listing on
+// the host too, so the session is free for the next request at once.
+TEST_F(PanelNavigationTest, StoppingAnEndlessRemoteListingEndsItOnTheHost)
+{
+    const QString log = dir.file(u"requests"_s);
+    SFTPConnections pool([log](const RemoteHost&) {
+        return std::make_shared<SFTPSession>(QStringLiteral(QUON_FAKE_SFTP_PEER), QStringList {log, u"endless"_s});
+    });
+    FileSystems::installRemote(
+        [&pool](const RemoteHost& host) { return std::make_shared<const SFTPFileSystem>(host, pool); });
+    const auto uninstall = qScopeGuard([] { FileSystems::installRemote({}); });
+    const auto requests = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    };
+    auto panel = makePanel();
+    panel->navigate(VirtualPath(RemoteHost(u"ann"_s, u"flood.example"_s, std::nullopt), u"/d"_s));
+    ASSERT_TRUE(turnedUntil([&] { return requests().size() > 10; }));
+    ASSERT_TRUE(panel->activity() && panel->activity()->stop);
+    panel->activity()->stop();
+
+    EXPECT_TRUE(turnedUntil([&] { return requests().last().startsWith(u"CLOSE "_s); }))
+        << requests().last().toStdString();
+    EXPECT_TRUE(pool.isConnected(RemoteHost(u"ann"_s, u"flood.example"_s, std::nullopt)));
 }
 
 TEST_F(PanelNavigationTest, UnlistablePlaceKeepsRowsAndShowsTheError)

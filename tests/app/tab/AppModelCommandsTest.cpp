@@ -169,6 +169,45 @@ TEST_F(AppModelCommandsTest, ArchivedItemsOpenFromACopyThatCannotRun)
     EXPECT_EQ(contents(opened.last()), "#!/bin/sh\necho hi\n");
 }
 
+TEST_F(AppModelCommandsTest, LocalCopiesNameThePanelsPlaceAndRefuseClashes)
+{
+    const QString pack = dir.file(u"same.tar"_s);
+    tarWith(pack, QJsonArray {fileEntry(u"a/same.txt"_s, "a"), fileEntry(u"b/same.txt"_s, "b")});
+    const QString local = dir.write(u"local.txt"_s, "local");
+    AppModel& tab = tabOn(dir.path(), dir.path());
+    tab.left().navigate(VirtualPath(pack, u"a"_s));
+    settle();
+
+    // The local paths follow the copies.
+    QStringList handed;
+    tab.withLocalFiles({VirtualPath(local), VirtualPath(pack, u"a/same.txt"_s)}, tab.left(), u"Open"_s,
+        [&](const QStringList& paths) { handed = paths; });
+    ASSERT_TRUE(tab.localCopyRequest());
+    EXPECT_TRUE(tab.localCopyRequest()->message().startsWith(
+        u"This works on files on this disk. "_s + tab.left().path() + u" is not one, so 1 file"_s))
+        << tab.localCopyRequest()->message().toStdString();
+    tab.confirmLocalCopies();
+    ASSERT_EQ(OperationCenter::shared().running().size(), 1);
+    EXPECT_EQ(OperationCenter::shared().running().first()->destination(), u"temporary folder"_s);
+    ASSERT_TRUE(turnedUntil([&] { return !handed.isEmpty(); }));
+    ASSERT_EQ(handed.size(), 2);
+    EXPECT_TRUE(handed[0].endsWith(u"/1/same.txt"_s)) << handed[0].toStdString();
+    EXPECT_EQ(handed[1], local);
+    settle();
+
+    // Two items of one name, as search hits of two folders would be: the engine's refusal, not a question.
+    bool continued = false;
+    tab.withLocalCopies(u"Diff"_s,
+        {tab.copyGroup({VirtualPath(pack, u"a/same.txt"_s), VirtualPath(pack, u"b/same.txt"_s)}, tab.left())},
+        [&](const QList<QStringList>&) { continued = true; });
+    tab.confirmLocalCopies();
+    ASSERT_TRUE(turnedUntil([&] { return tab.failure().has_value() || !tab.overwriteQueue().questions().isEmpty(); }));
+    EXPECT_TRUE(tab.overwriteQueue().questions().isEmpty());
+    EXPECT_EQ(tab.failure(), u"Already exists at the destination: same.txt"_s);
+    settle();
+    EXPECT_FALSE(continued);
+}
+
 TEST_F(AppModelCommandsTest, TheDestinationProbeSaysWhatIsThere)
 {
     dir.write(u"a/f"_s);

@@ -1,6 +1,6 @@
+#include "app/tab/VolumeEjection.h"
 #include "TabFixture.h"
 #include "app/panel/MenuItems.h"
-#include "app/tab/VolumeEjection.h"
 #include "core/fs/MountTable.h"
 #include "core/fs/PathText.h"
 #include "core/fs/Volumes.h"
@@ -100,9 +100,8 @@ TEST_F(VolumeEjectionTest, EjectsWhatItCanThenMovesPanelsOutOfGoneVolumesAndRepo
     EXPECT_EQ(VolumeEjection::ejectableVolumes(tab.right(), MenuItems::of(tab.right())), (QStringList {vol1, vol2}));
 
     bool panelsUpdatedFirst = false;
-    QObject::connect(&tab, &AppModel::failureChanged, [&] {
-        panelsUpdatedFirst = tab.left().isNavigating() || tab.left().location().real == disks.media;
-    });
+    QObject::connect(&tab, &AppModel::failureChanged,
+        [&] { panelsUpdatedFirst = tab.left().isNavigating() || tab.left().location().real == disks.media; });
     tab.volumes().eject({vol1, plainFolder, vol2});
     EXPECT_EQ(tab.runningOperations(), 1) << "release() waits for the ejection";
     settle();
@@ -118,7 +117,8 @@ TEST_F(VolumeEjectionTest, EjectsWhatItCanThenMovesPanelsOutOfGoneVolumesAndRepo
     ASSERT_TRUE(tab.failure());
     const QStringList lines = tab.failure()->split(u'\n');
     ASSERT_EQ(lines.size(), 2) << tab.failure()->toStdString();
-    EXPECT_EQ(lines.at(0), u"Could not eject \u201Cvol1x\u201D: "_s + plainFolder + u" is not a volume that can be ejected."_s);
+    EXPECT_EQ(lines.at(0),
+        u"Could not eject \u201Cvol1x\u201D: "_s + plainFolder + u" is not a volume that can be ejected."_s);
     EXPECT_TRUE(lines.at(1).startsWith(u"\u201Cvol2\u201D: "_s)) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(1).contains(u"target is busy"_s)) << lines.at(1).toStdString();
     EXPECT_TRUE(panelsUpdatedFirst) << "the alert comes after the panels were updated";
@@ -140,6 +140,30 @@ TEST_F(VolumeEjectionTest, EjectsWhatItCanThenMovesPanelsOutOfGoneVolumesAndRepo
     EXPECT_EQ(tab.left().location(), VirtualPath(disks.media));
 }
 
+TEST_F(VolumeEjectionTest, SearchResultsLoseOnlyTheHitsOnTheEjectedVolume)
+{
+    DiskImages disks;
+    ASSERT_TRUE(disks.error.isEmpty()) << disks.error.toStdString();
+    for (const QString& folder : {u"vol1"_s, u"vol1x"_s}) {
+        QDir().mkpath(disks.media + u'/' + folder);
+        QFile hit(disks.media + u'/' + folder + u"/hit.txt"_s);
+        ASSERT_TRUE(hit.open(QIODevice::WriteOnly));
+    }
+    AppModel& tab = tabOn(disks.media, disks.media);
+    tab.left().startSearch(FileSearchQuery {u"hit.txt"_s, FileSearchQuery::NameMode::wildcard, false, {},
+                               FileSearchQuery::ContentMode::text, false, false, true},
+        VirtualPath(disks.media));
+    ASSERT_TRUE(turnedUntil([&] { return tab.left().search() && !tab.left().search()->running; }));
+    ASSERT_EQ(names(tab.left()), (QStringList {u".."_s, u"vol1/hit.txt"_s, u"vol1x/hit.txt"_s}));
+
+    tab.volumes().eject({disks.media + u"/vol1"_s});
+    settle();
+    EXPECT_FALSE(tab.failure()) << tab.failure().value_or(QString()).toStdString();
+    EXPECT_TRUE(tab.left().search()) << "the results stay";
+    EXPECT_TRUE(turnedUntil([&] { return names(tab.left()).size() == 2; }));
+    EXPECT_EQ(names(tab.left()), (QStringList {u".."_s, u"vol1x/hit.txt"_s}));
+}
+
 TEST_F(VolumeEjectionTest, AVolumeUnmountedBehindOurBackIsReportedAndItsPanelLeavesIt)
 {
     const TmpfsMount tmpfs;
@@ -154,8 +178,9 @@ TEST_F(VolumeEjectionTest, AVolumeUnmountedBehindOurBackIsReportedAndItsPanelLea
     settle();
 
     ASSERT_TRUE(tab.failure());
-    EXPECT_EQ(*tab.failure(), u"Could not eject \u201C"_s + PathText::lastComponent(tmpfs.path())
-            + u"\u201D: "_s + tmpfs.path() + u" is not a volume that can be ejected."_s);
+    EXPECT_EQ(*tab.failure(),
+        u"Could not eject \u201C"_s + PathText::lastComponent(tmpfs.path()) + u"\u201D: "_s + tmpfs.path()
+            + u" is not a volume that can be ejected."_s);
     EXPECT_EQ(tab.left().location(), VirtualPath(holder)) << "no panel keeps showing a volume that is gone";
     EXPECT_EQ(tab.right().location(), VirtualPath(holder));
 }

@@ -1,11 +1,14 @@
-#include "app/panel/PanelModel.h"
 #include "app/window/StatusLine.h"
+#include "app/panel/PanelModel.h"
+#include "core/fs/ArchiveFileSystem.h"
 #include "core/fs/BulkLister.h"
+#include "support/ArchiveFixtures.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 namespace quon {
@@ -22,15 +25,19 @@ TEST(StatusLine, CountsSelectionAndPlaceAreWordedWithShortSizes)
     // One of a kind reads as one.
     EXPECT_EQ(StatusLine::countsText({1, 1, 1}), QStringLiteral("1 file, 1 dir, 1 byte"));
     EXPECT_EQ(StatusLine::selectionText({2, 1, 3}), QStringLiteral("Selected: 2  (1 byte + 3 dirs not sized)"));
-    EXPECT_EQ(StatusLine::countsText({0, 2, 4'294'967'297}),
-        QStringLiteral("0 files, 2 dirs, 4,294,967,297 bytes (4.0 GB)"));
+    EXPECT_EQ(
+        StatusLine::countsText({0, 2, 4'294'967'297}), QStringLiteral("0 files, 2 dirs, 4,294,967,297 bytes (4.0 GB)"));
 
     const RemoteHost host(QStringLiteral("ann"), QStringLiteral("example.org"), 2222);
-    EXPECT_EQ(StatusLine::placeText(VirtualPath(host, QStringLiteral("/srv")), 5000), QStringLiteral("SFTP · ann@example.org:2222"));
+    EXPECT_EQ(StatusLine::placeText(VirtualPath(host, QStringLiteral("/srv")), 5000),
+        QStringLiteral("SFTP · ann@example.org:2222"));
     EXPECT_EQ(StatusLine::placeText(VirtualPath(RemoteHost::root(), QStringLiteral("/etc")), std::nullopt),
         QStringLiteral("SFTP · root"));
+    // What the panel allows there: F8 deletes inside an archive, but not inside a copy of one.
     EXPECT_EQ(StatusLine::placeText(VirtualPath(QStringLiteral("/a.zip"), QString()), 5000),
-        QStringLiteral("archive, read-only"));
+        QStringLiteral("archive: copy out or delete"));
+    EXPECT_EQ(StatusLine::placeText(VirtualPath(QStringLiteral("/tmp/copy/a.zip"), QStringLiteral("docs")), 5000, true),
+        QStringLiteral("archive copy, read-only"));
     EXPECT_EQ(StatusLine::placeText(VirtualPath(QStringLiteral("/home")), 2'147'483'648),
         QStringLiteral("Free: 2,147,483,648 bytes (2.0 GB)"));
     EXPECT_EQ(StatusLine::briefFreeText(2'147'483'648), QStringLiteral("Free: 2.0 GB"));
@@ -64,6 +71,19 @@ TEST(StatusLine, FollowsThePanelAndShowsAListingErrorAlone)
     panel.navigate(dir.file(QStringLiteral("missing")));
     ASSERT_TRUE(test::turnedUntil([&] { return panel.errorMessage().has_value(); }));
     EXPECT_TRUE(test::turnedUntil([&] { return line.leftText() == *panel.errorMessage(); }));
+
+    // Inside an archive F8 still deletes; inside a local copy of a host's archive nothing changes.
+    ArchiveFileSystem::install();
+    const QString pack = dir.file(QStringLiteral("pack.tar"));
+    test::tarWith(pack, QJsonArray {test::fileEntry(QStringLiteral("inner.txt"), "inner")});
+    panel.navigate(VirtualPath(pack, QString()));
+    EXPECT_TRUE(test::turnedUntil([&] { return line.placeShown() == u"archive: copy out or delete"; }))
+        << line.placeShown().toStdString();
+    EXPECT_TRUE(test::saveScreenshots(&line, QStringLiteral("status-line-archive")));
+    const RemoteHost host(QStringLiteral("ann"), QStringLiteral("example.org"), std::nullopt);
+    panel.enterArchiveCopy(pack, VirtualPath(host, QStringLiteral("/pack.tar")));
+    EXPECT_TRUE(test::turnedUntil([&] { return line.placeShown() == u"archive copy, read-only"; }))
+        << line.placeShown().toStdString();
 }
 
 TEST(StatusLine, NarrowLinesShortenTheLeastImportantPartAtWordEnds)

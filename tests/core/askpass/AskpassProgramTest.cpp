@@ -48,7 +48,8 @@ TEST_F(AskpassServerTest, ProgramPrintsTheAnswer)
         asked.clear();
         QFuture<ToolOutput> run = runProgram(grant, u"alice@example.com's password: "_qs);
         ASSERT_TRUE(askedCount(1));
-        EXPECT_EQ(asked[0].prompt, (AskpassPrompt {u"alice@example.com"_qs, u"alice@example.com's password: "_qs, Kind::secret}));
+        EXPECT_EQ(asked[0].prompt,
+            (AskpassPrompt {u"alice@example.com"_qs, u"alice@example.com's password: "_qs, Kind::secret}));
         asked[0].reply(c.answer);
         asked[0].reply(u"second"_qs); // only the first answer counts
         const ToolOutput output = finished(run);
@@ -58,16 +59,22 @@ TEST_F(AskpassServerTest, ProgramPrintsTheAnswer)
     asked.clear();
 }
 
-// The user sees the label the child was registered with, whatever it claims.
-TEST_F(AskpassServerTest, LabelComesFromTheGrantNotTheRequest)
+// The user sees the label the child was registered with, whatever it claims,
+// and root mode is a mark of the grant, whatever the label's words.
+TEST_F(AskpassServerTest, LabelAndRootModeComeFromTheGrantNotTheRequest)
 {
-    const AskpassGrant grant = server->environment(u"git · project"_qs);
-    QFuture<ToolOutput> run
-        = runProgram(grant, std::nullopt, {{u"QUON_ASKPASS_HOST"_qs, u"bank.example"_qs}, {u"SSH_ASKPASS_PROMPT"_qs, u"confirm"_qs}});
-    ASSERT_TRUE(askedCount(1));
-    EXPECT_EQ(asked[0].prompt, (AskpassPrompt {u"git · project"_qs, u""_qs, Kind::confirm}));
-    asked[0].reply(u"yes"_qs);
-    EXPECT_EQ(finished(run).bytes, "yes\n");
+    for (const bool rootMode : {false, true}) {
+        const QString label = rootMode ? u"sudo · root auf diesem Rechner"_qs : u"git · project"_qs;
+        const AskpassGrant grant = server->environment(label, rootMode);
+        asked.clear();
+        QFuture<ToolOutput> run = runProgram(grant, std::nullopt,
+            {{u"QUON_ASKPASS_HOST"_qs, u"bank.example"_qs}, {u"SSH_ASKPASS_PROMPT"_qs, u"confirm"_qs}});
+        ASSERT_TRUE(askedCount(1));
+        EXPECT_EQ(asked[0].prompt, (AskpassPrompt {label, u""_qs, Kind::confirm, rootMode}));
+        asked[0].reply(u"yes"_qs);
+        EXPECT_EQ(finished(run).bytes, "yes\n");
+    }
+    asked.clear();
 }
 
 TEST_F(AskpassServerTest, GrantEnvironmentNamesTheProgramAndSocket)
@@ -107,12 +114,11 @@ TEST_F(AskpassServerTest, QuestionsAreServedAtTheSameTime)
 TEST_F(AskpassServerTest, HangUpWithdrawsTheQuestion)
 {
     const AskpassGrant grant = server->environment(u"h"_qs);
-    auto child = ToolRun::spawn({askpassProgram, {u"Confirm user presence for key ED25519-SK"_qs}, std::nullopt,
-        [&] {
-            Environment environment = grant.environment();
-            environment.insert(u"SSH_ASKPASS_PROMPT"_qs, u"none"_qs);
-            return environment;
-        }()});
+    auto child = ToolRun::spawn({askpassProgram, {u"Confirm user presence for key ED25519-SK"_qs}, std::nullopt, [&] {
+                                     Environment environment = grant.environment();
+                                     environment.insert(u"SSH_ASKPASS_PROMPT"_qs, u"none"_qs);
+                                     return environment;
+                                 }()});
     ASSERT_TRUE(askedCount(1));
     EXPECT_EQ(asked[0].prompt.kind, Kind::notice);
     child->signal(SIGTERM);

@@ -58,12 +58,11 @@ TEST_F(RemoteCopyTest, AwkwardNamesGoThereAndBackUnchanged)
     ASSERT_EQ(shell(QStringLiteral("cd %1 && ln -s sub to-sub && ln -s ../nowhere dangling && chmod 0750 sub"
                                    " && chmod 0600 sub/deeper/empty && chmod 0755 -- -dash"
                                    " && find . ! -type l -exec touch -d @1700000000 {} +")
-                      .arg(shellQuote(tree)))
+                        .arg(shellQuote(tree)))
                   .status,
         0);
 
-    const QList<VirtualPath> up
-        = wait(provider->copyIn({tree}, remote(home()), QStringList {QStringLiteral("up")}));
+    const QList<VirtualPath> up = wait(provider->copyIn({tree}, remote(home()), QStringList {QStringLiteral("up")}));
     ASSERT_EQ(up, QList<VirtualPath> {remote(inHome(QStringLiteral("up")))});
     QStringList listed;
     for (const FileEntry& row : wait(provider->list(up.first())))
@@ -139,14 +138,26 @@ TEST_F(RemoteCopyTest, MovesWithinTheHostMergeAndNeverIntoThemselves)
     EXPECT_EQ(readBytes(to + QStringLiteral("/inner/a")), "a");
     EXPECT_EQ(readBytes(to + QStringLiteral("/b")), "new b");
 
-    EXPECT_EQ(failureOf<FileOperationError>(provider->move({remote(to)}, remote(inHome(QStringLiteral("to"))), {}))
-                  .kind(),
+    EXPECT_EQ(
+        failureOf<FileOperationError>(provider->move({remote(to)}, remote(inHome(QStringLiteral("to"))), {})).kind(),
         FileOperationError::Kind::sameLocation);
     ASSERT_TRUE(QFile::link(to + QStringLiteral("/inner"), inHome(QStringLiteral("via"))));
-    EXPECT_EQ(failureOf<FileOperationError>(provider->move({remote(to)}, remote(inHome(QStringLiteral("via"))), {}))
-                  .kind(),
+    EXPECT_EQ(
+        failureOf<FileOperationError>(provider->move({remote(to)}, remote(inHome(QStringLiteral("via"))), {})).kind(),
         FileOperationError::Kind::intoItself);
     EXPECT_TRUE(QFileInfo::exists(to + QStringLiteral("/inner/a")));
+
+    // A link moves alone: below the folder it leads to, and dangling, even where its target's folder is missing.
+    ASSERT_TRUE(QFile::link(to, inHome(QStringLiteral("to-link"))));
+    ASSERT_TRUE(QFile::link(inHome(QStringLiteral("missing/nothing")), inHome(QStringLiteral("dangling"))));
+    const QString inner = to + QStringLiteral("/inner");
+    const QList<VirtualPath> links = wait(provider->move(
+        {remote(inHome(QStringLiteral("to-link"))), remote(inHome(QStringLiteral("dangling")))}, remote(inner), {}));
+    EXPECT_EQ(links,
+        (QList<VirtualPath> {remote(inner + QStringLiteral("/to-link")), remote(inner + QStringLiteral("/dangling"))}));
+    EXPECT_EQ(QFileInfo(inner + QStringLiteral("/to-link")).symLinkTarget(), to);
+    EXPECT_TRUE(QFileInfo(inner + QStringLiteral("/dangling")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(inner + QStringLiteral("/a")));
 }
 
 TEST_F(RemoteCopyTest, AStoppedCopyTakesAwayOnlyWhatItBegan)
@@ -161,8 +172,7 @@ TEST_F(RemoteCopyTest, AStoppedCopyTakesAwayOnlyWhatItBegan)
 
     for (const QString& into : {home(), existing}) {
         auto control = withRule(OverwriteRule::overwriteAll);
-        const QStringList sources
-            = into == home() ? QStringList {tree} : QStringList {tree + QStringLiteral("/big")};
+        const QStringList sources = into == home() ? QStringList {tree} : QStringList {tree + QStringLiteral("/big")};
         auto copy = bound(control, [&] { return provider->copyIn(sources, remote(into), std::nullopt); });
         for (int i = 0; i < 1000 && control->snapshot().bytesDone < (1 << 20); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -4,7 +4,13 @@
 #include "SftpPeers.h"
 
 #include "core/base/FileName.h"
+#include "core/fs/BulkLister.h"
+#include "core/fs/LocalFileSystem.h"
+#include "core/ops/FileOperator.h"
 #include "core/ops/OperationControl.h"
+#include "core/ops/Transfer.h"
+#include "core/remote/SFTPFileSystem.h"
+#include "core/sftp/SFTPConnections.h"
 #include "core/sftp/SFTPError.h"
 #include "core/sftp/SFTPSession.h"
 #include "support/PrintQString.h"
@@ -12,6 +18,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace quon;
 using namespace quon::test;
@@ -122,6 +129,50 @@ TEST(SFTPHostile, BrokenFramesAndPayloadsCloseTheSession)
     auto session = peer.connect({QStringLiteral("frame=16777215")});
     session->removeFile(QStringLiteral("/f"));
     EXPECT_TRUE(session->isAlive()) << "16,777,215 bytes is the largest frame taken";
+}
+
+// Hosts that answer for ever without getting anywhere: each ends with its
+// protocol error after a bounded number of answers.
+TEST(SFTPHostile, EndlessAnswersThatBringNothingEndTheRequest)
+{
+    const Step list = call([](SFTPSession& s) { s.listDirectory(u"/d"_s); });
+    const QString noEntry = u"The host answered 65 READDIR requests for /d without an entry."_s;
+    const QString noData = u"The host answered 65 READs of /f with no data."_s;
+    const Broken cases[] = {
+        {"READDIR with only . and ..", {u"emptyreaddir"_s}, list, noEntry},
+        {"READDIR with no names", {u"emptyreaddir=none"_s}, list, noEntry},
+        {"empty DATA, size unknown", {u"emptydata"_s, u"nosize"_s}, download, noData},
+        {"empty DATA of a terabyte", {u"emptydata"_s, u"size=1000000000000"_s}, download, noData},
+    };
+    for (const Broken& c : cases)
+        expectClosedAfter(c);
+}
+
+TEST(SFTPHostile, AnEndlessListingStopsAtItsMemoryCapOrAtOnceWhenStopped)
+{
+    FakePeer peer;
+    auto session = peer.connect({u"endless=4000"_s});
+    const SFTPError error = sftpError([&] { session->listDirectory(u"/d"_s); });
+    EXPECT_EQ(error.kind(), SFTPError::Kind::protocolError);
+    EXPECT_EQ(error.text(), u"The host listed more than 256 MiB of entries in /d."_s);
+    EXPECT_FALSE(session->isAlive());
+
+    FakePeer stopped;
+    auto other = stopped.connect({u"endless"_s});
+    const auto control = std::make_shared<OperationControl>();
+    std::thread stopper([&] {
+        while (stopped.requests().size() < 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        control->cancel();
+    });
+    {
+        OperationControl::Scope scope(control);
+        EXPECT_THROW(other->listDirectory(u"/d"_s), Cancelled);
+    }
+    stopper.join();
+    EXPECT_TRUE(other->isAlive()) << "the handle was closed; the session stays in step";
+    EXPECT_TRUE(stopped.requests().last().startsWith(u"CLOSE "_s));
+    EXPECT_EQ(other->stat(u"/f"_s).size, 100000u);
 }
 
 TEST(SFTPHostile, NamesThatAreNotOneEntryEndTheListing)
@@ -263,6 +314,42 @@ TEST(SFTPHostile, AHoleLeftByAnEarlyEndFailsTheDownload)
     EXPECT_EQ(session->stat(QStringLiteral("/f")).size, 100000u) << "still usable";
 }
 
+TEST(SFTPHostile, AFileEndingBeforeTheHostsOwnSizeFailsTheDownload)
+{
+    for (const QStringList& options : {QStringList {u"eof=65536"_s}, QStringList {u"eof=65536"_s, u"reverse"_s}}) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        FakePeer peer;
+        TempDir local;
+        auto session = peer.connect(options);
+        const SFTPError error = sftpError([&] { session->download(u"/f"_s, local.file(u"f"_s)); });
+        EXPECT_EQ(error.kind(), SFTPError::Kind::status);
+        EXPECT_EQ(error.path(), u"/f"_s);
+        EXPECT_EQ(error.text(), u"The file ended after 65536 of its 100000 bytes."_s);
+        EXPECT_FALSE(exists(local.file(u"f"_s)));
+        EXPECT_TRUE(session->isAlive());
+    }
+}
+
+// A move from the host copies, then removes the original: a copy cut short must
+// never count as done.
+TEST(SFTPHostile, AMoveFromAShortReadingHostKeepsItsSource)
+{
+    FakePeer peer;
+    SFTPConnections pool([&peer](const RemoteHost&) { return std::shared_ptr(peer.connect({u"eof=65536"_s})); });
+    const RemoteHost host(u"ann"_s, u"example.org"_s, std::nullopt);
+    const auto remote = std::make_shared<SFTPFileSystem>(host, pool);
+    const auto disk
+        = std::make_shared<LocalFileSystem>(std::make_shared<BulkLister>(), std::make_shared<FileOperator>());
+    TempDir local;
+
+    QFuture<QList<VirtualPath>> moved
+        = Transfer::move({VirtualPath(host, u"/f"_s)}, remote, VirtualPath(local.path()), disk);
+    const SFTPError error = sftpError([&] { moved.waitForFinished(); });
+    EXPECT_EQ(error.text(), u"The file ended after 65536 of its 100000 bytes."_s);
+    EXPECT_FALSE(exists(local.file(u"f"_s))) << "no partial copy";
+    EXPECT_TRUE(peer.requests().filter(u"REMOVE"_s).isEmpty()) << peer.requests().join(u'\n').toStdString();
+}
+
 TEST(SFTPHostile, ARefusedUploadBlockDrainsAndRemovesTheRemoteFile)
 {
     FakePeer peer;
@@ -286,8 +373,7 @@ TEST(SFTPHostile, ARefusedUploadBlockDrainsAndRemovesTheRemoteFile)
     const SFTPError lastError = sftpError(
         [&] { other->upload(local.write(QStringLiteral("three-blocks"), peerBytes(70000)), QStringLiteral("/up")); });
     EXPECT_EQ(lastError.code(), 3u);
-    EXPECT_EQ(last.requests().mid(4),
-        (QStringList {u"CLOSE 5"_s, u"SETSTAT 6 /up"_s, u"REMOVE 7 /up"_s}));
+    EXPECT_EQ(last.requests().mid(4), (QStringList {u"CLOSE 5"_s, u"SETSTAT 6 /up"_s, u"REMOVE 7 /up"_s}));
 }
 
 TEST(SFTPHostile, WritesAndProgressGoBlockByBlock)

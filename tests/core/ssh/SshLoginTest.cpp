@@ -221,7 +221,7 @@ TEST_F(SshLogin, RootModeAsksForTheUsersPassword)
     ASSERT_TRUE(askedCount(1));
     EXPECT_EQ(asked[0].prompt,
         (AskpassPrompt {SFTPConnections::sudoLabel(), QStringLiteral("Password for %1, to work as root:").arg(user()),
-            AskpassPrompt::Kind::secret}));
+            AskpassPrompt::Kind::secret, true}));
     asked[0].reply(password());
     const auto root = session(login);
     ASSERT_TRUE(root);
