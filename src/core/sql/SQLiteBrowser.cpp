@@ -3,6 +3,7 @@
 #include "core/base/FileName.h"
 #include "core/base/SqliteStatement.h"
 #include "core/fs/FileStart.h"
+#include "core/sql/SQLDialect.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -158,8 +159,7 @@ bool SQLiteBrowser::isDatabase(const QString& path)
 
 QString SQLiteBrowser::quoted(const QString& name)
 {
-    QString text = name;
-    return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return SQLDialect(DatabaseDriver::sqlite).quote(name);
 }
 
 SQLiteBrowser::SQLiteBrowser(const QString& path, Mode mode, std::chrono::milliseconds timeLimit,

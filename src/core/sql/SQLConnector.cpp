@@ -1,0 +1,15 @@
+#include "core/sql/SQLConnector.h"
+
+#include "core/sql/SQLConnection.h"
+#include "core/sql/SQLError.h"
+
+namespace quon::SQLConnector {
+
+QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest&)
+{
+    // No driver is built in yet.
+    return QtFuture::makeExceptionalFuture<std::shared_ptr<SQLConnection>>(
+        std::make_exception_ptr(SQLError::unsupported(DatabaseDrivers::title(driver) + u" connections")));
+}
+
+} // namespace quon::SQLConnector
