@@ -43,7 +43,6 @@ OperationRow::OperationRow(std::shared_ptr<RunningOperation> operation, QWidget*
     ViewStyle::makeSecondary(m_destination);
     if (!m_operation->destination().isEmpty())
         m_destination->setText(u"→ " + m_operation->destination());
-    m_destination->setVisible(!m_operation->destination().isEmpty());
     m_progress->setTextVisible(false);
     m_progress->setFixedHeight(6);
     m_item->setFont(ViewStyle::monospace(13));
@@ -75,6 +74,8 @@ OperationRow::OperationRow(std::shared_ptr<RunningOperation> operation, QWidget*
     row->setSpacing(10);
     row->addLayout(left, 1);
     row->addLayout(right);
+    // Only once it lies in the row: a part shown without a parent is a window of its own.
+    m_destination->setVisible(!m_operation->destination().isEmpty());
 
     const auto control = m_operation->control();
     connect(m_pause, &QToolButton::clicked, this, [this, control] {

@@ -37,20 +37,21 @@ OperationsWindow::OperationsWindow(OperationCenter& center, MainWindowFinder mai
     fitList();
 }
 
-void OperationsWindow::follow(OperationCenter& center, MainWindowFinder mainWindow)
+void OperationsWindow::follow(OperationCenter& center, QObject* owner, MainWindowFinder mainWindow)
 {
     // A main window takes its child windows along when it closes; then the
-    // next request makes a new one.
+    // next request makes a new one. The connections end with the owner, and
+    // the last of them takes a window that is still there along.
     auto window = std::shared_ptr<QPointer<OperationsWindow>>(new QPointer<OperationsWindow>, [](auto* held) {
         delete held->data();
         delete held;
     });
-    QObject::connect(&center, &OperationCenter::windowWanted, &center, [&center, window, mainWindow] {
+    QObject::connect(&center, &OperationCenter::windowWanted, owner, [&center, window, mainWindow] {
         if (!*window)
             *window = new OperationsWindow(center, mainWindow);
         (*window)->present();
     });
-    QObject::connect(&center, &OperationCenter::windowDismissed, &center, [window] {
+    QObject::connect(&center, &OperationCenter::windowDismissed, owner, [window] {
         if (*window)
             (*window)->dismiss();
     });

@@ -20,8 +20,8 @@ public:
     explicit OperationsWindow(OperationCenter& center, MainWindowFinder mainWindow = activeMainWindow);
 
     // Shows the window for `center` whenever the center asks, making it on
-    // first need and keeping it while the center lives.
-    static void follow(OperationCenter& center, MainWindowFinder mainWindow = activeMainWindow);
+    // first need and keeping it while `owner` lives; the window goes with it.
+    static void follow(OperationCenter& center, QObject* owner, MainWindowFinder mainWindow = activeMainWindow);
     static QWidget* activeMainWindow();
 
     OperationsView* view() const { return m_view; }

@@ -89,7 +89,7 @@ QuondeckApp::QuondeckApp()
     StagingJournal::shared().sweep();
     m_window = std::make_unique<MainWindow>(*m_tabs, settings);
     EditAlerts::install(m_window.get());
-    OperationsWindow::follow(OperationCenter::shared(), MainWindowState::window);
+    OperationsWindow::follow(OperationCenter::shared(), this, MainWindowState::window);
     warnAboutStateFolder(m_window.get());
     warnAboutSettings(m_window.get(), defaults);
     // The socket folder goes with the program; questions still open get their answers.

@@ -33,6 +33,9 @@ struct Window {
     }
 
     QApplication& app = quon::test::guiApplication();
+    // Before the window: a probe that goes with it while focused still reports.
+    QList<bool> reports;
+    int escapes = 0;
     QWidget window;
     QWidget* watched = new QWidget;
     QPushButton* elsewhere = new QPushButton(QStringLiteral("elsewhere"));
@@ -40,8 +43,6 @@ struct Window {
     QPushButton* button = new QPushButton(QStringLiteral("button"));
     QLineEdit* field = new QLineEdit;
     FocusProbe* probe = nullptr;
-    QList<bool> reports;
-    int escapes = 0;
 };
 
 } // namespace

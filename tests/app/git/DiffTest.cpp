@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace std::chrono_literals;
@@ -182,23 +183,20 @@ TEST_F(DiffTest, OutputBeyondTheLimitIsCut)
 
 TEST_F(DiffTest, ClosingTheWindowEndsTheComparison)
 {
-    for (int i = 0; i < 3000; ++i) {
-        dir.write(u"big1/d%1/f.txt"_s.arg(i), QByteArray::number(i).repeated(200));
-        dir.write(u"big2/d%1/f.txt"_s.arg(i), QByteArray::number(i + 1).repeated(200));
-    }
-    const QString tree = dir.file(u"big1"_s);
-    DiffWindow* window = DiffWindows::show(new DiffSession(DiffRunner::Mode::directoriesRecursive, tree, dir.file(u"big2"_s)));
+    // diff waits on a FIFO that nobody writes: it stays at work until it is ended.
+    const QString held = dir.file(u"held"_s);
+    ASSERT_EQ(::mkfifo(held.toUtf8().constData(), 0600), 0);
+    DiffWindow* window = DiffWindows::show(new DiffSession(DiffRunner::Mode::file, held, b + u"/x.txt"_s));
     const QPointer<DiffWindow> open(window);
     const QPointer<DiffSession> session(&window->session());
-    // Usually diff is seen at work; on a fast machine it may be done before, its result not yet taken.
-    turnedUntil([&] { return processesNaming(tree) > 0 || session->state().kind != DiffSession::State::Kind::running; });
+    ASSERT_TRUE(turnedUntil([&] { return processesNaming(held) > 0; }));
     ASSERT_EQ(session->state().kind, DiffSession::State::Kind::running);
     int changes = 0;
     QObject::connect(session, &DiffSession::stateChanged, [&] { ++changes; });
     QTest::keyClick(window, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(open) << "the window goes at once";
-    EXPECT_TRUE(turnedUntil([&] { return processesNaming(tree) == 0; }, 5s));
+    EXPECT_TRUE(turnedUntil([&] { return processesNaming(held) == 0; }, 5s));
     EXPECT_EQ(changes, 0);
 }
 

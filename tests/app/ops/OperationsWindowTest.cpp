@@ -94,7 +94,7 @@ protected:
 
 TEST_F(OperationsWindowTest, AppearsOnlyForAnOperationStillRunningAfterTheDelay)
 {
-    OperationsWindow::follow(center, [this] { return &mainWindow; });
+    OperationsWindow::follow(center, &center, [this] { return &mainWindow; });
     const auto quick = center.start(QStringLiteral("Copy"), {});
     clock.advance(300ms);
     center.finish(quick);
@@ -116,6 +116,23 @@ TEST_F(OperationsWindowTest, AppearsOnlyForAnOperationStillRunningAfterTheDelay)
     center.finish(slow);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(operationsWindows(), QList {window}); // kept for the next time
+}
+
+TEST_F(OperationsWindowTest, TheWindowGoesWithItsOwnerAndNothingFollowsTheCenterAfterIt)
+{
+    auto owner = std::make_unique<QObject>();
+    OperationsWindow::follow(center, owner.get(), [this] { return &mainWindow; });
+    const auto first = center.start(QStringLiteral("Copy"), {});
+    clock.advance(400ms);
+    ASSERT_EQ(operationsWindows().size(), 1);
+    center.finish(first); // hidden and kept, off the main window
+
+    owner.reset();
+    EXPECT_TRUE(operationsWindows().isEmpty());
+    const auto second = center.start(QStringLiteral("Copy"), {});
+    clock.advance(400ms);
+    EXPECT_TRUE(operationsWindows().isEmpty());
+    center.finish(second);
 }
 
 TEST_F(OperationsWindowTest, SitsCentredNearTheMainWindowsBottomAndStaysWhereTheUserPutsIt)
@@ -188,6 +205,30 @@ TEST_F(OperationsWindowTest, ARowShowsStartingUntilTheEngineNamesAnItem)
     EXPECT_EQ(bar->value(), 250);
     EXPECT_TRUE(lineTexts(&row).contains(QStringLiteral("/a/one")));
     EXPECT_TRUE(labelTexts(&row).contains(QStringLiteral("1 of 4 files · 100 of 400 bytes")));
+    center.finish(operation);
+}
+
+// A part shown before it lay in its row flashed up as a window of its own and took the activation.
+TEST_F(OperationsWindowTest, ARowShowsNoPartAsAWindowOfItsOwn)
+{
+    struct WindowShows : QObject {
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            count += event->type() == QEvent::Show && widget && widget->isWindow();
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    const auto operation = center.start(QStringLiteral("Copy"), QStringLiteral("/b"));
+    OperationRow row(operation);
+    qApp->removeEventFilter(&shows);
+    EXPECT_EQ(shows.count, 0);
+    row.show();
+    const QList<ElidedLabel*> lines = row.findChildren<ElidedLabel*>();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+        [](const ElidedLabel* line) { return line->isVisible() && line->text() == QStringLiteral("→ /b"); }));
     center.finish(operation);
 }
 
@@ -321,7 +362,7 @@ private:
 TEST_F(OperationsWindowTest, ARunningCopyOnTheRealClockCanBePausedResumedAndStopped)
 {
     OperationCenter realCenter;
-    OperationsWindow::follow(realCenter, [this] { return &mainWindow; });
+    OperationsWindow::follow(realCenter, &realCenter, [this] { return &mainWindow; });
     QElapsedTimer started;
     started.start();
     const auto operation = realCenter.start(QStringLiteral("Copy big.iso"), QStringLiteral("/b"));
@@ -356,7 +397,7 @@ TEST_F(OperationsWindowTest, ARealOneGibibyteCopyIsControlledFromTheWindow)
     ASSERT_EQ(::posix_fallocate(big.handle(), 0, int64_t(1) << 30), 0);
     big.close();
     OperationCenter realCenter;
-    OperationsWindow::follow(realCenter, [this] { return &mainWindow; });
+    OperationsWindow::follow(realCenter, &realCenter, [this] { return &mainWindow; });
     QElapsedTimer started;
     started.start();
     const auto operation = realCenter.start(QStringLiteral("Copy big.iso"), dir.path(), {big.fileName()});

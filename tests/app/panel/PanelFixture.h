@@ -12,26 +12,30 @@
 #include <QSemaphore>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace quon::test {
 
-// The real lister, held back on one folder until the test lets it go, so a
-// listing can be made to arrive after a newer one.
+// The real lister, held back on some folders until the test lets each go, so
+// listings can be made to arrive in the order a test wants.
 class GatedLister final : public DirectoryLister {
 public:
-    explicit GatedLister(QString held) : m_held(std::move(held)) { }
+    explicit GatedLister(const QStringList& held)
+    {
+        for (const QString& path : held)
+            m_gates.try_emplace(path);
+    }
     QList<FileEntry> list(const QString& path) const override
     {
-        if (path == m_held)
-            m_gate.acquire();
+        if (const auto gate = m_gates.find(path); gate != m_gates.end())
+            gate->second.acquire();
         return BulkLister().list(path);
     }
-    void release() const { m_gate.release(); }
+    void release(const QString& path) const { m_gates.at(path).release(); }
 
 private:
-    QString m_held;
-    mutable QSemaphore m_gate;
+    mutable std::map<QString, QSemaphore> m_gates;
 };
 
 // A panel over the real local lister, with helpers that turn the event loop

@@ -37,15 +37,17 @@ TEST_F(PanelNavigationTest, OfTwoQuickNavigationsOnlyTheSecondLands)
     const QString first = dir.mkdir(u"first"_s);
     const QString second = dir.mkdir(u"second"_s);
     dir.write(u"second/only-here"_s);
-    auto lister = std::make_shared<GatedLister>(first);
+    // Both held: a listing that is done before its navigation awaits it lands at once.
+    auto lister = std::make_shared<GatedLister>(QStringList {first, second});
     PanelModel panel(dir.path(), EntrySort::name, true, lister);
     panel.navigate(first);
     panel.navigate(second);
-    EXPECT_EQ(panel.activity()->text, QStringLiteral("Reading second…"));
+    EXPECT_EQ(panel.activity() ? panel.activity()->text : u"no banner"_s, QStringLiteral("Reading second…"));
+    lister->release(second);
     settle(panel);
     EXPECT_EQ(panel.location().real, second);
 
-    lister->release(); // the first listing now arrives late
+    lister->release(first); // the first listing now arrives late
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.location().real, second);
@@ -56,7 +58,7 @@ TEST_F(PanelNavigationTest, StoppingTheBannerDropsTheResultSilently)
 {
     dir.write(u"kept"_s);
     const QString other = dir.mkdir(u"other"_s);
-    auto lister = std::make_shared<GatedLister>(other);
+    auto lister = std::make_shared<GatedLister>(QStringList {other});
     PanelModel panel(dir.path(), EntrySort::name, true, lister);
     panel.navigate(dir.path());
     settle(panel);
@@ -67,7 +69,7 @@ TEST_F(PanelNavigationTest, StoppingTheBannerDropsTheResultSilently)
     EXPECT_FALSE(panel.activity());
     EXPECT_FALSE(panel.isNavigating());
 
-    lister->release();
+    lister->release(other);
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.location().real, dir.path());

@@ -101,7 +101,7 @@ TEST_F(PanelSortPatchTest, PatchTakesOwnerLabelsOfListedRowsAndIsDroppedWhileLis
 {
     dir.write(u"a"_s);
     const QString held = dir.mkdir(u"held"_s);
-    auto lister = std::make_shared<GatedLister>(held);
+    auto lister = std::make_shared<GatedLister>(QStringList {held});
     auto panel = std::make_unique<PanelModel>(dir.path(), EntrySort::name, true, lister);
     open(*panel, dir.path());
     const FileEntry listed = panel->entries().at(rowOf(*panel, u"a"_s));
@@ -116,7 +116,7 @@ TEST_F(PanelSortPatchTest, PatchTakesOwnerLabelsOfListedRowsAndIsDroppedWhileLis
     panel->navigate(held);
     panel->patch({u"a"_s}, {}, std::nullopt);
     EXPECT_EQ(panel->revision(), revision) << "a patch during a listing is dropped";
-    lister->release();
+    lister->release(held);
     settle(*panel);
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFutureWatcher>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -85,6 +86,30 @@ TEST(RawFileView, CrLfFileKeepsItsCharactersAndColoursInPlace)
     EXPECT_EQ(QApplication::clipboard()->text(), text);
 }
 
+namespace {
+
+// Runs `step` once, on the first news the view gets of its worker's layout of the
+// whole: after the head is shown and before the whole takes its place, however soon
+// the worker is done.
+class BeforeTheWhole : public QObject {
+public:
+    explicit BeforeTheWhole(std::function<void()> step) : m_step(std::move(step)) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (m_step && event->type() == QEvent::FutureCallOut
+            && dynamic_cast<QFutureWatcher<std::shared_ptr<PreviewDocument>>*>(target))
+            std::exchange(m_step, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
+
 // A long file shows its head at once, while a worker lays out the whole; the whole
 // takes its place with the caret, the selection and the scrolled place kept, and
 // copies still give the file's own characters.
@@ -96,28 +121,30 @@ TEST(RawFileView, LongFileShowsItsHeadThenTheWholeInPlace)
         source += "static int v" + QByteArray::number(n) + " = 1;\r\n";
     const QString text = QString::fromUtf8(source);
     Host host;
+    PreviewTextView* view = host.view.textView();
+    QScrollBar* bar = view->verticalScrollBar();
+    const qsizetype selected = text.indexOf(u"v1000 ");
+    std::optional<int> scrolled;
+    const BeforeTheWhole head([&] {
+        EXPECT_LT(view->text().size(), text.size());
+        EXPECT_TRUE(text.startsWith(view->text()));
+        EXPECT_EQ(view->gutter()->starts().size(), view->text().count(u'\n'));
+        EXPECT_FALSE(host.view.isColoured());
+        EXPECT_TRUE(test::saveScreenshots(&host.view, u"text-preview-head"_s));
+        view->select(selected, 5);
+        bar->setValue(bar->maximum() / 2);
+        scrolled = bar->value();
+    });
     host.value.path = dir.write(u"long.c"_s, source);
     host.update();
-    PreviewTextView* view = host.view.textView();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->text().isEmpty(); }));
-    ASSERT_LT(view->text().size(), text.size());
-    EXPECT_TRUE(text.startsWith(view->text()));
-    EXPECT_EQ(view->gutter()->starts().size(), view->text().count(u'\n'));
-    EXPECT_FALSE(host.view.isColoured());
-    EXPECT_TRUE(test::saveScreenshots(&host.view, u"text-preview-head"_s));
-
-    const qsizetype selected = text.indexOf(u"v1000 ");
-    view->select(selected, 5);
-    QScrollBar* bar = view->verticalScrollBar();
-    bar->setValue(bar->maximum() / 2);
-    const int scrolled = bar->value();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->text().size() == text.size(); }, 30000));
+    ASSERT_TRUE(scrolled) << "the head was shown first";
     EXPECT_EQ(view->text(), text);
     EXPECT_EQ(view->gutter()->starts().size(), text.count(u'\n'));
     EXPECT_EQ(host.selection(), (std::pair<qsizetype, qsizetype> {selected, 5}));
     EXPECT_EQ(view->textCursor().selectedText(), u"v1000"_s);
-    EXPECT_EQ(bar->value(), scrolled);
-    EXPECT_GT(bar->maximum(), scrolled * 10);
+    EXPECT_EQ(bar->value(), *scrolled);
+    EXPECT_GT(bar->maximum(), *scrolled * 10);
 
     view->selectAll();
     view->copy();

@@ -119,6 +119,8 @@ struct Host {
         const QPoint at = cellCentre(row, column);
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, at);
+        // QTest holds the button after a double click until a release: later moves would be drags.
+        QTest::mouseRelease(grid().viewport(), Qt::LeftButton, {}, at);
         return editor();
     }
 

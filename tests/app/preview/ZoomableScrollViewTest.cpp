@@ -4,10 +4,12 @@
 #include "support/PrintQString.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -187,6 +189,9 @@ struct PictureWindow {
         layout->addWidget(field);
         layout->addWidget(area);
         window.resize(400, 300);
+        // The pointer starts outside, wherever the test before left it: Qt makes up an
+        // entry for a window shown under the pointer, and no leave follows it.
+        QCursor::setPos(window.screen()->geometry().bottomRight() + QPoint(100, 100));
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -205,9 +210,9 @@ TEST(ZoomableScrollView, DraggingWithSpaceHeldPans)
 {
     PictureWindow w;
     w.enter();
-    EXPECT_TRUE(w.zoom->watchesKeys());
+    ASSERT_TRUE(w.zoom->watchesKeys());
     QTest::keyPress(w.area, Qt::Key_Space);
-    EXPECT_TRUE(w.zoom->spaceHeld());
+    ASSERT_TRUE(w.zoom->spaceHeld()); // else there is no cursor to look at
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::OpenHandCursor);
     QTest::mousePress(w.viewport(), Qt::LeftButton, {}, {200, 200});
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ClosedHandCursor);

@@ -128,7 +128,7 @@ public:
     std::unique_ptr<QuondeckApp> app;
     test::RarStandIn rar;
     QString base;
-    int step = 0;
+    static inline int step = 0; // a fresh folder for every test the program runs
 };
 
 class ArchiveDeletionInTheWindow

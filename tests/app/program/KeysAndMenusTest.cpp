@@ -304,7 +304,7 @@ public:
     std::shared_ptr<RunningOperation> running;
     QString left, right;
     qint64 fontSize = 12;
-    int step = 0;
+    static inline int step = 0; // a fresh pair of folders for every test the program runs
 };
 
 // Presses a key-map stroke on `target` as the keyboard sends it: the Qt key

@@ -26,11 +26,12 @@ namespace quon::test {
 // left panel's preview as a user reaches it: cursor, F3, the pane.
 class PreviewWindowTest : public ::testing::Test {
 protected:
-    // Empty folders `left` and `right` under $HOME/`name`; whatever a run before left there goes.
+    // Empty folders `left` and `right` under $HOME/`name`, fresh for every test the program
+    // runs: the preview remembers its options per file, so a test run before would leave its own.
     void makeFolders(const QString& name)
     {
-        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u'/' + name;
-        QDir(base).removeRecursively();
+        static int runs = 0;
+        const QString base = QString::fromLocal8Bit(qgetenv("HOME")) + u'/' + name + u'/' + QString::number(++runs);
         left = base + QStringLiteral("/left");
         right = base + QStringLiteral("/right");
         QDir().mkpath(left);

@@ -2,6 +2,8 @@
 
 #include "core/fs/ArchiveFileSystem.h"
 #include "core/fs/DirectorySizeCache.h"
+#include "core/ops/FileOperator.h"
+#include "core/ops/OperationControl.h"
 #include "support/ArchiveFixtures.h"
 
 #include <QDir>
@@ -31,9 +33,20 @@ TEST_F(AppModelNamingTest, ANewFolderIsSelectedInEveryPanelShowingItsParentAndWe
     EXPECT_EQ(tab.newFolder()->parent, VirtualPath(dir.file(u"a"_s)));
     EXPECT_TRUE(tab.newFolder()->taken.isEmpty()) << "the local disk answers for itself";
 
+    // The tab's file operator is held by a paused copy: the folder waits behind it, and
+    // its activity is seen before it can end.
+    const auto holding = std::make_shared<OperationControl>();
+    holding->pause();
+    QFuture<void> held;
+    {
+        const OperationControl::Scope bound(holding);
+        held = tab.operations()->copy({dir.file(u"a/file.txt"_s)}, dir.mkdir(u"elsewhere"_s));
+    }
     tab.createFolder(u"made"_s, tab.newFolder()->parent);
     EXPECT_TRUE(tab.left().activity()) << "a new folder is a panel activity";
+    holding->resume();
     settle();
+    held.waitForFinished();
 
     EXPECT_TRUE(QFileInfo(dir.file(u"a/made"_s)).isDir());
     EXPECT_EQ(cursorName(tab.left()), u"made"_s);

@@ -45,6 +45,7 @@ TEST(PanelView, TheHeaderShowsThePathAndCopiesItOnADoubleClick)
     EXPECT_EQ(c.view.header().path(), c.dir.path());
     EXPECT_FALSE(c.view.header().showsCopied());
     QTest::mouseDClick(&c.view.header(), Qt::LeftButton);
+    QTest::mouseRelease(&c.view.header(), Qt::LeftButton); // QTest holds the button until then
     EXPECT_EQ(QGuiApplication::clipboard()->text(), c.dir.path());
     EXPECT_TRUE(c.view.header().showsCopied());
     EXPECT_TRUE(test::turnedUntil([&] { return !c.view.header().showsCopied(); }));
