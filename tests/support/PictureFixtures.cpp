@@ -93,10 +93,7 @@ QString bandedJpeg(const QString& folder, const QString& name, int width, int he
     const QString rows = uR"(import sys
 width, height = %1, %2
 out = sys.stdout.buffer
-out.write(b'P6
-%d %d
-255
-' % (width, height))
+out.write(b'P6\n%d %d\n255\n' % (width, height))
 rows = []
 for band in range(16):
     row = bytearray()
