@@ -3,56 +3,29 @@
 // that hands its bytes over in chunks of random sizes and cannot seek. Both must give
 // the same answer, and a frame only within the decoder's own limits.
 #include "app/preview/JpegFrame.h"
+#include "support/FuzzLoop.h"
+#include "support/JpegHeaders.h"
 
 #include <QBuffer>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
 using namespace quon;
+using namespace quon::test::jpeg;
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int value : values)
-        out += char(value);
-    return out;
-}
-
-QByteArray segment(int code, const QByteArray& payload)
-{
-    const int length = int(payload.size()) + 2;
-    return bytes({0xFF, code, length >> 8, length & 0xFF}) + payload;
-}
-
-QByteArray headers(int code, int width, int height, const std::vector<int>& sampling, int scanned)
-{
-    QByteArray frame = bytes({8, height >> 8, height & 0xFF, width >> 8, width & 0xFF, int(sampling.size())});
-    QByteArray scan = bytes({scanned});
-    for (int i = 0; i < int(sampling.size()); ++i) {
-        frame += bytes({i + 1, sampling[size_t(i)], 0});
-        if (i < scanned)
-            scan += bytes({i + 1, 0});
-    }
-    return bytes({0xFF, 0xD8}) + segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14))
-        + segment(0xDB, QByteArray(65, '\1')) + segment(code, frame) + segment(0xC4, QByteArray(29, '\2'))
-        + segment(0xDA, scan + bytes({0, 63, 0})) + QByteArray(32, '\x55') + bytes({0xFF, 0xD9});
-}
 
 std::vector<QByteArray> seeds()
 {
     return {
-        headers(0xC0, 640, 480, {0x22, 0x11, 0x11}, 3),
-        headers(0xC2, 65500, 65500, {0x22, 0x11, 0x11}, 1),
-        headers(0xC1, 17, 9, {0x11}, 1),
-        headers(0xC0, 1000, 1000, {0x21, 0x11, 0x11, 0x11}, 2),
-        headers(0xCA, 300, 200, {0x44, 0x11}, 2),
+        headers(0xC0, 640, 480, {{2, 2}, {1, 1}, {1, 1}}, 3),
+        headers(0xC2, 65500, 65500, {{2, 2}, {1, 1}, {1, 1}}, 1),
+        headers(0xC1, 17, 9, {{1, 1}}, 1),
+        headers(0xC0, 1000, 1000, {{2, 1}, {1, 1}, {1, 1}, {1, 1}}, 2),
+        headers(0xCA, 300, 200, {{4, 4}, {1, 1}}, 2),
     };
 }
 
@@ -122,38 +95,33 @@ bool withinLimits(const JpegFrame& frame)
         && coefficients <= 65536ll * 65536 * 16 * 10 * 2 && (frame.multiScan || coefficients == 0);
 }
 
+// Both reads of `input` agree, and a frame stays within the decoder's own limits.
+void readBothWays(const QByteArray& input, std::mt19937& random)
+{
+    const qint64 reach = random() % 4 == 0 ? qint64(random() % 200) : 1 << 20;
+    QByteArray held = input;
+    QBuffer buffer(&held);
+    buffer.open(QIODevice::ReadOnly);
+    const std::optional<JpegFrame> seeking = JpegFrame::read(buffer, reach);
+    Trickle trickle(input, random);
+    const std::optional<JpegFrame> streaming = JpegFrame::read(trickle, reach);
+    if (seeking != streaming || (seeking && !withinLimits(*seeking))) {
+        std::fprintf(stderr, "fuzz-jpeg-frames: wrong answer for %s\n", input.toHex().constData());
+        std::abort();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 3;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    std::mt19937 random(20261217);
-    const std::vector<QByteArray> corpus = seeds();
-    long long runs = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        for (int batch = 0; batch < 1000; ++batch, ++runs) {
-            QByteArray input;
-            if (random() % 8 == 0) {
-                input = bytes({0xFF, 0xD8});
-                input.resize(qsizetype(random() % 96));
-                for (qsizetype i = 2; i < input.size(); ++i)
-                    input[i] = char(random());
-            } else {
-                input = mutate(corpus[random() % corpus.size()], random);
-            }
-            const qint64 reach = random() % 4 == 0 ? qint64(random() % 200) : 1 << 20;
-            QBuffer buffer(&input);
-            buffer.open(QIODevice::ReadOnly);
-            const std::optional<JpegFrame> seeking = JpegFrame::read(buffer, reach);
-            Trickle trickle(input, random);
-            const std::optional<JpegFrame> streaming = JpegFrame::read(trickle, reach);
-            if (seeking != streaming || (seeking && !withinLimits(*seeking))) {
-                std::fprintf(stderr, "fuzz-jpeg-frames: wrong answer for %s\n", input.toHex().constData());
-                std::abort();
-            }
-        }
-    }
+    const long long runs = test::fuzzFor(test::fuzzSeconds(argc, argv), 20261217, seeds(), 96, mutate,
+        [](const QByteArray& input, std::mt19937& random) {
+            readBothWays(input, random);
+            // Random bytes get past the start of image too.
+            if (!input.startsWith("\xFF\xD8"))
+                readBothWays(bytes({0xFF, 0xD8}) + input, random);
+        });
     std::printf("fuzz-jpeg-frames: %lld headers read without a fault\n", runs);
     return 0;
 }

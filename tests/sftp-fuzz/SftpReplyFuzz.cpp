@@ -4,10 +4,10 @@
 #include "core/sftp/SFTPError.h"
 #include "core/sftp/SFTPPacket.h"
 #include "core/sftp/SFTPReader.h"
+#include "support/FuzzLoop.h"
 
 #include <QtEndian>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,27 +111,13 @@ QByteArray mutate(QByteArray bytes, std::mt19937& random)
 
 int main(int argc, char** argv)
 {
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 3;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    std::mt19937 random(20261216);
-    const std::vector<QByteArray> corpus = seeds();
-    long long runs = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        for (int batch = 0; batch < 1000; ++batch, ++runs) {
-            QByteArray input;
-            if (random() % 8 == 0) {
-                input.resize(qsizetype(random() % 64));
-                for (char& c : input)
-                    c = char(random());
-            } else {
-                input = mutate(corpus[random() % corpus.size()], random);
-            }
+    const long long runs = test::fuzzFor(test::fuzzSeconds(argc, argv), 20261216, seeds(), 64, mutate,
+        [](const QByteArray& input, std::mt19937&) {
             // A buffer of exactly the payload's size: one byte read past it is caught.
             const auto exact = std::make_unique<char[]>(size_t(input.size()) + (input.isEmpty() ? 1 : 0));
             std::memcpy(exact.get(), input.constData(), size_t(input.size()));
             decodeAll(QByteArrayView(exact.get(), input.size()));
-        }
-    }
+        });
     std::printf("fuzz-sftp-replies: %lld payloads decoded without a fault\n", runs);
     return 0;
 }
