@@ -55,6 +55,7 @@ constexpr auto countLimit = 30s;
 constexpr int dividerPlace = 220;
 constexpr int nameWidth = 140;
 constexpr int countWidth = 60;
+constexpr int narrowestNames = 80;
 constexpr int columnWidth = 140;
 constexpr int rowPadding = 4;
 
@@ -277,6 +278,7 @@ void SQLitePreview::countAll()
                         if (!self || generation != self->m_generation->load())
                             return;
                         self->m_tables->setCount(name, count);
+                        self->fitCounts();
                         if (self->m_current && self->m_current->name == name) {
                             self->m_counted = true;
                             self->m_rows->setRows(count);
@@ -290,6 +292,21 @@ void SQLitePreview::countAll()
         } catch (const SQLiteBrowser::Failure&) {
         }
     });
+}
+
+// The counts show whole: their column grows past its first width to the longest one
+// in sight, in the font the list uses, and a wider width stays. The names give way
+// so that the list needs no sideways scrolling, down to a width that still reads.
+void SQLitePreview::fitCounts()
+{
+    QHeaderView& header = *m_tablesView->horizontalHeader();
+    const int before = header.sectionSize(SQLiteTablesModel::countColumn);
+    m_tablesView->resizeColumnToContents(SQLiteTablesModel::countColumn);
+    const int counts = std::max(before, header.sectionSize(SQLiteTablesModel::countColumn));
+    header.resizeSection(SQLiteTablesModel::countColumn, counts);
+    const int room = m_tablesView->viewport()->width() - counts;
+    if (m_tablesView->isVisible() && header.sectionSize(SQLiteTablesModel::nameColumn) > room)
+        header.resizeSection(SQLiteTablesModel::nameColumn, std::max(room, narrowestNames));
 }
 
 void SQLitePreview::select(const std::optional<Table>& table)

@@ -54,6 +54,7 @@ private:
     void close();
     void opened(const Opened& opened);
     void countAll();
+    void fitCounts();
     // Shows the table and reads its first look.
     void select(const std::optional<Table>& table);
     // Makes `table` the current one, its grid empty until its first look is in.

@@ -1,12 +1,65 @@
 #include "app/widgets/Icons.h"
 
+#include <QIconEngine>
+#include <QPainter>
+
 namespace quon::Icons {
 
 namespace {
 
+constexpr qreal disabledOpacity = 0.35;
+
+// A disabled icon is the enabled drawing, fainter. The style's own disabled look
+// lightens the drawing towards the palette, which in a dark palette leaves a grey
+// drawing brighter than the enabled one.
+class FaintWhenDisabled final : public QIconEngine {
+public:
+    explicit FaintWhenDisabled(QIcon icon) : m_icon(std::move(icon)) { }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->save();
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(painter->opacity() * disabledOpacity);
+        m_icon.paint(painter, rect, Qt::AlignCenter, drawn(mode), state);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap drawing = m_icon.pixmap(size, 1.0, drawn(mode), state);
+        if (mode != QIcon::Disabled || drawing.isNull())
+            return drawing;
+        QPixmap faint(drawing.size());
+        faint.fill(Qt::transparent);
+        QPainter painter(&faint);
+        painter.setOpacity(disabledOpacity);
+        painter.drawPixmap(0, 0, drawing);
+        return faint;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.actualSize(size, drawn(mode), state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.availableSizes(drawn(mode), state);
+    }
+
+    bool isNull() override { return m_icon.isNull(); }
+    QIconEngine* clone() const override { return new FaintWhenDisabled(m_icon); }
+
+private:
+    static QIcon::Mode drawn(QIcon::Mode mode) { return mode == QIcon::Disabled ? QIcon::Normal : mode; }
+
+    QIcon m_icon;
+};
+
 QIcon themed(const QString& themeName, const QString& ownName)
 {
-    return QIcon::fromTheme(themeName, QIcon(u":/icons/" + ownName));
+    return QIcon(new FaintWhenDisabled(QIcon::fromTheme(themeName, QIcon(u":/icons/" + ownName))));
 }
 
 } // namespace

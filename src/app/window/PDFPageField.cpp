@@ -1,9 +1,20 @@
 #include "app/window/PDFPageField.h"
 
 #include "app/preview/PDFPager.h"
+#include "app/settings/ThemeColor.h"
 #include "app/widgets/ViewStyle.h"
 
+#include <QPainter>
+
 namespace quon {
+
+namespace {
+
+constexpr qreal borderRadius = 3;
+// Stands out 3:1 from the bar in both appearances.
+const ThemeColor border {QColor(0x6E, 0x6E, 0x6E), QColor(0x8A, 0x8A, 0x8A)};
+
+} // namespace
 
 PDFPageField::PDFPageField(PDFPager& pager, std::function<void()> done, QWidget* parent)
     : QLineEdit(parent), m_pager(&pager), m_done(std::move(done))
@@ -57,6 +68,19 @@ void PDFPageField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     showCurrent();
+}
+
+// The style's frame all but vanishes on the dark bar: the field draws its own edge,
+// leaving the style's focus frame while it has the keyboard.
+void PDFPageField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(border.resolve(this), 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), borderRadius, borderRadius);
 }
 
 } // namespace quon

@@ -1,6 +1,8 @@
 // The Quick Access sheet, typed into and clicked as a user would.
 #include "app/commands/QuickAccessSheet.h"
 #include "app/chrome/ChromeFixture.h"
+#include "app/settings/Appearance.h"
+#include "support/Contrast.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -171,6 +173,22 @@ TEST_F(QuickAccessSheetTest, MovingAndRemovingFollowTheSelection)
     QTest::mouseClick(&s.addButton(), Qt::LeftButton);
     QTest::mouseClick(&field(0, 1), Qt::LeftButton);
     EXPECT_EQ(s.selection(), s.places().first().id);
+}
+
+// A button that cannot be used looks fainter than one that can, in either appearance.
+TEST_F(QuickAccessSheetTest, ADisabledArrowIsFainterThanAnEnabledOneInBothPalettes)
+{
+    QuickAccessSheet& s = open(); // on the new, last row: up can move it, down cannot
+    ASSERT_TRUE(s.upButton().isEnabled());
+    ASSERT_FALSE(s.downButton().isEnabled());
+    for (const QPalette& palette : {Appearance::lightPalette(), Appearance::darkPalette()}) {
+        SCOPED_TRACE(palette.color(QPalette::Window).name().toStdString());
+        s.setPalette(palette);
+        const QColor background = palette.color(QPalette::Window);
+        EXPECT_LT(strongestContrast(s.downButton().grab().toImage(), background) * 1.5,
+            strongestContrast(s.upButton().grab().toImage(), background));
+    }
+    s.setPalette(QPalette());
 }
 
 TEST_F(QuickAccessSheetTest, DraggingARowReordersThePlaces)

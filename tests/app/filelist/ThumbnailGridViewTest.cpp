@@ -10,6 +10,7 @@
 #include "app/filelist/ThumbnailSizeBar.h"
 #include "app/settings/AppSettings.h"
 #include "support/Eventually.h"
+#include "support/PdfFixture.h"
 #include "support/Screenshot.h"
 
 #include <QImage>
@@ -217,6 +218,7 @@ TEST(PanelThumbnailGrid, ShowsThumbnailsOfAPanel)
         image.fill(colours[i]);
         image.save(w.dir.file(QStringLiteral("photo%1.png").arg(i)));
     }
+    ASSERT_FALSE(test::writePdf(w.dir.file(QStringLiteral("document.pdf")), 1).isEmpty()); // a page on paper
     w.panel.reload();
     w.settle();
     test::TempDir home;
@@ -233,7 +235,8 @@ TEST(PanelThumbnailGrid, ShowsThumbnailsOfAPanel)
     ASSERT_TRUE(test::eventually([&] {
         QCoreApplication::processEvents();
         return grid->cache()->thumbnail(QStringLiteral("photo0.png"))
-            && grid->cache()->thumbnail(QStringLiteral("photo1.png"));
+            && grid->cache()->thumbnail(QStringLiteral("photo1.png"))
+            && grid->cache()->thumbnail(QStringLiteral("document.pdf"));
     }));
     EXPECT_FALSE(grid->cache()->isLoading(QStringLiteral("Pictures"))); // folders are never asked for
     w.panel.toggleMark(w.rowOf(QStringLiteral("notes.txt")));

@@ -198,6 +198,22 @@ TEST_F(SQLitePreviewTest, ListsTablesBeforeViewsWithCountsAndPagesRowsWhileScrol
     EXPECT_EQ(host.listed().last(), u"aa (view)|"_s);
 }
 
+// Counts in the hundreds of thousands show whole at the list's first width, never cut to "100,…".
+TEST_F(SQLitePreviewTest, ALargeCountShowsWholeAtTheFirstWidth)
+{
+    const QString large = test::makeDatabase(dir, u"large.db"_s,
+        u"CREATE TABLE events(n INTEGER);"
+        "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < 1234566)"
+        " INSERT INTO events SELECT i FROM k;"_s);
+    Host host;
+    host.view->showFile(large, false);
+    ASSERT_TRUE(host.turnedUntil([&] { return host.listed() == QStringList {u"events|1,234,567"_s}; }));
+    QTableView& list = host.list();
+    EXPECT_GE(list.columnWidth(1), static_cast<QAbstractItemView&>(list).sizeHintForColumn(1)) << "the count is cut";
+    EXPECT_LE(list.columnWidth(0) + list.columnWidth(1), list.viewport()->width()) << "the names give way";
+    EXPECT_TRUE(test::saveScreenshots(&host.pane, u"sqlite-preview-large-count"_s));
+}
+
 TEST_F(SQLitePreviewTest, SortsByAHeaderClickInTheDatabaseAndKeepsTheSortAcrossEditMode)
 {
     Host host;

@@ -9,6 +9,7 @@
 #include "app/preview/ImageInfoSheet.h"
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
+#include "app/settings/Appearance.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
@@ -27,6 +28,7 @@
 #include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
 #include "app/window/TextToolControls.h"
+#include "support/Contrast.h"
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
 #include "support/PictureFixtures.h"
@@ -243,6 +245,23 @@ TEST_F(RichToolbarInTheWindow, APdfKeepsTheReadersPageThroughEveryZoomAndFitChan
     }
     ASSERT_TRUE(test::turnedUntil([&] { return test::showsInk(view); }));
     EXPECT_TRUE(test::saveScreenshots(&window(), u"pdf-zoomed-on-page-2"_s));
+}
+
+// The page field's edge stands out from the bar in both appearances, not only in the light one.
+TEST_F(RichToolbarInTheWindow, ThePdfPageFieldsEdgeShowsOnTheBarInBothPalettes)
+{
+    preview(u"document.pdf"_s);
+    PDFPageField& field = bar().pdfControls().pageField();
+    ASSERT_TRUE(test::turnedUntil([&] { return field.isVisible() && field.text() == u"1"_s; }));
+    ASSERT_FALSE(field.hasFocus());
+    for (const QPalette& palette : {Appearance::lightPalette(), Appearance::darkPalette()}) {
+        SCOPED_TRACE(palette.color(QPalette::Window).name().toStdString());
+        bar().setPalette(palette);
+        const QImage drawn = bar().grab().toImage();
+        const QPoint edge = field.mapTo(&bar(), QPoint(0, field.height() / 2));
+        EXPECT_GE(test::contrastRatio(drawn.pixelColor(edge), drawn.pixelColor(edge - QPoint(3, 0))), 3.0);
+    }
+    bar().setPalette(QPalette());
 }
 
 TEST_F(RichToolbarInTheWindow, TheCellSwitchOfADatabaseIsOnlyForALocalFile)
