@@ -304,10 +304,14 @@ int PanelModel::editedRow() const
 // no row of it to go back to, the preview stays on the file while the cursor is elsewhere.
 void PanelModel::stayOnEdit()
 {
+    // Held while a hidden preview shows again, so that showing it asks nothing.
     m_keepsEdit = true;
     setPreviewVisible(true);
     const int row = editedRow();
-    if (row >= 0 && row != m_selectedIndex)
+    if (row < 0)
+        return;
+    m_keepsEdit = false;
+    if (row != m_selectedIndex)
         moveCursor(row);
 }
 
