@@ -228,10 +228,10 @@ TEST_F(EditingInTheWindow, TheEditViewIsColouredZoomedAndPaintedAsTheReadOnlyTex
     const QColor paper(0xf4, 0xe8, 0xc8);
     AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, paper);
     ASSERT_TRUE(test::turnedUntil([&] { return text().palette().color(QPalette::Base) == paper; }));
-    EXPECT_TRUE(test::saveScreenshots(&pane(), u"preview-editing-coloured-zoomed"_s));
+    EXPECT_TRUE(test::saveScreenshots(&pane(), u"preview-editing-zoomed-pane-colour"_s));
     AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, std::nullopt);
     ASSERT_TRUE(test::turnedUntil([&] { return text().palette().color(QPalette::Base) != paper; }));
-    EXPECT_TRUE(test::saveScreenshots(&pane(), u"preview-editing-coloured"_s));
+    EXPECT_TRUE(test::saveScreenshots(&pane(), u"preview-editing-zoomed"_s));
 
     QTest::keyClick(&text(), Qt::Key_0, Qt::MetaModifier);
     ASSERT_TRUE(test::turnedUntil([&] { return text().font().pointSizeF() == listSize; }));
