@@ -1,22 +1,28 @@
 // The preview editor over a 32 MiB text, offscreen: saving an edit of one
 // character (through the staging copy, flushed, and renamed into place) beside
 // dd writing the same bytes with conv=fsync, target 1.5 times dd; the time
-// from a key typed in the middle of the text to the repainted view with its
-// line numbers, wrapped and not; and the time from a hexadecimal digit inserted
-// in the middle of the bytes to the repainted hex editor; median and 95th
-// percentile, target 16 ms.
+// from a key typed in the middle of the text to the repainted edit view with its
+// line numbers: a log, wrapped and not, and coloured JSON; the key typed after a
+// pause in which the JSON is coloured again, and the longest stand-still of the
+// loop in that pause; and the time from a hexadecimal digit inserted in the
+// middle of the bytes to the repainted hex editor; median and 95th percentile,
+// target 16 ms.
 #include "app/preview/HexView.h"
 #include "app/preview/LineNumberGutter.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
+#include "app/preview/RawFileView.h"
 #include "support/Peer.h"
+#include "support/Turns.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -29,19 +35,41 @@ using namespace quon;
 
 constexpr qsizetype textBytes = 32 << 20;
 
-QByteArray logText()
+// Lines of `line(n)` up to 32 MiB, between `head` and `tail`.
+QByteArray text32(const char* head, const std::function<QString(int)>& line, const char* tail)
 {
-    QByteArray text;
+    QByteArray text(head);
     text.reserve(textBytes);
     for (int n = 0; text.size() < textBytes - 200; ++n)
-        text += QStringLiteral("2026-12-16T18:%1:%2Z INFO [worker-%3] GET /api/items/%4 served in %5 ms\n")
-                    .arg(n / 60 % 60, 2, 10, QChar(u'0'))
-                    .arg(n % 60, 2, 10, QChar(u'0'))
-                    .arg(n % 8)
-                    .arg(n)
-                    .arg(n % 97)
-                    .toUtf8();
-    return text;
+        text += line(n).toUtf8();
+    return text + tail;
+}
+
+QString logLine(int n)
+{
+    return QStringLiteral("2026-12-16T18:%1:%2Z INFO [worker-%3] GET /api/items/%4 served in %5 ms\n")
+        .arg(n / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(n % 60, 2, 10, QChar(u'0'))
+        .arg(n % 8)
+        .arg(n)
+        .arg(n % 97);
+}
+
+QString jsonLine(int n)
+{
+    return QStringLiteral(
+        "  {\"time\": \"18:%1:%2\", \"level\": \"info\", \"worker\": %3, \"item\": %4, \"ms\": %5},\n")
+        .arg(n / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(n % 60, 2, 10, QChar(u'0'))
+        .arg(n % 8)
+        .arg(n)
+        .arg(n % 97);
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // Saves the editor of `path` after one character in the middle of its text changed, once per round.
@@ -92,36 +120,84 @@ void reportKeys(const char* what, const std::vector<double>& times)
         what, bench::median(times), high, bench::verdict(std::max(bench::median(times), high), 16));
 }
 
-// Keys typed in the middle of the text, each timed until the view and its line numbers are painted again.
-std::vector<double> typing(const QString& path, int keys, bool wraps)
-{
-    PreviewEditor editor(path, path, PreviewEditor::read(path, false));
-    PreviewTextView view;
-    view.setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    view.resize(1000, 800);
-    view.setText(editor.text());
-    view.setEditable(true, editor.crlf());
-    view.setLineNumbers(true);
-    editor.liveText = [&view] { return &view.edited(); };
-    QObject::connect(&view, &QPlainTextEdit::textChanged, &editor, &PreviewEditor::textChanged);
-    view.show();
-    QTextCursor middle(view.document()->findBlockByNumber(view.document()->blockCount() / 2));
-    view.setTextCursor(middle);
-    view.centerCursor();
-    view.setFocus();
-    QCoreApplication::processEvents();
-    view.viewport()->repaint();
+// The preview's edit view over an editor of `path`: its text view made editable,
+// with line numbers and, for a text of a known language, colours.
+struct EditView {
+    PreviewEditor editor;
+    RawFileView view;
 
-    const std::vector<double> times = keystrokes(view, keys, [&view] {
-        view.viewport()->repaint();
-        view.gutter()->repaint();
-    });
-    if (!editor.isDirty()) {
-        std::fprintf(stderr, "bench: the typed keys did not reach the editor\n");
-        std::exit(1);
+    EditView(const QString& path, bool wraps) : editor(path, path, PreviewEditor::read(path, false))
+    {
+        view.resize(1000, 800);
+        view.QWidget::show();
+        RawFileView::Value value;
+        value.path = path;
+        value.editor = &editor;
+        value.wrapsLines = wraps;
+        view.update(value);
+        if (!bench::turnUntil([this] { return view.isColoured(); })) {
+            std::fprintf(stderr, "bench: the text was never coloured\n");
+            std::exit(1);
+        }
+        // The caret in the middle of the text, in view.
+        PreviewTextView& text = *view.textView();
+        text.setTextCursor(QTextCursor(text.document()->findBlockByNumber(text.document()->blockCount() / 2)));
+        text.centerCursor();
+        text.setFocus();
+        QCoreApplication::processEvents();
+        text.viewport()->repaint();
     }
-    editor.stop();
-    return times;
+    ~EditView() { editor.stop(); }
+
+    std::vector<double> type(int keys)
+    {
+        PreviewTextView& text = *view.textView();
+        const std::vector<double> times = keystrokes(text, keys, [&text] {
+            text.viewport()->repaint();
+            text.gutter()->repaint();
+        });
+        if (!editor.isDirty()) {
+            std::fprintf(stderr, "bench: the typed keys did not reach the editor\n");
+            std::exit(1);
+        }
+        return times;
+    }
+};
+
+// The longest time the event loop stood still while it turned for `span`.
+double longestStall(std::chrono::milliseconds span)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    double longest = 0;
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, (now - last) / 1e6);
+        last = now;
+    });
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    ticker.start();
+    loop.exec();
+    return std::max(longest, (clock.nsecsElapsed() - last) / 1e6);
+}
+
+// Keys typed one by one with a pause after each in which the text is coloured again:
+// the key after a pause, and the longest stand-still of the loop in the pauses.
+std::pair<std::vector<double>, double> typingWithPauses(const QString& path, int rounds)
+{
+    EditView edit(path, true);
+    std::vector<double> times;
+    double stall = 0;
+    for (int round = 0; round < rounds; ++round) {
+        times.push_back(edit.type(1).front());
+        stall = std::max(stall, longestStall(std::chrono::milliseconds(RawFileView::recolourPause + 200)));
+    }
+    return {times, stall};
 }
 
 // Hexadecimal digits inserted in the middle of the bytes, each timed until the hex editor is painted again.
@@ -158,12 +234,11 @@ int main(int argc, char** argv)
     const QString folder = bench::scratchFolder();
     const QString path = folder + QStringLiteral("/editor.log");
     const QString copy = folder + QStringLiteral("/editor-dd.log");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(logText()) < 0) {
-        std::fprintf(stderr, "bench: cannot write %s\n", qPrintable(path));
+    const QString json = folder + QStringLiteral("/editor.json");
+    if (!writeFile(path, text32("", logLine, "")) || !writeFile(json, text32("[\n", jsonLine, "  {}\n]\n"))) {
+        std::fprintf(stderr, "bench: cannot write into %s\n", qPrintable(folder));
         return 1;
     }
-    file.close();
 
     const bench::Paired saves = saving(path, copy, 7);
     const double ratio = bench::median(saves.oursMs) / bench::median(saves.peerMs);
@@ -171,10 +246,17 @@ int main(int argc, char** argv)
         bench::median(saves.oursMs), ratio, bench::verdict(ratio, 1.5));
     bench::report(QStringLiteral("editor save 32 MiB text"), saves, QStringLiteral("dd bs=1M conv=fsync"));
 
-    reportKeys("32 MiB text, mid-file, wrapped", typing(path, 200, true));
-    reportKeys("32 MiB text, mid-file, not wrapped", typing(path, 200, false));
+    reportKeys("32 MiB text, mid-file, wrapped", EditView(path, true).type(200));
+    reportKeys("32 MiB text, mid-file, not wrapped", EditView(path, false).type(200));
+    reportKeys("32 MiB JSON, coloured, mid-file", EditView(json, true).type(200));
+    const auto [afterPause, stall] = typingWithPauses(json, 20);
+    reportKeys("32 MiB JSON, the key after a pause that colours it again", afterPause);
+    std::printf(
+        "editor re-colouring of 32 MiB JSON: longest main-thread stall in the pause %.1f ms (target 16 ms: %s)\n",
+        stall, bench::verdict(stall, 16));
     reportKeys("32 MiB hex, mid-file, inserting", typingHex(path, 200));
     QFile::remove(path);
+    QFile::remove(json);
     QFile::remove(copy);
     return 0;
 }

@@ -235,8 +235,9 @@ public:
     void schedulePreview();
     static int previewDelay(const QString& name, bool extracting);
     QString previewKey(const QString& name) const;
-    void showPreview(
-        const std::optional<QString>& path, const std::optional<QString>& key, const std::optional<VirtualPath>& item);
+    // Shows `path` as the preview of `item`; a new key takes the options remembered for it.
+    void showPreview(const std::optional<QString>& path, const std::optional<QString>& key,
+        const std::optional<VirtualPath>& item, const std::optional<PreviewMemory::Remembered>& remembered = {});
 
     PreviewPlacement previewPlacement() const;
     PreviewKind previewKind() const;
@@ -386,14 +387,21 @@ private:
     bool setSavedFlag(bool& flag, bool value);
     void emptyPreview();
     void setPreviewPath(const std::optional<QString>& path);
-    void recallPreviewOptions();
+    // The options of a new key: what is remembered for it over what carries over.
+    void recallPreviewOptions(const std::optional<PreviewMemory::Remembered>& record);
     void rememberOption(PreviewMemory::Field field, double value);
     // Empties the preview and says on the error line that `name` is over the limit.
     void refuseTooLarge(const QString& name, bool remote);
-    void fetchPreview(const VirtualPath& item, const QString& key, ProviderHandle provider, int run);
+    // A run past its settling delay: fetches what must be fetched, reads the remembered
+    // options and shows the item, unless a newer run began or an edit holds the preview.
+    QCoro::Task<void> loadPreview(
+        int run, VirtualPath item, QString key, bool link, QString name, ProviderHandle provider);
     void cancelPreviewRun();
     void setPreviewActivity(const std::optional<Activity>& activity);
     bool holdsPreviewForEdit();
+    // The row of the edited file; -1 when it is not listed.
+    int editedRow() const;
+    void stayOnEdit();
     void editedViewChanged(std::function<void()> revert);
     void previewFlagChanged(bool& flag, bool value);
     void askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);

@@ -97,6 +97,8 @@ QCoro::Task<void> PanelModel::beginEditing()
     connect(m_editor, &PreviewEditor::reloaded, this, [this] { publish(editorChanged); });
     m_keepsEdit = false;
     publish(editorChanged);
+    // Typing goes into the editor from the start, wherever the edit was asked for.
+    requestPreviewFocus();
 }
 
 void PanelModel::setPreviewEditing(bool editing)
@@ -278,16 +280,39 @@ bool PanelModel::holdsPreviewForEdit()
                         self->schedulePreview();
                 },
                 [self] {
-                    if (!self)
-                        return;
-                    self->m_keepsEdit = true;
-                    self->setPreviewVisible(true);
+                    if (self)
+                        self->stayOnEdit();
                 });
         }
         return true;
     }
     endEditing();
     return false;
+}
+
+int PanelModel::editedRow() const
+{
+    for (int row = 0; m_editor && row < m_entries.size(); ++row) {
+        const FileEntry& entry = m_entries.at(row);
+        if (!entry.isDirectory() && entry.name != u".." && previewKey(entry.name) == m_editor->key())
+            return row;
+    }
+    return -1;
+}
+
+// Cancel undoes the move that asked: the cursor goes back to the edited file. With
+// no row of it to go back to, the preview stays on the file while the cursor is elsewhere.
+void PanelModel::stayOnEdit()
+{
+    // Held while a hidden preview shows again, so that showing it asks nothing.
+    m_keepsEdit = true;
+    setPreviewVisible(true);
+    const int row = editedRow();
+    if (row < 0)
+        return;
+    m_keepsEdit = false;
+    if (row != m_selectedIndex)
+        moveCursor(row);
 }
 
 void PanelModel::editedViewChanged(std::function<void()> revert)

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
 #include <sys/stat.h>
 
 namespace quon {
@@ -150,35 +152,66 @@ void PanelModel::schedulePreview()
     const int run = m_previewRun;
     const bool link = entry.isSymlink || entry.kind == FileEntry::Kind::symlink;
     const QString name = entry.name;
-    QTimer::singleShot(previewDelay(name, !local), this, [this, run, item, key, local, link, name, provider] {
-        if (run != m_previewRun)
-            return;
-        if (local && link) {
-            // A link previews what it leads to; a dangling one shows itself.
-            switch (linkTarget(item.real, previewLimit)) {
-            case LinkTarget::notAFile:
-                emptyPreview();
-                return;
-            case LinkTarget::tooLarge:
-                refuseTooLarge(name, false);
-                return;
-            case LinkTarget::file:
-            case LinkTarget::missing:
-                break;
-            }
+    QTimer::singleShot(previewDelay(name, !local), this,
+        [this, run, item, key, link, name, provider] { loadPreview(run, item, key, link, name, provider); });
+}
+
+QCoro::Task<void> PanelModel::loadPreview(
+    int run, VirtualPath item, QString key, bool link, QString name, ProviderHandle provider)
+{
+    // An edit begun while the run waited is left only by asking.
+    if (run != m_previewRun || holdsPreviewForEdit())
+        co_return;
+    const bool local = item.isLocal();
+    if (local && link) {
+        // A link previews what it leads to; a dangling one shows itself.
+        switch (linkTarget(item.real, previewLimit)) {
+        case LinkTarget::notAFile:
+            emptyPreview();
+            co_return;
+        case LinkTarget::tooLarge:
+            refuseTooLarge(name, false);
+            co_return;
+        case LinkTarget::file:
+        case LinkTarget::missing:
+            break;
         }
-        if (local) {
-            if (m_previewKey != key) {
-                m_previewKey = key;
-                publish(previewFileChanged);
-                recallPreviewOptions();
-            }
-            assign(m_previewItem, std::optional(item), previewFileChanged);
-            setPreviewPath(item.real);
-            return;
-        }
-        fetchPreview(item, key, provider, run);
-    });
+    }
+    const QPointer<PanelModel> self(this);
+    // Read beside the fetch, off the main thread: the database may be busy or slow.
+    const QFuture<std::optional<PreviewMemory::Remembered>> recalling = m_memory.recall(key);
+    if (local) {
+        const std::optional<PreviewMemory::Remembered> remembered = co_await recalling;
+        if (self && run == m_previewRun && !holdsPreviewForEdit())
+            showPreview(item.real, key, item, remembered);
+        co_return;
+    }
+    const QUuid banner = QUuid::createUuid();
+    setPreviewActivity(Activity {banner, Activity::fetching(item), QDateTime::currentDateTime(), [self] {
+                                     if (self)
+                                         self->cancelPreviewRun();
+                                 }});
+    const QString folder = Scratch::path(PreviewScratch::previewPrefix.toString(), Scratch::temporary());
+    const QFuture<std::optional<FetchedCopy>> fetching
+        = inBackground([provider, item, folder] { return fetchCopy(provider, item, folder); });
+    const std::optional<FetchedCopy> copy = co_await fetching;
+    const std::optional<PreviewMemory::Remembered> remembered = co_await recalling;
+    if (!self) {
+        removeCopyFolder(folder);
+        co_return;
+    }
+    if (run != m_previewRun || holdsPreviewForEdit()) {
+        removeCopyFolder(folder);
+    } else {
+        m_previewCopy = copy;
+        if (m_previewScratch && *m_previewScratch != folder)
+            removeCopyFolder(*m_previewScratch);
+        m_previewScratch = folder;
+        const std::optional<QString> path = copy ? std::optional(copy->path) : std::nullopt;
+        showPreview(path, path ? std::optional(key) : std::nullopt, item, remembered);
+    }
+    if (m_previewActivity && m_previewActivity->id == banner)
+        setPreviewActivity(std::nullopt);
 }
 
 void PanelModel::refuseTooLarge(const QString& name, bool remote)
@@ -191,40 +224,13 @@ void PanelModel::refuseTooLarge(const QString& name, bool remote)
     assign(m_errorMessage, std::optional<QString>((remote ? fromHost : here) + name), errorMessageChanged);
 }
 
-void PanelModel::fetchPreview(const VirtualPath& item, const QString& key, ProviderHandle provider, int run)
-{
-    const QPointer<PanelModel> self(this);
-    const QUuid banner = QUuid::createUuid();
-    setPreviewActivity(Activity {banner, Activity::fetching(item), QDateTime::currentDateTime(), [self] {
-        if (self)
-            self->cancelPreviewRun();
-    }});
-    const QString folder = Scratch::path(PreviewScratch::previewPrefix.toString(), Scratch::temporary());
-    deliver(inBackground([provider, item, folder] { return fetchCopy(provider, item, folder); }), this,
-        [this, run, banner, item, key, folder](QFuture<std::optional<FetchedCopy>> done) {
-            if (run != m_previewRun) {
-                removeCopyFolder(folder);
-            } else {
-                m_previewCopy = done.result();
-                if (m_previewScratch && *m_previewScratch != folder)
-                    removeCopyFolder(*m_previewScratch);
-                m_previewScratch = folder;
-                const std::optional<QString> copy
-                    = m_previewCopy ? std::optional(m_previewCopy->path) : std::nullopt;
-                showPreview(copy, copy ? std::optional(key) : std::nullopt, item);
-            }
-            if (m_previewActivity && m_previewActivity->id == banner)
-                setPreviewActivity(std::nullopt);
-        });
-}
-
-void PanelModel::showPreview(
-    const std::optional<QString>& path, const std::optional<QString>& key, const std::optional<VirtualPath>& item)
+void PanelModel::showPreview(const std::optional<QString>& path, const std::optional<QString>& key,
+    const std::optional<VirtualPath>& item, const std::optional<PreviewMemory::Remembered>& remembered)
 {
     if (key != m_previewKey) {
         m_previewKey = key;
         publish(previewFileChanged);
-        recallPreviewOptions();
+        recallPreviewOptions(key ? remembered : std::nullopt);
     }
     assign(m_previewItem, path ? item : std::nullopt, previewFileChanged);
     setPreviewPath(path);
@@ -235,7 +241,7 @@ void PanelModel::emptyPreview()
     if (m_previewKey) {
         m_previewKey.reset();
         publish(previewFileChanged);
-        recallPreviewOptions();
+        recallPreviewOptions(std::nullopt);
     }
     assign(m_previewItem, std::optional<VirtualPath>(), previewFileChanged);
     setPreviewPath(std::nullopt);
@@ -435,25 +441,23 @@ void PanelModel::togglePreviewHex()
     setPreviewHex(true);
 }
 
-void PanelModel::recallPreviewOptions()
+void PanelModel::recallPreviewOptions(const std::optional<PreviewMemory::Remembered>& record)
 {
     PreviewOptions options = m_previewOptions;
     assign(m_imageMeasure, std::optional<ImageMeasure>(), previewOptionsChanged);
     options.rotation = 0;
     options.alternateView = false;
-    if (m_previewKey) {
-        if (const std::optional<PreviewMemory::Remembered> record = m_memory.remembered(*m_previewKey)) {
-            if (record->alternateView)
-                options.alternateView = *record->alternateView;
-            if (record->fontSize)
-                options.fontSize = *record->fontSize == 0 ? std::nullopt : record->fontSize;
-            if (record->lineNumbers)
-                options.lineNumbers = *record->lineNumbers;
-            if (record->imageZoom)
-                options.imageZoom = *record->imageZoom == 0 ? std::nullopt : record->imageZoom;
-            if (record->rotation)
-                options.rotation = int(std::clamp<qint64>(*record->rotation, 0, 3));
-        }
+    if (record) {
+        if (record->alternateView)
+            options.alternateView = *record->alternateView;
+        if (record->fontSize)
+            options.fontSize = *record->fontSize == 0 ? std::nullopt : record->fontSize;
+        if (record->lineNumbers)
+            options.lineNumbers = *record->lineNumbers;
+        if (record->imageZoom)
+            options.imageZoom = *record->imageZoom == 0 ? std::nullopt : record->imageZoom;
+        if (record->rotation)
+            options.rotation = int(std::clamp<qint64>(*record->rotation, 0, 3));
     }
     assign(m_previewOptions, options, previewOptionsChanged);
 }

@@ -31,6 +31,8 @@ public:
     bool equals(QStringView other) const;
     const PositionMap& positions() const { return m_positions; }
     bool crlf() const { return m_crlf; }
+    // How a break typed from now on is written; the text stays as it is.
+    void setCrlf(bool crlf) { m_crlf = crlf; }
 
     // A change of the text: `removed` units at `from` gave way to `inserted` units.
     struct Change {

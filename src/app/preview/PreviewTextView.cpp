@@ -107,8 +107,7 @@ void PreviewTextView::setEditable(bool editable, bool crlf)
     setUndoRedoEnabled(editable);
     setTextInteractionFlags(editable ? Qt::TextEditorInteraction
                                      : Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    if (crlf != m_text.crlf())
-        m_text = EditedText(m_text.text(), crlf);
+    m_text.setCrlf(crlf);
 }
 
 void PreviewTextView::documentChanged(int position, int removed, int added)
@@ -121,9 +120,13 @@ void PreviewTextView::documentChanged(int position, int removed, int added)
     QTextCursor cursor(document());
     cursor.setPosition(position);
     cursor.setPosition(position + added - past, QTextCursor::KeepAnchor);
-    if (const std::optional<EditedText::Change> change
-        = m_text.apply(position, std::max(0, removed - past), cursor.selectedText()))
-        m_gutter->textChanged(*change);
+    const std::optional<EditedText::Change> change
+        = m_text.apply(position, std::max(0, removed - past), cursor.selectedText());
+    if (!change)
+        return;
+    m_gutter->textChanged(*change);
+    if (onEdit)
+        onEdit(*change);
 }
 
 void PreviewTextView::setLineNumbers(bool shown)

@@ -6,6 +6,7 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -24,6 +25,8 @@ public:
 
     // The file shown, for the context menu's entry that copies it.
     std::optional<QString> contextPath;
+    // Each change the user makes to an editable text, as the text took it.
+    std::function<void(const EditedText::Change&)> onEdit;
 
     // The fixed-pitch list font at `size` points, or at its own size.
     static QFont textFont(std::optional<double> size);

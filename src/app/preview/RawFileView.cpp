@@ -1,14 +1,15 @@
 #include "app/preview/RawFileView.h"
 
+#include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextFind.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileText.h"
 #include "app/preview/ZoomableScrollView.h"
+#include "app/settings/Appearance.h"
 #include "app/settings/ColorText.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 
-#include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -48,6 +49,7 @@ RawFileView::RawFileView(QWidget* parent)
         if (m_colouring.isCanceled() || m_stopColouring->load())
             return;
         m_spans = m_colouring.result();
+        m_moved = m_movedSinceColouring;
         m_coloursArrived = true;
         if (m_textShown)
             showColours();
@@ -55,10 +57,20 @@ RawFileView::RawFileView(QWidget* parent)
     // Colours reach the blocks coming into view before the marks lay them out.
     connect(m_textView, &QPlainTextEdit::updateRequest, this, [this] { applyColours(); });
     m_find = new PreviewTextFind(m_textView);
+    connect(m_textView, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_editor && m_textView->isEditable())
+            m_editor->textChanged();
+    });
+    m_textView->onEdit = [this](const EditedText::Change& change) { edited(change); };
+    m_recolour.setSingleShot(true);
+    m_recolour.setInterval(recolourPause);
+    connect(&m_recolour, &QTimer::timeout, this, &RawFileView::recolour);
 }
 
+// The view goes before the editor: the editor keeps the edited text.
 RawFileView::~RawFileView()
 {
+    release();
     stopColouring();
 }
 
@@ -76,15 +88,13 @@ void RawFileView::update(const Value& value)
     } else {
         palette = QPalette();
     }
-    if (palette != m_textView->palette())
+    if (palette != m_textView->palette()) {
         m_textView->setPalette(palette);
+        paintColoursAgain();
+    }
 
-    const double size = value.fontSize.value_or(AppSettings::shared().listFont().pointSizeF());
-    if (m_textView->font().pointSizeF() != size || !m_textView->font().fixedPitch()) {
-        QFont font = AppSettings::shared().listFont();
-        if (!QFontInfo(font).fixedPitch())
-            font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSizeF(size);
+    const QFont font = PreviewTextView::textFont(value.fontSize);
+    if (m_textView->font().pointSizeF() != font.pointSizeF() || !m_textView->font().fixedPitch()) {
         m_textView->setFont(font);
         m_textView->fitGutter();
     }
@@ -92,8 +102,9 @@ void RawFileView::update(const Value& value)
 
     // The latest value is the one a text still being read shows with.
     m_pending = value;
-    const Shown shown{value.path, value.hex, value.contents};
-    if (m_shown == shown) {
+    PreviewEditor* editor = value.editor;
+    const Shown shown {value.path, value.hex, value.contents, editor != nullptr, editor ? editor->generation() : 0};
+    if (m_shown == shown && m_editor == editor) {
         setWrapping(wanted(value));
         m_find->update(value.search, value.searchOptions, value.searchStep, false);
         return;
@@ -104,6 +115,14 @@ void RawFileView::update(const Value& value)
     m_building.cancel();
     m_textShown = false;
     m_coloured = false;
+    bind(editor);
+    if (editor) {
+        prepare(editor->text(), value, false);
+        const QPointer<PreviewTextView> view = m_textView;
+        editor->liveText = [view]() -> const EditedText* { return view ? &view->edited() : nullptr; };
+        bringCaretIntoView();
+        return;
+    }
     if (value.contents) {
         prepare(*value.contents, value, false);
         return;
@@ -121,6 +140,7 @@ void RawFileView::prepare(const QString& text, const Value& value, bool read)
     m_wraps.reset();
     setWrapping(wanted(value));
     m_spans.clear();
+    m_moved = {};
     m_coloursArrived = false;
     m_language.reset();
     if (!value.hex) {
@@ -131,8 +151,10 @@ void RawFileView::prepare(const QString& text, const Value& value, bool read)
     }
     if (m_language)
         colour(text, *m_language);
-    if (!read) {
-        if (text != m_textView->text() || m_textView->document()->isEmpty())
+    // The text in view already stays, and with it the caret and the scrolled place.
+    const bool same = m_textView->edited().equals(text) && !m_textView->document()->isEmpty();
+    if (!read || same) {
+        if (!same)
             m_textView->setText(text);
         shown(value, true);
         return;
@@ -167,6 +189,8 @@ void RawFileView::shown(const Value& value, bool whole)
 
 void RawFileView::colour(const QString& text, const QString& language)
 {
+    stopColouring();
+    m_movedSinceColouring = {};
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stopColouring = stop;
     m_colouring.setFuture(QtConcurrent::run([text, language, stop] {
@@ -196,8 +220,10 @@ void RawFileView::applyColours()
         return;
     QTextDocument* document = m_textView->document();
     const PositionMap& positions = m_textView->positions();
-    // A palette change reaches this view before the text view that inherits it.
-    const QPalette& colours = m_textView->palette().resolveMask() != 0 ? m_textView->palette() : palette();
+    // On a pane colour the colours of its lightness; else those of the window, whose
+    // palette change reaches this view before the text view that inherits it.
+    const std::optional<QColor> background = PaneEnvironment::paneBackground(this);
+    const bool dark = background ? !ColorText::isLight(*background) : Appearance::isDark(palette());
     int dirtyFrom = std::numeric_limits<int>::max(), dirtyTo = 0;
     auto [block, count] = m_textView->blocksInView();
     for (; block.isValid() && count > 0; block = block.next(), --count) {
@@ -205,17 +231,15 @@ void RawFileView::applyColours()
             continue;
         const qsizetype start = positions.toText(block.position());
         const qsizetype end = positions.toText(block.position() + block.length());
-        auto span = std::lower_bound(m_spans.cbegin(), m_spans.cend(), start,
-            [](const Span& s, qsizetype at) { return s.location + s.length <= at; });
         QList<QTextLayout::FormatRange> formats;
-        for (; span != m_spans.cend() && span->location < end; ++span) {
-            const std::optional<ThemeColor> colour = Theme::syntaxColor(span->style);
+        for (const Span& span : m_moved.within(m_spans, start, end)) {
+            const std::optional<ThemeColor> colour = Theme::syntaxColor(span.style);
             if (!colour)
                 continue;
-            const qsizetype from = positions.toDocument(std::max(span->location, start)) - block.position();
-            const qsizetype to = positions.toDocument(std::min(span->location + span->length, end)) - block.position();
+            const qsizetype from = positions.toDocument(span.location) - block.position();
+            const qsizetype to = positions.toDocument(span.location + span.length) - block.position();
             QTextCharFormat format;
-            format.setForeground(colour->resolve(colours));
+            format.setForeground(colour->resolve(dark));
             formats.append({static_cast<int>(from), static_cast<int>(to - from), format});
         }
         block.layout()->setFormats(formats);
@@ -228,14 +252,20 @@ void RawFileView::applyColours()
         document->markContentsDirty(dirtyFrom, dirtyTo - dirtyFrom);
 }
 
-// Colours resolve against the palette: a new one paints the shown blocks again.
+// A new window palette paints the shown blocks again.
 void RawFileView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_spans.isEmpty()) {
-        ++m_colourPass;
-        applyColours();
-    }
+    if (event->type() == QEvent::PaletteChange)
+        paintColoursAgain();
+}
+
+void RawFileView::paintColoursAgain()
+{
+    if (m_spans.isEmpty())
+        return;
+    ++m_colourPass;
+    applyColours();
 }
 
 // A hex row keeps its columns; a very long line is never wrapped.
@@ -250,6 +280,60 @@ void RawFileView::setWrapping(bool wraps)
         return;
     m_wraps = wraps;
     m_textView->setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void RawFileView::bind(PreviewEditor* editor)
+{
+    if (m_editor != editor)
+        release();
+    m_editor = editor;
+    m_recolour.stop();
+    m_textView->setEditable(editor != nullptr, editor && editor->crlf());
+    // Undo reaches no further back than the text shown now.
+    m_textView->document()->clearUndoRedoStacks();
+}
+
+void RawFileView::release()
+{
+    if (m_editor && m_editor->liveText) {
+        const QString text = m_textView->text();
+        m_editor->liveText = nullptr;
+        m_editor->setStoredText(text);
+    }
+    m_editor = nullptr;
+}
+
+// The colours of the edited blocks are laid again at once: those of the edited stretch
+// go until the text is coloured again, those after it move with the text.
+void RawFileView::edited(const EditedText::Change& change)
+{
+    m_moved.edited(change);
+    m_movedSinceColouring.edited(change);
+    const PositionMap& positions = m_textView->positions();
+    const int last = int(positions.toDocument(change.from + change.inserted));
+    for (QTextBlock block = m_textView->document()->findBlock(int(positions.toDocument(change.from)));
+         block.isValid() && block.position() <= last; block = block.next())
+        block.setUserState(-1);
+    applyColours();
+    if (m_language)
+        m_recolour.start();
+}
+
+void RawFileView::recolour()
+{
+    if (!m_language || !m_editor)
+        return;
+    // The worker gets a copy: the edited text keeps its gap where typing goes on.
+    const EditedText& text = m_textView->edited();
+    m_coloured = false;
+    colour(text.mid(0, text.size()), *m_language);
+}
+
+// Typing starts where the reader looks: a caret scrolled out of sight moves to the first line in view.
+void RawFileView::bringCaretIntoView()
+{
+    if (!m_textView->viewport()->rect().intersects(m_textView->cursorRect()))
+        m_textView->setTextCursor(m_textView->cursorForPosition(QPoint(0, 0)));
 }
 
 } // namespace quon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/preview/EditedSpans.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewDocument.h"
 #include "app/preview/PreviewSearch.h"
@@ -7,6 +8,8 @@
 #include "syntax/Highlighter.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <functional>
@@ -15,19 +18,22 @@
 
 namespace quon {
 
+class PreviewEditor;
 class PreviewTextFind;
 class PreviewTextView;
 class ZoomableScrollView;
 
-// The text preview: a file as text or hex dump, or a handed-over text, with line
-// numbers and colours by language. Reading and colouring run on workers; a result
-// that arrives after the shown file changed is dropped.
+// The text preview: a file as text or hex dump, a handed-over text, or the text of
+// an editor of the file, with line numbers and colours by language. Reading and
+// colouring run on workers; a result that arrives after the shown file changed is
+// dropped. An edited text is coloured again a moment after typing pauses.
 class RawFileView : public QWidget {
 public:
     // What the host shows; it hands a new value on every change.
     struct Value {
         std::optional<QString> path;
         std::optional<QString> contents; // shown instead of the file's
+        PreviewEditor* editor = nullptr; // a text editor of `path`: its text is shown and edited
         std::optional<QString> language; // else chosen from the path
         bool hex = false;
         std::optional<double> fontSize; // else the list font's size
@@ -47,6 +53,8 @@ public:
     const PreviewTextFind& find() const { return *m_find; }
     // The colouring of the shown text has arrived (or there is none to wait for).
     bool isColoured() const { return m_coloured; }
+    // How long typing pauses before the edited text is coloured again.
+    static constexpr int recolourPause = 300; // ms
     const std::optional<QString>& language() const { return m_language; }
 
 protected:
@@ -56,11 +64,13 @@ private:
     // The characters of a long text shown while the worker lays out the whole.
     static constexpr qsizetype headLength = 65'536;
 
-    // What the view was last filled from.
+    // What the view was last filled from; which editor it shows is kept apart.
     struct Shown {
         std::optional<QString> path;
         bool hex = false;
         std::optional<QString> text;
+        bool editing = false;
+        qint64 generation = 0; // of the editor: a reload shows its text anew
         bool operator==(const Shown&) const = default;
     };
 
@@ -72,8 +82,17 @@ private:
     void showColours();
     void stopColouring();
     void applyColours();
+    // Colours resolve against the pane colour or the window: a change of either paints the shown blocks again.
+    void paintColoursAgain();
     bool wanted(const Value& value) const;
     void setWrapping(bool wraps);
+    // Shows `editor`'s text from now on, or the file's without one.
+    void bind(PreviewEditor* editor);
+    // The editor shown keeps the text typed here, unless it took another since (a reload).
+    void release();
+    void edited(const EditedText::Change& change);
+    void recolour();
+    void bringCaretIntoView();
 
     PreviewTextView* m_textView;
     ZoomableScrollView* m_zoom;
@@ -94,6 +113,11 @@ private:
     QFutureWatcher<QList<Span>> m_colouring;
     std::shared_ptr<std::atomic<bool>> m_stopColouring;
     QList<Span> m_spans;
+    // Where edits moved the spans shown, and the spans of the colouring under way.
+    EditedSpans m_moved;
+    EditedSpans m_movedSinceColouring;
+    QPointer<PreviewEditor> m_editor;
+    QTimer m_recolour;
     int m_colourPass = 0;
     Value m_pending;
 };

@@ -10,7 +10,6 @@
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/PreviewSearchBar.h"
-#include "app/preview/PreviewTextFind.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/preview/SQLitePreview.h"
@@ -37,9 +36,9 @@ constexpr int focusLineHeight = 2;
 PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* parent)
     : QWidget(parent), m_model(&model), m_controls(std::move(controls)),
       m_toolbar(new PreviewToolbar(model, m_controls)), m_stack(new QStackedWidget), m_empty(new QWidget),
-      m_raw(new RawFileView), m_tree(new DataTreeView), m_edit(new PreviewTextView), m_hex(new HexView),
-      m_database(new SQLitePreview), m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)),
-      m_focusLine(new QWidget(this)), m_probe(new FocusProbe(this))
+      m_raw(new RawFileView), m_tree(new DataTreeView), m_hex(new HexView), m_database(new SQLitePreview),
+      m_banner(new ActivityBanner(m_stack, Qt::AlignCenter)), m_focusLine(new QWidget(this)),
+      m_probe(new FocusProbe(this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -53,16 +52,11 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->insertWidget(0, m_findBar);
     column->insertWidget(0, m_toolbar);
     for (QWidget* view : {m_empty, static_cast<QWidget*>(m_raw), static_cast<QWidget*>(m_tree),
-             static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_database)})
+             static_cast<QWidget*>(m_hex), static_cast<QWidget*>(m_database)})
         m_stack->addWidget(view);
     m_rich = std::make_unique<RichPreviews>(model, *m_stack);
-    m_edit->installEventFilter(this);
-    m_editFind = new PreviewTextFind(m_edit);
+    m_raw->textView()->installEventFilter(this);
     m_hex->installEventFilter(this);
-    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_edited)
-            m_edited->textChanged();
-    });
     m_focusLine->setAutoFillBackground(true);
     m_focusLine->hide();
     connect(m_probe, &FocusProbe::focusedChanged, this, [this](bool focused) {
@@ -80,17 +74,22 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     refresh();
 }
 
-// The edit view goes with the pane: the editor stops asking it for its text first.
+// The views go after the pane's own part: what they hand back to the panel as they go
+// (the edited text) must not reach a pane half gone.
 PreviewPane::~PreviewPane()
 {
-    m_edit->disconnect(this);
-    if (m_edited)
-        m_edited->liveText = nullptr;
+    if (m_model)
+        m_model->disconnect(this);
 }
 
 QWidget* PreviewPane::content() const
 {
     return m_stack->currentWidget();
+}
+
+PreviewTextView& PreviewPane::editView() const
+{
+    return *m_raw->textView();
 }
 
 void PreviewPane::refresh()
@@ -138,31 +137,18 @@ void PreviewPane::showContent()
         }
     }
     PreviewEditor* editor = model.editor();
-    const bool edits = path && editor && editor->path() == *path;
-    const PreviewSearch& search = model.previewSearch();
-    if (edits && editor->mode() == PreviewEditor::Mode::text && model.previewKind() == PreviewKind::text) {
-        const bool replaced = showEditor(*editor);
-        m_editFind->update(&model.previewSearch(), search.options(), search.step(), replaced);
-        if (const QFont font = PreviewTextView::textFont(fontSize); m_edit->font() != font) {
-            m_edit->setFont(font);
-            m_edit->fitGutter();
-        }
-        m_edit->setLineNumbers(model.previewOptions().lineNumbers);
-        // Wraps as the read-only text does: an edited text never has lines too long to wrap.
-        m_edit->setLineWrapMode(
-            AppSettings::shared().previewWrapsLines() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        m_stack->setCurrentWidget(m_edit);
-        return;
-    }
-    if (edits && editor->mode() == PreviewEditor::Mode::hex && model.previewKind() == PreviewKind::text) {
+    const bool edits = path && editor && editor->path() == *path && model.previewKind() == PreviewKind::text;
+    if (edits && editor->mode() == PreviewEditor::Mode::hex) {
         m_hex->setFields({editor, fontSize, zoomsPanel(m_model)});
         m_stack->setCurrentWidget(m_hex);
         return;
     }
+    const PreviewSearch& search = model.previewSearch();
     if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
-        m_raw->update({path, std::nullopt, std::nullopt, model.previewHex(), fontSize,
-            model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(), zoomsPanel(m_model),
-            &model.previewSearch(), search.options(), search.step()});
+        // A text being edited shows as text while a switch to hex waits for the question about it.
+        m_raw->update({path, std::nullopt, edits ? editor : nullptr, std::nullopt, !edits && model.previewHex(),
+            fontSize, model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(),
+            zoomsPanel(m_model), &model.previewSearch(), search.options(), search.step()});
         m_stack->setCurrentWidget(m_raw);
         return;
     }
@@ -178,26 +164,11 @@ void PreviewPane::showContent()
     m_stack->setCurrentWidget(m_rich->show(*path));
 }
 
-bool PreviewPane::showEditor(PreviewEditor& editor)
-{
-    if (m_edited == &editor && m_editedGeneration == editor.generation())
-        return false;
-    if (m_edited && m_edited != &editor)
-        m_edited->liveText = nullptr;
-    m_edited = &editor;
-    m_editedGeneration = editor.generation();
-    m_edit->setText(editor.text());
-    m_edit->setEditable(true, editor.crlf());
-    const QPointer<PreviewTextView> view = m_edit;
-    editor.liveText = [view]() -> const EditedText* { return view ? &view->edited() : nullptr; };
-    return true;
-}
-
 // The save command's key works wherever the keyboard is in an edit view.
 bool PreviewPane::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_edit || watched == m_hex)
-        && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+    const bool edits = watched == m_hex || (watched == m_raw->textView() && m_raw->textView()->isEditable());
+    if (edits && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (KeyEvents::action(key, AppMode::files, Keymap::shared()) == u"preview.save") {
             if (event->type() == QEvent::KeyPress && m_model)

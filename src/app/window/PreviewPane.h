@@ -16,9 +16,7 @@ class DataTreeView;
 class FocusProbe;
 class HexView;
 class PanelModel;
-class PreviewEditor;
 class PreviewSearchBar;
-class PreviewTextFind;
 class PreviewTextView;
 class PreviewToolbar;
 class RawFileView;
@@ -49,7 +47,8 @@ public:
     QWidget* content() const;
     RawFileView& rawView() const { return *m_raw; }
     DataTreeView& treeView() const { return *m_tree; }
-    PreviewTextView& editView() const { return *m_edit; }
+    // The text view, which edits the text of a text editor of the file shown.
+    PreviewTextView& editView() const;
     RichPreviews& richViews() const { return *m_rich; }
     HexView& hexView() const { return *m_hex; }
     SQLitePreview& databaseView() const { return *m_database; }
@@ -72,9 +71,6 @@ private:
     void showContent();
     void placeFocusLine();
     void applyKeys();
-    // Shows the panel's text editor in the edit view, its text anew when the editor or its
-    // generation changed; whether it did.
-    bool showEditor(PreviewEditor& editor);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPointer<PanelModel> m_model;
@@ -84,11 +80,7 @@ private:
     QWidget* m_empty;
     RawFileView* m_raw;
     DataTreeView* m_tree;
-    PreviewTextView* m_edit;
-    PreviewTextFind* m_editFind; // find in the edited text
     HexView* m_hex;
-    QPointer<PreviewEditor> m_edited; // the editor the edit view shows
-    qint64 m_editedGeneration = -1;
     std::unique_ptr<RichPreviews> m_rich;
     SQLitePreview* m_database;
     ActivityBanner* m_banner;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <sqlite3.h>
 
 namespace quon {
 
@@ -73,6 +74,7 @@ PreviewMemory::PreviewMemory(const QString& path, std::chrono::milliseconds gath
 {
     if (!m_db.isOpen())
         return;
+    sqlite3_busy_timeout(m_db.handle(), int(lockWait.count()));
     m_db.exec("CREATE TABLE IF NOT EXISTS preview_options (\n"
               "    path TEXT PRIMARY KEY,\n"
               "    font_size REAL,\n"
@@ -125,6 +127,11 @@ std::optional<PreviewMemory::Remembered> PreviewMemory::remembered(const QString
         }
     }
     return remembered;
+}
+
+QFuture<std::optional<PreviewMemory::Remembered>> PreviewMemory::recall(const QString& path)
+{
+    return m_reader.run([this, path] { return remembered(path); });
 }
 
 void PreviewMemory::remember(Field field, double value, const QString& path)

@@ -3,6 +3,7 @@
 #include "core/base/SerialExecutor.h"
 #include "core/base/SqliteDatabase.h"
 
+#include <QFuture>
 #include <QMap>
 #include <QString>
 #include <array>
@@ -19,7 +20,9 @@ namespace quon {
 //
 // Writes leave the caller at once: they wait in memory, where reads see them, and
 // a serial worker stores them a moment later, one write per option however often
-// it changed meanwhile (a zoom by the wheel changes it many times a second).
+// it changed meanwhile (a zoom by the wheel changes it many times a second). The
+// database is shared with other stores of the program: a statement that finds it
+// locked waits for it a while instead of failing.
 class PreviewMemory {
 public:
     enum class Field { fontSize, lineNumbers, imageZoom, rotation, alternateView };
@@ -39,6 +42,8 @@ public:
 
     // How long a write waits for later changes of the same options.
     static constexpr std::chrono::milliseconds gatheringTime {250};
+    // How long a statement waits for another connection's lock on the database.
+    static constexpr std::chrono::milliseconds lockWait {3000};
 
     // The one instance the program uses, on the state folder's database; what it
     // holds is stored when the program exits.
@@ -50,7 +55,10 @@ public:
     PreviewMemory& operator=(const PreviewMemory&) = delete;
 
     // Nothing when no row exists for the path or the database cannot be read.
+    // Blocks while the database is busy: a window recalls through `recall`.
     std::optional<Remembered> remembered(const QString& path);
+    // `remembered` on a thread of the memory's own, in the order asked.
+    QFuture<std::optional<Remembered>> recall(const QString& path);
     // Sets one option of one path; Booleans as 1.0 and 0.0, the rotation whole.
     void remember(Field field, double value, const QString& path);
     // Returns once every option remembered so far is stored.
@@ -69,7 +77,9 @@ private:
     QMap<QString, Values> m_waiting; // remembered, not yet known to be stored
     bool m_storeQueued = false;
     bool m_hurrying = false;
-    SerialExecutor m_worker {"quon.previewmem"}; // last: it stops first
+    // Last: they stop first.
+    SerialExecutor m_reader {"quon.prevread"};
+    SerialExecutor m_worker {"quon.previewmem"};
 };
 
 } // namespace quon

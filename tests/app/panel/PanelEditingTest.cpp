@@ -80,27 +80,71 @@ protected:
     QStringList warnings;
 };
 
-TEST_F(PanelEditingTest, LeavingAnEditAsksAndCancelHoldsThePreviewOnTheEditedFile)
+TEST_F(PanelEditingTest, CancelOnLeavingAnEditPutsTheCursorBackOnTheEditedFile)
 {
     auto panel = editing(u"one.txt"_s);
     type(*panel, u"my "_s);
     moveTo(*panel, u"two.txt"_s);
     EXPECT_EQ(asked, QStringList {u"leave one.txt"_s});
-    EXPECT_TRUE(panel->keepsEdit());
+    EXPECT_EQ(panel->selectedIndex(), rowOf(*panel, u"one.txt"_s));
+    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+    EXPECT_FALSE(panel->keepsEdit());
+    ASSERT_TRUE(panel->editor());
+    EXPECT_EQ(panel->editor()->text(), u"my one\n"_s);
+
+    // Leaving again asks again.
+    moveTo(*panel, u"two.txt"_s);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(panel->selectedIndex(), rowOf(*panel, u"one.txt"_s));
+}
+
+TEST_F(PanelEditingTest, CancelWithTheEditedFileOutOfTheListHoldsThePreviewOnIt)
+{
+    dir.mkdir(u"sub"_s);
+    dir.write(u"sub/inner.txt"_s, "inner\n");
+    auto panel = editing(u"one.txt"_s);
+    type(*panel, u"my "_s);
+    panel->navigate(VirtualPath(dir.file(u"sub"_s)));
+    settle(*panel);
+    ASSERT_TRUE(turnedUntil([&] { return asked.size() == 1 && panel->keepsEdit(); }));
     EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
 
     // While the hold lasts, moving on asks nothing.
-    moveTo(*panel, u"one.txt"_s);
-    moveTo(*panel, u"two.txt"_s);
-    EXPECT_EQ(asked.size(), 2); // the hold ended on the edited file; leaving it again asks again
-    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+    moveTo(*panel, u"inner.txt"_s);
     moveTo(*panel, u".."_s);
-    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
 
     // Saving writes the file, ends the edit and lets the preview catch up with the cursor.
     EXPECT_TRUE(QCoro::waitFor(panel->saveEdit()));
     EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "my one\n");
     ASSERT_TRUE(turnedUntil([&] { return !panel->editor() && !panel->previewPath(); }));
+}
+
+// An office file waits a second before it shows: an edit begun on the file still
+// shown meanwhile is not ended by the waiting preview, which asks first.
+TEST_F(PanelEditingTest, APreviewThatWasWaitingWhenTheEditBeganAsksBeforeItShows)
+{
+    dir.write(u"report.docx"_s, "not really a document\n");
+    auto panel = editing(u"one.txt"_s);
+    panel->endEditing();
+    const int report = rowOf(*panel, u"report.docx"_s);
+    panel->reportSelection(report, {report});
+    QCoro::waitFor(panel->beginEditing());
+    ASSERT_TRUE(panel->editor());
+    type(*panel, u"kept "_s);
+    turnFor(std::chrono::milliseconds(PanelModel::previewDelay(u"report.docx"_s, false) + 200));
+    EXPECT_EQ(asked, QStringList {u"leave one.txt"_s});
+    ASSERT_TRUE(panel->editor());
+    EXPECT_EQ(panel->editor()->text(), u"kept one\n"_s);
+    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+
+    // Don't Save: the waiting file shows.
+    leaveAnswers = {PanelModel::LeaveChoice::discard};
+    moveTo(*panel, u"report.docx"_s);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"report.docx"_s); }));
+    EXPECT_FALSE(panel->editor());
+    EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "one\n");
 }
 
 TEST_F(PanelEditingTest, SaveAndDontSaveLetThePreviewFollowTheCursor)

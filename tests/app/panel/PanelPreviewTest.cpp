@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -251,6 +252,31 @@ TEST_F(PanelPreviewTest, OptionsAreRememberedPerFileAndSizesCarryOverToFilesWith
     EXPECT_EQ(panel->previewOptions().fontSize, 72);
     panel->zoomPreview(PreviewZoom::step(-100));
     EXPECT_EQ(panel->previewOptions().fontSize, 6);
+}
+
+// The options are kept in a database other parts of the program write too. While
+// another connection holds it, the loop goes on turning and the file waits for its
+// options; once the database is free it shows with them.
+TEST_F(PanelPreviewTest, RememberedOptionsAreReadWithoutHoldingTheLoopWhileTheDatabaseIsBusy)
+{
+    dir.write(u"first.txt"_s, "first");
+    dir.write(u"second.txt"_s, "second");
+    memory.remember(PreviewMemory::Field::fontSize, 20, dir.file(u"second.txt"_s));
+    memory.flush();
+    auto panel = previewing(u"first.txt"_s);
+    rest(*panel);
+    ASSERT_EQ(panel->previewPath(), dir.file(u"first.txt"_s));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(stateDir.file(u"state.sqlite"_s).toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    panel->reportSelection(rowOf(*panel, u"second.txt"_s), {rowOf(*panel, u"second.txt"_s)});
+    turnFor(std::chrono::milliseconds(500));
+    EXPECT_EQ(panel->previewPath(), dir.file(u"first.txt"_s));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"second.txt"_s); }));
+    EXPECT_EQ(panel->previewOptions().fontSize, 20);
 }
 
 TEST_F(PanelPreviewTest, HexTurnsRawOnAndBackAndDockingGivesWayToHiding)

@@ -9,15 +9,15 @@
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/ViewInput.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QTest>
-#include <QWheelEvent>
-#include <QFontMetricsF>
 #include <QVBoxLayout>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -305,9 +305,7 @@ TEST(DataTreeView, ZoomsThroughItsHostAndOffersTheCopyAndThePaneColour)
     QTest::keyClick(host.view, Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(fontSize(), 13);
     QWidget* viewport = host.view->viewport();
-    QWheelEvent wheel({20, 20}, viewport->mapToGlobal(QPoint(20, 20)), {}, {0, 240}, Qt::NoButton,
-        Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(viewport, &wheel);
+    test::turnWheel(viewport, 2, Qt::ControlModifier);
     EXPECT_EQ(fontSize(), 14);
     QTest::keyClick(host.view, Qt::Key_0, Qt::MetaModifier);
     EXPECT_EQ(fontSize(), 12);

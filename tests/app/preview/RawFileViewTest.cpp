@@ -1,15 +1,17 @@
 #include "app/preview/RawFileView.h"
 #include "TextPreviewHost.h"
 #include "app/preview/LineNumberGutter.h"
+#include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
+#include "app/settings/Appearance.h"
 #include "app/settings/PaneEnvironment.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "support/ViewInput.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFutureWatcher>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -17,8 +19,8 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QThreadPool>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
 
 using namespace quon;
 using namespace Qt::StringLiterals;
@@ -324,9 +326,7 @@ TEST(RawFileView, ZoomGesturesComeBackAsTheFontSize)
     EXPECT_EQ(text->font().pointSizeF(), 12);
     QTest::keyClick(text, Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(text->font().pointSizeF(), 13);
-    QWheelEvent wheel({20, 20}, text->viewport()->mapToGlobal(QPoint(20, 20)), {}, {0, 240}, Qt::NoButton,
-        Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(text->viewport(), &wheel);
+    test::turnWheel(text->viewport(), 2, Qt::ControlModifier);
     EXPECT_EQ(text->font().pointSizeF(), 14);
     const int gutter = text->gutter()->width();
     QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
@@ -345,17 +345,10 @@ TEST(RawFileView, ContextMenuHasSelectAllAndThePaneColour)
     value.contents = u"some text"_s;
     view->update(value);
     pane.show();
-    QWidget* viewport = view->textView()->viewport();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, {5, 5}, viewport->mapToGlobal(QPoint(5, 5)));
-    QCoreApplication::sendEvent(viewport, &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_TRUE(menu);
-    QStringList names;
-    for (QAction* action : menu->actions())
-        names << (action->menu() ? action->text() : action->objectName());
+    const QStringList names = test::contextMenuEntries(view->textView()->viewport());
+    ASSERT_FALSE(names.isEmpty());
     EXPECT_TRUE(names.contains(u"select-all"_s)) << names.join(u", "_s).toStdString();
     EXPECT_EQ(names.last(), u"Background Colour"_s);
-    menu->close();
 }
 
 // Colours that would take minutes hold nothing up: the text shows and scrolls at
@@ -376,4 +369,92 @@ TEST(RawFileView, ColouringThatTakesMinutesNeitherHoldsUpTheTextNorOutlivesIt)
     host.showFile(dir.write(u"hello.c"_s, cSource));
     EXPECT_TRUE(host.view.isColoured());
     EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 30000));
+}
+
+// An edited text keeps its colours in place as keys are typed, leaves what was typed
+// plain, and colours that too once typing pauses.
+TEST(RawFileView, AnEditedTextKeepsItsColoursInPlaceAndColoursWhatWasTypedAfterAPause)
+{
+    TempDir dir;
+    const QString path = dir.write(u"count.c"_s, cSource);
+    PreviewEditor editor(path, path, PreviewEditor::read(path, false));
+    Host host;
+    host.value.path = path;
+    host.value.editor = &editor;
+    host.update();
+    const qsizetype keyword = cSource.indexOf("static");
+    const qsizetype later = cSource.indexOf("return");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured() && host.colourAt(keyword).isValid(); }));
+    const QColor keywordColour = host.colourAt(keyword);
+    const QColor laterColour = host.colourAt(later);
+    ASSERT_TRUE(laterColour.isValid());
+
+    host.text()->select(keyword, 0);
+    host.text()->setFocus();
+    QTest::keyClicks(host.text(), u"static "_s);
+    EXPECT_TRUE(editor.isDirty());
+    EXPECT_EQ(host.colourAt(keyword + 7), keywordColour) << "the keyword moves with its colour";
+    EXPECT_EQ(host.colourAt(later + 7), laterColour);
+    EXPECT_FALSE(host.colourAt(keyword).isValid()) << "what was typed waits for the pause";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(keyword) == keywordColour; }));
+    EXPECT_EQ(host.colourAt(keyword + 7), keywordColour);
+    EXPECT_TRUE(editor.text().contains(u"static static int count"_s));
+    editor.stop();
+}
+
+// The editor keeps the text typed into a view that goes, and a view that shows
+// the editor again after a reload shows the text read anew.
+TEST(RawFileView, TheEditedTextOutlivesTheViewAndAReloadShowsAnew)
+{
+    TempDir dir;
+    const QString path = dir.write(u"notes.txt"_s, "first\n");
+    PreviewEditor editor(path, path, PreviewEditor::read(path, false));
+    {
+        Host host;
+        host.value.path = path;
+        host.value.editor = &editor;
+        host.update();
+        ASSERT_EQ(host.text()->text(), u"first\n"_s);
+        host.text()->setFocus();
+        QTest::keyClicks(host.text(), u"typed "_s);
+        EXPECT_TRUE(editor.isDirty());
+    }
+    EXPECT_EQ(editor.text(), u"typed first\n"_s);
+    EXPECT_TRUE(editor.isDirty());
+
+    Host host;
+    host.value.path = path;
+    host.value.editor = &editor;
+    host.update();
+    EXPECT_EQ(host.text()->text(), u"typed first\n"_s);
+    dir.write(u"notes.txt"_s, "second\n");
+    ASSERT_TRUE(QCoro::waitFor(editor.reload()).succeeded());
+    host.update();
+    EXPECT_EQ(host.text()->text(), u"second\n"_s);
+    EXPECT_FALSE(editor.isDirty());
+    editor.stop();
+}
+
+// The colours of the text are those of the pane colour's lightness, whatever the
+// window's: a light pane in a dark window takes the light colours, and back.
+TEST(RawFileView, ColoursFollowTheLightnessOfThePaneColour)
+{
+    TempDir dir;
+    Host host;
+    const qsizetype keyword = cSource.indexOf("static");
+    const auto colourIn = [&](const QPalette& window, const std::optional<QColor>& pane) {
+        host.view.setPalette(window);
+        PaneEnvironment::setPaneBackground(&host.view, pane);
+        host.update();
+        QApplication::processEvents();
+        return host.colourAt(keyword);
+    };
+    host.showFile(dir.write(u"hello.c"_s, cSource));
+    const QColor light = colourIn(Appearance::lightPalette(), std::nullopt);
+    const QColor dark = colourIn(Appearance::darkPalette(), std::nullopt);
+    ASSERT_TRUE(light.isValid());
+    ASSERT_NE(light, dark);
+    EXPECT_EQ(colourIn(Appearance::darkPalette(), QColor(0xf4, 0xe8, 0xc8)), light);
+    EXPECT_EQ(colourIn(Appearance::lightPalette(), QColor(0x20, 0x24, 0x30)), dark);
+    EXPECT_EQ(colourIn(Appearance::lightPalette(), QColor(0xf4, 0xe8, 0xc8)), light);
 }

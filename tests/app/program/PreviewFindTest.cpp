@@ -158,7 +158,7 @@ TEST_F(FindInThePreview, TheEditedTextIsSearchedAsItIsTyped)
     QCoro::waitFor(tab().left().beginEditing());
     ASSERT_TRUE(tab().left().editor());
     PreviewTextView& edit = pane().editView();
-    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &edit; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().rawView() && edit.isEditable(); }));
     edit.setFocus();
     ASSERT_TRUE(test::turnedUntil([&] { return edit.hasFocus(); }));
     QTest::keyClick(&edit, Qt::Key_F, Qt::ControlModifier);

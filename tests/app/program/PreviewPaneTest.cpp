@@ -310,23 +310,8 @@ TEST_F(PreviewInTheWindow, AClipGoesFullScreenAndBackPlayingOnAndLeavesWhenTheCu
     EXPECT_TRUE(test::turnedUntil(onlyTheWindowShows));
 }
 
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QMessageBox* shownAlert(const QWidget& window)
-{
-    QMessageBox* found = nullptr;
-    test::turnedUntil([&] {
-        for (QMessageBox* box : window.findChildren<QMessageBox*>())
-            if (box->isVisible())
-                found = box;
-        return found != nullptr;
-    });
-    return found;
-}
+using test::contentsOf;
+using test::shownAlert;
 
 QPushButton* button(QMessageBox& box, const QString& text)
 {
@@ -343,7 +328,7 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
     QCoro::waitFor(tab().left().beginEditing());
     ASSERT_TRUE(tab().left().editor());
     PreviewTextView& edit = pane().editView();
-    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &edit; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().rawView() && edit.isEditable(); }));
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClicks(&edit, u" (edited)"_s);
@@ -359,7 +344,7 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
     ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().isNavigating(); }));
     test::turnFor(std::chrono::milliseconds(200));
 
-    // Leaving unsaved changes asks; Cancel keeps the edit and the preview on its file.
+    // Leaving unsaved changes asks; Cancel keeps the edit, the preview and the list's cursor on its file.
     QTest::keyClicks(&edit, u"!"_s);
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
@@ -367,8 +352,21 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
     ASSERT_TRUE(question);
     EXPECT_EQ(question->text(), u"Save the changes to \"alpha.txt\"?"_s);
     QTest::keyClick(question, Qt::Key_Escape);
-    ASSERT_TRUE(test::turnedUntil([&] { return tab().left().keepsEdit(); }));
+    ASSERT_TRUE(test::turnedUntil([&] {
+        return !tab().left().askingAboutEdit() && cursorOn(tab().left(), u"alpha.txt"_s)
+            && list()->cursorRow() == tab().left().selectedIndex();
+    }));
     EXPECT_EQ(tab().left().previewPath(), left + u"/alpha.txt"_s);
+    EXPECT_TRUE(tab().left().editor()->isDirty());
+    // Leaving again asks again.
+    QTest::keyClick(list(), Qt::Key_Down);
+    question = shownAlert(window());
+    ASSERT_TRUE(question);
+    QTest::keyClick(question, Qt::Key_Escape);
+    ASSERT_TRUE(test::turnedUntil([&] {
+        return !tab().left().askingAboutEdit() && list()->cursorRow() == tab().left().selectedIndex()
+            && cursorOn(tab().left(), u"alpha.txt"_s);
+    }));
     EXPECT_TRUE(tab().left().editor()->isDirty());
 
     tab().left().endEditing();
@@ -396,7 +394,7 @@ TEST_F(PreviewInTheWindow, TheEditedTextWrapsAsTheReadOnlyTextDoes)
     QCoro::waitFor(tab().left().beginEditing());
     ASSERT_TRUE(tab().left().editor());
     PreviewTextView& edit = pane().editView();
-    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &edit; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().rawView() && edit.isEditable(); }));
     EXPECT_EQ(edit.lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_TRUE(test::turnedUntil([&] { return linesOf(edit) > 1; }));
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-text-editing-wrapped"_s));
@@ -484,7 +482,9 @@ protected:
         QCoro::waitFor(tab().left().beginEditing());
         ASSERT_TRUE(tab().left().editor());
         PreviewTextView& view = pane().editView();
-        ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && view.text().startsWith(start); }));
+        ASSERT_TRUE(test::turnedUntil([&] {
+            return pane().content() == &pane().rawView() && view.isEditable() && view.text().startsWith(start);
+        }));
         view.setFocus();
         QTest::keyClick(&view, Qt::Key_End);
         QTest::keyClicks(&view, u" (edited)"_s);
@@ -524,7 +524,9 @@ TEST_F(LeavingAnEditInTheWindow, HidingThePreviewAsksAndCancelShowsItAgainWithTh
     EXPECT_TRUE(tab().left().previewVisible());
     ASSERT_TRUE(tab().left().editor());
     EXPECT_TRUE(tab().left().editor()->isDirty());
-    EXPECT_TRUE(test::turnedUntil([this] { return pane().isVisible() && pane().content() == &pane().editView(); }));
+    EXPECT_TRUE(test::turnedUntil([this] {
+        return pane().isVisible() && pane().content() == &pane().rawView() && pane().editView().isEditable();
+    }));
 
     // Don't Save, by its key: the preview goes, the file stays as it was.
     list()->setFocus();

@@ -262,7 +262,7 @@ TEST_F(ToolbarInTheWindow, EditingIsStartedSavedReloadedAndEndedByItsButtons)
     EXPECT_EQ(summary(), u"editing  "_s + size);
 
     PreviewTextView& view = pane().editView();
-    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().rawView() && view.isEditable(); }));
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_End);
     QTest::keyClicks(&view, u" (typed)"_s);

@@ -16,11 +16,31 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace quon::test {
+
+inline QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The alert shown in `window`, once there is one; null when none comes.
+inline QMessageBox* shownAlert(const QWidget& window)
+{
+    QMessageBox* found = nullptr;
+    turnedUntil([&] {
+        for (QMessageBox* box : window.findChildren<QMessageBox*>())
+            if (box->isVisible())
+                found = box;
+        return found != nullptr;
+    });
+    return found;
+}
 
 // The program on two fresh folders under the home folder, for tests of the
 // left panel's preview as a user reaches it: cursor, F3, the pane.
