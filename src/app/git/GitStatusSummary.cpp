@@ -68,8 +68,13 @@ GitStatusSummary::GitStatusSummary(const GitStatus& status, bool canCommit, std:
         //: Tooltip of the git bar's behind count.
         row->addWidget(label(QStringLiteral("↓") + QString::number(status.behind), tr("%n commit(s) to pull", nullptr, status.behind), this));
     if (status.branch && !status.upstream) {
+        const QString tip = status.hasNoRemote()
+            //: Tooltip of "no upstream" in a repository without a remote.
+            ? tr("The repository has no remote to push to")
+            //: Tooltip of "no upstream": %1 is the remote a push sends the branch to.
+            : tr("Push sets one: git push -u %1 HEAD").arg(status.pushRemote());
         //: The git bar's note on a branch without upstream.
-        row->addWidget(label(tr("no upstream"), tr("Push sets one: git push -u origin HEAD"), this, secondaryRole));
+        row->addWidget(label(tr("no upstream"), tip, this, secondaryRole));
     }
 }
 
