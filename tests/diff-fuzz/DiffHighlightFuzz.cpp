@@ -2,8 +2,8 @@
 // places, until the given number of seconds has passed. The sanitizers turn a
 // read past the text into a crash; every answer must be spans in order, apart,
 // inside the text and never plain.
-#include "syntax/DiffHighlight.h"
 #include "support/FuzzLoop.h"
+#include "syntax/DiffHighlight.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +20,8 @@ namespace {
 std::vector<QByteArray> seeds()
 {
     return {
-        "--- a/x.txt\t2026-01-01 10:00:00\n+++ b/x.txt\t2026-01-01 10:00:01\n@@ -1,3 +1,4 @@\n one\n-two\n+deux\n+zwei\n"
+        "--- a/x.txt\t2026-01-01 10:00:00\n+++ b/x.txt\t2026-01-01 10:00:01\n@@ -1,3 +1,4 @@\n "
+        "one\n-two\n+deux\n+zwei\n"
         " three\n\\ No newline at end of file\n",
         "diff -NaurwB a/d b/d\n--- a/d/f\n+++ b/d/f\n@@ -0,0 +1 @@\n+--- not a header\n@@ -5 +5,0 @@\n--- gone\n",
         "Files a and b are identical\nOnly in a: c\n@@ -2147483647,99999999999 +1,2 @@\n-\n+\r\n+x\r\n",
@@ -30,8 +31,8 @@ std::vector<QByteArray> seeds()
 
 QByteArray mutate(QByteArray bytes, std::mt19937& random)
 {
-    static const char* const pieces[] = {"\n", "\r\n", "@@ -", " +", ",", " @@", "--- ", "+++ ", "-", "+", " ", "\\",
-        "diff ", "9999999999", "0"};
+    static const char* const pieces[]
+        = {"\n", "\r\n", "@@ -", " +", ",", " @@", "--- ", "+++ ", "-", "+", " ", "\\", "diff ", "9999999999", "0"};
     const int edits = 1 + int(random() % 6);
     for (int i = 0; i < edits; ++i) {
         const qsizetype at = bytes.isEmpty() ? 0 : qsizetype(random() % uint32_t(bytes.size()));

@@ -37,8 +37,8 @@ DiffWindow::DiffWindow(DiffSession* session)
     //: Tooltip of a diff window's button; %1 is how the wheel zooms, such as "Ctrl + wheel".
     m_larger = icon(Symbol::textLarger, tr("Larger text (%1)").arg(wheel), bar);
     //: Tooltip of a diff window's button; %1 is the key that resets the size, such as "Ctrl+Alt+0".
-    m_reset = icon(Symbol::arrowCounterclockwise, tr("Text size of the list (%1)").arg(PreviewZoomGesture::resetHint()),
-        bar);
+    m_reset = icon(
+        Symbol::arrowCounterclockwise, tr("Text size of the list (%1)").arg(PreviewZoomGesture::resetHint()), bar);
     m_smaller->setObjectName(QStringLiteral("smaller"));
     m_larger->setObjectName(QStringLiteral("larger"));
     m_reset->setObjectName(QStringLiteral("reset"));

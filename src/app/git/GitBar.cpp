@@ -31,9 +31,8 @@ QFont barFont(bool monospaced = false)
 } // namespace
 
 GitBar::GitBar(PanelModel& model, Actions actions, QWidget* parent)
-    : BarStrip(rowHeight, 6, 4, parent), m_model(&model), m_actions(std::move(actions))
-    , m_line(new QWidget(this))
-    , m_lineRow(new QHBoxLayout(m_line))
+    : BarStrip(rowHeight, 6, 4, parent), m_model(&model), m_actions(std::move(actions)), m_line(new QWidget(this)),
+      m_lineRow(new QHBoxLayout(m_line))
 {
     setLineAtBottom();
     m_lineRow->setContentsMargins(0, 0, 0, 2);
@@ -84,11 +83,10 @@ void GitBar::rebuild()
         addBanner();
     if (const auto& status = m_model->gitStatus()) {
         addSeparator();
-        auto* summary = new GitStatusSummary(*status, m_model->repositoryTrusted(), [this] {
-            m_actions.run(GitAction::commit);
-        }, this);
-        // The counts keep their width: the branch's name shortens first.
-        summary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto* summary = new GitStatusSummary(
+            *status, m_model->repositoryTrusted(), [this] { m_actions.run(GitAction::commit); }, this);
+        // The counts keep their width: the branch's name and the upstream note shorten instead.
+        summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         row()->addWidget(summary);
     }
     row()->addStretch(1);
@@ -147,6 +145,8 @@ void GitBar::addRepository()
     auto* name = new ElidedLabel(Qt::ElideMiddle, this);
     name->setObjectName(QStringLiteral("repository"));
     name->setFont(barFont(true));
+    // Shortens with the upstream note when the bar is narrow, never to nothing before it.
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     name->setText(repository.head.value_or(repository.name()));
     //: Tooltip of the git bar's branch: %1 is the repository's folder.
     name->setToolTip(tr("Repository: %1").arg(repository.root));

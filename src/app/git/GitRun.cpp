@@ -58,9 +58,8 @@ QString GitRun::summary() const
     const QStringList lines = output.lines();
     if (output.status != 0) {
         // git says what went wrong on its first "fatal:" or "error:" line; advice and detail follow it.
-        const auto said = std::find_if(lines.cbegin(), lines.cend(), [](const QString& line) {
-            return line.startsWith(u"fatal: ") || line.startsWith(u"error: ");
-        });
+        const auto said = std::find_if(lines.cbegin(), lines.cend(),
+            [](const QString& line) { return line.startsWith(u"fatal: ") || line.startsWith(u"error: "); });
         if (said != lines.cend())
             return *said;
         //: %1 is git's exit status.
@@ -94,7 +93,8 @@ QString GitRun::text() const
     return shown.isEmpty() ? tr("(nothing printed)") : shown;
 }
 
-GitRun::State GitRun::runSteps(const GitSteps& steps, const GitRunner& runner, const QString& root, std::stop_token stop)
+GitRun::State GitRun::runSteps(
+    const GitSteps& steps, const GitRunner& runner, const QString& root, std::stop_token stop)
 {
     ToolOutput last;
     QString transcript;

@@ -21,7 +21,8 @@ void AppStyle::drawPrimitive(
     PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    const bool keyboardFocus = option->state.testFlag(State_HasFocus) && option->state.testFlag(State_KeyboardFocusChange);
+    const bool keyboardFocus
+        = option->state.testFlag(State_HasFocus) && option->state.testFlag(State_KeyboardFocusChange);
     if (element != PE_IndicatorCheckBox || keyboardFocus)
         return;
     // Over Fusion's own frame, on the same half-pixel grid.

@@ -15,10 +15,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QTextBlock>
 #include <QDir>
 #include <QDirIterator>
 #include <QTest>
+#include <QTextBlock>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -146,8 +146,9 @@ TEST_F(DiffTest, TheOutputIsColouredAsTheTextPreviewColoursADiff)
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
         window->setPalette(dark ? Appearance::darkPalette() : Appearance::lightPalette());
-        for (const auto& [start, style] : {std::pair(u"-two"_s, Style::deleted), std::pair(u"+three"_s, Style::inserted),
-                 std::pair(u"@@ "_s, Style::attribute), std::pair(u"--- "_s, Style::keyword)})
+        for (const auto& [start, style] :
+            {std::pair(u"-two"_s, Style::deleted), std::pair(u"+three"_s, Style::inserted),
+                std::pair(u"@@ "_s, Style::attribute), std::pair(u"--- "_s, Style::keyword)})
             EXPECT_EQ(colourOf(start), Theme::syntaxColor(style)->resolve(dark)) << start.toStdString();
     }
     window->setPalette(QPalette());

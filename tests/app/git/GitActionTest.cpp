@@ -58,7 +58,8 @@ TEST(GitActionTest, CommitStepsNameOnlyPathsGitCanFindAndNeverNone)
         GitSteps steps;
     } cases[] = {
         {{deleted}, {{u"commit"_s, u"-m"_s, u"m"_s, u"--"_s, u"d.txt"_s}}},
-        {{deleted, gone}, {{u"add"_s, u"-A"_s, u"--"_s, u"g.txt"_s}, {u"commit"_s, u"-m"_s, u"m"_s, u"--"_s, u"d.txt"_s}}},
+        {{deleted, gone},
+            {{u"add"_s, u"-A"_s, u"--"_s, u"g.txt"_s}, {u"commit"_s, u"-m"_s, u"m"_s, u"--"_s, u"d.txt"_s}}},
         // Nothing of it is left to name: git is left to refuse it, not given the whole index.
         {{gone}, {{u"add"_s, u"-A"_s, u"--"_s, u"g.txt"_s}, {u"commit"_s, u"-m"_s, u"m"_s, u"--"_s, u"g.txt"_s}}},
         {all, {{u"add"_s, u"-A"_s, u"--"_s, u"g.txt"_s, u"o.txt"_s}, {u"commit"_s, u"-m"_s, u"m"_s}}},
@@ -103,16 +104,21 @@ TEST(GitActionTest, TheSummaryTellsHowARunEnded)
     } cases[] = {
         {GitRun {GitAction::push, {}, {}, GitRun::State::running()}, u"Pushing…"_s, false},
         {GitRun {GitAction::pull, {}, {}, GitRun::State::stopped()}, u"Stopped"_s, true},
-        {GitRun {GitAction::pull, {}, {}, GitRun::State::failed(u"Could not run x: y"_s)}, u"Could not run x: y"_s, true},
-        {done(0, u" 2 files changed, 3 insertions(+)\n create mode 100644 a\n"_s), u"2 files changed, 3 insertions(+)"_s, false},
+        {GitRun {GitAction::pull, {}, {}, GitRun::State::failed(u"Could not run x: y"_s)}, u"Could not run x: y"_s,
+            true},
+        {done(0, u" 2 files changed, 3 insertions(+)\n create mode 100644 a\n"_s),
+            u"2 files changed, 3 insertions(+)"_s, false},
         {done(0, u"Already up to date.\n"_s), u"Already up to date."_s, false},
         {done(0, {}), u"Done"_s, false},
-        {done(1, u"To ../origin.git\n ! [rejected] main -> main (fetch first)\nerror: failed to push\nhint: pull first\n"_s),
+        {done(1,
+             u"To ../origin.git\n ! [rejected] main -> main (fetch first)\nerror: failed to push\nhint: pull first\n"_s),
             u"error: failed to push"_s, true},
-        {done(128, u"fatal: 'origin' does not appear to be a git repository\nfatal: Could not read from remote "
-                   u"repository.\n\nPlease make sure you have the correct access rights\nand the repository exists.\n"_s),
+        {done(128,
+             u"fatal: 'origin' does not appear to be a git repository\nfatal: Could not read from remote "
+             u"repository.\n\nPlease make sure you have the correct access rights\nand the repository exists.\n"_s),
             u"fatal: 'origin' does not appear to be a git repository"_s, true},
-        {done(1, u"CONFLICT (content): Merge conflict in a.txt\nAutomatic merge failed; fix conflicts and then commit the result.\n"_s),
+        {done(1,
+             u"CONFLICT (content): Merge conflict in a.txt\nAutomatic merge failed; fix conflicts and then commit the result.\n"_s),
             u"Automatic merge failed; fix conflicts and then commit the result."_s, true},
         {done(128, {}), u"git exited with 128"_s, true},
         {done(0, u"x changed\n"_s, true), u"Output truncated at 4,194,304 bytes"_s, true},

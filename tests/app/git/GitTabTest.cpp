@@ -4,23 +4,23 @@
 #include "app/chrome/TabModals.h"
 #include "app/git/GitCommitSheet.h"
 #include "core/base/FileName.h"
+#include "core/git/GitRunner.h"
 #include "core/git/GitTrust.h"
 #include "core/tools/ToolRun.h"
 #include "support/Screenshot.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <csignal>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -281,7 +281,8 @@ TEST_F(GitTabTest, DeletionsRenamesAndNamesThatAreNotUtf8Commit)
             },
             {u"gone.txt"_s, u"new.txt"_s}, QByteArray("A\0new.txt\0", 10)},
         {"rename of a name that is not UTF-8", gitIn({u"mv"_s, FileName::decode(odd), FileName::decode(renamedOdd)}),
-            {FileName::decode(renamedOdd)}, QByteArray("D\0", 2) + odd + '\0' + QByteArray("A\0", 2) + renamedOdd + '\0'},
+            {FileName::decode(renamedOdd)},
+            QByteArray("D\0", 2) + odd + '\0' + QByteArray("A\0", 2) + renamedOdd + '\0'},
         {"deletion of a name that is not UTF-8",
             [&] { ASSERT_EQ(::unlink(FileName::encode(root).append('/').append(renamedOdd).constData()), 0); },
             {FileName::decode(renamedOdd)}, QByteArray("D\0", 2) + renamedOdd + '\0'},
@@ -291,14 +292,12 @@ TEST_F(GitTabTest, DeletionsRenamesAndNamesThatAreNotUtf8Commit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
+        // The panel's status once it has read this change: the previous one may name the same paths.
+        const std::optional<GitStatus> now
+            = GitRunner {u"/usr/bin/git"_s, sandbox.environment()}.readStatus(root, true);
+        ASSERT_TRUE(now);
         panel.refreshGitStatus();
-        ASSERT_TRUE(turnedUntil([&] {
-            const auto& status = panel.gitStatus();
-            return status && std::all_of(c.chosen.begin(), c.chosen.end(), [&](const QString& path) {
-                return std::any_of(status->changes.begin(), status->changes.end(),
-                    [&](const GitChange& change) { return change.path == path; });
-            });
-        }));
+        ASSERT_TRUE(turnedUntil([&] { return panel.gitStatus() && panel.gitStatus()->changes == now->changes; }));
         QList<GitChange> chosen;
         for (const GitChange& change : panel.gitStatus()->changes)
             if (c.chosen.contains(change.path))
@@ -308,10 +307,9 @@ TEST_F(GitTabTest, DeletionsRenamesAndNamesThatAreNotUtf8Commit)
         tab.git().commit(chosen, QString::fromUtf8(c.what), false);
         ended(panel);
         ASSERT_EQ(panel.gitRun()->state.output.status, 0) << panel.gitRun()->text().toStdString();
-        const ToolOutput shown = ToolRun::runBlocking({u"/usr/bin/git"_s,
-                                                          {u"show"_s, u"--name-status"_s, u"--no-renames"_s, u"-z"_s,
-                                                              u"--format="_s, u"HEAD"_s},
-                                                          root, sandbox.environment()},
+        const ToolOutput shown = ToolRun::runBlocking(
+            {u"/usr/bin/git"_s, {u"show"_s, u"--name-status"_s, u"--no-renames"_s, u"-z"_s, u"--format="_s, u"HEAD"_s},
+                root, sandbox.environment()},
             1 << 20);
         EXPECT_EQ(shown.bytes, c.committed);
         EXPECT_EQ(git({u"status"_s, u"--porcelain"_s}), u" M b.txt\n"_s);

@@ -174,8 +174,8 @@ TEST_F(OpenWithTest, EachApplicationIsOfferedOnce)
 {
     const QString record = desktopFile(u"record-editor"_s);
     const QString other = desktopFile(u"other-editor"_s);
-    settings.setFileTypeApps({FileTypeApps {QUuid::createUuid(), {u"txt"_s},
-        {record, other, desktop() + u"/elsewhere/record-editor.desktop"_s}}});
+    settings.setFileTypeApps({FileTypeApps {
+        QUuid::createUuid(), {u"txt"_s}, {record, other, desktop() + u"/elsewhere/record-editor.desktop"_s}}});
     settings.setEditors({
         ExternalEditor {QUuid::createUuid(), u"Record"_s, ExternalEditor::Kind::app, u" "_s + record},
         ExternalEditor {QUuid::createUuid(), u"Other"_s, ExternalEditor::Kind::app, other},
@@ -314,9 +314,8 @@ TEST_F(OpenWithTest, TheRowMenuOffersWhatThePlaceAllows)
     select(tab.left(), {u"x.txt"_s});
     mark(tab.left(), {u"y.txt"_s, u"z.txt"_s});
     const QList<ContextMenuEntry> marked = PanelMenus::rowMenu(tab, tab.left(), 1, [] {});
-    for (const QString& title :
-        {u"Copy 2 Items to the Other Panel"_s, u"Move 2 Items to the Other Panel"_s, u"Move 2 Items to Trash"_s,
-            u"Delete 2 Items Permanently"_s, u"Rename"_s})
+    for (const QString& title : {u"Copy 2 Items to the Other Panel"_s, u"Move 2 Items to the Other Panel"_s,
+             u"Move 2 Items to Trash"_s, u"Delete 2 Items Permanently"_s, u"Rename"_s})
         EXPECT_TRUE(find(marked, title)) << title.toStdString() << " in " << titles(marked).toStdString();
     find(marked, u"Copy File Name"_s)->run();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"y.txt\nz.txt"_s);

@@ -1,6 +1,7 @@
 // The file lists' context menus in the real program window: a right click on a
 // row, on the empty space, and the menu key, each followed by a choice made
 // with the mouse or the keyboard, as a user would.
+#include "WindowClicks.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/filelist/PanelThumbnailGrid.h"
@@ -17,7 +18,6 @@
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
-#include "WindowClicks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,5 +1,6 @@
 // Where the cursor stands after a rename and after the quick filter closes, in
 // the real program window, with the keys a user presses.
+#include "WindowOnFolders.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/FileTableModel.h"
 #include "app/filelist/PanelFileTable.h"
@@ -13,7 +14,6 @@
 #include "app/window/TabContainer.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
-#include "WindowOnFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +39,8 @@ protected:
         }
         app = test::windowOnFolders(base + u"/left"_s, base + u"/right"_s);
         ASSERT_TRUE(app);
-        ASSERT_TRUE(test::turnedUntil([this] { return panel().entries().size() == 5 && table() && table()->isVisible(); }));
+        ASSERT_TRUE(
+            test::turnedUntil([this] { return panel().entries().size() == 5 && table() && table()->isVisible(); }));
     }
 
     void TearDown() override { app.reset(); }

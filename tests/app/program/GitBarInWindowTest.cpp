@@ -1,5 +1,7 @@
 // The git bar of a panel in the real program window: trusting, running and
 // reading the outcome of a run with the mouse, as a user would.
+#include "WindowClicks.h"
+#include "WindowOnFolders.h"
 #include "app/git/GitBar.h"
 #include "app/git/GitOutputWindow.h"
 #include "app/git/PlainButton.h"
@@ -15,8 +17,6 @@
 #include "app/window/TabContainer.h"
 #include "support/GitSandbox.h"
 #include "support/Screenshot.h"
-#include "WindowClicks.h"
-#include "WindowOnFolders.h"
 
 #include <QAbstractButton>
 #include <QDir>

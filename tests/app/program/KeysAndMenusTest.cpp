@@ -673,4 +673,3 @@ TEST_F(ProgramKeysTest, TheSortColumnShowsItsIndicatorInBothThemes)
 
 } // namespace
 } // namespace quon
-

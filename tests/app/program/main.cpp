@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     }
     // The desktop's browser, whatever this machine has, is one that cannot start: a web page
     // the program opens fails, and no real browser ever starts. GIO reads this once, at its first use.
-    ::mkdir((base + "/xdg_data_home/applications").constData(), 0700);
+    ::mkdir(QByteArray(base + "/xdg_data_home/applications").constData(), 0700);
     write(base + "/xdg_data_home/applications/quon-no-browser.desktop",
         "[Desktop Entry]\nType=Application\nName=No Browser\nExec=/nonexistent/quon-browser %u\n"
         "MimeType=x-scheme-handler/https;x-scheme-handler/http;\n");

@@ -56,8 +56,8 @@ TEST(Contrast, UntickedBoxesOfTheCommitSheetStandOutFromTheirRowsInBothThemes)
     status.branch = QStringLiteral("main");
     status.changes = {GitChange {QStringLiteral("a.txt"), std::nullopt, u'.', u'M', false},
         GitChange {QStringLiteral("b.txt"), std::nullopt, u'?', u'?', false}};
-    GitCommitSheet sheet(GitCommitRequest {
-        QUuid::createUuid(), nullptr, GitRepository {QStringLiteral("/r/site"), QStringLiteral("/r/site/.git"), {}}, status, {}});
+    GitCommitSheet sheet(GitCommitRequest {QUuid::createUuid(), nullptr,
+        GitRepository {QStringLiteral("/r/site"), QStringLiteral("/r/site/.git"), {}}, status, {}});
     sheet.setChosen({});
     sheet.show();
     const QList<QCheckBox*> boxes = sheet.findChildren<QCheckBox*>();

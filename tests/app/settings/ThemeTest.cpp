@@ -116,7 +116,7 @@ TEST(Theme, SwitchingTheThemeRepaintsWithTheOtherPalette)
     const QImage dark = sample.grab().toImage();
     dark.save(quon::test::screenshotPath(QStringLiteral("theme-dark")));
 
-    EXPECT_TRUE(qobject_cast<AppStyle*>(QApplication::style()));
+    EXPECT_TRUE(qobject_cast<quon::AppStyle*>(QApplication::style()));
     const QPoint background(sample.width() - 3, sample.height() - 3);
     EXPECT_EQ(hex(light.pixelColor(background)), QStringLiteral("#FFFFFF"));
     EXPECT_EQ(hex(dark.pixelColor(background)), QStringLiteral("#14135E"));

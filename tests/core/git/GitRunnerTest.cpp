@@ -176,7 +176,8 @@ TEST_F(GitRunnerTest, UpstreamCountsAndACleanTree)
     const QString clone = dir.file(QStringLiteral("clone"));
     sandbox.git(dir.path(), {QStringLiteral("clone"), QStringLiteral("-q"), origin, clone});
     EXPECT_EQ(runner.readStatus(clone, true),
-        (GitStatus {QStringLiteral("main"), QStringLiteral("origin/main"), 0, 0, {}, QStringList {QStringLiteral("origin")}}));
+        (GitStatus {
+            QStringLiteral("main"), QStringLiteral("origin/main"), 0, 0, {}, QStringList {QStringLiteral("origin")}}));
 
     // Distinct messages, or two commits of one second would be one commit.
     int made = 0;
@@ -222,8 +223,7 @@ TEST_F(GitRunnerTest, UntrustedStatusOnTheMachinesGitNeedsGit245)
         ASSERT_TRUE(trusted);
         trusted->remotes.reset(); // read only where the repository's commands may run
         EXPECT_EQ(runner.readStatus(repo, false), trusted);
-    }
-    else
+    } else
         EXPECT_EQ(runner.readStatus(repo, false), std::nullopt) << version.toStdString();
 }
 

@@ -15,7 +15,8 @@ QStringList styledLines(const QString& text)
     QStringList lines;
     qsizetype start = 0;
     for (const QString& line : text.split(u'\n')) {
-        const auto span = std::find_if(spans.cbegin(), spans.cend(), [&](const Span& s) { return s.location == start; });
+        const auto span
+            = std::find_if(spans.cbegin(), spans.cend(), [&](const Span& s) { return s.location == start; });
         QString style = QStringLiteral("plain");
         if (span != spans.cend()) {
             EXPECT_EQ(span->length, line.size() - (line.endsWith(u'\r') ? 1 : 0)) << line.toStdString();
