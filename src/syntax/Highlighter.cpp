@@ -1,5 +1,6 @@
 #include "syntax/Highlighter.h"
 
+#include "syntax/DiffHighlight.h"
 #include "syntax/GrammarRegistry.h"
 #include "syntax/Queries.h"
 #include "syntax/Spread.h"
@@ -483,7 +484,7 @@ QList<Span> Highlighter::highlight(
     std::shared_ptr<const Queries> queries;
     TSTree* tree = painting.parse(language, {}, queries);
     if (!tree)
-        return {};
+        return language == DiffHighlight::language ? DiffHighlight::spans(text, isCancelled) : QList<Span>();
     painting.paint(tree, *queries, 0);
     if (painting.stopped())
         return {};

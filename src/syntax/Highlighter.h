@@ -34,8 +34,9 @@ public:
     };
 
     // The spans of `text`, sorted, never overlapping, never plain. Empty when the
-    // language has no grammar, and when `isCancelled` said true: it is asked while
-    // parsing and querying, between matches and between layers.
+    // language has no grammar (a unified difference is then coloured line by line),
+    // and when `isCancelled` said true: it is asked while parsing and querying,
+    // between matches and between layers.
     static QList<Span> highlight(const QString& text, const QString& language, const IsCancelled& isCancelled);
     static QList<Span> highlight(const QString& text, const QString& language);
     static QList<Span> highlight(

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "app/settings/AppStyle.h"
 #include "app/settings/Appearance.h"
 #include "support/ScreenshotFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 
 namespace quon::test {
@@ -19,7 +18,7 @@ namespace quon::test {
 inline bool saveScreenshots(QWidget* widget, const QString& name)
 {
     QApplication::processEvents();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new AppStyle);
     QApplication::processEvents(); // a new style lays the widgets out again
     widget->setPalette(Appearance::lightPalette());
     const bool light = widget->grab().save(screenshotPath(name + u"-light"));

@@ -4,7 +4,6 @@
 #include "app/chrome/TabList.h"
 #include "app/language/AppLanguage.h"
 
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -14,9 +13,6 @@ namespace quon {
 AppMenus::AppMenus(QMenuBar& bar, TabList& tabs, Keymap& keymap, Hooks hooks)
     : QObject(&bar), m_tabs(tabs), m_keymap(keymap), m_hooks(std::move(hooks))
 {
-    if (!m_hooks.openUrl)
-        m_hooks.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
-
     //: Menu title
     m_file = bar.addMenu(tr("&File"));
     //: Menu item
@@ -66,16 +62,18 @@ AppMenus::AppMenus(QMenuBar& bar, TabList& tabs, Keymap& keymap, Hooks hooks)
 
     //: Menu title
     m_help = bar.addMenu(tr("&Help"));
-    //: Help menu item: the program's documentation on its website
-    add(*m_help, tr("Quondeck Help"), {}, [this] { openPage(Website::Page::doc); });
-    //: Help menu item
-    add(*m_help, tr("Frequently Asked Questions"), {}, [this] { openPage(Website::Page::faq); });
-    m_help->addSeparator();
-    //: Help menu item
-    add(*m_help, tr("Privacy and Warranty"), {}, [this] { openPage(Website::Page::privacy); });
-    //: Help menu item
-    add(*m_help, tr("Quondeck Website"), {}, [this] { openPage(Website::Page::home); });
-    if (m_hooks.checkForUpdates || m_hooks.about)
+    if (m_hooks.openUrl) {
+        //: Help menu item: the program's documentation on its website
+        add(*m_help, tr("Quondeck Help"), {}, [this] { openPage(Website::Page::doc); });
+        //: Help menu item
+        add(*m_help, tr("Frequently Asked Questions"), {}, [this] { openPage(Website::Page::faq); });
+        m_help->addSeparator();
+        //: Help menu item
+        add(*m_help, tr("Privacy and Warranty"), {}, [this] { openPage(Website::Page::privacy); });
+        //: Help menu item
+        add(*m_help, tr("Quondeck Website"), {}, [this] { openPage(Website::Page::home); });
+    }
+    if (m_hooks.openUrl && (m_hooks.checkForUpdates || m_hooks.about))
         m_help->addSeparator();
     if (m_hooks.checkForUpdates)
         //: Help menu item

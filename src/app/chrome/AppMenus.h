@@ -43,7 +43,7 @@ public:
         std::function<bool()> canFindNext;
         std::function<void()> findNext;
         std::function<void()> findPrevious;
-        // How links leave the program; the desktop's browser by default.
+        // How links leave the program: the website's pages of the Help menu.
         std::function<void(const QUrl&)> openUrl;
     };
 

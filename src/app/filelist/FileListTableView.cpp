@@ -102,6 +102,18 @@ void FileListTableView::moveCursor(int row, bool extending)
     scrollTo(index);
 }
 
+void FileListTableView::reportSelection() const
+{
+    const int cursor = cursorRow();
+    if (cursor < 0)
+        return;
+    FileTable::Rows rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.insert(index.row());
+    const FileTableModel* model = m_model;
+    m_actions.report(cursor, rows, [model](int row) { return model->entry(row)->name; });
+}
+
 void FileListTableView::markAndAdvance()
 {
     const int row = std::max(cursorRow(), 0);
@@ -255,8 +267,13 @@ void FileListTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
 QMenu* FileListTableView::contextMenu(int row)
 {
     setFocus(Qt::MouseFocusReason);
-    if (m_model->isRow(row) && !selectionModel()->isRowSelected(row, {}))
-        moveCursor(row, false);
+    if (m_model->isRow(row)) {
+        if (!selectionModel()->isRowSelected(row, {}))
+            moveCursor(row, false);
+        // The menu is built from the panel's items: the click's selection reaches the panel first,
+        // not on the next turn of the event loop.
+        reportSelection();
+    }
     QPointer<FileListTableView> self(this);
     return ListPane::contextMenu(this, m_actions, row, [self] {
         if (self)

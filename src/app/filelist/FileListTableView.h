@@ -43,6 +43,9 @@ public:
     void moveCursor(int row, bool extending);
     // Rows in a page: the visible rows minus one, at least one.
     int pageRows() const;
+    // Tells the panel where the cursor and the selection are now; nothing
+    // without a cursor.
+    void reportSelection() const;
 
     // Inline rename of the cursor row; nothing for "..", no row or no window.
     void beginRename();

@@ -285,14 +285,7 @@ void FileTableBridge::scheduleReport()
 
 void FileTableBridge::report()
 {
-    const int cursor = m_view->cursorRow();
-    if (cursor < 0)
-        return;
-    const FileTableModel* model = m_view->fileModel();
-    FileTable::Rows rows;
-    for (const QModelIndex& index : m_view->selectionModel()->selectedRows())
-        rows.insert(index.row());
-    model->value().actions.report(cursor, rows, [model](int row) { return model->entry(row)->name; });
+    m_view->reportSelection();
 }
 
 void FileTableBridge::sortClicked(int column, Qt::SortOrder order)

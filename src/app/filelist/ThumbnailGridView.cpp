@@ -268,8 +268,12 @@ void ThumbnailGridView::wheelEvent(QWheelEvent* event)
 QMenu* ThumbnailGridView::contextMenu(int row)
 {
     setFocus(Qt::MouseFocusReason);
-    if (m_model->isRow(row) && !selectionModel()->isSelected(m_model->index(row, 0)))
-        moveCursor(row);
+    if (m_model->isRow(row)) {
+        if (!selectionModel()->isSelected(m_model->index(row, 0)))
+            moveCursor(row);
+        // The menu is built from the panel's items: the click's selection reaches the panel first.
+        report();
+    }
     return ListPane::contextMenu(this, actions(), row, {});
 }
 

@@ -3,9 +3,10 @@
 #include "app/chrome/SymbolButton.h"
 #include "app/filelist/BarStrip.h"
 #include "app/git/DiffSession.h"
-#include "app/git/ToolTextView.h"
+#include "app/preview/PreviewZoomGesture.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/window/Spinner.h"
+#include "syntax/DiffHighlight.h"
 
 #include <QHBoxLayout>
 
@@ -29,12 +30,15 @@ DiffWindow::DiffWindow(DiffSession* session)
     session->setParent(this);
     setWindowTitle(session->title());
     BarStrip* bar = &toolbar(30, 4, 2);
-    //: Tooltip of a diff window's button.
-    m_smaller = icon(Symbol::textSmaller, tr("Smaller text (Ctrl + wheel)"), bar);
-    //: Tooltip of a diff window's button.
-    m_larger = icon(Symbol::textLarger, tr("Larger text (Ctrl + wheel)"), bar);
-    //: Tooltip of a diff window's button.
-    m_reset = icon(Symbol::arrowCounterclockwise, tr("Text size of the list (Ctrl+0)"), bar);
+    // The text view's own gestures, as in the text preview.
+    const QString wheel = PreviewZoomGesture::wheelHint();
+    //: Tooltip of a diff window's button; %1 is how the wheel zooms, such as "Ctrl + wheel".
+    m_smaller = icon(Symbol::textSmaller, tr("Smaller text (%1)").arg(wheel), bar);
+    //: Tooltip of a diff window's button; %1 is how the wheel zooms, such as "Ctrl + wheel".
+    m_larger = icon(Symbol::textLarger, tr("Larger text (%1)").arg(wheel), bar);
+    //: Tooltip of a diff window's button; %1 is the key that resets the size, such as "Ctrl+Alt+0".
+    m_reset = icon(
+        Symbol::arrowCounterclockwise, tr("Text size of the list (%1)").arg(PreviewZoomGesture::resetHint()), bar);
     m_smaller->setObjectName(QStringLiteral("smaller"));
     m_larger->setObjectName(QStringLiteral("larger"));
     m_reset->setObjectName(QStringLiteral("reset"));
@@ -57,7 +61,6 @@ DiffWindow::DiffWindow(DiffSession* session)
     m_summary->setFont(font);
     bar->row()->addWidget(m_summary);
     addCloseButton();
-    connect(&text(), &ToolTextView::zoomed, session, &DiffSession::zoom);
 
     connect(session, &DiffSession::stateChanged, this, &DiffWindow::showState);
     connect(session, &DiffSession::fontSizeChanged, this, &DiffWindow::showSize);
@@ -70,7 +73,7 @@ void DiffWindow::showState()
     const bool running = m_session->state().kind == DiffSession::State::Kind::running;
     m_spinner->setVisible(running);
     m_summary->setText(m_session->summary());
-    text().setPlainText(m_session->text());
+    showText();
 }
 
 void DiffWindow::showSize()
@@ -79,7 +82,17 @@ void DiffWindow::showSize()
     m_smaller->setEnabled(size > DiffSession::smallest);
     m_larger->setEnabled(size < DiffSession::largest);
     m_reset->setEnabled(m_session->fontSize().has_value());
-    text().setPointSize(size);
+    showText();
+}
+
+void DiffWindow::showText()
+{
+    const QPointer<DiffSession> session(m_session);
+    ToolWindow::showText(m_session->text(), DiffHighlight::language.toString(), m_session->currentSize(),
+        [session](const PreviewZoom& zoom) {
+            if (session)
+                session->zoom(zoom);
+        });
 }
 
 namespace DiffWindows {

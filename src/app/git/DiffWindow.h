@@ -12,8 +12,8 @@ class Spinner;
 class SymbolButton;
 
 // The window of one comparison: text size buttons, a spinner while diff
-// runs, the status and a close button over diff's output. Closing it stops
-// the comparison.
+// runs, the status and a close button over diff's output, coloured as the
+// text preview colours a diff. Closing it stops the comparison.
 class DiffWindow final : public ToolWindow {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ public:
 private:
     void showState();
     void showSize();
+    // The output, coloured as a diff, at the session's size.
+    void showText();
 
     DiffSession* m_session;
     SymbolButton* m_smaller;

@@ -20,6 +20,32 @@ QSet<QString> pathsOf(const QList<GitChange>& changes)
     return paths;
 }
 
+// The paths of a change that "add" can still find in the index or the
+// working tree: a staged deletion is in neither, nor is the old name of a
+// rename already in the index.
+QStringList stageable(const GitChange& change)
+{
+    QStringList paths;
+    if (change.index != u'D')
+        paths.append(change.path);
+    if (change.originalPath && change.index != u'R')
+        paths.append(*change.originalPath);
+    return paths;
+}
+
+// The paths of a change that a commit of named paths can find in HEAD or, once
+// staged, in the index: a file added to the index and then deleted is in neither.
+QStringList committable(const GitChange& change)
+{
+    const bool newInIndex = change.index == u'A' || change.index == u'R' || change.index == u'C';
+    QStringList paths;
+    if (!(newInIndex && change.worktree == u'D'))
+        paths.append(change.path);
+    if (change.originalPath)
+        paths.append(*change.originalPath);
+    return paths;
+}
+
 } // namespace
 
 QString rawValue(GitAction action)
@@ -94,7 +120,7 @@ QString help(GitAction action)
 QStringList pushStep(const std::optional<GitStatus>& status)
 {
     if (status && status->branch && !status->upstream)
-        return {QStringLiteral("push"), QStringLiteral("-u"), QStringLiteral("origin"), QStringLiteral("HEAD")};
+        return {QStringLiteral("push"), QStringLiteral("-u"), status->pushRemote(), QStringLiteral("HEAD")};
     return {QStringLiteral("push")};
 }
 
@@ -110,18 +136,22 @@ GitSteps commitSteps(const QList<GitChange>& chosen, const QList<GitChange>& all
 {
     QStringList specs;
     QStringList adding;
+    QStringList committing;
     for (const GitChange& change : chosen) {
         specs += change.pathspecs();
-        // A rename already in the index has left no trace of its old name
-        // there or in the working tree: naming it would make "add" refuse.
-        adding += change.index == u'R' ? QStringList {change.path} : change.pathspecs();
+        adding += stageable(change);
+        committing += committable(change);
     }
     const bool whole = pathsOf(chosen) == pathsOf(all);
     GitSteps steps;
-    steps.append(QStringList {QStringLiteral("add"), QStringLiteral("-A"), QStringLiteral("--")} + adding);
+    // "add" with no path at all would stage the whole working tree.
+    if (!adding.isEmpty())
+        steps.append(QStringList {QStringLiteral("add"), QStringLiteral("-A"), QStringLiteral("--")} + adding);
     QStringList commit {QStringLiteral("commit"), QStringLiteral("-m"), message};
+    // Without paths the commit would take everything staged: when none of the chosen ones can be named,
+    // git is left to refuse them.
     if (!whole)
-        commit += QStringList {QStringLiteral("--")} + specs;
+        commit += QStringList {QStringLiteral("--")} + (committing.isEmpty() ? specs : committing);
     steps.append(commit);
     if (push)
         steps.append(pushStep(status));

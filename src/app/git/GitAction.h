@@ -28,12 +28,15 @@ QString title(GitAction action);
 QString progress(GitAction action);
 QString help(GitAction action);
 
-// The push step: it sets "origin" as the upstream of a branch that has none.
+// The push step: it gives a branch without upstream one on the repository's
+// push remote (`GitStatus::pushRemote`).
 QStringList pushStep(const std::optional<GitStatus>& status);
 // The one step an action runs by itself.
 QStringList defaultStep(GitAction action, const std::optional<GitStatus>& status);
-// Stages the chosen changes (a staged rename by its new name alone), commits only them (all of them without a path
-// list when they are the whole status), then pushes when asked.
+// Stages the chosen changes by the paths git can still find (none of a staged
+// deletion, a staged rename by its new name alone; no add step when nothing is
+// left to stage), commits only them (all of them without a path list when they
+// are the whole status), then pushes when asked.
 GitSteps commitSteps(const QList<GitChange>& chosen, const QList<GitChange>& all, const QString& message, bool push,
     const std::optional<GitStatus>& status);
 // What the user sees of the steps: "git " and each step's first argument, joined by " · ".

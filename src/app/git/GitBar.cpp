@@ -31,9 +31,13 @@ QFont barFont(bool monospaced = false)
 } // namespace
 
 GitBar::GitBar(PanelModel& model, Actions actions, QWidget* parent)
-    : BarStrip(26, 6, 4, parent), m_model(&model), m_actions(std::move(actions))
+    : BarStrip(rowHeight, 6, 4, parent), m_model(&model), m_actions(std::move(actions)), m_line(new QWidget(this)),
+      m_lineRow(new QHBoxLayout(m_line))
 {
     setLineAtBottom();
+    m_lineRow->setContentsMargins(0, 0, 0, 2);
+    m_lineRow->setSpacing(4);
+    m_line->hide();
     connect(&model, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
         if (changes & (PanelModel::repositoryChanged | PanelModel::gitRunChanged))
             rebuild();
@@ -58,17 +62,19 @@ void GitBar::restyle()
 void GitBar::rebuild()
 {
     // Later: the rebuild may come from a click on one of these.
-    while (QLayoutItem* item = row()->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
+    for (QHBoxLayout* layout : {row(), m_lineRow})
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (QWidget* widget = item->widget()) {
+                widget->hide();
+                widget->deleteLater();
+            }
+            delete item;
         }
-        delete item;
-    }
     const bool shown = m_model && m_model->repository();
     setVisible(shown);
     if (!shown)
         return;
+    showLine(m_model->gitRun() && !m_model->gitRunning() && m_model->gitRun()->isTroubled());
     addRepository();
     addSeparator();
     if (m_model->repositoryTrusted())
@@ -77,17 +83,41 @@ void GitBar::rebuild()
         addBanner();
     if (const auto& status = m_model->gitStatus()) {
         addSeparator();
-        row()->addWidget(new GitStatusSummary(*status, m_model->repositoryTrusted(), [this] {
-            m_actions.run(GitAction::commit);
-        }, this));
+        auto* summary = new GitStatusSummary(
+            *status, m_model->repositoryTrusted(), [this] { m_actions.run(GitAction::commit); }, this);
+        // The counts keep their width: the branch's name and the upstream note shorten instead.
+        summary->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        row()->addWidget(summary);
     }
     row()->addStretch(1);
     row()->addSpacing(8);
     addRun();
     // At once, not on the next turn of the event loop as a layout would.
-    for (int i = 0; i < row()->count(); ++i)
-        if (QWidget* widget = row()->itemAt(i)->widget())
-            widget->show();
+    for (QHBoxLayout* layout : {row(), m_lineRow})
+        for (int i = 0; i < layout->count(); ++i)
+            if (QWidget* widget = layout->itemAt(i)->widget())
+                widget->show();
+}
+
+void GitBar::showLine(bool shown)
+{
+    m_line->setVisible(shown);
+    setFixedHeight(shown ? rowHeight + lineHeight : rowHeight);
+    const QMargins margins = row()->contentsMargins();
+    row()->setContentsMargins(margins.left(), 0, margins.right(), 1 + (shown ? lineHeight : 0));
+    placeLine();
+}
+
+void GitBar::placeLine()
+{
+    const QMargins margins = row()->contentsMargins();
+    m_line->setGeometry(margins.left(), rowHeight - 1, width() - margins.left() - margins.right(), lineHeight);
+}
+
+void GitBar::resizeEvent(QResizeEvent* event)
+{
+    BarStrip::resizeEvent(event);
+    placeLine();
 }
 
 void GitBar::addSeparator()
@@ -115,6 +145,8 @@ void GitBar::addRepository()
     auto* name = new ElidedLabel(Qt::ElideMiddle, this);
     name->setObjectName(QStringLiteral("repository"));
     name->setFont(barFont(true));
+    // Shortens with the upstream note when the bar is narrow, never to nothing before it.
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     name->setText(repository.head.value_or(repository.name()));
     //: Tooltip of the git bar's branch: %1 is the repository's folder.
     name->setToolTip(tr("Repository: %1").arg(repository.root));
@@ -191,6 +223,8 @@ void GitBar::addRun()
         row()->addWidget(stop);
         return;
     }
+    // A run that went wrong says why on a line of its own, as wide as the panel.
+    QHBoxLayout* place = run->isTroubled() ? m_lineRow : row();
     auto* outcome = new PlainButton(run->summary(), this);
     outcome->setObjectName(QStringLiteral("outcome"));
     outcome->setFont(barFont());
@@ -203,7 +237,7 @@ void GitBar::addRun()
             GitOutputWindow::show(*m_model->gitRun(), *m_model->repository());
     });
     outcome->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row()->addWidget(outcome);
+    place->addWidget(outcome, run->isTroubled() ? 1 : 0);
     auto* dismiss = new SymbolButton(Symbol::xmark, QSize(16, 16), 9, this);
     dismiss->setObjectName(QStringLiteral("dismiss"));
     dismiss->setMargins(QMargins());
@@ -213,7 +247,7 @@ void GitBar::addRun()
         if (m_model)
             m_model->dismissGitRun();
     });
-    row()->addWidget(dismiss);
+    place->addWidget(dismiss);
 }
 
 } // namespace quon

@@ -11,12 +11,14 @@ namespace quon {
 class PanelModel;
 
 // The commit sheet's question: the changes of `status`, read for the
-// repository of `panel`; a new `id` shows a new sheet.
+// repository of `panel`, and the message the sheet starts with (one whose
+// commit did not go through); a new `id` shows a new sheet.
 struct GitCommitRequest {
     QUuid id;
     QPointer<PanelModel> panel;
     GitRepository repository;
     GitStatus status;
+    QString message;
 };
 
 } // namespace quon

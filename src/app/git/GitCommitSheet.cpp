@@ -74,11 +74,16 @@ GitCommitSheet::GitCommitSheet(const GitCommitRequest& request, QWidget* parent)
     addChanges(column);
     addMessage(column);
     addButtons(column);
-    //: The commit sheet's note at its foot.
-    auto* note = ViewStyle::label(tr("Ctrl+Return commits and pushes. Unticked files stay as they are, staged or not."),
-        ViewStyle::font(12), true, true);
+    const QString keys = m_request.status.hasNoRemote()
+        //: The commit sheet's note at its foot, in a repository without a remote.
+        ? tr("Ctrl+Return commits. Unticked files stay as they are, staged or not.")
+        //: The commit sheet's note at its foot.
+        : tr("Ctrl+Return commits and pushes. Unticked files stay as they are, staged or not.");
+    auto* note = ViewStyle::label(keys, ViewStyle::font(12), true, true);
     column->addWidget(note);
     setChosen(m_chosen);
+    m_message->setPlainText(request.message);
+    m_message->moveCursor(QTextCursor::End);
     m_message->setFocus();
 }
 
@@ -197,9 +202,19 @@ void GitCommitSheet::addButtons(QVBoxLayout* column)
 {
     auto* row = new QHBoxLayout;
     const GitStatus& status = m_request.status;
-    if (status.branch && !status.upstream)
-        //: Beside the commit buttons: %1 is the branch a push gives an upstream.
-        row->addWidget(ViewStyle::label(tr("Push sets origin/%1 as upstream").arg(*status.branch), ViewStyle::font(12), true));
+    const bool pushes = !status.hasNoRemote();
+    QString note;
+    if (!pushes)
+        //: Beside the commit buttons of a repository without a remote: no push is offered.
+        note = tr("No remote to push to");
+    else if (status.branch && !status.upstream)
+        //: Beside the commit buttons: %1 is the remote, %2 the branch a push gives an upstream.
+        note = tr("Push sets %1/%2 as upstream").arg(status.pushRemote(), *status.branch);
+    if (!note.isEmpty()) {
+        auto* label = ViewStyle::label(note, ViewStyle::font(12), true);
+        label->setObjectName(QStringLiteral("pushNote"));
+        row->addWidget(label);
+    }
     row->addStretch(1);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     //: Button of the commit sheet.
@@ -208,6 +223,7 @@ void GitCommitSheet::addButtons(QVBoxLayout* column)
     //: Button of the commit sheet: commits, then pushes.
     m_commitAndPush = new QPushButton(tr("Commit & Push").replace(u'&', QStringLiteral("&&")), this);
     m_commitAndPush->setObjectName(QStringLiteral("commitAndPush"));
+    m_commitAndPush->setVisible(pushes);
     for (QPushButton* button : {cancel, m_commit, m_commitAndPush}) {
         button->setAutoDefault(false);
         row->addWidget(button);
@@ -217,7 +233,7 @@ void GitCommitSheet::addButtons(QVBoxLayout* column)
     connect(m_commitAndPush, &QPushButton::clicked, this, [this] { answer(true); });
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this] { answer(true); });
+        connect(shortcut, &QShortcut::activated, this, [this, pushes] { answer(pushes); });
     }
     column->addLayout(row);
 }

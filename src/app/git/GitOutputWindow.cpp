@@ -1,7 +1,6 @@
 #include "app/git/GitOutputWindow.h"
 
 #include "app/filelist/BarStrip.h"
-#include "app/git/ToolTextView.h"
 #include "app/widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
@@ -25,7 +24,7 @@ GitOutputWindow::GitOutputWindow(const GitRun& run, const GitRepository& reposit
     summary->setPalette(palette);
     header.row()->addWidget(summary, 1);
     addCloseButton();
-    text().setPlainText(run.text());
+    showText(run.text(), std::nullopt, std::nullopt, {});
 }
 
 QString GitOutputWindow::title(const GitRun& run, const GitRepository& repository)

@@ -56,9 +56,15 @@ QString GitRun::summary() const
         //: %1 is the byte limit, written with digit grouping.
         return tr("Output truncated at %1 bytes").arg(grouped(GitRunner::outputLimit));
     const QStringList lines = output.lines();
-    if (output.status != 0)
+    if (output.status != 0) {
+        // git says what went wrong on its first "fatal:" or "error:" line; advice and detail follow it.
+        const auto said = std::find_if(lines.cbegin(), lines.cend(),
+            [](const QString& line) { return line.startsWith(u"fatal: ") || line.startsWith(u"error: "); });
+        if (said != lines.cend())
+            return *said;
         //: %1 is git's exit status.
         return lines.isEmpty() ? tr("git exited with %1").arg(output.status) : lines.last();
+    }
     for (auto line = lines.crbegin(); line != lines.crend(); ++line)
         if (line->contains(QStringLiteral(" changed")))
             return *line;
@@ -87,10 +93,12 @@ QString GitRun::text() const
     return shown.isEmpty() ? tr("(nothing printed)") : shown;
 }
 
-ToolOutput GitRun::runSteps(const GitSteps& steps, const GitRunner& runner, const QString& root, std::stop_token stop)
+GitRun::State GitRun::runSteps(
+    const GitSteps& steps, const GitRunner& runner, const QString& root, std::stop_token stop)
 {
     ToolOutput last;
     QString transcript;
+    int succeeded = 0;
     for (const QStringList& step : steps) {
         if (stop.stop_requested())
             throw Cancelled();
@@ -104,12 +112,13 @@ ToolOutput GitRun::runSteps(const GitSteps& steps, const GitRunner& runner, cons
         }
         if (!last.succeeded())
             break;
+        ++succeeded;
     }
     if (steps.size() > 1) {
         last.output = transcript;
         last.bytes = transcript.toUtf8();
     }
-    return last;
+    return State::done(std::move(last), succeeded);
 }
 
 QString GitRun::couldNotRun(const QString& binary, const QString& reason)

@@ -2,6 +2,7 @@
 
 #include "app/git/PlainButton.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +60,7 @@ GitStatusSummary::GitStatusSummary(const GitStatus& status, bool canCommit, std:
         //: Tooltip of the change count: %1 is the breakdown of the changes.
         changes->setToolTip(canCommit ? tr("%1 — click to commit").arg(detail(status)) : detail(status));
         connect(changes, &QAbstractButton::clicked, this, [commit] { commit(); });
+        changes->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(changes);
     }
     if (status.ahead > 0)
@@ -68,8 +70,20 @@ GitStatusSummary::GitStatusSummary(const GitStatus& status, bool canCommit, std:
         //: Tooltip of the git bar's behind count.
         row->addWidget(label(QStringLiteral("↓") + QString::number(status.behind), tr("%n commit(s) to pull", nullptr, status.behind), this));
     if (status.branch && !status.upstream) {
+        const QString tip = status.hasNoRemote()
+            //: Tooltip of "no upstream" in a repository without a remote.
+            ? tr("The repository has no remote to push to")
+            //: Tooltip of "no upstream": %1 is the remote a push sends the branch to.
+            : tr("Push sets one: git push -u %1 HEAD").arg(status.pushRemote());
+        // The note shortens before the counts do when the bar is narrow.
+        auto* note = new ElidedLabel(Qt::ElideRight, this);
         //: The git bar's note on a branch without upstream.
-        row->addWidget(label(tr("no upstream"), tr("Push sets one: git push -u origin HEAD"), this, secondaryRole));
+        note->setText(tr("no upstream"));
+        note->setFont(summaryFont());
+        note->setToolTip(tip);
+        paint(note, secondaryRole);
+        note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        row->addWidget(note);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/chrome/SymbolButton.h"
 #include "app/filelist/BarStrip.h"
-#include "app/git/ToolTextView.h"
+#include "app/preview/RawFileView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/window/MainWindowState.h"
@@ -36,7 +36,7 @@ bool onSomeScreen(const QRectF& frame)
 } // namespace
 
 ToolWindow::ToolWindow(QString frameName, QSize size, QSize smallest)
-    : m_frameName(std::move(frameName)), m_size(size), m_text(new ToolTextView(this))
+    : m_frameName(std::move(frameName)), m_size(size), m_view(new RawFileView(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
@@ -44,7 +44,20 @@ ToolWindow::ToolWindow(QString frameName, QSize size, QSize smallest)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(m_text, 1);
+    column->addWidget(m_view, 1);
+}
+
+void ToolWindow::showText(const QString& text, const std::optional<QString>& language, std::optional<double> points,
+    std::function<void(const PreviewZoom&)> onZoom)
+{
+    RawFileView::Value value;
+    value.contents = text;
+    value.language = language;
+    value.fontSize = points;
+    value.lineNumbers = false;
+    value.wrapsLines = true;
+    value.onZoom = std::move(onZoom);
+    m_view->update(value);
 }
 
 BarStrip& ToolWindow::toolbar(int height, int inset, int spacing)

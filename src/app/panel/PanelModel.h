@@ -195,11 +195,11 @@ public:
     const std::optional<GitRun>& gitRun() const { return m_git.gitRun(); }
     bool gitRunning() const { return m_git.gitRunning(); }
     // Starts `action` (its own step unless `steps` are given) in a trusted
-    // repository when no run is going; `then` runs on the main thread once it
-    // has ended and this panel is listed again. Returns at once; does nothing
+    // repository when no run is going; `then` runs on the main thread with the
+    // final state once it has ended and this panel is listed again. Returns at once; does nothing
     // outside a trusted repository or while a run goes on.
     void runGit(GitAction action, const std::optional<GitSteps>& steps = std::nullopt,
-        const std::optional<GitRunner>& runner = std::nullopt, std::function<void()> then = {});
+        const std::optional<GitRunner>& runner = std::nullopt, std::function<void(const GitRun::State&)> then = {});
     // Stops the running run; it ends as stopped.
     void stopGit();
     // Forgets a finished run.

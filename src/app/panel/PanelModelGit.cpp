@@ -41,7 +41,7 @@ void PanelModel::repositoryTrustChanged()
 }
 
 void PanelModel::runGit(GitAction action, const std::optional<GitSteps>& steps, const std::optional<GitRunner>& runner,
-    std::function<void()> then)
+    std::function<void(const GitRun::State&)> then)
 {
     repositoryTrustChanged();
     const std::optional<GitRepository> repository = m_git.repository();
@@ -53,16 +53,16 @@ void PanelModel::runGit(GitAction action, const std::optional<GitSteps>& steps, 
     m_git.setGitRun(GitRun {action, GitActions::commandLine(run), root, GitRun::State::running()});
     std::stop_source stop;
     m_git.setGitTask(stop);
-    QFuture<ToolOutput> work = ToolRun::inBackground(
+    QFuture<GitRun::State> work = ToolRun::inBackground(
         [run, git, root, token = stop.get_token()] { return GitRun::runSteps(run, git, root, token); });
     deliver(work, this,
         [this, root, binary = git.binary, stop, grant = std::move(grant), then = std::move(then)](
-            QFuture<ToolOutput> done) {
+            QFuture<GitRun::State> done) {
             m_git.setGitTask(std::nullopt);
             GitRun::State state = GitRun::State::stopped();
             if (!stop.stop_requested()) {
                 try {
-                    state = GitRun::State::done(done.result());
+                    state = done.result();
                 } catch (const Cancelled&) {
                 } catch (const Error& error) {
                     state = GitRun::State::failed(GitRun::couldNotRun(binary, error.description()));
@@ -70,7 +70,7 @@ void PanelModel::runGit(GitAction action, const std::optional<GitSteps>& steps, 
             }
             finishGit(state, root);
             if (then)
-                then();
+                then(state);
         });
 }
 

@@ -1,8 +1,8 @@
 #include "app/settings/Appearance.h"
 
+#include "app/settings/AppStyle.h"
+
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace quon {
 
@@ -102,8 +102,8 @@ bool Appearance::isDark(const QPalette& palette)
 void Appearance::apply(bool dark)
 {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        if (app->style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        if (!qobject_cast<AppStyle*>(app->style()))
+            QApplication::setStyle(new AppStyle);
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setPalette(dark ? darkPalette() : lightPalette());

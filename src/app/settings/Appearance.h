@@ -4,7 +4,7 @@
 
 namespace quon {
 
-// The application's look: the Fusion style with a light and a dark palette of ours.
+// The application's look: the Fusion style (`AppStyle`) with a light and a dark palette of ours.
 class Appearance {
 public:
     static QPalette lightPalette();

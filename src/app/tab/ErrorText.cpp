@@ -1,5 +1,6 @@
 #include "app/tab/ErrorText.h"
 
+#include "app/settings/UserDefaults.h"
 #include "core/archive/ArchiveEditError.h"
 #include "core/archive/RarError.h"
 #include "core/base/ControlPictures.h"
@@ -70,8 +71,10 @@ QString archiveEdit(const ArchiveEditError& error)
                   "“%2”. Nothing was deleted.")
             .arg(ControlPictures::shown(error.name()), ControlPictures::shown(error.other()));
     case ArchiveEditError::Kind::rarMissing:
-        return tr("Deleting inside a RAR archive needs RARLAB's rar command-line tool. Set where it is in "
-                  "Settings › Applications.");
+        //: %1 is the preferences file; “rarBinary” is the name of the setting in it and stays as it is.
+        return tr("Deleting inside a RAR archive needs RARLAB's rar command-line tool. Install it, or, with "
+                  "Quondeck closed, set its path as “rarBinary” in %1.")
+            .arg(UserDefaults::standardPath());
     case ArchiveEditError::Kind::changedMeanwhile:
         return tr("The archive changed while it was rewritten.");
     case ArchiveEditError::Kind::sharedArchive:
@@ -94,8 +97,11 @@ QString rar(const RarError& error)
 {
     switch (error.kind()) {
     case RarError::Kind::binaryMissing:
-        //: %1 is the configured path of the rar tool.
-        return tr("No rar tool at %1. Set its path in Preferences.").arg(error.path());
+        //: %1 is the configured path of the rar tool, %2 the preferences file; “rarBinary” is the name of the
+        //: setting in it and stays as it is.
+        return tr("No rar tool at %1. Install RARLAB's rar command-line tool there, or, with Quondeck "
+                  "closed, set its path as “rarBinary” in %2.")
+            .arg(error.path(), UserDefaults::standardPath());
     case RarError::Kind::archiveExists:
         //: %1 is the name of the archive already there.
         return tr("Already exists: %1").arg(nameOf(error.path()));

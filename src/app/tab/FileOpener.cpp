@@ -62,6 +62,15 @@ std::optional<QString> openWithDefault(const QString& path)
 
 } // namespace
 
+std::optional<QString> FileOpener::openAddress(const QUrl& address)
+{
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(address.toEncoded().constData(), nullptr, &error))
+        return std::nullopt;
+    //: %1 is a web address, %2 the system's reason (such as "Operation not supported" when there is no browser)
+    return tr("Could not open %1: %2").arg(address.toDisplayString(), reason(error));
+}
+
 std::optional<QString> FileOpener::open(const QStringList& paths, const QString& editorApp)
 {
     if (paths.isEmpty())

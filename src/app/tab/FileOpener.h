@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <optional>
 
 namespace quon {
@@ -19,6 +20,8 @@ public:
     // `editorApp` is a desktop file or a program; used when it exists. The
     // first launch that failed, worded for the user; nothing when all started.
     static std::optional<QString> open(const QStringList& paths, const QString& editorApp);
+    // A web address with the desktop's browser; why it could not, worded for the user.
+    static std::optional<QString> openAddress(const QUrl& address);
 };
 
 } // namespace quon

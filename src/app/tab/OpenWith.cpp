@@ -135,30 +135,44 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
     if (!verdicts.allText && ruleApps.isEmpty()) {
         result.append(ContextMenuEntry::item(plain, true, openSelection, shortcut));
     } else {
-        QList<ContextMenuEntry> choices {
-            ContextMenuEntry::item(defaultAppTitle(chosen.entries.first().name, panel, few && items.first().sniffed),
-                true, openSelection, shortcut)};
-        if (!ruleApps.isEmpty()) {
-            choices.append(ContextMenuEntry::separator());
-            for (const QString& app : ruleApps) {
-                const bool exists = QFileInfo::exists(app);
-                const QString title = DesktopApplications::title(app).value_or(PathText::lastComponent(app));
-                const ExternalEditor editor {QUuid::createUuid(), QString(), ExternalEditor::Kind::app, app};
-                choices.append(ContextMenuEntry::item(title, exists, [tab, target, editor] {
+        const DefaultApp byDefault = defaultApp(chosen.entries.first().name, panel, few && items.first().sniffed);
+        QList<ContextMenuEntry> choices {ContextMenuEntry::item(byDefault.title, true, openSelection, shortcut)};
+        // One row per application: the default, a rule or an editor may name the same desktop entry.
+        QSet<QString> offered;
+        if (byDefault.desktopFile)
+            offered.insert(entryId(*byDefault.desktopFile));
+        const auto fresh = [&offered](const QString& desktopFile) {
+            const QString id = entryId(desktopFile);
+            const bool unseen = !offered.contains(id);
+            offered.insert(id);
+            return unseen;
+        };
+        QList<ContextMenuEntry> rules;
+        for (const QString& app : ruleApps) {
+            if (!fresh(app))
+                continue;
+            const bool exists = QFileInfo::exists(app);
+            const QString title = DesktopApplications::title(app).value_or(PathText::lastComponent(app));
+            const ExternalEditor editor {QUuid::createUuid(), QString(), ExternalEditor::Kind::app, app};
+            rules.append(ContextMenuEntry::item(title, exists, [tab, target, editor] {
+                if (tab && target)
+                    open(*tab, *target, editor);
+            }));
+        }
+        QList<ContextMenuEntry> editing;
+        if (verdicts.allText)
+            for (const ExternalEditor& editor : settings.editors()) {
+                if (editor.kind == ExternalEditor::Kind::app && !editor.trimmedTarget().isEmpty()
+                    && !fresh(editor.trimmedTarget()))
+                    continue;
+                editing.append(ContextMenuEntry::item(editor.name, editor.isUsable(), [tab, target, editor] {
                     if (tab && target)
                         open(*tab, *target, editor);
                 }));
             }
-        }
-        const QList<ExternalEditor> editors = settings.editors();
-        if (verdicts.allText && !editors.isEmpty()) {
-            choices.append(ContextMenuEntry::separator());
-            for (const ExternalEditor& editor : editors)
-                choices.append(ContextMenuEntry::item(editor.name, editor.isUsable(), [tab, target, editor] {
-                    if (tab && target)
-                        open(*tab, *target, editor);
-                }));
-        }
+        for (const QList<ContextMenuEntry>& group : {rules, editing})
+            if (!group.isEmpty())
+                choices << ContextMenuEntry::separator() << group;
         //: Submenu of the file context menu: the applications and editors to open the files with
         result.append(ContextMenuEntry::submenu(tr("Open With"), choices));
     }
@@ -177,7 +191,12 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
     return result;
 }
 
-QString OpenWith::defaultAppTitle(const QString& name, const PanelModel& panel, bool sniffed)
+QString OpenWith::entryId(const QString& desktopFile)
+{
+    return PathText::lastComponent(desktopFile);
+}
+
+OpenWith::DefaultApp OpenWith::defaultApp(const QString& name, const PanelModel& panel, bool sniffed)
 {
     const VirtualPath place = panel.itemLocation(name);
     const bool local = place.isLocal();
@@ -189,16 +208,18 @@ QString OpenWith::defaultAppTitle(const QString& name, const PanelModel& panel, 
     const std::optional<std::pair<QString, QString>> app
         = type.isEmpty() ? std::nullopt : DesktopApplications::defaultFor(type);
     if (!app)
-        return local
-            //: The default application's item when the desktop names none
-            ? tr("Default App")
-            //: The default application's item for remote or archived files, when the desktop names none
-            : tr("Default App, on a Copy");
-    return local
-        //: %1 is the application the desktop opens the file with
-        ? tr("%1 (Default)").arg(app->first)
-        //: %1 is the application the desktop opens the file with; a copy of it is opened
-        : tr("%1 (Default, on a Copy)").arg(app->first);
+        return {local
+                //: The default application's item when the desktop names none
+                ? tr("Default App")
+                //: The default application's item for remote or archived files, when the desktop names none
+                : tr("Default App, on a Copy"),
+            std::nullopt};
+    return {local
+            //: %1 is the application the desktop opens the file with
+            ? tr("%1 (Default)").arg(app->first)
+            //: %1 is the application the desktop opens the file with; a copy of it is opened
+            : tr("%1 (Default, on a Copy)").arg(app->first),
+        app->second};
 }
 
 void OpenWith::open(AppModel& model, PanelModel& panel, const ExternalEditor& editor)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace quon {
 
@@ -33,7 +34,14 @@ public:
     static void openInBrowser(AppModel& tab, PanelModel& panel, const QString& browser);
 
 private:
-    static QString defaultAppTitle(const QString& name, const PanelModel& panel, bool sniffed);
+    // The submenu's first item: its title, and the desktop file of the application it names.
+    struct DefaultApp {
+        QString title;
+        std::optional<QString> desktopFile;
+    };
+    static DefaultApp defaultApp(const QString& name, const PanelModel& panel, bool sniffed);
+    // A desktop entry's identity: its file's name, which a user's own copy shares with the one it overrides.
+    static QString entryId(const QString& desktopFile);
     static void withLocalFiles(AppModel& tab, const QStringList& names, PanelModel& panel, const QString& verb,
         const std::function<void(const QStringList& paths)>& then);
 };

@@ -4,6 +4,7 @@
 #include "app/ops/RunningOperation.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/UserDefaults.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Outcome.h"
@@ -46,8 +47,10 @@ void RarRequests::requestRar(PanelModel& panel)
 {
     const std::optional<QString> binary = tool();
     if (!binary) {
-        m_tab.setFailure(
-            tr("rar was not found. Install RARLAB's command-line tool, or set its path in Settings."));
+        //: %1 is the preferences file; “rarBinary” is the name of the setting in it and stays as it is.
+        m_tab.setFailure(tr("rar was not found. Install RARLAB's rar command-line tool, or, with Quondeck closed, "
+                            "set its path as “rarBinary” in %1.")
+                             .arg(UserDefaults::standardPath()));
         return;
     }
     const QStringList paths = panel.actionablePaths();

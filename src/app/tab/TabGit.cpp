@@ -32,17 +32,28 @@ void TabGit::runGit(GitAction action, PanelModel& panel)
         runGit(action, std::nullopt, panel);
         return;
     }
-    if (canRun(action, panel))
-        setGitCommit(GitCommitRequest {QUuid::createUuid(), &panel, *panel.repository(), *panel.gitStatus()});
+    if (canRun(action, panel)) {
+        const GitRepository& repository = *panel.repository();
+        setGitCommit(GitCommitRequest {
+            QUuid::createUuid(), &panel, repository, *panel.gitStatus(), m_drafts.value(repository.root)});
+    }
 }
 
 void TabGit::runGit(GitAction action, const std::optional<GitSteps>& steps, PanelModel& panel)
+{
+    run(action, steps, panel, {});
+}
+
+void TabGit::run(GitAction action, const std::optional<GitSteps>& steps, PanelModel& panel,
+    std::function<void(const GitRun::State&)> ended)
 {
     if (!panel.repository())
         return;
     const QString root = panel.repository()->root;
     const QPointer<PanelModel> other(&panel == &m_tab.left() ? &m_tab.right() : &m_tab.left());
-    panel.runGit(action, steps, std::nullopt, [other, root] {
+    panel.runGit(action, steps, std::nullopt, [other, root, ended = std::move(ended)](const GitRun::State& state) {
+        if (ended)
+            ended(state);
         if (!other || !other->location().isLocal() || !other->repository() || other->repository()->root != root)
             return;
         other->invalidateDirectorySizes();
@@ -72,8 +83,16 @@ void TabGit::commit(const QList<GitChange>& chosen, const QString& message, bool
         m_tab.setFailure(tr("Pull, commit and push are off until you trust this repository"));
         return;
     }
-    runGit(GitAction::commit, GitActions::commitSteps(chosen, request.status.changes, message, push, request.status),
-        *panel);
+    const QString root = request.repository.root;
+    m_drafts.insert(root, message);
+    const GitSteps steps = GitActions::commitSteps(chosen, request.status.changes, message, push, request.status);
+    const auto commitStep = std::find_if(
+        steps.cbegin(), steps.cend(), [](const QStringList& step) { return step.value(0) == u"commit"; });
+    const int committedAfter = int(commitStep - steps.cbegin()) + 1;
+    run(GitAction::commit, steps, *panel, [self = QPointer(this), root, committedAfter](const GitRun::State& state) {
+        if (self && state.kind == GitRun::State::Kind::done && state.succeededSteps >= committedAfter)
+            self->m_drafts.remove(root);
+    });
 }
 
 void TabGit::setRepositoryTrusted(bool trusted, PanelModel& panel)

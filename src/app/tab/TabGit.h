@@ -2,8 +2,12 @@
 
 #include "app/git/GitAction.h"
 #include "app/git/GitCommitRequest.h"
+#include "app/git/GitRun.h"
+
+#include <QHash>
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 namespace quon {
@@ -31,7 +35,8 @@ public:
     void runGit(GitAction action, PanelModel& panel);
     void runGit(GitAction action, const std::optional<GitSteps>& steps, PanelModel& panel);
     // The commit sheet's answer: closes it and commits, unless trust was
-    // withdrawn or the panel left the repository meanwhile.
+    // withdrawn or the panel left the repository meanwhile. The message comes
+    // back in the repository's next sheet until a commit of it succeeds.
     void commit(const QList<GitChange>& chosen, const QString& message, bool push);
     void setRepositoryTrusted(bool trusted, PanelModel& panel);
 
@@ -39,8 +44,12 @@ signals:
     void gitCommitChanged();
 
 private:
+    void run(GitAction action, const std::optional<GitSteps>& steps, PanelModel& panel,
+        std::function<void(const GitRun::State&)> ended);
+
     AppModel& m_tab;
     std::optional<GitCommitRequest> m_commit;
+    QHash<QString, QString> m_drafts; // by repository root: messages not committed yet
 };
 
 } // namespace quon

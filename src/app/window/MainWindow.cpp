@@ -11,6 +11,7 @@
 #include "app/shell/TabsModel.h"
 #include "app/shell/TabsModelList.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/FileOpener.h"
 #include "app/tab/PreviewFind.h"
 #include "app/window/MainWindowState.h"
 #include "app/window/TabContainer.h"
@@ -31,6 +32,11 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     hooks.canFindNext = [&tabs] { return PreviewFind::canStep(tabs.selected()); };
     hooks.findNext = [&tabs] { PreviewFind::next(tabs.selected()); };
     hooks.findPrevious = [&tabs] { PreviewFind::previous(tabs.selected()); };
+    // A page that cannot open says why, in the tab's alert, as a file that cannot open does.
+    hooks.openUrl = [&tabs](const QUrl& url) {
+        if (const std::optional<QString> failure = FileOpener::openAddress(url))
+            tabs.selected().setFailure(*failure);
+    };
     m_menus = new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     watchFind(tabs);
     connect(&tabs, &TabsModel::tabsChanged, this, [this, &tabs] { watchFind(tabs); });

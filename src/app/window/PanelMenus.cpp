@@ -71,6 +71,9 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     const bool several = n >= 2;
 
     const MenuItems chosen = MenuItems::of(panel);
+    // The operations act on the marked rows when there are any: their titles count what they act on.
+    const int items = chosen.count();
+    const bool many = items >= 2;
     QList<ContextMenuEntry> entries = OpenWith::entries(model, panel, chosen);
     //: Context menu item on files: the preview pane shows the file
     entries << tabItem(
@@ -89,24 +92,24 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     const auto run = [](AppModel::Action action) { return [action](AppModel& t) { t.perform(action); }; };
     //: Context menu item on files; %n is how many
     entries << tabItem(
-        several ? tr("Copy %n Items to the Other Panel", nullptr, n) : tr("Copy Item to the Other Panel"), there, tab,
+        many ? tr("Copy %n Items to the Other Panel", nullptr, items) : tr("Copy Item to the Other Panel"), there, tab,
         run(AppModel::Action::copy), u"ui.copy"_qs);
     //: Context menu item on files; %n is how many
     entries << tabItem(
-        several ? tr("Move %n Items to the Other Panel", nullptr, n) : tr("Move Item to the Other Panel"),
+        many ? tr("Move %n Items to the Other Panel", nullptr, items) : tr("Move Item to the Other Panel"),
         here && there, tab, run(AppModel::Action::move), u"ui.move"_qs);
     QString deleting;
     if (trashes)
         //: Context menu item on files; %n is how many
-        deleting = several ? tr("Move %n Items to Trash", nullptr, n) : tr("Move Item to Trash");
+        deleting = many ? tr("Move %n Items to Trash", nullptr, items) : tr("Move Item to Trash");
     else
         //: Context menu item on files where there is no Trash; %n is how many
-        deleting = several ? tr("Delete %n Items", nullptr, n) : tr("Delete Item");
+        deleting = many ? tr("Delete %n Items", nullptr, items) : tr("Delete Item");
     entries << tabItem(deleting, here || place.isInsideArchive(), tab, run(AppModel::Action::trash), u"ui.delete"_qs);
     if (trashes)
         //: Context menu item on files; %n is how many
         entries << tabItem(
-            several ? tr("Delete %n Items Permanently", nullptr, n) : tr("Delete Item Permanently"), true, tab,
+            many ? tr("Delete %n Items Permanently", nullptr, items) : tr("Delete Item Permanently"), true, tab,
             [](AppModel& t) { t.deletePermanently(); }, u"ui.deletePermanently"_qs);
     // The thumbnail grid renames nothing in place.
     if (rename)

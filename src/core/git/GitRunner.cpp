@@ -88,7 +88,13 @@ std::optional<GitStatus> GitRunner::readStatus(const QString& root, bool trusted
 {
     if (!trusted)
         return quietStatus(root);
-    return parsedIfClean(tryRun(GitStatus::arguments(), root));
+    std::optional<GitStatus> status = parsedIfClean(tryRun(GitStatus::arguments(), root));
+    if (!status)
+        return status;
+    const std::optional<ToolOutput> remotes = tryRun({QStringLiteral("remote")}, root);
+    if (remotes && remotes->succeeded())
+        status->remotes = remotes->lines();
+    return status;
 }
 
 std::optional<GitStatus> GitRunner::quietStatus(const QString& root) const

@@ -30,8 +30,9 @@ struct GitRunner {
     QFuture<ToolOutput> run(const QStringList& arguments, const QString& folder, std::stop_token stop = {}) const;
     ToolOutput runBlocking(const QStringList& arguments, const QString& folder, std::stop_token stop = {}) const;
 
-    // The status of the working tree at `root`: read plainly when trusted,
-    // else hardened (`quietStatus`). None when no status could be read.
+    // The status of the working tree at `root`: read plainly, with the
+    // remotes, when trusted, else hardened (`quietStatus`). None when no
+    // status could be read.
     QFuture<std::optional<GitStatus>> status(const QString& root, bool trusted) const;
     std::optional<GitStatus> readStatus(const QString& root, bool trusted) const;
 

@@ -97,6 +97,14 @@ QChar GitChange::code() const
     return worktree != u'.' ? worktree : index;
 }
 
+QString GitStatus::pushRemote() const
+{
+    const QString origin = QStringLiteral("origin");
+    if (!remotes || remotes->isEmpty() || remotes->contains(origin))
+        return origin;
+    return remotes->first();
+}
+
 QStringList GitChange::pathspecs() const
 {
     QStringList result {path};

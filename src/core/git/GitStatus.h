@@ -46,8 +46,15 @@ struct GitStatus {
     int ahead = 0;
     int behind = 0;
     QList<GitChange> changes; // in git's order
+    // The repository's remotes in git's order; none when they were not read.
+    std::optional<QStringList> remotes;
 
     bool isClean() const { return changes.isEmpty(); }
+    // Known to have no remote: there is nowhere to push.
+    bool hasNoRemote() const { return remotes && remotes->isEmpty(); }
+    // Where a push that sets the branch's upstream goes: "origin" when the
+    // repository has it (or the remotes are not known), else its first remote.
+    QString pushRemote() const;
 
     // "--no-optional-locks status --porcelain=v2 --branch -z"
     static const QStringList& arguments();

@@ -2,7 +2,10 @@
 #include "app/git/DiffSession.h"
 #include "app/git/DiffWindow.h"
 #include "app/git/GitOutputWindow.h"
-#include "app/git/ToolTextView.h"
+#include "app/preview/PreviewTextView.h"
+#include "app/preview/RawFileView.h"
+#include "app/settings/Appearance.h"
+#include "app/settings/Theme.h"
 #include "app/tab/TabDiff.h"
 #include "app/tab/TabFixture.h"
 #include "app/widgets/ElidedLabel.h"
@@ -11,9 +14,11 @@
 #include "support/Screenshot.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QTest>
+#include <QTextBlock>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -114,12 +119,40 @@ TEST_F(DiffTest, TheWindowTellsHowTheComparisonEnded)
         DiffWindow* window = finished(c.mode, c.left, c.right);
         EXPECT_EQ(window->session().summary(), c.summary);
         EXPECT_EQ(window->findChild<ElidedLabel*>(u"summary"_s)->text(), c.summary);
-        EXPECT_TRUE(window->text().toPlainText().contains(c.text)) << window->text().toPlainText().toStdString();
+        const QString shown = window->view().textView()->text();
+        EXPECT_TRUE(shown.contains(c.text)) << shown.toStdString();
         window->close();
     }
     DiffWindow* window = finished(DiffRunner::Mode::file, a + u"/x.txt"_s, b + u"/x.txt"_s);
     EXPECT_EQ(window->windowTitle(), u"Diff: a/x.txt ↔ b/x.txt"_s);
     EXPECT_TRUE(saveScreenshots(window, u"diff-window"_s));
+    window->close();
+}
+
+// Added, removed and hunk lines in the text preview's colours, in both themes.
+TEST_F(DiffTest, TheOutputIsColouredAsTheTextPreviewColoursADiff)
+{
+    DiffWindow* window = finished(DiffRunner::Mode::file, a + u"/x.txt"_s, b + u"/x.txt"_s);
+    ASSERT_TRUE(turnedUntil([&] { return window->view().isColoured(); }));
+    PreviewTextView* text = window->view().textView();
+    // The colour the block that starts with `start` is painted in, once it has been shown.
+    const auto colourOf = [&](const QString& start) {
+        QApplication::processEvents();
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            if (block.text().startsWith(start) && !block.layout()->formats().isEmpty())
+                return block.layout()->formats().first().format.foreground().color();
+        return QColor();
+    };
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        window->setPalette(dark ? Appearance::darkPalette() : Appearance::lightPalette());
+        for (const auto& [start, style] :
+            {std::pair(u"-two"_s, Style::deleted), std::pair(u"+three"_s, Style::inserted),
+                std::pair(u"@@ "_s, Style::attribute), std::pair(u"--- "_s, Style::keyword)})
+            EXPECT_EQ(colourOf(start), Theme::syntaxColor(style)->resolve(dark)) << start.toStdString();
+    }
+    window->setPalette(QPalette());
+    EXPECT_TRUE(saveScreenshots(window, u"diff-window-coloured"_s));
     window->close();
 }
 
@@ -216,17 +249,18 @@ TEST_F(DiffTest, TheTextSizeStaysWithinItsBounds)
     larger->click();
     EXPECT_EQ(session.fontSize(), 72);
     EXPECT_FALSE(larger->isEnabled());
-    EXPECT_EQ(window->text().font().pointSizeF(), 72);
+    EXPECT_EQ(window->view().textView()->font().pointSizeF(), 72);
     EXPECT_TRUE(reset->isEnabled());
     reset->click();
     EXPECT_FALSE(session.fontSize());
     EXPECT_FALSE(reset->isEnabled());
 
-    // Ctrl with the keys zooms the text too.
-    QTest::keyClick(&window->text(), Qt::Key_Plus, Qt::ControlModifier);
+    // The text preview's zoom keys zoom the text too.
+    QTest::keyClick(window->view().textView(), Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(session.fontSize(), session.currentSize());
     EXPECT_TRUE(session.fontSize());
-    QTest::keyClick(&window->text(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(reset->toolTip(), u"Text size of the list (Ctrl+Alt+0)"_s);
+    QTest::keyClick(window->view().textView(), Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(session.fontSize());
     window->close();
 }
@@ -239,7 +273,7 @@ TEST_F(DiffTest, OutputWindowsCloseOneByOne)
     GitOutputWindow* second = GitOutputWindow::show(run, repository);
     EXPECT_EQ(first->windowTitle(), u"git pull — site (main)"_s);
     EXPECT_EQ(second->windowTitle(), first->windowTitle());
-    EXPECT_EQ(first->findChild<ToolTextView*>()->toPlainText(), u"(nothing printed)"_s);
+    EXPECT_EQ(first->view().textView()->text(), u"(nothing printed)"_s);
     const GitRun failed {GitAction::push, u"git push"_s, u"/r/site"_s, GitRun::State::done({1, u"! [rejected] main -> main (fetch first)\nerror: failed to push some refs\n"_s, false, {}})};
     GitOutputWindow* third = GitOutputWindow::show(failed, repository);
     EXPECT_TRUE(saveScreenshots(third, u"git-output-window"_s));

@@ -46,6 +46,28 @@ TEST(GitActionTest, CommitStepsNameTheChosenPathsOnlyWhenNotEverythingIsChosen)
     EXPECT_EQ(GitActions::commandLine(three), u"git add · git commit · git push"_s);
 }
 
+// "add" and "commit" refuse a path they cannot find, and either one without paths takes everything.
+TEST(GitActionTest, CommitStepsNameOnlyPathsGitCanFindAndNeverNone)
+{
+    const GitChange deleted = change(u"d.txt"_s, u'D', u'.');
+    const GitChange gone = change(u"g.txt"_s, u'A', u'D');
+    const GitChange other = change(u"o.txt"_s, u'.', u'M');
+    const QList<GitChange> all {deleted, gone, other};
+    const struct {
+        QList<GitChange> chosen;
+        GitSteps steps;
+    } cases[] = {
+        {{deleted}, {{u"commit"_s, u"-m"_s, u"m"_s, u"--"_s, u"d.txt"_s}}},
+        {{deleted, gone},
+            {{u"add"_s, u"-A"_s, u"--"_s, u"g.txt"_s}, {u"commit"_s, u"-m"_s, u"m"_s, u"--"_s, u"d.txt"_s}}},
+        // Nothing of it is left to name: git is left to refuse it, not given the whole index.
+        {{gone}, {{u"add"_s, u"-A"_s, u"--"_s, u"g.txt"_s}, {u"commit"_s, u"-m"_s, u"m"_s, u"--"_s, u"g.txt"_s}}},
+        {all, {{u"add"_s, u"-A"_s, u"--"_s, u"g.txt"_s, u"o.txt"_s}, {u"commit"_s, u"-m"_s, u"m"_s}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GitActions::commitSteps(c.chosen, all, u"m"_s, false, std::nullopt), c.steps);
+}
+
 TEST(GitActionTest, PushSetsAnUpstreamOnlyForABranchWithoutOne)
 {
     const QStringList plain {u"push"_s};
@@ -54,6 +76,11 @@ TEST(GitActionTest, PushSetsAnUpstreamOnlyForABranchWithoutOne)
     EXPECT_EQ(GitActions::pushStep(status(u"main"_s, u"origin/main"_s)), plain);
     EXPECT_EQ(GitActions::pushStep(status(std::nullopt, std::nullopt)), plain) << "detached";
     EXPECT_EQ(GitActions::pushStep(std::nullopt), plain) << "no status yet";
+    GitStatus elsewhere = status(u"main"_s, std::nullopt);
+    elsewhere.remotes = QStringList {u"fork"_s, u"mirror"_s};
+    EXPECT_EQ(GitActions::pushStep(elsewhere), (QStringList {u"push"_s, u"-u"_s, u"fork"_s, u"HEAD"_s}));
+    elsewhere.remotes = QStringList {u"fork"_s, u"origin"_s};
+    EXPECT_EQ(GitActions::pushStep(elsewhere), setting);
     EXPECT_EQ(GitActions::commandLine({setting}), u"git push"_s);
 }
 
@@ -77,11 +104,22 @@ TEST(GitActionTest, TheSummaryTellsHowARunEnded)
     } cases[] = {
         {GitRun {GitAction::push, {}, {}, GitRun::State::running()}, u"Pushing…"_s, false},
         {GitRun {GitAction::pull, {}, {}, GitRun::State::stopped()}, u"Stopped"_s, true},
-        {GitRun {GitAction::pull, {}, {}, GitRun::State::failed(u"Could not run x: y"_s)}, u"Could not run x: y"_s, true},
-        {done(0, u" 2 files changed, 3 insertions(+)\n create mode 100644 a\n"_s), u"2 files changed, 3 insertions(+)"_s, false},
+        {GitRun {GitAction::pull, {}, {}, GitRun::State::failed(u"Could not run x: y"_s)}, u"Could not run x: y"_s,
+            true},
+        {done(0, u" 2 files changed, 3 insertions(+)\n create mode 100644 a\n"_s),
+            u"2 files changed, 3 insertions(+)"_s, false},
         {done(0, u"Already up to date.\n"_s), u"Already up to date."_s, false},
         {done(0, {}), u"Done"_s, false},
-        {done(1, u"error: failed to push\nhint: pull first\n"_s), u"hint: pull first"_s, true},
+        {done(1,
+             u"To ../origin.git\n ! [rejected] main -> main (fetch first)\nerror: failed to push\nhint: pull first\n"_s),
+            u"error: failed to push"_s, true},
+        {done(128,
+             u"fatal: 'origin' does not appear to be a git repository\nfatal: Could not read from remote "
+             u"repository.\n\nPlease make sure you have the correct access rights\nand the repository exists.\n"_s),
+            u"fatal: 'origin' does not appear to be a git repository"_s, true},
+        {done(1,
+             u"CONFLICT (content): Merge conflict in a.txt\nAutomatic merge failed; fix conflicts and then commit the result.\n"_s),
+            u"Automatic merge failed; fix conflicts and then commit the result."_s, true},
         {done(128, {}), u"git exited with 128"_s, true},
         {done(0, u"x changed\n"_s, true), u"Output truncated at 4,194,304 bytes"_s, true},
     };

@@ -9,6 +9,7 @@
 #include "support/Screenshot.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,6 +49,19 @@ protected:
                 names.append(b->objectName());
         names.sort();
         return names;
+    }
+
+    // The texts the bar shows now; a replaced summary lingers hidden until it is deleted.
+    static QStringList texts(const PanelView& view)
+    {
+        QStringList shown;
+        for (QLabel* label : view.gitBar().findChildren<QLabel*>())
+            if (label->isVisibleTo(&view.gitBar()))
+                shown.append(label->text());
+        for (ElidedLabel* label : view.gitBar().findChildren<ElidedLabel*>())
+            if (label->isVisibleTo(&view.gitBar()))
+                shown.append(label->text());
+        return shown;
     }
 
     void picture(PanelView& view, const QString& name)
@@ -118,12 +132,7 @@ TEST_F(GitBarTest, ACleanBranchShowsItsDistanceFromUpstream)
     auto view = column(tab);
     ASSERT_TRUE(turnedUntil([&] { return !tab.left().gitStatus()->upstream; }));
     EXPECT_FALSE(button(*view, u"commit"_s)->isEnabled()) << "nothing to commit";
-    EXPECT_TRUE(turnedUntil([&] {
-        const QList<QLabel*> labels = view->gitBar().findChildren<QLabel*>();
-        return std::any_of(labels.begin(), labels.end(), [&](QLabel* l) {
-            return l->text() == u"no upstream"_s && l->isVisibleTo(&view->gitBar());
-        });
-    }));
+    EXPECT_TRUE(turnedUntil([&] { return texts(*view).contains(u"no upstream"_s); }));
     picture(*view, u"clean-no-upstream"_s);
 
     // Two commits here, one more on the origin.
@@ -136,17 +145,9 @@ TEST_F(GitBarTest, ACleanBranchShowsItsDistanceFromUpstream)
     git({u"commit"_s, u"-q"_s, u"--allow-empty"_s, u"-m"_s, u"two"_s});
     git({u"fetch"_s, u"-q"_s});
     tab.left().refreshGitStatus();
-    // The texts the bar shows now; a replaced summary lingers hidden until it is deleted.
-    const auto texts = [&] {
-        QStringList shown;
-        for (QLabel* label : view->gitBar().findChildren<QLabel*>())
-            if (label->isVisibleTo(&view->gitBar()))
-                shown.append(label->text());
-        return shown;
-    };
-    ASSERT_TRUE(turnedUntil([&] { return texts().contains(u"↓1"_s); })) << texts().join(u' ').toStdString();
-    EXPECT_TRUE(texts().contains(u"↑2"_s)) << texts().join(u' ').toStdString();
-    EXPECT_FALSE(texts().contains(u"no upstream"_s));
+    ASSERT_TRUE(turnedUntil([&] { return texts(*view).contains(u"↓1"_s); })) << texts(*view).join(u' ').toStdString();
+    EXPECT_TRUE(texts(*view).contains(u"↑2"_s)) << texts(*view).join(u' ').toStdString();
+    EXPECT_FALSE(texts(*view).contains(u"no upstream"_s));
     picture(*view, u"ahead-behind"_s);
 }
 

@@ -4,20 +4,23 @@
 #include "app/chrome/TabModals.h"
 #include "app/git/GitCommitSheet.h"
 #include "core/base/FileName.h"
+#include "core/git/GitRunner.h"
 #include "core/git/GitTrust.h"
 #include "core/tools/ToolRun.h"
 #include "support/Screenshot.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QElapsedTimer>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -236,6 +239,83 @@ TEST_F(GitTabTest, NamesThatLookLikeOptionsOrPatternsAreCommittedAsThemselves)
     EXPECT_EQ(git({u"status"_s, u"--porcelain"_s}), QString());
 }
 
+// Each kind of change commits through the sheet's answer, alone, beside a change left out (b.txt).
+TEST_F(GitTabTest, DeletionsRenamesAndNamesThatAreNotUtf8Commit)
+{
+    const QByteArray odd = "bad\xff.txt";
+    const QByteArray renamedOdd = "ren\xfe.txt";
+    const auto create = [&](const QByteArray& name) {
+        const int fd = ::open(FileName::encode(root).append('/').append(name).constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, "odd\n", 4), 4);
+        ::close(fd);
+    };
+    create(odd);
+    git({u"add"_s, u"-A"_s});
+    git({u"commit"_s, u"-q"_s, u"-m"_s, u"odd"_s});
+    dir.write(u"repo/b.txt"_s, "left out\n");
+    const auto remove = [&](const QString& name) { ASSERT_TRUE(QFile::remove(root + u'/' + name)); };
+    const auto gitIn = [&](QStringList arguments) { return [this, arguments] { git(arguments); }; };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        QStringList chosen;
+        QByteArray committed; // git show --name-status --no-renames -z
+    } cases[] = {
+        {"staged deletion", gitIn({u"rm"_s, u"-q"_s, u"c.txt"_s}), {u"c.txt"_s}, QByteArray("D\0c.txt\0", 8)},
+        {"deletion not staged", [&] { remove(u"sub/s.txt"_s); }, {u"sub/s.txt"_s}, QByteArray("D\0sub/s.txt\0", 12)},
+        {"staged rename", gitIn({u"mv"_s, u"a.txt"_s, u"moved.txt"_s}), {u"moved.txt"_s},
+            QByteArray("D\0a.txt\0A\0moved.txt\0", 20)},
+        {"rename edited since",
+            [&] {
+                git({u"mv"_s, u"moved.txt"_s, u"again.txt"_s});
+                dir.write(u"repo/again.txt"_s, "quite different now\n");
+            },
+            {u"again.txt"_s}, QByteArray("A\0again.txt\0D\0moved.txt\0", 24)},
+        {"added, then deleted, beside a new file",
+            [&] {
+                dir.write(u"repo/gone.txt"_s, "brief\n");
+                git({u"add"_s, u"gone.txt"_s});
+                remove(u"gone.txt"_s);
+                dir.write(u"repo/new.txt"_s, "new\n");
+            },
+            {u"gone.txt"_s, u"new.txt"_s}, QByteArray("A\0new.txt\0", 10)},
+        {"rename of a name that is not UTF-8", gitIn({u"mv"_s, FileName::decode(odd), FileName::decode(renamedOdd)}),
+            {FileName::decode(renamedOdd)},
+            QByteArray("D\0", 2) + odd + '\0' + QByteArray("A\0", 2) + renamedOdd + '\0'},
+        {"deletion of a name that is not UTF-8",
+            [&] { ASSERT_EQ(::unlink(FileName::encode(root).append('/').append(renamedOdd).constData()), 0); },
+            {FileName::decode(renamedOdd)}, QByteArray("D\0", 2) + renamedOdd + '\0'},
+    };
+    AppModel& tab = repositoryTab(true);
+    PanelModel& panel = tab.left();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        // The panel's status once it has read this change: the previous one may name the same paths.
+        const std::optional<GitStatus> now
+            = GitRunner {u"/usr/bin/git"_s, sandbox.environment()}.readStatus(root, true);
+        ASSERT_TRUE(now);
+        panel.refreshGitStatus();
+        ASSERT_TRUE(turnedUntil([&] { return panel.gitStatus() && panel.gitStatus()->changes == now->changes; }));
+        QList<GitChange> chosen;
+        for (const GitChange& change : panel.gitStatus()->changes)
+            if (c.chosen.contains(change.path))
+                chosen.append(change);
+        tab.git().runGit(GitAction::commit, panel);
+        ASSERT_TRUE(tab.git().gitCommit());
+        tab.git().commit(chosen, QString::fromUtf8(c.what), false);
+        ended(panel);
+        ASSERT_EQ(panel.gitRun()->state.output.status, 0) << panel.gitRun()->text().toStdString();
+        const ToolOutput shown = ToolRun::runBlocking(
+            {u"/usr/bin/git"_s, {u"show"_s, u"--name-status"_s, u"--no-renames"_s, u"-z"_s, u"--format="_s, u"HEAD"_s},
+                root, sandbox.environment()},
+            1 << 20);
+        EXPECT_EQ(shown.bytes, c.committed);
+        EXPECT_EQ(git({u"status"_s, u"--porcelain"_s}), u" M b.txt\n"_s);
+    }
+}
+
 TEST_F(GitTabTest, RunsThatFailPrintNothingOrTooMuch)
 {
     AppModel& tab = repositoryTab(true);
@@ -285,6 +365,93 @@ TEST_F(GitTabTest, AMessageIsTakenAsItIs)
     ended(tab.left());
     EXPECT_EQ(git({u"log"_s, u"-1"_s, u"--format=%s"_s}), u"--amend\n"_s);
     EXPECT_EQ(git({u"rev-list"_s, u"--count"_s, u"HEAD"_s}), u"2\n"_s) << "a new commit, not an amended one";
+}
+
+TEST_F(GitTabTest, AMessageComesBackUntilItsCommitGoesThrough)
+{
+    hook(u"pre-commit"_s, "echo refused; exit 1\n");
+    dir.write(u"repo/b.txt"_s, "changed\n");
+    AppModel& tab = repositoryTab(true);
+    PanelModel& panel = tab.left();
+    const auto openSheet = [&] {
+        tab.git().setGitCommit(std::nullopt);
+        tab.git().runGit(GitAction::commit, panel);
+        EXPECT_TRUE(tab.git().gitCommit());
+        return tab.git().gitCommit().value_or(GitCommitRequest {});
+    };
+    const auto commit = [&](const QString& message, bool push) {
+        tab.git().commit(openSheet().status.changes, message, push);
+        ended(panel);
+    };
+
+    EXPECT_EQ(openSheet().message, QString());
+    commit(u"Keep me"_s, false);
+    EXPECT_TRUE(panel.gitRun()->isTroubled());
+    EXPECT_EQ(GitCommitSheet(openSheet()).message(), u"Keep me"_s) << "the failed commit's message";
+    tab.git().setGitCommit(std::nullopt);
+    EXPECT_EQ(openSheet().message, u"Keep me"_s) << "a cancelled sheet keeps it too";
+
+    // The commit goes through, the push after it does not: the message has done its work.
+    QFile::remove(root + u"/.git/hooks/pre-commit"_s);
+    git({u"remote"_s, u"set-url"_s, u"origin"_s, dir.file(u"nowhere.git"_s)});
+    commit(u"Keep me"_s, true);
+    EXPECT_TRUE(panel.gitRun()->isTroubled()) << "the push failed";
+    EXPECT_EQ(git({u"log"_s, u"-1"_s, u"--format=%s"_s}), u"Keep me\n"_s);
+    dir.write(u"repo/c.txt"_s, "changed\n");
+    panel.refreshGitStatus();
+    ASSERT_TRUE(turnedUntil([&] { return panel.gitStatus() && !panel.gitStatus()->isClean(); }));
+    EXPECT_EQ(openSheet().message, QString());
+}
+
+TEST_F(GitTabTest, ThePushChoiceNamesTheRealRemoteOrIsNotOffered)
+{
+    QWidget window;
+    window.resize(900, 600);
+    window.show();
+    const auto sheetFor = [&](AppModel& tab, TabModals& modals) {
+        tab.git().runGit(GitAction::commit, tab.left());
+        EXPECT_TRUE(turnedUntil([&] { return qobject_cast<GitCommitSheet*>(modals.shown()) != nullptr; }));
+        return qobject_cast<GitCommitSheet*>(modals.shown());
+    };
+    const auto note = [](GitCommitSheet* sheet) {
+        const auto* label = sheet->findChild<QLabel*>(u"pushNote"_s);
+        return label ? label->text() : QString();
+    };
+    const auto commitByKeys = [&](AppModel& tab, TabModals& modals, GitCommitSheet* sheet, const QString& message) {
+        QTest::keyClicks(sheet->findChild<QPlainTextEdit*>(u"message"_s), message);
+        QTest::keyClick(sheet->findChild<QPlainTextEdit*>(u"message"_s), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_TRUE(turnedUntil([&] { return modals.shown() == nullptr; }));
+        ended(tab.left());
+    };
+
+    git({u"remote"_s, u"rename"_s, u"origin"_s, u"upstream"_s});
+    dir.write(u"repo/b.txt"_s, "changed\n");
+    AppModel& tab = repositoryTab(true);
+    TabModals modals(window);
+    TabDialogs::install(modals, tab);
+    modals.setActive(true);
+    ASSERT_TRUE(turnedUntil([&] { return tab.left().gitStatus() && tab.left().gitStatus()->remotes; }));
+    GitCommitSheet* sheet = sheetFor(tab, modals);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(note(sheet), u"Push sets upstream/main as upstream"_s);
+    EXPECT_TRUE(sheet->findChild<QPushButton*>(u"commitAndPush"_s)->isVisibleTo(sheet));
+    commitByKeys(tab, modals, sheet, u"To upstream"_s);
+    EXPECT_FALSE(tab.left().gitRun()->isTroubled()) << tab.left().gitRun()->text().toStdString();
+    EXPECT_EQ(git({u"rev-parse"_s, u"--abbrev-ref"_s, u"main@{upstream}"_s}), u"upstream/main\n"_s);
+
+    git({u"remote"_s, u"remove"_s, u"upstream"_s});
+    dir.write(u"repo/c.txt"_s, "changed\n");
+    tab.left().refreshGitStatus();
+    ASSERT_TRUE(turnedUntil([&] { return tab.left().gitStatus() && tab.left().gitStatus()->hasNoRemote(); }));
+    sheet = sheetFor(tab, modals);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(note(sheet), u"No remote to push to"_s);
+    EXPECT_FALSE(sheet->findChild<QPushButton*>(u"commitAndPush"_s)->isVisibleTo(sheet));
+    EXPECT_TRUE(saveScreenshots(sheet, u"git-commit-sheet-no-remote"_s));
+    commitByKeys(tab, modals, sheet, u"Kept here"_s);
+    EXPECT_EQ(tab.left().gitRun()->command, u"git add · git commit"_s);
+    EXPECT_FALSE(tab.left().gitRun()->isTroubled()) << tab.left().gitRun()->text().toStdString();
+    EXPECT_EQ(git({u"log"_s, u"-1"_s, u"--format=%s"_s}), u"Kept here\n"_s);
 }
 
 // An HTTP server that wants a password for everything.

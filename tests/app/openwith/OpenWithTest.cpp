@@ -159,14 +159,35 @@ TEST_F(OpenWithTest, RulesOfferTheApplicationsAllNamesShare)
         {FileTypeApps {QUuid::createUuid(), {u"md"_s}, {a, b}}, FileTypeApps {QUuid::createUuid(), {u"txt"_s}, {b}},
             FileTypeApps {QUuid::createUuid(), {u"log"_s}, {desktop() + u"/gone.desktop"_s}}});
     tabWith({u"a.md"_s, u"b.txt"_s, u"c.log"_s}, {u"a.md"_s});
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 3),
-        u"Open With>[Record Editor (Default)|-|Record Editor|Other Editor]"_s);
+    // The default is not offered again among the rule's applications.
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|Other Editor]"_s);
 
     select(tab().left(), {u"a.md"_s, u"b.txt"_s});
     EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|Other Editor]"_s);
 
     select(tab().left(), {u"c.log"_s});
     EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|(gone.desktop)]"_s);
+}
+
+// The default, a rule and an editor may all name one application: it is offered once, first as the default.
+TEST_F(OpenWithTest, EachApplicationIsOfferedOnce)
+{
+    const QString record = desktopFile(u"record-editor"_s);
+    const QString other = desktopFile(u"other-editor"_s);
+    settings.setFileTypeApps({FileTypeApps {
+        QUuid::createUuid(), {u"txt"_s}, {record, other, desktop() + u"/elsewhere/record-editor.desktop"_s}}});
+    settings.setEditors({
+        ExternalEditor {QUuid::createUuid(), u"Record"_s, ExternalEditor::Kind::app, u" "_s + record},
+        ExternalEditor {QUuid::createUuid(), u"Other"_s, ExternalEditor::Kind::app, other},
+        ExternalEditor {QUuid::createUuid(), u"Vi"_s, ExternalEditor::Kind::terminal, u"vi"_s},
+    });
+    tabWith({u"notes.txt"_s}, {u"notes.txt"_s});
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 4), u"Open With>[Record Editor (Default)|-|Other Editor|-|Vi]"_s);
+
+    // Without anything the default does not already offer, no group and no separator is left.
+    settings.setFileTypeApps({FileTypeApps {QUuid::createUuid(), {u"txt"_s}, {record}}});
+    settings.setEditors({ExternalEditor {QUuid::createUuid(), u"Record"_s, ExternalEditor::Kind::app, record}});
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 0), u"Open With>[Record Editor (Default)]"_s);
 }
 
 TEST_F(OpenWithTest, ProgramFilesGetNoBrowser)
@@ -289,11 +310,13 @@ TEST_F(OpenWithTest, TheRowMenuOffersWhatThePlaceAllows)
         {u"Copy 3 Items to the Other Panel"_s, u"Move 3 Items to Trash"_s, u"(Rename)"_s, u"(Add to Quick Access…)"_s})
         EXPECT_TRUE(three.contains(title)) << title.toStdString();
 
-    // Marks are acted on but not counted.
+    // Marks are what the operations act on: their titles count them.
     select(tab.left(), {u"x.txt"_s});
     mark(tab.left(), {u"y.txt"_s, u"z.txt"_s});
     const QList<ContextMenuEntry> marked = PanelMenus::rowMenu(tab, tab.left(), 1, [] {});
-    EXPECT_TRUE(find(marked, u"Copy Item to the Other Panel"_s));
+    for (const QString& title : {u"Copy 2 Items to the Other Panel"_s, u"Move 2 Items to the Other Panel"_s,
+             u"Move 2 Items to Trash"_s, u"Delete 2 Items Permanently"_s, u"Rename"_s})
+        EXPECT_TRUE(find(marked, title)) << title.toStdString() << " in " << titles(marked).toStdString();
     find(marked, u"Copy File Name"_s)->run();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"y.txt\nz.txt"_s);
     find(marked, u"Copy Path"_s)->run();

@@ -1,6 +1,7 @@
 // The file lists' context menus in the real program window: a right click on a
 // row, on the empty space, and the menu key, each followed by a choice made
 // with the mouse or the keyboard, as a user would.
+#include "WindowClicks.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/filelist/PanelThumbnailGrid.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,6 +34,9 @@ using namespace Qt::StringLiterals;
 
 namespace quon {
 namespace {
+
+using test::clickThroughWindow;
+using test::openedMenu;
 
 QStringList titles(const QMenu& menu)
 {
@@ -120,23 +126,6 @@ public:
         return openedMenu();
     }
 
-    // A click as the window system delivers it, to the window under `widget`.
-    static void clickThroughWindow(QWidget* widget, Qt::MouseButton button, const QPoint& pos)
-    {
-        QWindow* window = widget->window()->windowHandle();
-        QTest::mouseClick(window, button, {}, window->mapFromGlobal(widget->mapToGlobal(pos)));
-    }
-
-    static QMenu* openedMenu()
-    {
-        QMenu* menu = nullptr;
-        test::turnedUntil([&] {
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return menu && menu->isVisible();
-        });
-        return menu;
-    }
-
     // Chooses `title` with the mouse.
     static void click(QMenu& menu, const QString& title)
     {
@@ -189,6 +178,62 @@ TEST_F(ContextMenusInWindowTest, ARightClickOnARowActivatesItsPanelSelectsItAlon
     auto* table = panelView(true).table().view();
     ASSERT_TRUE(test::turnedUntil([&] { return table->isRenaming(); }));
     EXPECT_EQ(table->cursorRow(), rowOf(tab().left(), u"gamma.txt"_s));
+}
+
+TEST_F(ContextMenusInWindowTest, TheRowMenuIsTheClickedRowsWhereverTheCursorWas)
+{
+    for (const bool thumbnails : {false, true}) {
+        SCOPED_TRACE(thumbnails ? "grid" : "list");
+        tab().left().setShowsThumbnails(thumbnails);
+        tab().left().navigate(VirtualPath(base + u"/left"_s), u".."_s);
+        ASSERT_TRUE(test::turnedUntil([&] {
+            return list(true) && list(true)->isVisible() && !tab().left().isNavigating()
+                && tab().left().selectedIndex() == rowOf(tab().left(), u".."_s)
+                && list(true)->currentIndex().row() == rowOf(tab().left(), u".."_s);
+        }));
+        QMenu* menu = rightClick(true, centreOf(true, u"beta.txt"_s));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(titles(*menu).value(0), u"Open With"_s) << titles(*menu).join(u" | ").toStdString();
+        for (const QString& title : {u"Copy File"_s, u"Copy Path"_s, u"Copy File Name"_s, u"Copy File Size"_s,
+                 u"Copy File Modification Date"_s}) {
+            const QAction* item = itemOf(*menu, title);
+            EXPECT_TRUE(item && item->isEnabled()) << title.toStdString();
+        }
+        if (!thumbnails) {
+            EXPECT_TRUE(test::saveScreenshots(menu, u"window-row-menu-clicked-row"_s));
+        }
+        click(*menu, u"Copy File Name"_s);
+        EXPECT_TRUE(test::turnedUntil([] { return QGuiApplication::clipboard()->text() == u"beta.txt"_s; }))
+            << QGuiApplication::clipboard()->text().toStdString();
+    }
+}
+
+TEST_F(ContextMenusInWindowTest, AHelpPageThatCannotOpenSaysWhyInAnAlert)
+{
+    QMenuBar* bar = window().menuBar();
+    QAction* help = nullptr;
+    for (QAction* title : bar->actions())
+        if (title->text() == u"&Help"_s)
+            help = title;
+    ASSERT_TRUE(help);
+    clickThroughWindow(bar, Qt::LeftButton, bar->actionGeometry(help).center());
+    QMenu* menu = openedMenu();
+    ASSERT_TRUE(menu);
+    click(*menu, u"Quondeck Help"_s);
+    QMessageBox* alert = nullptr;
+    ASSERT_TRUE(test::turnedUntil([&] {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(shown); box && box->isVisible())
+                alert = box;
+        return alert != nullptr;
+    }));
+    // The test machines have no web browser: the reason is the desktop's own.
+    EXPECT_EQ(alert->text(), u"Operation failed"_s);
+    const QString reason = alert->informativeText();
+    EXPECT_TRUE(reason.startsWith(u"Could not open https://quondeck.app/doc/"_s)) << reason.toStdString();
+    EXPECT_FALSE(reason.section(u": "_s, 1).isEmpty()) << reason.toStdString();
+    EXPECT_TRUE(test::saveScreenshots(alert, u"window-help-page-alert"_s));
+    alert->close();
 }
 
 TEST_F(ContextMenusInWindowTest, ARightClickOnTheEmptySpaceOffersThePanelsOwnEntries)

@@ -36,7 +36,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,17 +58,6 @@ namespace {
 // nothing, and no menu offers them.
 const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
     u"settings.open"_s};
-
-// Collects the links the program hands to the desktop's browser.
-class UrlCatcher final : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 bool shows(const PanelModel& panel, const QString& name)
 {
@@ -94,7 +82,6 @@ class ProgramKeysTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        QDesktopServices::setUrlHandler(u"https"_s, &browser, "open");
         Keymap::shared().resetAll();
         makeFolders();
         TabState saved;
@@ -123,7 +110,6 @@ public:
         finishRunning();
         closeWindows();
         app.reset();
-        QDesktopServices::unsetUrlHandler(u"https"_s);
     }
 
     AppSettings& settings() { return AppSettings::shared(); }
@@ -183,7 +169,6 @@ public:
         cursorTo(u"alpha.txt"_s);
         t.setActiveIsLeft(true);
         opened.clear();
-        browser.urls.clear();
     }
 
     void cursorTo(const QString& name, const QString& folder = {})
@@ -290,7 +275,8 @@ public:
         for (QWidget* shown : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(shown); box && box->isVisible())
                 out << box->text() << box->informativeText();
-        out << QString::number(browser.urls.size()) << QString::number(opened.size());
+        // A web page fails to open on the test machines, which have no web browser: its alert shows above.
+        out << QString::number(opened.size());
         out << QGuiApplication::clipboard()->text();
         const DualPanelView* content = window().container().host(t.id());
         out << QString::number(content && content->panel(true).table().view()->isRenaming());
@@ -299,7 +285,6 @@ public:
 
     std::unique_ptr<QuondeckApp> app;
     AppModel* home = nullptr;
-    UrlCatcher browser;
     QStringList opened;
     std::shared_ptr<RunningOperation> running;
     QString left, right;
@@ -688,5 +673,3 @@ TEST_F(ProgramKeysTest, TheSortColumnShowsItsIndicatorInBothThemes)
 
 } // namespace
 } // namespace quon
-
-#include "KeysAndMenusTest.moc"

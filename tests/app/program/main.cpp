@@ -2,8 +2,21 @@
 #include "support/ProgramFolder.h"
 
 #include <QByteArray>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
+
+namespace {
+
+void write(const QByteArray& path, const QByteArray& text)
+{
+    if (FILE* file = std::fopen(path.constData(), "w")) {
+        std::fputs(text.constData(), file);
+        std::fclose(file);
+    }
+}
+
+} // namespace
 
 // The program's own start-up reads the standard places: make each of them
 // private to this test program before anything reads one.
@@ -18,5 +31,14 @@ int main(int argc, char** argv)
         ::mkdir(folder.constData(), 0700);
         ::setenv(variable, folder.constData(), 1);
     }
+    // The desktop's browser, whatever this machine has, is one that cannot start: a web page
+    // the program opens fails, and no real browser ever starts. GIO reads this once, at its first use.
+    ::mkdir(QByteArray(base + "/xdg_data_home/applications").constData(), 0700);
+    write(base + "/xdg_data_home/applications/quon-no-browser.desktop",
+        "[Desktop Entry]\nType=Application\nName=No Browser\nExec=/nonexistent/quon-browser %u\n"
+        "MimeType=x-scheme-handler/https;x-scheme-handler/http;\n");
+    write(base + "/xdg_config_home/mimeapps.list",
+        "[Default Applications]\nx-scheme-handler/https=quon-no-browser.desktop\n"
+        "x-scheme-handler/http=quon-no-browser.desktop\n");
     return quon::test::runGuiTests(argc, argv);
 }

@@ -1,8 +1,12 @@
+#include "app/git/GitCommitSheet.h"
+#include "app/panel/PanelModel.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ViewStyle.h"
 #include "support/GuiApplication.h"
 
+#include <QCheckBox>
+#include <QStyleOptionButton>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -40,6 +44,39 @@ TEST(Contrast, TextThatWasHardToReadReachesFourAndAHalfToOneInBothThemes)
         };
         for (const auto& [what, colours] : pairs)
             EXPECT_GE(contrast(colours.first, colours.second), 4.5) << what;
+    }
+}
+
+// A box is a control, not text: WCAG asks 3:1 of its frame against what lies around it.
+TEST(Contrast, UntickedBoxesOfTheCommitSheetStandOutFromTheirRowsInBothThemes)
+{
+    test::guiApplication();
+    Appearance::apply(false);
+    GitStatus status;
+    status.branch = QStringLiteral("main");
+    status.changes = {GitChange {QStringLiteral("a.txt"), std::nullopt, u'.', u'M', false},
+        GitChange {QStringLiteral("b.txt"), std::nullopt, u'?', u'?', false}};
+    GitCommitSheet sheet(GitCommitRequest {QUuid::createUuid(), nullptr,
+        GitRepository {QStringLiteral("/r/site"), QStringLiteral("/r/site/.git"), {}}, status, {}});
+    sheet.setChosen({});
+    sheet.show();
+    const QList<QCheckBox*> boxes = sheet.findChildren<QCheckBox*>();
+    ASSERT_EQ(boxes.size(), 2); // on a row of each colour
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        sheet.setPalette(dark ? Appearance::darkPalette() : Appearance::lightPalette());
+        QApplication::processEvents();
+        const QImage image = sheet.grab().toImage();
+        for (const QCheckBox* box : boxes) {
+            ASSERT_FALSE(box->isChecked());
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const QPoint middleLeft = box->mapTo(&sheet, QPoint(indicator.left(), indicator.center().y()));
+            const QColor frame = image.pixelColor(middleLeft);
+            const QColor row = image.pixelColor(middleLeft - QPoint(2, 0));
+            EXPECT_GE(contrast(frame, row), 3.0) << frame.name().toStdString() << " on " << row.name().toStdString();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/settings/Theme.h"
 #include "SettingsStore.h"
+#include "app/settings/AppStyle.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/ColorText.h"
 #include "app/settings/PaneEnvironment.h"
@@ -115,7 +116,7 @@ TEST(Theme, SwitchingTheThemeRepaintsWithTheOtherPalette)
     const QImage dark = sample.grab().toImage();
     dark.save(quon::test::screenshotPath(QStringLiteral("theme-dark")));
 
-    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    EXPECT_TRUE(qobject_cast<quon::AppStyle*>(QApplication::style()));
     const QPoint background(sample.width() - 3, sample.height() - 3);
     EXPECT_EQ(hex(light.pixelColor(background)), QStringLiteral("#FFFFFF"));
     EXPECT_EQ(hex(dark.pixelColor(background)), QStringLiteral("#14135E"));

@@ -1,8 +1,9 @@
 #include "TabFixture.h"
 
+#include "app/settings/UserDefaults.h"
+#include "core/archive/RarArchiver.h"
 #include "core/fs/ArchiveFileSystem.h"
 #include "core/fs/DirectorySizeCache.h"
-#include "core/archive/RarArchiver.h"
 #include "core/fs/RemoteHost.h"
 #include "support/ArchiveFixtures.h"
 #include "support/RarFixtures.h"
@@ -125,7 +126,10 @@ TEST_F(AppModelRemovalTest, ARarArchiveWithoutTheToolListsAgainAndSaysWhy)
     settle();
 
     EXPECT_EQ(tab.failure(),
-        u"Deleting inside a RAR archive needs RARLAB's rar command-line tool. Set where it is in Settings › Applications."_s);
+        u"Deleting inside a RAR archive needs RARLAB's rar command-line tool. Install it, or, with Quondeck closed, "
+        u"set "
+        u"its path as “rarBinary” in "_s
+            + UserDefaults::standardPath() + u'.');
     EXPECT_EQ(names(tab.left()), (QStringList {u".."_s, u"a.txt"_s, u"b.txt"_s}));
     EXPECT_EQ(contents(archive), before);
 }

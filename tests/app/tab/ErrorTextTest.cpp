@@ -1,4 +1,5 @@
 #include "app/tab/ErrorText.h"
+#include "app/settings/UserDefaults.h"
 
 #include "core/archive/RarError.h"
 #include "core/ops/FileOperationError.h"
@@ -31,7 +32,9 @@ TEST(ErrorTextTest, EveryCaseOfTheThreeFamiliesHasItsWording)
     const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
     const Worded cases[] = {
         {"rar missing", thrown(RarError::binaryMissing(u"/opt/rar/bin/rar"_s)),
-            u"No rar tool at /opt/rar/bin/rar. Set its path in Preferences."_s},
+            u"No rar tool at /opt/rar/bin/rar. Install RARLAB's rar command-line tool there, or, with Quondeck closed, "
+            u"set its path as “rarBinary” in "_s
+                + UserDefaults::standardPath() + u'.'},
         {"rar archive exists", thrown(RarError::archiveExists(u"/tmp/x/a.rar"_s)), u"Already exists: a.rar"_s},
         {"rar pattern", thrown(RarError::pattern(u"a*.txt"_s, u"ab.txt"_s)),
             u"“a*.txt” has * or ? in its name, which rar reads as a pattern, and it would also take “ab.txt” into "

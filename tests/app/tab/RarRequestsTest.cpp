@@ -2,6 +2,7 @@
 
 #include "app/ops/OperationCenter.h"
 #include "app/ops/RunningOperation.h"
+#include "app/settings/UserDefaults.h"
 #include "app/tab/RarRequests.h"
 #include "core/ops/OperationControl.h"
 #include "support/Eventually.h"
@@ -62,7 +63,10 @@ TEST_F(RarRequestsTest, WithoutAToolSaysSoAndRaisesNothing)
     pick(tab.left(), u"a.txt"_s);
     tab.rar().requestRar(tab.left());
     EXPECT_FALSE(tab.rar().request());
-    EXPECT_EQ(tab.failure(), u"rar was not found. Install RARLAB's command-line tool, or set its path in Settings."_s);
+    EXPECT_EQ(tab.failure(),
+        u"rar was not found. Install RARLAB's rar command-line tool, or, with Quondeck closed, set its path as "
+        u"“rarBinary” in "_s
+            + UserDefaults::standardPath() + u'.');
 }
 
 TEST_F(RarRequestsTest, ACompressedArchiveIsSelectedWhereItLandsAndTheOptionsRemembered)

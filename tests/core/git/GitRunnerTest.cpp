@@ -175,8 +175,9 @@ TEST_F(GitRunnerTest, UpstreamCountsAndACleanTree)
     sandbox.makeRepository(origin, {QStringLiteral("f")});
     const QString clone = dir.file(QStringLiteral("clone"));
     sandbox.git(dir.path(), {QStringLiteral("clone"), QStringLiteral("-q"), origin, clone});
-    EXPECT_EQ(
-        runner.readStatus(clone, true), (GitStatus {QStringLiteral("main"), QStringLiteral("origin/main"), 0, 0, {}}));
+    EXPECT_EQ(runner.readStatus(clone, true),
+        (GitStatus {
+            QStringLiteral("main"), QStringLiteral("origin/main"), 0, 0, {}, QStringList {QStringLiteral("origin")}}));
 
     // Distinct messages, or two commits of one second would be one commit.
     int made = 0;
@@ -217,9 +218,12 @@ TEST_F(GitRunnerTest, UntrustedStatusOnTheMachinesGitNeedsGit245)
     sandbox.makeRepository(repo, {QStringLiteral("f")});
     write(QStringLiteral("r/new"), "x\n");
     const QString version = runner.runBlocking({QStringLiteral("version")}, QStringLiteral("/")).output;
-    if (GitStatus::isAtLeast(2, 45, version))
-        EXPECT_EQ(runner.readStatus(repo, false), runner.readStatus(repo, true));
-    else
+    if (GitStatus::isAtLeast(2, 45, version)) {
+        std::optional<GitStatus> trusted = runner.readStatus(repo, true);
+        ASSERT_TRUE(trusted);
+        trusted->remotes.reset(); // read only where the repository's commands may run
+        EXPECT_EQ(runner.readStatus(repo, false), trusted);
+    } else
         EXPECT_EQ(runner.readStatus(repo, false), std::nullopt) << version.toStdString();
 }
 
