@@ -52,6 +52,8 @@ const Known known[] = {
     // More parameters than the emulator has room for overwrite what follows them.
     {4, 10, "\x1b[" + QByteArray(40, ';') + "1234567m", 0, "x"},
     {4, 10, "\x1b[99999999999999999999999A\x1b[4294967295;4294967295H", 0, "x"},
+    // A sequence an escape cut short, where the one the escape began is dropped: more parameters follow.
+    {21, 6, "\x1b[" + QByteArray(15, ';') + "\x1b[?255;4294967297P", 0, QByteArray(30, ';') + "x"},
 };
 
 // Pieces of output a program may write, drawn from the fuzz loop's generator.
@@ -212,6 +214,11 @@ void runKnown()
                 screen.resize(stream.resizedRows, stream.columns);
             feed(stream.after);
             readAll(screen);
+            // A click and a key reach into the emulator's state past its parser.
+            screen.mouseMove(0, 0, 0);
+            screen.mouseButton(1, true, 0);
+            screen.mouseButton(1, false, 0);
+            screen.typeKey(VTERM_KEY_ENTER, 0);
         }
     }
 }

@@ -105,7 +105,10 @@ QByteArrayView SequenceGuard::pass(QByteArrayView bytes, QByteArray& storage)
         case Mode::csiParameters:
         case Mode::csiIntermediates: {
             const char byte = bytes[at];
-            if (byte == escape) { // the emulator abandons the sequence as it stands
+            if (byte == escape) {
+                // The emulator would abandon the sequence as it stands; it goes no further, as the
+                // emulator would take what follows a dropped one as more of it.
+                m_dropped = true;
                 endSequence(at);
                 beginSequence(at++);
                 break;

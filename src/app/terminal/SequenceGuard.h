@@ -14,6 +14,7 @@ namespace quon {
 //   screen's own corrections. An unfinished one at the end of a read waits for
 //   its end, up to `sequenceLimit` (`stringLimit` for a string) bytes, past which
 //   it is dropped with the rest of it.
+// - A sequence an escape cuts short, which the emulator abandons, is dropped.
 // - A control sequence with more than `parameterLimit` parameters, which the
 //   emulator writes past its array of them, or with a parameter above
 //   `valueLimit`, whose counts overflow its cursor arithmetic, is dropped.

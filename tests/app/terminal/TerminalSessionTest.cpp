@@ -268,6 +268,9 @@ TEST(TerminalScreenTest, HostileSequencesLeaveTheScreenWhole)
         {"a narrow one repeated", 4, 10, "x\x1b[3b", {}, "y", 0, "xxxxy"},
         {"more parameters than the emulator holds", 4, 10, "\x1b[" + QByteArray(40, ';') + "1234567m", {}, "x", 0, "x"},
         {"counts past any screen", 4, 10, "\x1b[99999999999999999999A\x1b[4294967295;4294967295H", {}, "x", 0, "x"},
+        // Left to the emulator, the first would take the text after the dropped second as its own end.
+        {"a sequence an escape cut short and a dropped one after it", 4, 10, "\x1b[1;2\x1b[99999999P", {}, "x", 0,
+            "x"},
         {"a wide character on a screen one column wide", 1, 1, "\xe8\xa1\xa8", {}, "", 0, "\xe8\xa1\xa8"},
         {"a wide character on a double-width line", 2, 3, "\x1b#6\xe8\xa1\xa8", {}, "", 0, "\xe8\xa1\xa8"},
         {"a character a control interrupted", 4, 10, "h\xd5\x1b[m9", {}, "", 0,
