@@ -50,8 +50,6 @@ public:
     virtual void move(const QUuid& id, const QUuid& target) = 0;
     // Files dropped on a tab: selected, then handed to it.
     virtual void dropFiles(const QStringList& paths, const QUuid& id, bool forceCopy, bool forceMove) = 0;
-    // Whether root mode is offered at all.
-    virtual bool offersRoot() const { return true; }
     // Root mode on or off in the selected tab's active panel.
     virtual void toggleRoot() = 0;
     // The application's quit request, with every check quitting makes.

@@ -108,7 +108,7 @@ void TabStrip::sync()
     m_byID = byID;
 
     const std::optional<TabList::Tab> current = m_tabs.selected();
-    m_root->setVisible(m_tabs.offersRoot() && current && current->mode == AppMode::files);
+    m_root->setVisible(current && current->mode == AppMode::files);
     m_root->setRootMode(current && current->rootMode);
     relayout();
 }

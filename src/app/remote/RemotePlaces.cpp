@@ -190,20 +190,30 @@ void RemotePlaces::openTerminal(PanelModel& panel)
         return;
     }
     const QString program = terminalProgram(m_tab.settings().terminalApp());
+    //: Failure alert; %1 is the terminal application that did not start.
+    const QString failed = tr("Could not start %1.");
+    if (program.isEmpty()) {
+        m_tab.setFailure(failed.arg(m_tab.settings().terminalApp()));
+        return;
+    }
     QStringList arguments;
     QString folder = where.real;
+    QString script;
     if (where.remote) {
         try {
-            arguments << QStringLiteral("-e") << RemoteShell::writeScript(*where.remote, where.real);
+            script = RemoteShell::writeScript(*where.remote, where.real);
         } catch (const std::exception& error) {
             m_tab.setFailure(ErrorText::describe(error));
             return;
         }
+        arguments << QStringLiteral("-e") << script;
         folder = QDir::homePath();
     }
-    if (program.isEmpty() || !QProcess::startDetached(program, arguments, folder)) {
-        //: Failure alert; %1 is the terminal application that did not start.
-        m_tab.setFailure(tr("Could not start %1.").arg(program.isEmpty() ? m_tab.settings().terminalApp() : program));
+    if (!QProcess::startDetached(program, arguments, folder)) {
+        // Only the terminal removes its script; one that never started leaves it to us.
+        if (!script.isEmpty())
+            ::unlink(FileName::encode(script).constData());
+        m_tab.setFailure(failed.arg(program));
     }
 }
 

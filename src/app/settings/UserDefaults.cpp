@@ -9,7 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace quon {
 
@@ -70,13 +72,20 @@ std::optional<QMap<QString, V>> mapOf(
     return result;
 }
 
+// Writes `bytes` to `file` and puts it in its place. QSaveFile commits bytes it
+// holds in its buffer and then cannot write (a full disk) as if they were written,
+// which would leave an empty file in place of a good one: they are flushed first.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes)
+{
+    return file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
 // Keeps a copy of the file at `path`, whose contents are `bytes`, beside it under
 // a name of its own; the system's reason when it cannot.
 std::optional<QString> setAside(const QString& path, const QByteArray& bytes)
 {
     QSaveFile copy(JsonSettingsFormat::asidePath(path));
-    if (copy.open(QIODevice::WriteOnly) && copy.setPermissions(QFile::permissions(path))
-        && copy.write(bytes) == bytes.size() && copy.commit())
+    if (copy.open(QIODevice::WriteOnly) && copy.setPermissions(QFile::permissions(path)) && writeWhole(copy, bytes))
         return std::nullopt;
     return copy.errorString();
 }
@@ -163,12 +172,20 @@ void UserDefaults::store()
 {
     if (m_problem)
         return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(JsonSettingsFormat::serialize(m_values));
-        file.commit();
+    const QString folder = QFileInfo(m_path).absolutePath();
+    std::optional<QString> failure;
+    if (!QDir().mkpath(folder)) {
+        failure = QString::fromLocal8Bit(std::strerror(errno));
+    } else {
+        QSaveFile file(m_path);
+        const QByteArray bytes = JsonSettingsFormat::serialize(m_values);
+        if (!file.open(QIODevice::WriteOnly) || !writeWhole(file, bytes))
+            failure = file.errorString();
     }
+    const bool toldAlready = m_saveFailure.has_value();
+    m_saveFailure = failure;
+    if (failure && !toldAlready)
+        emit saveFailed(*failure);
 }
 
 std::optional<QString> UserDefaults::text(const QString& key) const

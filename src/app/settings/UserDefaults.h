@@ -17,6 +17,9 @@ namespace quon {
 // written, and its complete members before the fault still read. When it cannot
 // be kept aside (or cannot be read at all), the file is left exactly as it is for
 // the run: what did read lives in memory only and `problem()` says why.
+// A change that cannot be written (a full disk, a folder the user may not write)
+// stays in memory, is told once by `saveFailed`, and every later change tries
+// again, writing them all.
 // Each typed read follows one rule for values of the wrong kind, so a broken
 // stored value falls back instead of leaking a wrong type into the program.
 class UserDefaults : public QObject {
@@ -35,6 +38,8 @@ public:
     // The system's reason why the file is left alone for this run; none while
     // changes are written as usual.
     const std::optional<QString>& problem() const { return m_problem; }
+    // Why the last write of the file failed; none while writes succeed.
+    const std::optional<QString>& saveFailure() const { return m_saveFailure; }
 
     bool contains(const QString& key) const;
     // Every stored key.
@@ -69,6 +74,8 @@ public:
 signals:
     // After every write of a key (set or remove), changed or not.
     void written(const QString& key);
+    // The file could not be written, after it last could: the system's reason.
+    void saveFailed(const QString& reason);
 
 private:
     void load();
@@ -77,6 +84,7 @@ private:
     QString m_path;
     QVariantMap m_values;
     std::optional<QString> m_problem;
+    std::optional<QString> m_saveFailure;
 };
 
 } // namespace quon

@@ -69,6 +69,19 @@ void warnAboutSettings(QWidget* window, const UserDefaults& defaults)
             .arg(defaults.filePath(), *defaults.problem()));
 }
 
+// A change that cannot be written lasts until the program quits; the next change tries again.
+void warnAboutSaving(QWidget* window, const UserDefaults& defaults, const QString& reason)
+{
+    warn(window,
+        //: Title of the warning shown when a settings change cannot be written.
+        QCoreApplication::translate("QuondeckApp", "Quondeck can't save its settings"),
+        //: %1 is the settings file, %2 the system's reason, such as "No space left on device".
+        QCoreApplication::translate("QuondeckApp",
+            "The settings file %1 could not be written: %2. Changes last until Quondeck quits, and each new change "
+            "tries to save them again.")
+            .arg(defaults.filePath(), reason));
+}
+
 } // namespace
 
 QuondeckApp::QuondeckApp()
@@ -92,6 +105,8 @@ QuondeckApp::QuondeckApp()
     OperationsWindow::follow(OperationCenter::shared(), this, MainWindowState::window);
     warnAboutStateFolder(m_window.get());
     warnAboutSettings(m_window.get(), defaults);
+    connect(&defaults, &UserDefaults::saveFailed, m_window.get(),
+        [window = m_window.get(), &defaults](const QString& reason) { warnAboutSaving(window, defaults, reason); });
     // The socket folder goes with the program; questions still open get their answers.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
         if (SSHAskpass* askpass = SSHAskpass::shared())

@@ -26,8 +26,6 @@ public:
     void showTab(AppMode mode) override;
     void move(const QUuid& id, const QUuid& target) override;
     void dropFiles(const QStringList& paths, const QUuid& id, bool forceCopy, bool forceMove) override;
-    // Root mode comes with remote places; until then the strip offers none.
-    bool offersRoot() const override { return false; }
     void toggleRoot() override;
     void quit() override;
 

@@ -235,9 +235,9 @@ void AppModel::closeTab()
         m_closed = true;
         emit closedChanged();
     }
-    m_overwriteQueue.close();
     m_terminals->terminateAll();
     m_askpassQueue->close();
+    m_overwriteQueue.close();
 }
 
 void AppModel::answerOverwrite(const OverwriteQuestion& question, OverwriteAnswer answer)

@@ -1,10 +1,11 @@
 #include "app/terminal/TerminalScreen.h"
 
+#include "app/terminal/OutputScanner.h"
+#include "app/terminal/SequenceGuard.h"
+#include "app/terminal/TerminalText.h"
+
 #include <algorithm>
-#include <cstring>
 #include <deque>
-#include <optional>
-#include <string_view>
 #include <vterm.h>
 
 namespace quon {
@@ -15,75 +16,6 @@ using Line = std::vector<VTermScreenCell>;
 
 // The end of a bracketed paste; pasted text must not close the bracket itself.
 const QString pasteEnd = QStringLiteral("\x1b[201~");
-
-// Where the emulator's input may end a restore of a saved cursor: just past ESC 8 or a
-// control sequence ending in u or l (CSI u, CSI ? 1048 l, CSI ? 1049 l), which may hold
-// stray controls. Text is skipped to the next escape in one step. Strings (a title) are
-// never cut, since libvterm 0.1 loses a string split between two writes.
-class RestoreScanner {
-public:
-    // How far into `bytes` the next possible restore ends; none when it holds none, and
-    // then the whole of `bytes` has been read.
-    std::optional<qsizetype> next(QByteArrayView bytes)
-    {
-        const char* const begin = bytes.data();
-        const char* const end = begin + bytes.size();
-        const char* at = begin;
-        while (at < end) {
-            if (m_mode == Mode::text) {
-                at = static_cast<const char*>(std::memchr(at, '\x1b', size_t(end - at)));
-                if (!at)
-                    return std::nullopt;
-                m_mode = Mode::escape;
-                ++at;
-            } else if (m_mode == Mode::string) {
-                at = std::find_if(at, end, [](char byte) { return ends(byte) || byte == '\x1b'; });
-                if (at == end)
-                    return std::nullopt;
-                m_mode = *at++ == '\x1b' ? Mode::escape : Mode::text;
-            } else if (step(*at++)) {
-                return at - begin;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    enum class Mode { text, escape, escapeIntermediate, sequence, string };
-
-    static bool ends(char byte) { return byte == '\a' || byte == '\x18' || byte == '\x1a'; }
-
-    // One byte of an escape or a control sequence; whether it ends a possible restore.
-    bool step(char byte)
-    {
-        const auto code = uchar(byte);
-        if (byte == '\x1b') {
-            m_mode = Mode::escape;
-        } else if (byte == '\x18' || byte == '\x1a') {
-            m_mode = Mode::text; // cancelled
-        } else if (code < 0x20) {
-            // A control inside a sequence runs without ending it.
-        } else if (m_mode == Mode::escape) {
-            if (byte == '8') {
-                m_mode = Mode::text;
-                return true;
-            }
-            m_mode = byte == '[' ? Mode::sequence
-                : std::string_view("]P_^X").find(byte) != std::string_view::npos ? Mode::string
-                : code <= 0x2F ? Mode::escapeIntermediate
-                               : Mode::text;
-        } else if (m_mode == Mode::escapeIntermediate) {
-            if (code > 0x2F)
-                m_mode = Mode::text;
-        } else if (code >= 0x40 && code <= 0x7E) { // the end of a control sequence
-            m_mode = Mode::text;
-            return byte == 'l' || byte == 'u';
-        }
-        return false;
-    }
-
-    Mode m_mode = Mode::text;
-};
 
 QColor toQColor(VTermScreen* screen, VTermColor colour)
 {
@@ -105,10 +37,18 @@ struct TerminalScreen::State {
     VTerm* vterm;
     VTermScreen* screen;
     std::deque<Line> scrollback; // oldest first
-    RestoreScanner scanner;
-    QByteArray pending; // the start of a character cut between two reads
+    OutputScanner scanner;
+    SequenceGuard guard;
+    TerminalText text;
 
     Cell convert(const VTermScreenCell& cell) const;
+    // The emulator's cursor, which libvterm 0.1 may leave outside the screen.
+    VTermPos cursor() const
+    {
+        VTermPos pos;
+        vterm_state_get_cursorpos(vterm_obtain_state(vterm), &pos);
+        return pos;
+    }
     const Line& line(size_t fromOldest) const { return scrollback[fromOldest]; }
 
     static int damage(VTermRect, void* user)
@@ -175,8 +115,9 @@ struct TerminalScreen::State {
 };
 
 TerminalScreen::TerminalScreen(int rows, int columns)
-    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, 1)), nullptr, {}, {}, {}}),
-      m_rows(std::max(rows, 1)), m_columns(std::max(columns, 1))
+    : m_state(new State {*this, vterm_new(std::max(rows, 1), std::max(columns, minimumColumns)), nullptr, {}, {},
+        SequenceGuard([this](const QByteArray& reply) { output(reply); }), {}}),
+      m_rows(std::max(rows, 1)), m_columns(std::max(columns, minimumColumns))
 {
     vterm_set_utf8(m_state->vterm, 1);
     vterm_output_set_callback(m_state->vterm, &State::output, m_state.get());
@@ -202,12 +143,19 @@ qsizetype TerminalScreen::scrollbackLines() const
 void TerminalScreen::resize(int rows, int columns)
 {
     rows = std::max(rows, 1);
-    columns = std::max(columns, 1);
+    columns = std::max(columns, minimumColumns);
     if (rows == m_rows && columns == m_columns)
         return;
     m_rows = rows;
     m_columns = columns;
     vterm_set_size(m_state->vterm, rows, columns);
+    // As a terminal window does, the margins go back to the whole screen: libvterm keeps a top or
+    // left margin past a smaller screen, and then scrolls a negative number of lines. Lines pushed
+    // off the top take the cursor with them, even above the screen. The guard leaves the emulator
+    // between sequences, so the moves go in as they are.
+    const VTermPos pos = m_state->cursor();
+    write("\x1b[r\x1b[s");
+    moveCursor(pos.row, pos.col);
     vterm_screen_flush_damage(m_state->screen);
     changed();
 }
@@ -220,89 +168,62 @@ void TerminalScreen::setDefaultColours(const QColor& foreground, const QColor& b
     changed();
 }
 
-namespace {
-
-// How many of the last bytes start a UTF-8 character that the next read completes.
-qsizetype cutCharacter(QByteArrayView bytes)
-{
-    for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
-        const uchar byte = uchar(bytes[bytes.size() - back]);
-        if (byte < 0x80)
-            return 0;
-        if (byte >= 0xC0) {
-            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-            return length > back ? back : 0;
-        }
-    }
-    return 0;
-}
-
-// libvterm 0.1 prints a C1 control sent as UTF-8 with a width of -1, which takes the cursor
-// left of the screen. The bytes with each such control made a replacement character, or
-// none when they hold none.
-std::optional<QByteArray> withoutC1(QByteArrayView bytes)
-{
-    std::optional<QByteArray> cleaned;
-    qsizetype copied = 0;
-    for (qsizetype at = bytes.indexOf('\xc2'); at >= 0 && at + 1 < bytes.size(); at = bytes.indexOf('\xc2', at + 1)) {
-        if (uchar(bytes[at + 1]) >= 0xA0)
-            continue;
-        if (!cleaned)
-            cleaned.emplace().reserve(bytes.size() + 16);
-        cleaned->append(bytes.sliced(copied, at - copied)).append("\xef\xbf\xbd");
-        copied = at + 2;
-    }
-    if (cleaned)
-        cleaned->append(bytes.sliced(copied));
-    return cleaned;
-}
-
-} // namespace
-
 void TerminalScreen::feed(const QByteArray& input)
 {
-    // libvterm 0.1 mistakes a character split between two writes, up to a cursor left of
-    // the screen; such a start waits for the rest.
-    QByteArray joined; // only when the last read ended inside a character
-    QByteArrayView bytes = input;
-    if (!m_state->pending.isEmpty()) {
-        joined = m_state->pending + input;
-        bytes = joined;
-    }
-    const qsizetype held = cutCharacter(bytes);
-    m_state->pending = bytes.last(held).toByteArray();
-    bytes.chop(held);
-    if (const std::optional<QByteArray> cleaned = withoutC1(bytes))
-        feedWhole(*cleaned);
-    else
-        feedWhole(bytes);
+    QByteArray whole;
+    QByteArray cleaned;
+    feedWhole(m_state->text.pass(m_state->guard.pass(input, whole), cleaned));
 }
 
 void TerminalScreen::feedWhole(QByteArrayView bytes)
 {
-    // libvterm 0.1 restores a cursor saved before the screen shrank without clamping it, and
-    // its next write lands past the rows it holds. So the input stops after each possible restore
-    // for a check.
-    while (const std::optional<qsizetype> restored = m_state->scanner.next(bytes)) {
-        vterm_input_write(m_state->vterm, bytes.data(), size_t(*restored));
-        keepCursorInside();
-        bytes = bytes.sliced(*restored);
+    while (const std::optional<OutputScanner::Stop> stop = m_state->scanner.next(bytes)) {
+        if (stop->kind == OutputScanner::Stop::restore) {
+            write(bytes.first(stop->end));
+            keepCursorInside();
+        } else {
+            write(bytes.first(stop->start));
+            repeat(stop->count);
+        }
+        bytes = bytes.sliced(stop->end);
     }
-    vterm_input_write(m_state->vterm, bytes.data(), size_t(bytes.size()));
+    write(bytes);
     vterm_screen_flush_damage(m_state->screen);
+}
+
+void TerminalScreen::write(QByteArrayView bytes)
+{
+    vterm_input_write(m_state->vterm, bytes.data(), size_t(bytes.size()));
+}
+
+void TerminalScreen::moveCursor(int row, int column)
+{
+    // A move within the screen, which the emulator clamps to its margins.
+    const QByteArray move = "\x1b[" + QByteArray::number(std::clamp(row, 0, m_rows - 1) + 1) + ';'
+        + QByteArray::number(std::clamp(column, 0, m_columns - 1) + 1) + 'H';
+    write(move);
 }
 
 void TerminalScreen::keepCursorInside()
 {
-    VTermState* state = vterm_obtain_state(m_state->vterm);
-    VTermPos pos;
-    vterm_state_get_cursorpos(state, &pos);
-    if (pos.row >= 0 && pos.col >= 0 && pos.row < m_rows && pos.col < m_columns)
+    const VTermPos pos = m_state->cursor();
+    if (pos.row < 0 || pos.col < 0 || pos.row >= m_rows || pos.col >= m_columns)
+        moveCursor(pos.row, pos.col);
+}
+
+void TerminalScreen::repeat(long count)
+{
+    // The last character again as text, up to the end of the row as the emulator's own repeat
+    // goes, which would write a wide character's right half past a row.
+    const QByteArrayView character = m_state->scanner.lastCharacter();
+    const VTermPos pos = m_state->cursor();
+    if (character.isEmpty() || pos.row < 0 || pos.row >= m_rows)
         return;
-    // A move within the screen, which the emulator clamps to its margins.
-    const QByteArray move = "\x1b[" + QByteArray::number(std::clamp(pos.row, 0, m_rows - 1) + 1) + ';'
-        + QByteArray::number(std::clamp(pos.col, 0, m_columns - 1) + 1) + 'H';
-    vterm_input_write(m_state->vterm, move.constData(), size_t(move.size()));
+    const VTermLineInfo* line = vterm_state_get_lineinfo(vterm_obtain_state(m_state->vterm), pos.row);
+    const int width = line && line->doublewidth ? m_columns / 2 : m_columns;
+    const long times = std::min<long>(count, width - pos.col);
+    if (times > 0)
+        write(character.toByteArray().repeated(qsizetype(times)));
 }
 
 void TerminalScreen::typeKey(int vtermKey, int vtermModifiers)

@@ -16,6 +16,9 @@ namespace quon {
 class TerminalScreen {
 public:
     static constexpr qsizetype scrollbackLimit = 10'000;
+    // libvterm writes a wide character past a row narrower than two columns, and a
+    // double-width line is half as wide.
+    static constexpr int minimumColumns = 4;
 
     struct Cell {
         QString text; // empty for a blank, and for the right half of a wide character
@@ -70,7 +73,10 @@ private:
     friend struct State;
 
     void feedWhole(QByteArrayView bytes);
+    void write(QByteArrayView bytes);
+    void moveCursor(int row, int column);
     void keepCursorInside();
+    void repeat(long count);
 
     std::unique_ptr<State> m_state;
     int m_rows;

@@ -74,10 +74,9 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     const auto paneColours = [this, &settings] {
         PaneEnvironment::setPaneBackground(m_left, settings.paneBackground(AppSettings::PaneKind::filesLeft));
         PaneEnvironment::setPaneBackground(m_right, settings.paneBackground(AppSettings::PaneKind::filesRight));
+        PaneEnvironment::setPaneBackground(m_leftPreview, settings.paneBackground(AppSettings::PaneKind::previewLeft));
         PaneEnvironment::setPaneBackground(
-            m_leftPreview, settings.paneBackground(AppSettings::PaneKind::filesLeft));
-        PaneEnvironment::setPaneBackground(
-            m_rightPreview, settings.paneBackground(AppSettings::PaneKind::filesRight));
+            m_rightPreview, settings.paneBackground(AppSettings::PaneKind::previewRight));
         // The previews' views take their colour when the pane draws them again.
         m_leftPreview->refresh();
         m_rightPreview->refresh();
@@ -132,7 +131,9 @@ PreviewPane* DualPanelView::makePreview(PanelModel& panel, bool isLeft)
         {[tab, p] { tab->toggleFullWindowPreview(*p); }, [tab, p] { tab->toggleDockedPreview(*p); },
             [view] { view->list()->setFocus(Qt::OtherFocusReason); }},
         this);
-    const AppSettings::PaneKind kind = isLeft ? AppSettings::PaneKind::filesLeft : AppSettings::PaneKind::filesRight;
+    // A preview is a pane of its own side wherever it shows, docked in the other panel's place included.
+    const AppSettings::PaneKind kind
+        = isLeft ? AppSettings::PaneKind::previewLeft : AppSettings::PaneKind::previewRight;
     PaneEnvironment::setPaneKind(pane, kind);
     PaneEnvironment::setPaneBackground(pane, m_settings.paneBackground(kind));
     pane->hide();

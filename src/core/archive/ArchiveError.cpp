@@ -3,6 +3,7 @@
 #include "core/fs/PathText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstring>
 
 namespace quon {
@@ -54,13 +55,14 @@ ArchiveError ArchiveError::linkOnTheWay(const QString& entry, const QString& lin
     return {Kind::linkOnTheWay, text, entry, link};
 }
 
-ArchiveError ArchiveError::forbiddenDestination(const QString& shown)
+ArchiveError ArchiveError::forbiddenDestination(const QString& shown, const QStringList& guarded)
 {
-    //: %1 is the refused destination folder.
+    //: %1 is the refused destination folder; %2 lists the folders of the home that are refused always, as
+    //: "~/.ssh, ~/.gnupg and ~/.config/autostart".
     const QString text = tr("Files from an archive aren’t extracted to “%1”. For safety, Quondeck extracts only into "
-                            "folders inside your home folder, and never into ~/.ssh. Extract them into a folder in "
+                            "folders inside your home folder, and never into %2. Extract them into a folder in "
                             "your home first, then copy them from there.")
-                             .arg(shown);
+                             .arg(shown, QLocale().createSeparatedList(guarded));
     return {Kind::forbiddenDestination, text, shown};
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/Error.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace quon {
@@ -28,7 +29,8 @@ public:
     static ArchiveError writeFailed(const QString& path, int32_t code);
     // `link` is the link's path relative to the destination folder.
     static ArchiveError linkOnTheWay(const QString& entry, const QString& link);
-    static ArchiveError forbiddenDestination(const QString& shown);
+    // `guarded` names the folders of the home that never take files from an archive, as "~/.ssh".
+    static ArchiveError forbiddenDestination(const QString& shown, const QStringList& guarded);
     // A hard-link entry whose target was not written by the same extraction.
     static ArchiveError hardLinkOutside(const QString& entry, const QString& target);
 

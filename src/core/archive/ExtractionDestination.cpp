@@ -13,14 +13,6 @@ namespace {
 
 thread_local std::optional<QString> boundHome;
 
-// Folders below the home that no archive may write into.
-const QStringList& guardedFolders()
-{
-    static const QStringList folders {
-        QStringLiteral(".ssh"), QStringLiteral(".gnupg"), QStringLiteral(".config/autostart")};
-    return folders;
-}
-
 // `resolved`, and whether every existing part could be resolved: a dangling
 // link on the way leaves the true place unknown.
 QString resolving(const QString& path, bool& certain)
@@ -60,6 +52,13 @@ QString resolving(const QString& path, bool& certain)
 
 } // namespace
 
+const QStringList& ExtractionDestination::guardedFolders()
+{
+    static const QStringList folders {
+        QStringLiteral(".ssh"), QStringLiteral(".gnupg"), QStringLiteral(".config/autostart")};
+    return folders;
+}
+
 ExtractionDestination::Scope::Scope(QString home) : m_previous(std::exchange(boundHome, std::move(home))) { }
 
 ExtractionDestination::Scope::~Scope()
@@ -90,7 +89,10 @@ bool ExtractionDestination::allows(const QString& target, const QString& home)
 
 QString ExtractionDestination::refusal(const QString& shown)
 {
-    return ArchiveError::forbiddenDestination(shown).description();
+    QStringList guarded;
+    for (const QString& folder : guardedFolders())
+        guarded.append(u"~/" + folder);
+    return ArchiveError::forbiddenDestination(shown, guarded).description();
 }
 
 QString ExtractionDestination::resolved(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace quon {
@@ -28,6 +29,8 @@ public:
     static QString home();
 
     static bool allows(const QString& target, const QString& home);
+    // The folders below the home that are refused however reached, relative to it.
+    static const QStringList& guardedFolders();
     // The refusal shown for a destination, by its display text.
     static QString refusal(const QString& shown);
 

@@ -93,21 +93,4 @@ std::optional<QList<pid_t>> children(pid_t pid)
     return out;
 }
 
-QList<pid_t> sessionMembers(pid_t session)
-{
-    QList<pid_t> out;
-    if (session <= 0)
-        return out;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const int candidate = entry.toInt();
-        if (candidate <= 0)
-            continue;
-        // Fields after the name: state, ppid, pgrp, session.
-        const auto fields = statFields(candidate);
-        if (fields && fields->size() > 3 && fields->at(3).toInt() == session)
-            out.append(candidate);
-    }
-    return out;
-}
-
 } // namespace quon::ProcessInfo

@@ -16,7 +16,5 @@ std::optional<QString> name(pid_t pid);
 // The process's children, oldest first as the kernel lists them; none when
 // they cannot be read.
 std::optional<QList<pid_t>> children(pid_t pid);
-// Every process whose session is `session`.
-QList<pid_t> sessionMembers(pid_t session);
 
 } // namespace quon::ProcessInfo

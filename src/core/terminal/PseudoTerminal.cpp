@@ -1,15 +1,14 @@
 #include "core/terminal/PseudoTerminal.h"
 
 #include "core/base/FileName.h"
-#include "core/terminal/ProcessInfo.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -21,8 +20,6 @@
 namespace quon {
 
 namespace {
-
-constexpr int hangUpGraceMs = 3000;
 
 // Argument and environment vectors, made before the fork.
 struct Vector {
@@ -90,26 +87,22 @@ winsize sizeOf(int columns, int rows)
     return size;
 }
 
-// Waits for the hung-up session to end, kills what is left of it after the
-// grace time, and reaps the child.
+// Gives the hung-up program the grace time to end, ends it if it is still
+// there then, and reaps it. Other processes of its session are left alone:
+// those the hang-up did not end chose to outlive it.
 void finishHangUp(pid_t pid, int pidfd)
 {
     std::thread([pid, pidfd] {
+        const auto deadline = std::chrono::steady_clock::now() + PseudoTerminal::hangUpGrace;
         pollfd watch {pidfd, POLLIN, 0};
-        const auto sessionGone = [pid] { return ProcessInfo::sessionMembers(pid).isEmpty(); };
-        int waited = 0;
-        while (waited < hangUpGraceMs) {
-            if (::poll(&watch, 1, 100) > 0) {
-                siginfo_t info {};
-                ::waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED | WNOHANG);
-                watch.events = 0;
-            }
-            if (!watch.events && sessionGone())
-                break;
-            waited += 100;
-        }
-        for (pid_t member : ProcessInfo::sessionMembers(pid))
-            ::kill(member, SIGKILL);
+        int ready = 0;
+        do {
+            const auto left
+                = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            ready = ::poll(&watch, 1, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        } while (ready < 0 && errno == EINTR);
+        if (ready == 0)
+            ::kill(pid, SIGKILL);
         siginfo_t info {};
         ::waitid(P_PIDFD, static_cast<id_t>(pidfd), &info, WEXITED);
         ::close(pidfd);
@@ -141,16 +134,21 @@ bool PseudoTerminal::start(const Program& program, int columns, int rows)
     const std::optional<QByteArray> directory
         = program.directory ? std::optional(FileName::encode(*program.directory)) : std::nullopt;
 
-    int master = -1;
-    int slave = -1;
-    winsize size = sizeOf(columns, rows);
-    if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0)
+    // Both sides close on exec from the start: a copy of the master that a
+    // program started meanwhile from another thread kept would stop the hang-up
+    // when the terminal closes.
+    UniqueFd masterFd(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
+    const int master = masterFd.get();
+    char slaveName[64];
+    if (!masterFd.valid() || ::grantpt(master) != 0 || ::unlockpt(master) != 0
+        || ::ptsname_r(master, slaveName, sizeof slaveName) != 0)
         return false;
-    UniqueFd masterFd(master);
-    UniqueFd slaveFd(slave);
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    ::fcntl(slave, F_SETFD, FD_CLOEXEC);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    UniqueFd slaveFd(::open(slaveName, O_RDWR | O_NOCTTY | O_CLOEXEC));
+    const int slave = slaveFd.get();
+    if (!slaveFd.valid())
+        return false;
+    const winsize size = sizeOf(columns, rows);
+    ::ioctl(slave, TIOCSWINSZ, &size);
     termios modes {};
     if (::tcgetattr(slave, &modes) == 0) {
         modes.c_iflag |= IUTF8;
@@ -278,16 +276,18 @@ void PseudoTerminal::closeMaster()
 
 void PseudoTerminal::hangUp()
 {
+    // Closing the master hangs the terminal up: the kernel sends SIGHUP and
+    // SIGCONT to the program, the leader of its session, and SIGHUP to the
+    // foreground job once the program has ended. Nothing more is sent from
+    // here: bash hit by a second SIGHUP while it hands the first on to its jobs
+    // ends at once and leaves them running.
     closeMaster();
     if (m_pid <= 0 || m_ended || !m_pidfd.valid())
         return;
     m_ended = true;
     delete m_exit;
     m_exit = nullptr;
-    ::kill(-m_pid, SIGHUP);
-    ::kill(m_pid, SIGCONT);
-    const int pidfd = m_pidfd.get();
-    finishHangUp(m_pid, ::dup(pidfd));
+    finishHangUp(m_pid, ::dup(m_pidfd.get()));
     m_pidfd.reset();
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 #include <sys/types.h>
 
@@ -30,6 +31,7 @@ public:
     };
 
     static constexpr qsizetype turnLimit = 256 * 1024;
+    static constexpr std::chrono::milliseconds hangUpGrace {3000};
 
     explicit PseudoTerminal(QObject* parent = nullptr);
     // Hangs up a program that still runs.
@@ -48,9 +50,11 @@ public:
     // now is sent when it can.
     void write(const QByteArray& bytes);
     void resize(int columns, int rows);
-    // Ends the program as closing a terminal window does: SIGHUP to its process
-    // group and the master closed, then SIGKILL to what is left of its session
-    // three seconds later. No `exited` follows.
+    // Ends the program as closing a terminal window does: the master is closed,
+    // which hangs up the program and then its foreground job; the program
+    // itself is killed when it is still there after `hangUpGrace`. Jobs that
+    // outlive a hang-up (nohup, setsid, disown, SIGHUP ignored) run on. No
+    // `exited` follows.
     void hangUp();
 
 signals:

@@ -1,16 +1,20 @@
 #include "app/chrome/AppMenus.h"
 #include "app/chrome/NewTabControl.h"
+#include "app/chrome/RootToggle.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/chrome/TabButton.h"
 #include "app/chrome/TabStrip.h"
 #include "app/shell/TabsFixture.h"
 #include "app/window/MainWindow.h"
+#include "core/sftp/SFTPConnections.h"
+#include "support/HostsOnLocalDisk.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace quon;
@@ -111,4 +115,45 @@ TEST_F(MainWindowChromeTest, MenusAndTheStripActOnTheTabs)
     QTest::mouseClick(strip->buttons()[1], Qt::MiddleButton, {}, QPoint(30, 16));
     EXPECT_EQ(tabs->tabs().size(), 1);
     EXPECT_FALSE(next->isEnabled());
+}
+
+// The root toggle as the strip shows it in the window: while files show, red
+// over a panel in root mode, which a click takes back to its folder, and a
+// click over a plain panel starts root mode there.
+TEST_F(MainWindowChromeTest, TheRootToggleShowsRootModeAndAClickTogglesIt)
+{
+    quon::test::serveHostsFromLocalDisk();
+    const auto stopServing = qScopeGuard([] { quon::test::stopServingHosts(); });
+    AppModel& tab = tabs->selected();
+    PanelModel& panel = tab.activePanel();
+    const QString folder = panel.location().real;
+    TabStrip* strip = visible<TabStrip>();
+    ASSERT_NE(strip, nullptr);
+    RootToggle* toggle = strip->rootToggle();
+    EXPECT_TRUE(toggle->isVisible());
+    EXPECT_FALSE(toggle->rootMode());
+
+    panel.navigate(VirtualPath(RemoteHost::root(), folder));
+    settle(tab);
+    // The strip follows the panel's change an event later.
+    EXPECT_TRUE(quon::test::turnedUntil([&] { return toggle->rootMode(); }));
+    EXPECT_EQ(toggle->toolTip(), QStringLiteral("Leave root mode (Ctrl+Alt+R)"));
+    EXPECT_TRUE(quon::test::saveScreenshots(window.get(), QStringLiteral("root-toggle-on")));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    settle(tab);
+    EXPECT_EQ(panel.location(), VirtualPath(folder));
+    EXPECT_TRUE(quon::test::turnedUntil([&] { return !toggle->rootMode(); }));
+
+    // Into root mode: the panel logs in at its folder; stopped here, as the test has no password to give.
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ASSERT_TRUE(panel.activity());
+    EXPECT_EQ(panel.activity()->text, QStringLiteral("Connecting to root…"));
+    panel.activity()->stop();
+    EXPECT_TRUE(quon::test::turnedUntil([&] { return tab.runningOperations() == 0 && !panel.activity(); }));
+    SFTPConnections::shared().drop(RemoteHost::root());
+    EXPECT_EQ(panel.location(), VirtualPath(folder));
+
+    // A terminal tab has no root mode to offer.
+    tab.setMode(AppMode::terminal);
+    EXPECT_TRUE(quon::test::turnedUntil([&] { return toggle->isHidden(); }));
 }

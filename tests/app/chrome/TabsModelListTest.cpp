@@ -76,7 +76,7 @@ TEST_F(TabsModelListTest, TheStripShowsTheTabsAndReordersThemByDrag)
     ASSERT_EQ(strip->buttons().size(), 3);
     EXPECT_EQ(strip->buttons()[0]->tab().title, QStringLiteral("~/a"));
     EXPECT_TRUE(strip->buttons()[0]->isSelected());
-    EXPECT_TRUE(strip->rootToggle()->isHidden()); // no root mode in this build
+    EXPECT_FALSE(strip->rootToggle()->isHidden());
 
     // The first tab dragged onto the third: it goes after it.
     std::unique_ptr<QMimeData> dragged(TabDrop::dragData(before[0]));

@@ -14,6 +14,7 @@
 #include "app/preview/RawFileView.h"
 #include "app/preview/SQLitePreview.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/PaneEnvironment.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
@@ -25,6 +26,7 @@
 #include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
 #include "PreviewWindowTest.h"
+#include "WindowClicks.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -32,7 +34,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTableView>
 #include <qcoro/qcorotask.h>
@@ -116,6 +120,47 @@ TEST_F(PreviewInTheWindow, F3ShowsTheCursorFileUnderTheListAndFollowsTheCursor)
     QTest::keyClick(list(), Qt::Key_F3);
     EXPECT_FALSE(tab().left().previewVisible());
     EXPECT_TRUE(test::turnedUntil([&] { return !panel.previewSplit().showsSecond() && !pane().isVisible(); }));
+}
+
+// The preview is a pane of its own: the colour stored for it shows, and the
+// colour chosen from its menu is the preview's, not the list's.
+TEST_F(PreviewInTheWindow, ThePreviewShowsAndChoosesAColourOfItsOwn)
+{
+    using Kind = AppSettings::PaneKind;
+    AppSettings& settings = AppSettings::shared();
+    const auto restore = qScopeGuard([&settings] {
+        settings.setPaneBackground(Kind::previewLeft, std::nullopt);
+        settings.setPaneBackground(Kind::filesLeft, std::nullopt);
+    });
+    const QColor navy(u"#14135E"_s);
+    const QColor sand(u"#F6EEDC"_s);
+    settings.setPaneBackground(Kind::previewLeft, navy);
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(showsText(u"alpha: the first file"_s));
+    QWidget* text = pane().rawView().textView()->viewport();
+    const auto shown = [text] { return text->grab().toImage().pixelColor(text->width() - 4, text->height() - 4); };
+    EXPECT_TRUE(test::turnedUntil([&] { return shown() == navy; })) << shown().name().toStdString();
+    EXPECT_EQ(PaneEnvironment::paneBackground(list()), std::nullopt);
+    EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-own-colour"_s));
+
+    test::clickThroughWindow(text, Qt::RightButton, text->rect().center());
+    QMenu* menu = test::openedMenu();
+    ASSERT_TRUE(menu);
+    QAction* colours = menu->actions().last();
+    ASSERT_EQ(colours->text(), u"Background Colour"_s);
+    test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(colours).center());
+    QMenu* choices = colours->menu();
+    ASSERT_TRUE(test::turnedUntil([choices] { return choices->isVisible(); }));
+    QAction* chosen = nullptr;
+    for (QAction* action : choices->actions())
+        if (action->text() == u"Sand"_s)
+            chosen = action;
+    ASSERT_TRUE(chosen);
+    test::clickThroughWindow(choices, Qt::LeftButton, choices->actionGeometry(chosen).center());
+    EXPECT_TRUE(test::turnedUntil([&] { return settings.paneBackground(Kind::previewLeft) == sand; }));
+    EXPECT_EQ(settings.paneBackground(Kind::filesLeft), std::nullopt);
+    EXPECT_EQ(PaneEnvironment::paneBackground(list()), std::nullopt);
+    EXPECT_TRUE(test::turnedUntil([&] { return shown() == sand; })) << shown().name().toStdString();
 }
 
 TEST_F(PreviewInTheWindow, ShiftF3ShowsThePreviewInThePlaceOfTheOtherPanel)
@@ -206,11 +251,11 @@ TEST_F(PreviewInTheWindow, ADatabaseShowsItsTablesAndItsEditModeEndsWithAnotherF
     EXPECT_FALSE(firstCell().flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-database"_s));
 
-    // A pane colour chosen now fills the grid at once.
+    // A colour chosen for the preview pane fills the grid at once.
     const QColor colour(0xf4, 0xe8, 0xc8);
-    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, colour);
+    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::previewLeft, colour);
     EXPECT_EQ(view.grid()->palette().color(QPalette::Base), colour);
-    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, std::nullopt);
+    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::previewLeft, std::nullopt);
     EXPECT_TRUE(view.grid()->alternatingRowColors());
 
     tab().left().setPreviewEditing(true);

@@ -17,6 +17,8 @@
 #include "app/window/DualPanelView.h"
 #include "app/window/PanelView.h"
 #include "core/askpass/SSHAskpass.h"
+#include "core/fs/Scratch.h"
+#include "core/remote/RemoteShell.h"
 #include "core/remote/SFTPFileSystem.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
@@ -254,6 +256,19 @@ TEST_F(RemotePlacesTest, TheTerminalGetsAScriptThatOpensTheRemoteFolder)
     EXPECT_TRUE(run.output.contains(u'@' + folder + u'@')) << run.output.toStdString();
     EXPECT_FALSE(QFile::exists(arguments[1]));
     EXPECT_FALSE(tab->failure().has_value());
+
+    // A terminal that cannot start leaves no script behind.
+    const auto scripts = [] {
+        return QDir(Scratch::temporary())
+            .entryList({QString::fromUtf16(RemoteShell::scriptPrefix) + u'*'}, QDir::Files | QDir::System);
+    };
+    const QStringList before = scripts();
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    program.write("#!/nonexistent/interpreter\n");
+    program.close();
+    EXPECT_TRUE(tab->runCommand(QStringLiteral("terminal.open")));
+    EXPECT_EQ(tab->failure(), u"Could not start " + fake + u'.');
+    EXPECT_EQ(scripts(), before);
 }
 
 TEST_F(RemotePlacesTest, CopiesAskAboutClashesAndPauseAndDeletionsNameTheHostInTheWindow)

@@ -10,8 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using quon::UserDefaults;
 using namespace Qt::Literals::StringLiterals;
@@ -244,5 +246,71 @@ TEST(UserDefaults, ABadFileThatCannotBeKeptAsideIsNeverWritten)
                       .status,
             0);
         EXPECT_EQ(quon::test::runUnprivileged([&] { return runsOnWhatReadsAndLeavesTheFileAlone(path, bad); }), 0);
+    }
+}
+
+namespace {
+
+// A store whose file can be written, then not, then again: 0 when the failure is
+// told once with the system's reason, the file keeps what it last held, the values
+// live on in memory, and the next change after the cause went writes all of them;
+// a later failure is told again.
+int tellsOnceAndSavesAgain(const QString& path, const std::function<void()>& block,
+    const std::function<void()>& unblock, const QString& reason)
+{
+    UserDefaults defaults(path);
+    QStringList told;
+    QObject::connect(&defaults, &UserDefaults::saveFailed, [&told](const QString& why) { told << why; });
+    defaults.set(u"fontSize"_s, 13);
+    if (defaults.saveFailure() || !told.isEmpty())
+        return 1;
+    block();
+    defaults.set(u"theme"_s, u"light"_s);
+    defaults.set(u"fontSize"_s, 15);
+    if (told != QStringList {reason} || defaults.saveFailure() != reason)
+        return 2;
+    if (defaults.text(u"theme"_s) != u"light"_s || UserDefaults(path).integer(u"fontSize"_s) != 13)
+        return 3;
+    unblock();
+    defaults.set(u"shortSizes"_s, true);
+    const UserDefaults again(path);
+    if (defaults.saveFailure() || again.text(u"theme"_s) != u"light"_s || again.integer(u"fontSize"_s) != 15
+        || !again.flag(u"shortSizes"_s))
+        return 4;
+    block();
+    defaults.remove(u"theme"_s);
+    unblock();
+    return told.size() == 2 ? 0 : 5;
+}
+
+} // namespace
+
+TEST(UserDefaults, AChangeThatCannotBeSavedIsToldOnceAndSavedWithTheNextOne)
+{
+    {
+        SCOPED_TRACE("a full disk");
+        const quon::test::TmpfsMount disk("tmpfs", "size=64k");
+        ASSERT_TRUE(disk.mounted()) << qPrintable(disk.error());
+        const QString filler = disk.file(u"filler"_s);
+        EXPECT_EQ(tellsOnceAndSavesAgain(
+                      disk.file(u"Quondeck/Quondeck.json"_s), [&] { disk.fill(); }, [&] { QFile::remove(filler); },
+                      u"No space left on device"_s),
+            0);
+    }
+    {
+        SCOPED_TRACE("a read-only folder, normal user");
+        const quon::test::TempDir dir;
+        const QString folder = dir.mkdir(u"config"_s);
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        if (quon::test::isRoot()) {
+            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        }
+        const QByteArray bytes = QFile::encodeName(folder);
+        EXPECT_EQ(quon::test::runUnprivileged([&] {
+            return tellsOnceAndSavesAgain(
+                folder + u"/Quondeck.json"_s, [&] { ::chmod(bytes.constData(), 0555); },
+                [&] { ::chmod(bytes.constData(), 0755); }, u"Permission denied"_s);
+        }),
+            0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/TabsModel.h"
 #include "core/terminal/ProcessInfo.h"
+#include "support/PidList.h"
 #include "support/Screenshot.h"
 
 #include <QDir>
@@ -176,12 +177,12 @@ TEST_F(TerminalPaneTest, PanesThatEndAndPanesClosedWhileBusy)
     const QList<pid_t> before = ProcessInfo::children(::getpid()).value_or(QList<pid_t>());
     pid_t shell = 0;
     for (pid_t child : before)
-        if (ProcessInfo::workingFolder(child) == dir.path() && ProcessInfo::sessionMembers(child).size() >= 3)
+        if (ProcessInfo::workingFolder(child) == dir.path() && quon::test::sessionMembers(child).size() >= 3)
             shell = child;
     ASSERT_GT(shell, 0);
     pendingConfirm();
     EXPECT_EQ(tab.terminals().terminals().size(), 1);
-    EXPECT_TRUE(quon::test::turnedUntil([&] { return ProcessInfo::sessionMembers(shell).isEmpty(); }, 6s));
+    EXPECT_TRUE(quon::test::turnedUntil([&] { return quon::test::sessionMembers(shell).isEmpty(); }, 6s));
     EXPECT_TRUE(quon::test::turnedUntil([&] { return ::kill(shell, 0) != 0; }, 6s)) << "reaped, not a zombie";
 
     // Exit 0 in the second of two panes removes it; the first takes the keys.

@@ -1,8 +1,10 @@
 #include "app/terminal/TerminalSession.h"
 #include "app/terminal/QuonTerminalView.h"
+#include "app/terminal/SequenceGuard.h"
 #include "app/terminal/TerminalScreen.h"
 #include "support/PrintQString.h"
 
+#include <QSize>
 #include <gtest/gtest.h>
 
 using namespace quon;
@@ -182,4 +184,108 @@ TEST(TerminalScreenTest, ACharacterSplitBetweenReadsIsDecodedWhole)
     screen.feed("\xa1");
     screen.feed("\xa8!");
     EXPECT_EQ(screen.rowText(screen.cursorRow()), q("\u8868!"));
+}
+
+// libvterm 0.1 keeps no part of a control string across two writes, so a split one
+// arrived as its tail; strings now reach it whole however the reads cut them.
+TEST(TerminalScreenTest, ControlStringsArriveWholeHoweverTheReadsAreCut)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList titles;
+        QByteArray reply;
+        const char* row;
+    } cases[] = {
+        {"a title ended by BEL",
+            "\x1b]0;Hello there\x07"
+            "after",
+            {q("Hello there")}, "", "after"},
+        {"a title ended by ST", "\x1b]2;Hi\x1b\\after", {q("Hi")}, "", "after"},
+        {"a status request", "\x1bP$qr\x1b\\", {}, "\x1bP1$r1;5r\x1b\\", ""},
+        // The emulator's own answer formats the request's length as a text.
+        {"a status request it does not know", "\x1bP$q\xa9\x1b\\x", {}, "\x1bP0$r\x1b\\", "x"},
+        {"APC, PM and SOS show nothing",
+            "a\x1b_hidden\x1b\\b\x1b^pm\x07"
+            "c\x1bXsos\x1b\\d",
+            {}, "", "abcd"},
+        {"a cancelled title", "\x1b]0;gone\x18kept", {}, "", "kept"},
+        {"a title abandoned for a sequence", "\x1b]0;gone\x1b[1mbold", {}, "", "bold"},
+        {"a title past the limit",
+            "\x1b]0;" + QByteArray(SequenceGuard::stringLimit, 'x')
+                + "\x07"
+                  "after",
+            {}, "", "after"},
+    };
+    for (const auto& c : cases) {
+        // Whole, byte by byte, and cut once at each place of a short one.
+        QList<QList<qsizetype>> cuttings {{}, {}};
+        for (qsizetype at = 1; at < c.bytes.size(); ++at) {
+            cuttings[1].append(at);
+            if (c.bytes.size() < 200)
+                cuttings.append(QList<qsizetype> {at});
+        }
+        for (const QList<qsizetype>& cuts : cuttings) {
+            SCOPED_TRACE(std::string(c.name) + ", cut " + std::to_string(cuts.size()) + " times, first at "
+                + std::to_string(cuts.value(0)));
+            TerminalScreen screen(5, 20);
+            QStringList titles;
+            QByteArray sent;
+            screen.titleChanged = [&titles](const QString& title) { titles.append(title); };
+            screen.output = [&sent](const QByteArray& bytes) { sent += bytes; };
+            qsizetype from = 0;
+            for (const qsizetype at : cuts + QList<qsizetype> {c.bytes.size()}) {
+                screen.feed(c.bytes.sliced(from, at - from));
+                from = at;
+            }
+            EXPECT_EQ(titles, c.titles);
+            EXPECT_EQ(sent, c.reply);
+            EXPECT_EQ(screen.rowText(0), q(c.row));
+        }
+    }
+}
+
+// Sequences that made libvterm 0.1 write past its rows or arrays: the screen
+// stays whole and shows what follows them.
+TEST(TerminalScreenTest, HostileSequencesLeaveTheScreenWhole)
+{
+    const struct {
+        const char* name;
+        int rows;
+        int columns;
+        QByteArray before;
+        QSize resized; // empty: no resize between the two writes
+        QByteArray after;
+        int row;
+        const char* text;
+    } cases[] = {
+        {"a top margin past a smaller screen", 24, 80, "\x1b[10;20r", {80, 5}, "\x1b[5H\n\n\nabc", 4, "abc"},
+        {"a left margin past a narrower screen", 24, 80, "\x1b[?69h\x1b[50;70s", {40, 5}, "\x1b[5H\nx", 4, "x"},
+        {"a shrink that pushes the cursor's lines off", 3, 10, "top\x1b[3;1Hbottom\x1b[1;4H", {10, 1}, "!", 0,
+            "bot!om"},
+        {"a wide character repeated at the row's end", 4, 10, "\x1b[1;9H\xe8\xa1\xa8\x1b[1;10H\x1b[5b", {}, "", 1,
+            "\xe8\xa1\xa8"},
+        {"a narrow one repeated", 4, 10, "x\x1b[3b", {}, "y", 0, "xxxxy"},
+        {"more parameters than the emulator holds", 4, 10, "\x1b[" + QByteArray(40, ';') + "1234567m", {}, "x", 0, "x"},
+        {"counts past any screen", 4, 10, "\x1b[99999999999999999999A\x1b[4294967295;4294967295H", {}, "x", 0, "x"},
+        // Left to the emulator, the first would take the text after the dropped second as its own end.
+        {"a sequence an escape cut short and a dropped one after it", 4, 10, "\x1b[1;2\x1b[99999999P", {}, "x", 0,
+            "x"},
+        {"a wide character on a screen one column wide", 1, 1, "\xe8\xa1\xa8", {}, "", 0, "\xe8\xa1\xa8"},
+        {"a wide character on a double-width line", 2, 3, "\x1b#6\xe8\xa1\xa8", {}, "", 0, "\xe8\xa1\xa8"},
+        {"a character a control interrupted", 4, 10, "h\xd5\x1b[m9", {}, "", 0,
+            "h\xef\xbf\xbd"
+            "9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalScreen screen(c.rows, c.columns);
+        screen.feed(c.before);
+        if (!c.resized.isEmpty())
+            screen.resize(c.resized.height(), c.resized.width());
+        screen.feed(c.after);
+        EXPECT_EQ(screen.rowText(c.row), q(c.text));
+        EXPECT_GE(screen.cursorRow(), 0);
+        EXPECT_LT(screen.cursorRow(), screen.rows());
+    }
 }

@@ -1,7 +1,11 @@
 #include "TerminalFixture.h"
 
+#include "app/ops/OverwriteQueue.h"
+#include "app/remote/AskpassQueue.h"
 #include "app/shell/TabsModel.h"
 #include "app/terminal/TerminalBox.h"
+#include "core/base/Error.h"
+#include "core/ops/OverwritePolicy.h"
 #include "support/Screenshot.h"
 
 #include <QClipboard>
@@ -9,8 +13,10 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
+#include <thread>
 
 using namespace quon;
 using namespace std::chrono_literals;
@@ -74,6 +80,45 @@ TEST_F(TerminalTabsTest, BusyTabsAskBeforeClosingAndKeepTheProgramFromQuitting)
     pendingConfirm();
     EXPECT_EQ(tabs->tabs().size(), 1);
     EXPECT_TRUE(tabs->mayClose());
+}
+
+// Closing a tab ends its terminals first, then cancels its password and host-key
+// prompts, then aborts its overwrite questions.
+TEST_F(TerminalTabsTest, ClosingATabAnswersItsQuestionsInOrder)
+{
+    AppModel& terminal = openBash(dir.path());
+    TerminalSession& pane = *terminal.terminals().current();
+    QStringList order;
+    QObject::connect(&pane, &TerminalSession::isRunningChanged, [&] {
+        if (!pane.isRunning())
+            order << q("terminal");
+    });
+    terminal.askpassQueue().add({QUuid::createUuid(), {q("ann@box"), q("Password:")},
+        [&](const std::optional<QString>& answer) { order << (answer ? q("answered") : q("password")); }});
+    QObject::connect(&terminal.overwriteQueue(), &OverwriteQueue::questionsChanged, [&] {
+        if (terminal.overwriteQueue().questions().isEmpty())
+            order << q("overwrite");
+    });
+    // A worker blocked on its question, as a copy meeting an existing file is.
+    const std::shared_ptr<OverwritePolicy> policy = terminal.overwriteQueue().policy();
+    const Conflict clash {{dir.file(q("new")), 1, 0, false}, {dir.file(q("old")), 2, 0, false}};
+    bool aborted = false;
+    std::thread worker([&] {
+        try {
+            policy->decide(clash);
+        } catch (const Cancelled&) {
+            aborted = true;
+        }
+    });
+    {
+        const auto close = qScopeGuard([&] {
+            terminal.closeTab();
+            worker.join();
+        });
+        ASSERT_TRUE(quon::test::turnedUntil([&] { return terminal.overwriteQueue().questions().size() == 1; }));
+    }
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(order, (QStringList {q("terminal"), q("password"), q("overwrite")}));
 }
 
 TEST_F(TerminalTabsTest, AnEndedShellClosesItsTabOrLeavesANotice)

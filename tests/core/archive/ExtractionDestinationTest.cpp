@@ -1,5 +1,4 @@
 #include "core/archive/ExtractionDestination.h"
-#include "core/archive/ArchiveError.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
@@ -66,7 +65,16 @@ TEST(ExtractionDestination, BoundHomeAppliesToThisThreadForTheScope)
         EXPECT_EQ(ExtractionDestination::home(), u"/srv/box"_s);
     }
     EXPECT_EQ(ExtractionDestination::home(), before);
-    EXPECT_EQ(ExtractionDestination::refusal(u"/tmp"_s), ArchiveError::forbiddenDestination(u"/tmp"_s).description());
-    EXPECT_TRUE(
-        ExtractionDestination::refusal(u"/tmp"_s).startsWith(u"Files from an archive aren’t extracted to “/tmp”."_s));
+}
+
+TEST(ExtractionDestination, TheRefusalNamesEveryFolderThatIsRefused)
+{
+    const TempDir dir;
+    const QString refusal = ExtractionDestination::refusal(u"/tmp"_s);
+    EXPECT_TRUE(refusal.startsWith(u"Files from an archive aren’t extracted to “/tmp”."_s)) << refusal.toStdString();
+    ASSERT_FALSE(ExtractionDestination::guardedFolders().isEmpty());
+    for (const QString& folder : ExtractionDestination::guardedFolders()) {
+        EXPECT_FALSE(ExtractionDestination::allows(dir.file(folder), dir.path())) << folder.toStdString();
+        EXPECT_TRUE(refusal.contains(u"~/" + folder)) << refusal.toStdString();
+    }
 }

@@ -5,6 +5,10 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -51,6 +55,16 @@ struct PtyRun {
 bool processGone(pid_t pid)
 {
     return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Gone, or ended and not yet reaped: an orphan waits for init to reap it.
+bool processEnded(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return processGone(pid);
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
 }
 
 } // namespace
@@ -138,21 +152,87 @@ TEST(PseudoTerminalTest, TypedInputReachesTheProgramAndResizesFollow)
     EXPECT_TRUE(run.output.contains("50 132")) << run.output.toStdString();
 }
 
-TEST(PseudoTerminalTest, HangingUpEndsTheWholeSessionAndLeavesNoZombie)
+// The process ids a shell printed as "name=pid" words.
+QMap<QByteArray, pid_t> printedPids(const QByteArray& output)
 {
-    PtyRun run;
-    ASSERT_TRUE(run.start(q("/bin/bash"), {q("--norc"), q("-i")}));
-    run.terminal.write("sleep 1000 & sleep 1001\r");
-    ASSERT_TRUE(test::turnedUntil([&] { return ProcessInfo::sessionMembers(run.terminal.pid()).size() >= 3; }));
-    const pid_t shell = run.terminal.pid();
-    const QList<pid_t> members = ProcessInfo::sessionMembers(shell);
-    run.terminal.hangUp();
-    EXPECT_FALSE(run.terminal.isRunning());
-    EXPECT_TRUE(test::turnedUntil([&] { return ProcessInfo::sessionMembers(shell).isEmpty(); }, 6s));
-    for (pid_t member : members)
-        EXPECT_TRUE(test::turnedUntil([&] { return processGone(member); }, 6s)) << member;
-    test::turnFor(100ms);
-    EXPECT_FALSE(run.ended) << "a hang-up sends no exit";
+    QMap<QByteArray, pid_t> pids;
+    static const QRegularExpression word(QStringLiteral("([a-z]+)=([0-9]+)"));
+    for (auto match = word.globalMatch(QString::fromUtf8(output)); match.hasNext();) {
+        const auto found = match.next();
+        pids.insert(found.captured(1).toUtf8(), pid_t(found.captured(2).toInt()));
+    }
+    return pids;
+}
+
+// Closing a terminal hangs it up as a terminal window does: the shell and the jobs that
+// take the hang-up end, the jobs that chose to outlive it run on, and a shell that
+// ignores it is ended after the grace time, alone.
+TEST(PseudoTerminalTest, HangingUpEndsWhatTakesTheHangUpAndTheShellOnly)
+{
+    struct Case {
+        const char* name;
+        QStringList shell;
+        QByteArray typed;
+        QList<QByteArray> ending; // named in the output
+        QList<QByteArray> outliving;
+    };
+    const Case cases[] = {
+        {"an interactive shell", {q("/bin/bash"), q("--norc"), q("-i")},
+            "nohup sleep 1000 >/dev/null 2>&1 & echo nohup=$!; (trap '' HUP; exec sleep 1001) & echo ignoring=$!; "
+            "sleep 1002 & echo job=$!; sleep 1003 & echo front=$!; echo shell=$$; fg\r",
+            {"front", "job", "shell"}, {"nohup", "ignoring"}},
+        {"a shell that ignores the hang-up",
+            {q("/bin/sh"), q("-c"),
+                q("trap '' HUP; sleep 1004 & echo job=$!; "
+                  "echo shell=$$; while :; do sleep 1; done")},
+            "", {"shell"}, {"job"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyRun run;
+        ASSERT_TRUE(run.start(c.shell.first(), c.shell.mid(1)));
+        run.terminal.write(c.typed);
+        ASSERT_TRUE(test::turnedUntil([&] { return printedPids(run.output).contains("shell"); }));
+        test::turnFor(300ms); // the last command has become what it runs
+        const QMap<QByteArray, pid_t> pids = printedPids(run.output);
+        for (const QByteArray& name : c.ending + c.outliving)
+            ASSERT_GT(pids.value(name), 0) << name.constData();
+        QElapsedTimer clock;
+        clock.start();
+        run.terminal.hangUp();
+        EXPECT_FALSE(run.terminal.isRunning());
+        for (const QByteArray& name : c.ending)
+            EXPECT_TRUE(test::turnedUntil([&] { return processGone(pids.value(name)); }, 6s)) << name.constData();
+        // Well past the grace time, after which a shell still there is ended.
+        test::turnFor(std::max(2 * PseudoTerminal::hangUpGrace - std::chrono::milliseconds(clock.elapsed()), 0ms));
+        for (const QByteArray& name : c.outliving) {
+            EXPECT_FALSE(processGone(pids.value(name))) << name.constData();
+            ::kill(pids.value(name), SIGKILL);
+        }
+        test::turnFor(100ms);
+        EXPECT_FALSE(run.ended) << "a hang-up sends no exit";
+    }
+}
+
+// A shell hung up while a job runs in its foreground hands the hang-up on to all its
+// jobs. A second SIGHUP arriving while it does so ends it first: some rounds show it.
+TEST(PseudoTerminalTest, ABusyShellHungUpHandsTheHangUpToItsJobsEveryTime)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        PtyRun run;
+        ASSERT_TRUE(run.start(q("/bin/bash"), {q("--norc"), q("-i")}));
+        run.terminal.write("sleep 1000 & echo job=$!; sleep 1001\r");
+        ASSERT_TRUE(test::turnedUntil([&] {
+            const std::optional<pid_t> foreground = run.terminal.foregroundGroup();
+            return printedPids(run.output).contains("job") && foreground
+                && ProcessInfo::name(*foreground) == q("sleep");
+        }));
+        const pid_t job = printedPids(run.output).value("job");
+        run.terminal.hangUp();
+        EXPECT_TRUE(test::turnedUntil([&] { return processEnded(job); }, 6s));
+        ::kill(job, SIGKILL);
+    }
 }
 
 TEST(PseudoTerminalTest, AFloodIsReadInBoundedTurns)
