@@ -65,7 +65,7 @@ protected:
     {
         if (panel().editor())
             panel().endEditing();
-        AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, std::nullopt);
+        AppSettings::shared().setPaneBackground(AppSettings::PaneKind::previewLeft, std::nullopt);
         PreviewBarTest::TearDown();
     }
 
@@ -224,12 +224,12 @@ TEST_F(EditingInTheWindow, TheEditViewIsColouredZoomedAndPaintedAsTheReadOnlyTex
     ASSERT_TRUE(test::turnedUntil([&] { return text().font().pointSizeF() == listSize + 2; }));
     const QString before = text().text();
 
-    // The pane's colour fills the text.
+    // The preview pane's own colour fills the text.
     const QColor paper(0xf4, 0xe8, 0xc8);
-    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, paper);
+    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::previewLeft, paper);
     ASSERT_TRUE(test::turnedUntil([&] { return text().palette().color(QPalette::Base) == paper; }));
     EXPECT_TRUE(test::saveScreenshots(&pane(), u"preview-editing-zoomed-pane-colour"_s));
-    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::filesLeft, std::nullopt);
+    AppSettings::shared().setPaneBackground(AppSettings::PaneKind::previewLeft, std::nullopt);
     ASSERT_TRUE(test::turnedUntil([&] { return text().palette().color(QPalette::Base) != paper; }));
     EXPECT_TRUE(test::saveScreenshots(&pane(), u"preview-editing-zoomed"_s));
 
