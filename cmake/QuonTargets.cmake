@@ -58,3 +58,18 @@ function(quon_test_area name dir group)
                ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A fuzz program: `sources` (the parser alone, with what it needs) under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a short run of it as the test `test` with `label`.
+# quon_fuzz_target(fuzz-x TEST XFuzz LABEL core SOURCES a.cpp b.cpp LIBS Qt6::Core)
+function(quon_fuzz_target name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TEST;LABEL" "SOURCES;LIBS")
+  add_executable(${name} ${arg_SOURCES})
+  quon_target_defaults(${name})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(${name} PRIVATE -fsanitize=address,undefined)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  add_test(NAME ${arg_TEST} COMMAND ${name} 3)
+  set_tests_properties(${arg_TEST} PROPERTIES LABELS ${arg_LABEL} TIMEOUT 60)
+endfunction()
