@@ -15,15 +15,30 @@ ConnectRequest::ConnectRequest(QString host, int port, QString user, QString pas
 {
 }
 
-void ConnectRequest::refuseUnaskedPlaintext(LoginTransport& transport) const
+bool ConnectRequest::refuseUnaskedPlaintext(LoginTransport& transport) const
 {
     // "Required" and stricter fail in the transport already when TLS is missing.
-    if (transport.isEncrypted() || tls != TLSMode::prefer || allowsUnencrypted)
-        return;
+    if (transport.isEncrypted() || tls != TLSMode::prefer)
+        return false;
     if (exemptsThisMac && isThisComputer(host))
-        return;
+        return false;
+    if (allowsUnencrypted)
+        return true;
     transport.close();
     throw SQLError::notEncrypted(host);
+}
+
+bool ConnectRequest::refuseUnprotectedPassword(LoginTransport& transport) const
+{
+    if (transport.isVerified() || tls == TLSMode::disable)
+        return false;
+    if (exemptsThisMac && isThisComputer(host))
+        return false;
+    if (allowsUnencrypted)
+        return true;
+    const bool unverified = transport.isEncrypted();
+    transport.close();
+    throw SQLError::notEncrypted(host, unverified);
 }
 
 bool ConnectRequest::isThisComputer(const QString& host)

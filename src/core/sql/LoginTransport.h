@@ -9,6 +9,9 @@ public:
     virtual ~LoginTransport() = default;
     // True while TLS is in force on the connection.
     virtual bool isEncrypted() const = 0;
+    // True when TLS runs and the server's certificate was checked for the
+    // host, or was the one the user pinned.
+    virtual bool isVerified() const = 0;
     // Marks the transport closed and, the first time only, cancels its network connection.
     virtual void close() = 0;
 };

@@ -8,7 +8,7 @@ namespace {
 
 // Only the plaintext refusal is worded for the user in their language; the
 // others join a fixed English prefix to what the driver or server said.
-QString describe(SQLError::Kind kind, const QString& message, const std::optional<QString>& code)
+QString describe(SQLError::Kind kind, const QString& message, const std::optional<QString>& code, bool unverified)
 {
     switch (kind) {
     case SQLError::Kind::connection:
@@ -22,6 +22,13 @@ QString describe(SQLError::Kind kind, const QString& message, const std::optiona
     case SQLError::Kind::unsupported:
         return u"Not supported: " + message;
     case SQLError::Kind::notEncrypted:
+        if (unverified)
+            //: A login stopped before the password went out; %1 is the database server's host.
+            return QCoreApplication::translate("SQLError",
+                "%1 asks for the password itself, but its certificate was not checked: the password could reach "
+                "someone in between. Nothing was sent. Connect from the list to decide, or set TLS to "
+                "\u201cRequired, certificate verified\u201d.")
+                .arg(message);
         //: A login stopped before the password went out; %1 is the database server's host.
         return QCoreApplication::translate("SQLError",
             "%1 does not offer encryption, so the password would travel unprotected. Nothing was sent. "
@@ -37,14 +44,22 @@ QString describe(SQLError::Kind kind, const QString& message, const std::optiona
 
 } // namespace
 
-SQLError::SQLError(Kind kind, QString message, std::optional<QString> code)
-    : Error(describe(kind, message, code)), m_kind(kind), m_message(std::move(message)), m_code(std::move(code))
+SQLError::SQLError(Kind kind, QString message, std::optional<QString> code, bool unverified)
+    : Error(describe(kind, message, code, unverified)), m_kind(kind), m_message(std::move(message)),
+      m_code(std::move(code)), m_unverified(unverified)
 {
 }
 
 SQLError SQLError::connection(const QString& message)
 {
     return SQLError(Kind::connection, message);
+}
+
+SQLError SQLError::connection(const QString& message, PeerCertificate certificate)
+{
+    SQLError error(Kind::connection, message);
+    error.m_certificate = std::move(certificate);
+    return error;
 }
 
 SQLError SQLError::authentication(const QString& message)
@@ -67,9 +82,9 @@ SQLError SQLError::unsupported(const QString& message)
     return SQLError(Kind::unsupported, message);
 }
 
-SQLError SQLError::notEncrypted(const QString& host)
+SQLError SQLError::notEncrypted(const QString& host, bool unverified)
 {
-    return SQLError(Kind::notEncrypted, host);
+    return SQLError(Kind::notEncrypted, host, std::nullopt, unverified);
 }
 
 SQLError SQLError::cancelled()

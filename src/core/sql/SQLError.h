@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/Error.h"
+#include "core/sql/PeerCertificate.h"
 
 #include <QString>
 #include <optional>
@@ -24,12 +25,15 @@ public:
     };
 
     static SQLError connection(const QString& message);
+    // A TLS check that refused `certificate`, which the failure carries for the trust question.
+    static SQLError connection(const QString& message, PeerCertificate certificate);
     static SQLError authentication(const QString& message);
     static SQLError server(const QString& message, const std::optional<QString>& code = std::nullopt);
     static SQLError protocolViolation(const QString& message);
     static SQLError unsupported(const QString& message);
-    // `host` is the request's host, unchanged.
-    static SQLError notEncrypted(const QString& host);
+    // `host` is the request's host, unchanged. `unverified`: TLS ran, but its
+    // certificate was not checked, so the password could still reach someone in between.
+    static SQLError notEncrypted(const QString& host, bool unverified = false);
     static SQLError cancelled();
     static SQLError timeout();
 
@@ -37,18 +41,23 @@ public:
     // The payload: the message, or the host of `notEncrypted`; empty for the last two kinds.
     const QString& message() const { return m_message; }
     const std::optional<QString>& code() const { return m_code; }
+    const std::optional<PeerCertificate>& certificate() const { return m_certificate; }
+    bool unverified() const { return m_unverified; }
 
     friend bool operator==(const SQLError& a, const SQLError& b)
     {
-        return a.m_kind == b.m_kind && a.m_message == b.m_message && a.m_code == b.m_code;
+        return a.m_kind == b.m_kind && a.m_message == b.m_message && a.m_code == b.m_code
+            && a.m_certificate == b.m_certificate && a.m_unverified == b.m_unverified;
     }
 
 private:
-    SQLError(Kind kind, QString message, std::optional<QString> code = std::nullopt);
+    SQLError(Kind kind, QString message, std::optional<QString> code = std::nullopt, bool unverified = false);
 
     Kind m_kind;
     QString m_message;
     std::optional<QString> m_code;
+    std::optional<PeerCertificate> m_certificate;
+    bool m_unverified = false;
 };
 
 } // namespace quon

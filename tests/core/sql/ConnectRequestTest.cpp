@@ -13,8 +13,9 @@ namespace {
 // A connected transport that counts what a driver does with it.
 class CountingTransport final : public LoginTransport {
 public:
-    explicit CountingTransport(bool encrypted) : m_encrypted(encrypted) { }
+    explicit CountingTransport(bool encrypted, bool verified = false) : m_encrypted(encrypted), m_verified(verified) { }
     bool isEncrypted() const override { return m_encrypted; }
+    bool isVerified() const override { return m_verified; }
     void close() override { ++closes; }
     void send() { ++sends; }
 
@@ -23,6 +24,7 @@ public:
 
 private:
     bool m_encrypted;
+    bool m_verified;
 };
 
 // What every network driver does once its transport is up: the check, then the login.
@@ -113,4 +115,53 @@ TEST(ConnectRequest, PlaintextLoginIsStoppedOnlyWhenNobodyAskedForIt)
         EXPECT_EQ(transport.closes, c.refused ? 1 : 0);
         EXPECT_EQ(transport.sends, c.refused ? 0 : 1);
     }
+}
+
+TEST(ConnectRequest, PasswordGoesOnlyToACheckedPeerUnlessTheUserAgreed)
+{
+    enum Outcome { sent, sentOnConsent, refusedPlain, refusedUnverified };
+    const struct {
+        const char* what;
+        TLSMode tls;
+        bool encrypted;
+        bool verified;
+        QString host;
+        bool exempts;
+        bool agreed;
+        Outcome outcome;
+    } cases[] = {
+        {"verified", TLSMode::verify, true, true, u"db.example"_s, true, false, sent},
+        {"required, unchecked", TLSMode::require, true, false, u"db.example"_s, true, false, refusedUnverified},
+        {"required, unchecked, agreed", TLSMode::require, true, false, u"db.example"_s, true, true, sentOnConsent},
+        {"offered, unchecked", TLSMode::prefer, true, false, u"db.example"_s, true, false, refusedUnverified},
+        {"offered, none", TLSMode::prefer, false, false, u"db.example"_s, true, false, refusedPlain},
+        {"offered, none, agreed", TLSMode::prefer, false, false, u"db.example"_s, true, true, sentOnConsent},
+        {"off by choice", TLSMode::disable, false, false, u"db.example"_s, true, false, sent},
+        {"off by choice, agreed too", TLSMode::disable, false, false, u"db.example"_s, true, true, sent},
+        {"this computer", TLSMode::require, true, false, u"127.0.0.1"_s, true, false, sent},
+        {"this computer, agreed too", TLSMode::require, true, false, u"localhost"_s, true, true, sent},
+        {"this computer played remote", TLSMode::require, true, false, u"127.0.0.1"_s, false, false, refusedUnverified},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectRequest request(c.host, 5432, u"ann"_s, u"secret"_s, std::nullopt, c.tls, 15);
+        request.allowsUnencrypted = c.agreed;
+        request.exemptsThisMac = c.exempts;
+        CountingTransport transport(c.encrypted, c.verified);
+        bool onConsent = false;
+        std::optional<SQLError> error;
+        try {
+            onConsent = request.refuseUnprotectedPassword(transport);
+        } catch (const SQLError& thrown) {
+            error = thrown;
+        }
+        const bool refused = c.outcome == refusedPlain || c.outcome == refusedUnverified;
+        EXPECT_EQ(error,
+            refused ? std::optional(SQLError::notEncrypted(c.host, c.outcome == refusedUnverified)) : std::nullopt);
+        EXPECT_EQ(onConsent, c.outcome == sentOnConsent);
+        EXPECT_EQ(transport.closes, refused ? 1 : 0);
+    }
+    EXPECT_TRUE(SQLError::notEncrypted(u"db.example"_s, true)
+                    .description()
+                    .startsWith(u"db.example asks for the password itself, but its certificate was not checked"_s));
 }
