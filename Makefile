@@ -24,7 +24,7 @@ test: build
 	@scripts/run-tests $(BUILD)
 
 run: build
-	@$(BUILD)/src/app/quondeck
+	@$(BUILD)/bin/quondeck
 
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_TESTS=OFF -DQUON_BUILD_BENCH=ON >/dev/null

@@ -2,11 +2,11 @@
 // character (through the staging copy, flushed, and renamed into place) beside
 // dd writing the same bytes with conv=fsync, target 1.5 times dd; the time
 // from a key typed in the middle of the text to the repainted edit view with its
-// line numbers: a log, wrapped and not, and coloured JSON; the key typed after a
-// pause in which the JSON is coloured again, and the longest stand-still of the
-// loop in that pause; and the time from a hexadecimal digit inserted in the
-// middle of the bytes to the repainted hex editor; median and 95th percentile,
-// target 16 ms.
+// line numbers: a log, wrapped and not, and coloured JSON; keys typed right after
+// each pause in which the JSON is coloured again, and the longest stand-still of
+// the loop in those pauses; and the time from a hexadecimal digit inserted in the
+// middle of the bytes to the repainted hex editor; median, 95th percentile and
+// longest, target 16 ms.
 #include "app/preview/HexView.h"
 #include "app/preview/LineNumberGutter.h"
 #include "app/preview/PreviewEditor.h"
@@ -116,8 +116,10 @@ std::vector<double> keystrokes(QWidget& view, int keys, const std::function<void
 void reportKeys(const char* what, const std::vector<double>& times)
 {
     const double high = bench::percentile(times, 95);
-    std::printf("editor keystroke to repaint, %s: median %.2f ms, 95th percentile %.2f ms (target 16 ms: %s)\n",
-        what, bench::median(times), high, bench::verdict(std::max(bench::median(times), high), 16));
+    const double longest = *std::max_element(times.begin(), times.end());
+    std::printf("editor keystroke to repaint, %s: median %.2f ms, 95th percentile %.2f ms, longest %.2f ms (target "
+                "16 ms: %s)\n",
+        what, bench::median(times), high, longest, bench::verdict(std::max(bench::median(times), high), 16));
 }
 
 // The preview's edit view over an editor of `path`: its text view made editable,
@@ -164,8 +166,8 @@ struct EditView {
     }
 };
 
-// The longest time the event loop stood still while it turned for `span`.
-double longestStall(std::chrono::milliseconds span)
+// The longest time the event loop stood still while it turned until `done`.
+double longestStallUntil(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
@@ -179,23 +181,35 @@ double longestStall(std::chrono::milliseconds span)
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, (now - last) / 1e6);
         last = now;
+        if (done() || clock.elapsed() > 60'000)
+            loop.quit();
     });
-    QTimer::singleShot(span, &loop, &QEventLoop::quit);
     ticker.start();
     loop.exec();
+    if (!done()) {
+        std::fprintf(stderr, "bench: the edited text was never coloured again\n");
+        std::exit(1);
+    }
     return std::max(longest, (clock.nsecsElapsed() - last) / 1e6);
 }
 
-// Keys typed one by one with a pause after each in which the text is coloured again:
-// the key after a pause, and the longest stand-still of the loop in the pauses.
-std::pair<std::vector<double>, double> typingWithPauses(const QString& path, int rounds)
+// Rounds of a few keys, each round after a pause in which the text is coloured
+// again: the keys typed right after a colouring pass, and the longest stand-still
+// of the loop in the pauses, from the last key until the new colours are shown.
+std::pair<std::vector<double>, double> typingWithPauses(const QString& path, int rounds, int keys)
 {
     EditView edit(path, true);
     std::vector<double> times;
     double stall = 0;
     for (int round = 0; round < rounds; ++round) {
-        times.push_back(edit.type(1).front());
-        stall = std::max(stall, longestStall(std::chrono::milliseconds(RawFileView::recolourPause + 200)));
+        const std::vector<double> typed = edit.type(keys);
+        times.insert(times.end(), typed.begin(), typed.end());
+        // Colours shown before the pause has started the new pass are the old ones.
+        bool started = false;
+        stall = std::max(stall, longestStallUntil([&] {
+            started = started || !edit.view.isColoured();
+            return started && edit.view.isColoured();
+        }));
     }
     return {times, stall};
 }
@@ -249,8 +263,8 @@ int main(int argc, char** argv)
     reportKeys("32 MiB text, mid-file, wrapped", EditView(path, true).type(200));
     reportKeys("32 MiB text, mid-file, not wrapped", EditView(path, false).type(200));
     reportKeys("32 MiB JSON, coloured, mid-file", EditView(json, true).type(200));
-    const auto [afterPause, stall] = typingWithPauses(json, 20);
-    reportKeys("32 MiB JSON, the key after a pause that colours it again", afterPause);
+    const auto [afterPause, stall] = typingWithPauses(json, 20, 5);
+    reportKeys("32 MiB JSON, keys right after each pause that colours it again", afterPause);
     std::printf(
         "editor re-colouring of 32 MiB JSON: longest main-thread stall in the pause %.1f ms (target 16 ms: %s)\n",
         stall, bench::verdict(stall, 16));

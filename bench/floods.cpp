@@ -1,11 +1,11 @@
 // Hostile files against the previews' memory bounds: each is read the way its preview
 // reads it, in a process of its own under /usr/bin/time -v, which gives the peak
-// resident memory and the wall time. A picture is read as a thumbnail and at the
-// preview's size, a database view by its first page of rows, a data file as the data
+// resident memory and the wall time. A picture is read as a thumbnail, and shown in
+// the image preview at fit and then zoomed to 1:1, a database view by its first page of rows, a data file as the data
 // tree. Each must end (shown, refused or stopped) within a few seconds and 1 GiB.
 #include "app/filelist/ThumbnailCache.h"
 #include "app/preview/DataTreeView.h"
-#include "app/preview/ImageLoader.h"
+#include "app/preview/ImagePreview.h"
 #include "core/fs/FileStart.h"
 #include "core/sql/SQLiteBrowser.h"
 #include "support/Peer.h"
@@ -13,9 +13,9 @@
 #include "support/Shell.h"
 #include "syntax/DataTree.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <cstdio>
 
@@ -40,14 +40,24 @@ QString runCase(const QString& kind, const QString& path, const QString& languag
         return image.isNull() ? u"refused"_s : u"%1x%2 thumbnail"_s.arg(image.width()).arg(image.height());
     }
     if (kind == u"preview") {
-        const ImageLoader::Picture fit = ImageLoader::decode({path, 0, QSize(1600, 1200)});
-        const ImageLoader::Picture zoomed = ImageLoader::decode({path, 0, fit.pixels * 2});
-        if (fit.image.isNull())
+        ImagePreview view;
+        view.resize(1600, 1200);
+        view.show();
+        const auto shown = [&](std::optional<double> zoom) {
+            view.setFields({path, zoom, 0, {}, {}});
+            // Each answer wakes the loop: it waits without spinning beside the decode.
+            while (view.loader().busy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return view.picture().size();
+        };
+        const QSize fit = shown(std::nullopt);
+        const QSize zoomed = shown(1);
+        if (fit.isEmpty())
             return u"refused"_s;
-        return u"%1x%2 at fit, %3x%4 zoomed in"_s.arg(fit.image.width())
-            .arg(fit.image.height())
-            .arg(zoomed.image.width())
-            .arg(zoomed.image.height());
+        return u"%1x%2 at fit, %3x%4 at 1:1"_s.arg(fit.width())
+            .arg(fit.height())
+            .arg(zoomed.width())
+            .arg(zoomed.height());
     }
     if (kind == u"sqlite") {
         try {
@@ -83,7 +93,8 @@ Measured measure(const QString& kind, const QString& path, const QString& langua
     const QRegularExpressionMatch resident
         = QRegularExpression(u"Maximum resident set size \\(kbytes\\): (\\d+)"_s).match(report);
     measured.residentMiB = resident.captured(1).toDouble() / 1024;
-    measured.wall = QRegularExpression(u"Elapsed \\(wall clock\\) time[^:]*: ([0-9:.]+)"_s).match(report).captured(1);
+    measured.wall
+        = QRegularExpression(u"Elapsed \\(wall clock\\) time \\([^)]*\\): ([0-9:.]+)"_s).match(report).captured(1);
     // The last line is the case's own; a decoder may have warned before it.
     measured.outcome
         = run.status == 0 ? run.output.trimmed().section(u'\n', -1) : u"failed with status %1"_s.arg(run.status);
@@ -112,7 +123,7 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && QByteArrayView(argv[1]) == "--case") {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication app(argc, argv);
+        QApplication app(argc, argv);
         const QString language = QString::fromUtf8(argv[4]);
         std::printf("%s\n",
             qPrintable(runCase(

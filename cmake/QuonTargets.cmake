@@ -5,6 +5,8 @@ function(quon_target_defaults target)
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER _GNU_SOURCE)
   quon_autogen_follows_sources(${target})
+  # Deferred arguments are read when the call runs: the target's name goes in as text.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL quon_batch_sources [[${target}]])")
 endfunction()
 
 # With globbed sources, a header that arrives with a merge re-runs CMake but not
@@ -25,19 +27,10 @@ function(quon_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# quon_test_group(name LIBS lib... PCH list...): the test areas of one kind (ctest label
-# name) link the same libraries and reuse one precompiled header, made by a target of
-# their own so that every area's flags, and so the header, are the same.
+# quon_test_group(name LIBS lib...): the test areas of one kind (ctest label name) link
+# the same libraries.
 function(quon_test_group name)
-  cmake_parse_arguments(arg "" "" "LIBS;PCH" ${ARGN})
-  set(owner quon_test_pch_${name})
-  set(source ${CMAKE_CURRENT_BINARY_DIR}/${owner}.cpp)
-  file(CONFIGURE OUTPUT ${source} CONTENT "// Builds the precompiled header of the ${name} tests.\n")
-  add_library(${owner} OBJECT ${source})
-  set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
-  quon_target_defaults(${owner})
-  target_link_libraries(${owner} PRIVATE GTest::gtest ${arg_LIBS})
-  quon_precompile_headers(${owner} ${arg_PCH})
+  cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
   set_property(GLOBAL PROPERTY QUON_TEST_GROUP_LIBS_${name} ${arg_LIBS})
 endfunction()
 
@@ -51,12 +44,8 @@ function(quon_test_area name dir group)
   add_executable(test_${name} ${found})
   quon_target_defaults(test_${name})
   target_link_libraries(test_${name} PRIVATE quontestsupport ${libs})
-  target_precompile_headers(test_${name} REUSE_FROM quon_test_pch_${group})
-  gtest_discover_tests(test_${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${group}
-               ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+  get_property(cost GLOBAL PROPERTY QUON_TEST_COST_${name})
+  quon_test_suites(test_${name} LABEL ${group} COST_PER_TEST ${cost})
 endfunction()
 
 # A fuzz program: `sources` (the parser alone, with what it needs) under AddressSanitizer

@@ -3,17 +3,15 @@
 # with other needs (generated code) adds its own, which come later on the command line
 # (e.g. target_compile_options(x PRIVATE -gno-split-dwarf -g0)).
 
-# ccache, with the settings it needs to cache objects built against precompiled headers:
-# pch_defines and time_macros because it cannot see into a .gch; the two include-file
-# sloppinesses because the .gch is written moments before its first user compiles.
-# Depend mode takes the include list from the compiler's own -MD output instead of
-# running the preprocessor on every miss.
-# With precompiled headers ccache hashes every -D: a define that holds an absolute path
-# (into the build or source folder) makes a target's objects miss in every other clone.
+# ccache. The two include-file sloppinesses let it cache a source whose generated headers
+# (moc's, the grammar table) were written moments before it compiles. Depend mode takes
+# the include list from the compiler's own -MD output instead of running the preprocessor
+# on every miss. ccache hashes every -D: a define that holds an absolute path (into the
+# build or source folder) makes a target's objects miss in every other clone.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(QUON_CCACHE_LAUNCHER env
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime
     CCACHE_DEPEND=true
     ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${QUON_CCACHE_LAUNCHER})
@@ -26,6 +24,17 @@ if(QUON_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Full debug information, but kept in .dwo files beside the objects: the linker never
-# copies it, and the objects it reads are a fraction of the size.
-add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
+# Debug information of a Debug build. Lines (-g1: function names and line tables) give
+# backtraces with file and line, at about 0.7 of the processor time of full information,
+# whose type and variable descriptions every object writes again for every header it
+# includes. Full information, for stepping with a debugger, goes to .dwo files beside
+# the objects, which the linker never reads.
+set(QUON_DEBUG_INFO lines CACHE STRING "Debug information of a Debug build: lines or full")
+set_property(CACHE QUON_DEBUG_INFO PROPERTY STRINGS lines full)
+if(QUON_DEBUG_INFO STREQUAL "lines")
+  add_compile_options($<$<CONFIG:Debug>:-g1>)
+elseif(QUON_DEBUG_INFO STREQUAL "full")
+  add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
+else()
+  message(FATAL_ERROR "QUON_DEBUG_INFO must be lines or full, not ${QUON_DEBUG_INFO}")
+endif()

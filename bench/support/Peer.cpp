@@ -82,30 +82,21 @@ double cpuMs(int who)
 
 } // namespace
 
-Paired alternate(
-    int rounds, const std::function<void()>& work, const QString& command, const std::function<void()>& prepare)
+namespace {
+
+// Times one call of `work` into `wall` and `cpu`; `who` names whose processor time counts.
+void timeOnce(const std::function<void()>& work, int who, std::vector<double>& wall, std::vector<double>& cpu)
 {
-    Paired times;
-    const auto ours = [&] {
-        if (prepare)
-            prepare();
-        const double cpu = cpuMs(RUSAGE_SELF);
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.oursMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        times.oursCpuMs.push_back(cpuMs(RUSAGE_SELF) - cpu);
-    };
-    const auto peer = [&] {
-        if (prepare)
-            prepare();
-        const double cpu = cpuMs(RUSAGE_CHILDREN);
-        QElapsedTimer timer;
-        timer.start();
-        shell(command);
-        times.peerMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        times.peerCpuMs.push_back(cpuMs(RUSAGE_CHILDREN) - cpu);
-    };
+    const double before = cpuMs(who);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    wall.push_back(double(timer.nsecsElapsed()) / 1e6);
+    cpu.push_back(cpuMs(who) - before);
+}
+
+void alternateRounds(int rounds, const std::function<void()>& ours, const std::function<void()>& peer)
+{
     for (int i = 0; i < rounds; ++i) {
         if (i % 2 == 0) {
             ours();
@@ -115,6 +106,43 @@ Paired alternate(
             ours();
         }
     }
+}
+
+} // namespace
+
+Paired alternate(
+    int rounds, const std::function<void()>& work, const QString& command, const std::function<void()>& prepare)
+{
+    Paired times;
+    alternateRounds(
+        rounds,
+        [&] {
+            if (prepare)
+                prepare();
+            timeOnce(work, RUSAGE_SELF, times.oursMs, times.oursCpuMs);
+        },
+        [&] {
+            if (prepare)
+                prepare();
+            timeOnce([&] { shell(command); }, RUSAGE_CHILDREN, times.peerMs, times.peerCpuMs);
+        });
+    return times;
+}
+
+Paired alternate(int rounds, const std::function<void()>& work, const std::function<void()>& reference,
+    const std::function<void()>& prepare)
+{
+    Paired times;
+    alternateRounds(
+        rounds,
+        [&] {
+            prepare();
+            timeOnce(work, RUSAGE_SELF, times.oursMs, times.oursCpuMs);
+        },
+        [&] {
+            prepare();
+            timeOnce(reference, RUSAGE_SELF, times.peerMs, times.peerCpuMs);
+        });
     return times;
 }
 

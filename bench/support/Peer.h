@@ -38,6 +38,11 @@ struct Paired {
 Paired alternate(
     int rounds, const std::function<void()>& work, const QString& command, const std::function<void()>& prepare = {});
 
+// The same with an in-process `reference` in place of a peer tool; both
+// sides' processor time is this process's.
+Paired alternate(int rounds, const std::function<void()>& work, const std::function<void()>& reference,
+    const std::function<void()>& prepare);
+
 // Prints the medians of both sides with their ratio, the median of the ratios
 // of the rounds (each pair ran back to back) and the processor times, then the
 // wall time of every round.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -31,8 +32,19 @@ int main(int argc, char** argv)
 
     // A later launch only hands its files to the running one, before it touches anything.
     quon::SingleInstance instance;
-    if (instance.handOver(paths))
+    switch (instance.handOver(paths)) {
+    case quon::SingleInstance::HandOver::taken:
         return 0;
+    case quon::SingleInstance::HandOver::noAnswer:
+        // A second window beside a running one would fight it over the saved tabs and settings.
+        //: Printed by a later launch when the running program holds its socket but never replies.
+        std::fputs(qPrintable(QCoreApplication::translate(
+                       "main", "Quondeck is running but does not answer; the files were not opened.\n")),
+            stderr);
+        return 1;
+    case quon::SingleInstance::HandOver::noInstance:
+        break;
+    }
     // SIGTERM ends the program cleanly from the moment its socket shows that it runs.
     quon::QuitSignals quitSignals;
     instance.listen();

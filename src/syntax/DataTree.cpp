@@ -1,5 +1,6 @@
 #include "syntax/DataTree.h"
 
+#include "syntax/JsonPrefix.h"
 #include "syntax/Sitter.h"
 #include "syntax/XmlTree.h"
 
@@ -34,10 +35,18 @@ qsizetype startOfCharacter(const QByteArray& utf8, qsizetype at)
 enum class Grammar { json, yaml };
 
 // The tree of as much of the text as the parser's tree may hold: when it outgrows its
-// limit, the text is cut where it got to, halved, and parsed again.
+// limit, the text is cut where it got to, halved, and parsed again. A JSON text of
+// more values than the tree takes is cut after the first value it leaves out before
+// it is parsed, which shows the same tree as parsing it whole at a fraction of the cost.
 std::optional<QList<DataNode>> walked(QByteArray utf8, Grammar grammar, const IsCancelled& isCancelled)
 {
     bool cut = false;
+    if (grammar == Grammar::json) {
+        if (std::optional<QByteArray> prefix = jsonPrefix(utf8, DataTree::nodeLimit + 1)) {
+            utf8 = std::move(*prefix);
+            cut = true;
+        }
+    }
     for (;;) {
         Sitter::Made made
             = Sitter::make(utf8, grammar == Grammar::json ? "json" : "yaml", isCancelled, DataTree::parseMemoryLimit);
@@ -50,7 +59,7 @@ std::optional<QList<DataNode>> walked(QByteArray utf8, Grammar grammar, const Is
             return std::nullopt;
         std::optional<QList<DataNode>> roots = grammar == Grammar::json ? made.sitter->json() : made.sitter->yaml();
         // A part cut from the text may hold no whole value; the tree still says why it shows nothing.
-        if (cut)
+        if (cut && !made.sitter->reachedLimit())
             roots = roots.value_or(QList<DataNode>()) << DataTree::cutShort(std::nullopt);
         return roots;
     }
@@ -67,8 +76,8 @@ const QSet<QString>& DataTree::languages()
 DataNode DataTree::tooDeep(const std::optional<QString>& key)
 {
     //: A data tree row standing for what is nested too deep to show.
-    return DataNode {key, QCoreApplication::translate("DataTree", "… (nested deeper than 200 levels)"),
-        DataNode::Kind::string, {}};
+    return DataNode {
+        key, QCoreApplication::translate("DataTree", "… (nested deeper than 200 levels)"), DataNode::Kind::string, {}};
 }
 
 DataNode DataTree::cutShort(const std::optional<QString>& key)
@@ -89,8 +98,7 @@ std::optional<QList<DataNode>> DataTree::parse(
 {
     // The walks recurse once per level of nesting: a thread with a deep stack of its own.
     std::optional<QList<DataNode>> roots;
-    std::unique_ptr<QThread> thread(
-        QThread::create([&] { roots = parseHere(content, language, isCancelled); }));
+    std::unique_ptr<QThread> thread(QThread::create([&] { roots = parseHere(content, language, isCancelled); }));
     thread->setObjectName(u"quondeck.datatree"_qs);
     thread->setStackSize(parseStackSize);
     thread->start();

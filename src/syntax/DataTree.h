@@ -35,8 +35,10 @@ public:
 
     // How deep a tree goes before `tooDeep` takes over.
     static constexpr int depthLimit = 200;
-    // The most nodes a tree holds before `cutShort` ends its lists.
-    static constexpr qsizetype nodeLimit = 1'000'000;
+    // The most nodes a tree holds before `cutShort` ends its lists: the parser's tree of
+    // a JSON text of this many values, flat or of small objects, stays well within
+    // `parseMemoryLimit`, so such a text is cut once and parsed once.
+    static constexpr qsizetype nodeLimit = 400'000;
     // The most memory the parser's own tree of a JSON or YAML text may take; past it
     // a shorter part of the text is parsed.
     static constexpr qint64 parseMemoryLimit = 256ll * 1024 * 1024;

@@ -3,10 +3,14 @@
 #include "syntax/GrammarTable.h"
 #include "syntax/TreeSitterMemory.h"
 
+#include <QStringBuilder>
 #include <QtGlobal>
+#include <algorithm>
+#include <climits>
 #include <dlfcn.h>
 #include <mutex>
 #include <tree_sitter/api.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +44,21 @@ const TSLanguage* failed(const QByteArray& path, void* handle, const QByteArray&
     if (handle)
         dlclose(handle);
     return nullptr;
+}
+
+// `relative` from the folder of the running program, resolved through its links, so that
+// an installed or moved program finds what lies beside it.
+QByteArray besideProgram(QByteArray relative)
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    QByteArray folder = length > 0 ? QByteArray(buffer, length) : QByteArray("/");
+    folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 0));
+    while (relative.startsWith("../")) {
+        relative.remove(0, 3);
+        folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 0));
+    }
+    return folder + '/' + relative;
 }
 
 const TSLanguage* load(const GrammarModule& module)
@@ -94,7 +113,10 @@ QByteArray grammarFolder()
 {
     // A relative folder would make dlopen read from the working folder.
     const QByteArray chosen = qgetenv("QUON_GRAMMAR_DIR");
-    return chosen.startsWith('/') ? chosen : QByteArray(QUON_GRAMMAR_FOLDER);
+    if (chosen.startsWith('/'))
+        return chosen;
+    static const QByteArray beside = besideProgram(QUON_GRAMMAR_RELATIVE_PATH);
+    return beside;
 }
 
 } // namespace quon

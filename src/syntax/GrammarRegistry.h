@@ -17,7 +17,7 @@ const char* quon_query(std::string_view name, std::string_view kind);
 namespace quon {
 
 // Where the grammar modules are read from: $QUON_GRAMMAR_DIR when it is an absolute
-// path, else the folder the build put them in.
+// path, else their folder in the installed layout, found from the running program's own.
 QByteArray grammarFolder();
 
 } // namespace quon

@@ -6,12 +6,12 @@
 #include "syntax/Spread.h"
 
 #include <QHash>
+#include <QThread>
 #include <algorithm>
 #include <future>
 #include <limits>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 namespace quon {
 
@@ -493,7 +493,8 @@ QList<Span> Highlighter::highlight(
 
 int Highlighter::Threads::available()
 {
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
+    // A core is left for the window's own thread.
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 4);
 }
 
 QList<Span> Highlighter::spans(std::span<const std::uint8_t> buffer)

@@ -27,7 +27,7 @@ public:
     // byte ranges, and the layers embedded in a big text in groups. The spans do not
     // depend on it.
     struct Threads {
-        static int available(); // what the machine offers, at most 4
+        static int available(); // the cores this process may use but one, at most 4
 
         int count = available();
         qsizetype splitFrom = 256 * 1024; // UTF-16 units of a layer, or of the text

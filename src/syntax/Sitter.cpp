@@ -64,7 +64,8 @@ bool hasOnlyJsonEscapes(const QString& text)
             return false;
         if (text[i] == u'u') {
             const QStringView digits = QStringView(text).mid(i + 1, 4);
-            if (digits.size() < 4 || !std::ranges::all_of(digits, [](QChar c) { return c.unicode() < 0x80 && isxdigit(c.unicode()); }))
+            if (digits.size() < 4
+                || !std::ranges::all_of(digits, [](QChar c) { return c.unicode() < 0x80 && isxdigit(c.unicode()); }))
                 return false;
         } else if (!QStringView(u"\"\\/bfnrt").contains(text[i])) {
             return false;
@@ -144,11 +145,8 @@ Sitter::Made Sitter::make(QByteArray utf8, const char* grammar, const IsCancelle
 }
 
 Sitter::Sitter(QByteArray utf8, TSTree* tree, const IsCancelled& isCancelled)
-    : m_utf8(std::move(utf8))
-    , m_tree(tree)
-    , m_keyField(fieldId(ts_tree_language(tree), "key"))
-    , m_valueField(fieldId(ts_tree_language(tree), "value"))
-    , m_isCancelled(isCancelled)
+    : m_utf8(std::move(utf8)), m_tree(tree), m_keyField(fieldId(ts_tree_language(tree), "key")),
+      m_valueField(fieldId(ts_tree_language(tree), "value")), m_isCancelled(isCancelled)
 {
 }
 
@@ -158,8 +156,7 @@ Sitter::~Sitter()
         ts_tree_cursor_delete(&cursor);
 }
 
-template <typename Visit>
-void Sitter::visitNamed(TSNode node, Visit&& visit)
+template<typename Visit> void Sitter::visitNamed(TSNode node, Visit&& visit)
 {
     // A cursor steps to the next child at once; reaching a child by its index
     // descends the grammar's balanced repetitions every time.
@@ -201,8 +198,10 @@ std::optional<TSNode> Sitter::field(TSNode node, TSFieldId id) const
 
 bool Sitter::takesAnother()
 {
-    if (m_nodes >= DataTree::nodeLimit)
+    if (m_nodes >= DataTree::nodeLimit) {
+        m_reachedLimit = true;
         return false;
+    }
     ++m_nodes;
     return true;
 }

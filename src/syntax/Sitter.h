@@ -26,6 +26,8 @@ public:
 
     std::optional<QList<DataNode>> json();
     std::optional<QList<DataNode>> yaml();
+    // Whether the walk ended a list cut short at the node limit.
+    bool reachedLimit() const { return m_reachedLimit; }
 
     // A JSON string literal's text: unescaped when it reads as one, else without its
     // quotes, else as it is.
@@ -41,8 +43,7 @@ private:
     Sitter(QByteArray utf8, TSTree* tree, const IsCancelled& isCancelled);
 
     // Calls `visit` with each named child of `node` in order until it returns false.
-    template <typename Visit>
-    void visitNamed(TSNode node, Visit&& visit);
+    template<typename Visit> void visitNamed(TSNode node, Visit&& visit);
     // The first named child that is not an anchor, tag or comment.
     std::optional<TSNode> firstContent(TSNode node);
     std::optional<TSNode> field(TSNode node, TSFieldId id) const;
@@ -69,6 +70,7 @@ private:
     int m_untilCheck = 0;
     bool m_stopped = false;
     qsizetype m_nodes = 0;
+    bool m_reachedLimit = false;
 };
 
 struct Sitter::Made {

@@ -9,7 +9,7 @@ namespace quon {
 namespace {
 
 // Tokens read between two looks at the stop flag.
-constexpr int checkEvery = 4096;
+constexpr int tokensBetweenChecks = 4096;
 
 // Unicode scalar order: UTF-16 units would put characters above U+FFFF before U+E000.
 bool scalarLess(const QString& a, const QString& b)
@@ -114,7 +114,7 @@ std::optional<DataNode> XmlTree::parse(const QByteArray& content, const IsCancel
     QXmlStreamReader reader(content);
     reader.setNamespaceProcessing(false);
     Builder builder;
-    int untilCheck = checkEvery;
+    int untilCheck = tokensBetweenChecks;
     bool cut = false;
     while (!reader.atEnd() && !cut) {
         switch (reader.readNext()) {
@@ -131,7 +131,7 @@ std::optional<DataNode> XmlTree::parse(const QByteArray& content, const IsCancel
             break;
         }
         if (--untilCheck == 0) {
-            untilCheck = checkEvery;
+            untilCheck = tokensBetweenChecks;
             if (isCancelled && isCancelled())
                 return std::nullopt;
         }

@@ -31,28 +31,9 @@ std::vector<QByteArray> seeds()
 
 QByteArray mutate(QByteArray bytes, std::mt19937& random)
 {
-    static const char* const pieces[]
+    static const std::vector<QByteArray> pieces
         = {"\n", "\r\n", "@@ -", " +", ",", " @@", "--- ", "+++ ", "-", "+", " ", "\\", "diff ", "9999999999", "0"};
-    const int edits = 1 + int(random() % 6);
-    for (int i = 0; i < edits; ++i) {
-        const qsizetype at = bytes.isEmpty() ? 0 : qsizetype(random() % uint32_t(bytes.size()));
-        switch (random() % 4) {
-        case 0:
-            if (!bytes.isEmpty())
-                bytes[at] = char(random());
-            break;
-        case 1:
-            bytes.truncate(at);
-            break;
-        case 2:
-            bytes.remove(at, qsizetype(random() % 8));
-            break;
-        default:
-            bytes.insert(at, pieces[random() % std::size(pieces)]);
-            break;
-        }
-    }
-    return bytes;
+    return test::mutateWithPieces(std::move(bytes), random, pieces);
 }
 
 void check(QStringView text)
@@ -71,7 +52,7 @@ void check(QStringView text)
 
 int main(int argc, char** argv)
 {
-    const long long runs = test::fuzzFor(test::fuzzSeconds(argc, argv), 20261217, seeds(), 256, mutate,
+    const long long runs = test::fuzzFor(test::fuzzArguments(argc, argv, 20261217), seeds(), 256, mutate,
         [](const QByteArray& input, std::mt19937& random) {
             const QString decoded = QString::fromUtf8(input);
             // Cut at a random place, as a text shown before its end arrived.

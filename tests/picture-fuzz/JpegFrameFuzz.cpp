@@ -5,6 +5,7 @@
 #include "app/preview/JpegFrame.h"
 #include "support/FuzzLoop.h"
 #include "support/JpegHeaders.h"
+#include "support/TrickleDevice.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -29,60 +30,20 @@ std::vector<QByteArray> seeds()
     };
 }
 
+// Inserts a marker, a length or size from the edges of its range, or a run of bytes.
 QByteArray mutate(QByteArray data, std::mt19937& random)
 {
-    const int edits = 1 + int(random() % 4);
-    for (int i = 0; i < edits; ++i) {
-        const qsizetype at = data.isEmpty() ? 0 : qsizetype(random() % uint32_t(data.size()));
-        switch (random() % 6) {
+    return test::mutateWith(std::move(data), random, [](std::mt19937& r) {
+        switch (r() % 3) {
         case 0:
-            if (!data.isEmpty())
-                data[at] = char(random());
-            break;
+            return bytes({0xFF, int(0xC0 + r() % 0x40)});
         case 1:
-            data.truncate(at);
-            break;
-        case 2: // a marker
-            data.insert(at, bytes({0xFF, int(0xC0 + random() % 0x40)}));
-            break;
-        case 3: // a length or size from the edges of its range
-            data.insert(at, bytes({int(std::array {0, 0, 0xFF, 0x7F}[random() % 4]), int(random() % 4)}));
-            break;
-        case 4:
-            data.remove(at, qsizetype(random() % 8));
-            break;
+            return bytes({int(std::array {0, 0, 0xFF, 0x7F}[r() % 4]), int(r() % 4)});
         default:
-            data.insert(at, QByteArray(qsizetype(random() % 16), char(random())));
-            break;
+            return test::randomRun(r);
         }
-    }
-    return data;
+    });
 }
-
-// Hands out what it holds in chunks of random sizes, and cannot seek.
-class Trickle final : public QIODevice {
-public:
-    Trickle(QByteArray data, std::mt19937& random) : m_data(std::move(data)), m_random(random)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 most) override
-    {
-        const qint64 chunk = std::min({most, m_data.size() - m_at, qint64(1 + m_random() % 7)});
-        std::copy_n(m_data.constData() + m_at, chunk, data);
-        m_at += chunk;
-        return chunk;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_at = 0;
-    std::mt19937& m_random;
-};
 
 bool withinLimits(const JpegFrame& frame)
 {
@@ -103,7 +64,7 @@ void readBothWays(const QByteArray& input, std::mt19937& random)
     QBuffer buffer(&held);
     buffer.open(QIODevice::ReadOnly);
     const std::optional<JpegFrame> seeking = JpegFrame::read(buffer, reach);
-    Trickle trickle(input, random);
+    test::TrickleDevice trickle(input, random, 7);
     const std::optional<JpegFrame> streaming = JpegFrame::read(trickle, reach);
     if (seeking != streaming || (seeking && !withinLimits(*seeking))) {
         std::fprintf(stderr, "fuzz-jpeg-frames: wrong answer for %s\n", input.toHex().constData());
@@ -115,7 +76,7 @@ void readBothWays(const QByteArray& input, std::mt19937& random)
 
 int main(int argc, char** argv)
 {
-    const long long runs = test::fuzzFor(test::fuzzSeconds(argc, argv), 20261217, seeds(), 96, mutate,
+    const long long runs = test::fuzzFor(test::fuzzArguments(argc, argv, 20261217), seeds(), 96, mutate,
         [](const QByteArray& input, std::mt19937& random) {
             readBothWays(input, random);
             // Random bytes get past the start of image too.

@@ -10,8 +10,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -80,44 +78,21 @@ void decodeAll(QByteArrayView payload)
     }
 }
 
+// Inserts a count or length from the edges of its range, or a run of bytes.
 QByteArray mutate(QByteArray bytes, std::mt19937& random)
 {
-    const int edits = 1 + int(random() % 4);
-    for (int i = 0; i < edits; ++i) {
-        const qsizetype at = bytes.isEmpty() ? 0 : qsizetype(random() % uint32_t(bytes.size()));
-        switch (random() % 5) {
-        case 0:
-            if (!bytes.isEmpty())
-                bytes[at] = char(random());
-            break;
-        case 1:
-            bytes.truncate(at);
-            break;
-        case 2: // a count or length from the edges of its range
-            bytes.insert(at, u32(std::array<uint32_t, 5> {0, 1, 0x7fffffff, 0xffffffff, 1000000}[random() % 5]));
-            break;
-        case 3:
-            bytes.remove(at, qsizetype(random() % 8));
-            break;
-        default:
-            bytes.insert(at, QByteArray(qsizetype(random() % 16), char(random())));
-            break;
-        }
-    }
-    return bytes;
+    return test::mutateWith(std::move(bytes), random, [](std::mt19937& r) {
+        return r() % 2 ? u32(std::array<uint32_t, 5> {0, 1, 0x7fffffff, 0xffffffff, 1000000}[r() % 5])
+                       : test::randomRun(r);
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const long long runs = test::fuzzFor(test::fuzzSeconds(argc, argv), 20261216, seeds(), 64, mutate,
-        [](const QByteArray& input, std::mt19937&) {
-            // A buffer of exactly the payload's size: one byte read past it is caught.
-            const auto exact = std::make_unique<char[]>(size_t(input.size()) + (input.isEmpty() ? 1 : 0));
-            std::memcpy(exact.get(), input.constData(), size_t(input.size()));
-            decodeAll(QByteArrayView(exact.get(), input.size()));
-        });
+    const long long runs = test::fuzzFor(test::fuzzArguments(argc, argv, 20261216), seeds(), 64, mutate,
+        [](const QByteArray& input, std::mt19937&) { decodeAll(test::ExactBytes(input).view()); });
     std::printf("fuzz-sftp-replies: %lld payloads decoded without a fault\n", runs);
     return 0;
 }

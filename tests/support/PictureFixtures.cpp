@@ -18,7 +18,7 @@ QString made(const QString& path, const QString& command)
 
 QString python(const QString& path, const QString& script)
 {
-    return made(path, u"python3 -c "_s + shellQuote(script) + u' ' + shellQuote(path));
+    return made(path, u"/usr/bin/python3 -c "_s + shellQuote(script) + u' ' + shellQuote(path));
 }
 
 } // namespace
@@ -105,7 +105,7 @@ for y in range(height):
     out.write(rows[(y // 300) % 16])
 )"_s.arg(width)
                              .arg(height);
-    return made(path, u"python3 -c %1 | cjpeg -quality 60 > %2"_s.arg(shellQuote(rows), shellQuote(path)));
+    return made(path, u"/usr/bin/python3 -c %1 | cjpeg -quality 60 > %2"_s.arg(shellQuote(rows), shellQuote(path)));
 }
 
 QString truncated(const QString& folder, const QString& path, qint64 keep, const QString& name)

@@ -55,6 +55,7 @@ printf '%s' "$RAR" > "$log.env"
 echo $$ > "$log.pid"
 status=$(cat "$here/status" 2>/dev/null || echo 0)
 delay=$(cat "$here/delay" 2>/dev/null || echo 0)
+hold=$(cat "$here/hold" 2>/dev/null || echo -1)
 adding=; archive=; seen=
 for a in "$@"; do
     if [ -n "$seen" ]; then
@@ -71,10 +72,14 @@ fi
 [ -n "$adding" ] || exit "$status"
 while [ "$1" != -- ]; do shift; done
 shift 2
+added=0
 for item in "$@"; do
     printf 'Adding    %s     ' "$item"; sleep "$delay"
-    printf '\b\b\b\b 45%%'; sleep "$delay"
+    printf '\b\b\b\b 45%%'
+    if [ "$added" = "$hold" ]; then while [ -f "$here/hold" ]; do sleep 0.05; done; fi
+    sleep "$delay"
     printf '\b\b\b\b\b  OK \n'
+    added=$((added + 1))
 done
 printf 'Rar!' > "$archive"
 printf '100%%\n'
@@ -128,6 +133,11 @@ void RarStandIn::setStatus(int status) const
 void RarStandIn::setDelay(double seconds) const
 {
     writeFile(m_dir.file(QStringLiteral("delay")), QByteArray::number(seconds));
+}
+
+void RarStandIn::holdAfter(int items) const
+{
+    writeFile(m_dir.file(QStringLiteral("hold")), QByteArray::number(items));
 }
 
 void RarStandIn::setOutput(const QByteArray& output) const

@@ -38,6 +38,10 @@ public:
 
     void setStatus(int status) const;
     void setDelay(double seconds) const;
+    // The add command stops halfway through the item after that many and runs on
+    // until it is ended or the stand-in goes, so a test acting on a running rar
+    // cannot see it finish first.
+    void holdAfter(int items) const;
     // Printed by every run in place of the add command's own lines.
     void setOutput(const QByteArray& output) const;
     QList<Run> runs() const;

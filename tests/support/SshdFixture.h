@@ -26,8 +26,9 @@ struct SshdLogin {
 };
 
 // A real OpenSSH sshd on 127.0.0.1 (scripts/sshd-fixture), started here and
-// stopped with everything it made. Fixtures of all programs on the machine
-// take turns: the user quontest exists once.
+// stopped with everything it made. A few fixtures of all programs on the
+// machine run at once, each as a user of its own (quontest, quontest2, ...),
+// and further ones wait for a user to be free.
 class SshdFixture {
 public:
     SshdFixture();
@@ -39,15 +40,19 @@ public:
     const QString& problem() const { return m_problem; }
     const SshdLogin& login() const { return m_login; }
 
-    // Runs `program` as the fixture's user (setpriv, HOME set) and waits for
-    // it; the program finds the login through `inherited()`.
-    ShellResult runAsUser(const QString& program, const QStringList& arguments) const;
+    // Runs `program` as the fixture's user (setpriv, HOME set, and `environment`'s
+    // NAME=value entries) and waits for it; the program finds the login through `inherited()`.
+    ShellResult runAsUser(
+        const QString& program, const QStringList& arguments, const QStringList& environment = {}) const;
     // In a program started by `runAsUser`, the fixture's login; none elsewhere.
     static std::optional<SshdLogin> inherited();
     // The running program's file, to run it again as the user.
     static QString thisProgram();
 
 private:
+    // Locks a user for this fixture's life (m_lock); none when no lock can be opened.
+    std::optional<int> takeSlot();
+
     TempDir m_parent;
     int m_lock = -1;
     QString m_problem;

@@ -6,7 +6,7 @@
 // run. The streams that once broke it run first, whole and cut everywhere, and
 // then seed the changed ones.
 //
-//   fuzz-terminal-screen [seconds]
+//   fuzz-terminal-screen [seconds [seed]] | --replay FILE
 #include "app/terminal/TerminalScreen.h"
 #include "support/FuzzLoop.h"
 
@@ -52,6 +52,13 @@ const Known known[] = {
     // More parameters than the emulator has room for overwrite what follows them.
     {4, 10, "\x1b[" + QByteArray(40, ';') + "1234567m", 0, "x"},
     {4, 10, "\x1b[99999999999999999999999A\x1b[4294967295;4294967295H", 0, "x"},
+    // A repeat before any character, with a byte the emulator skips in it: the emulator loops for ever.
+    {17, 122, "\x1b\xf4\x9b", 0, "\x80\x80\xae[80b"},
+    {5, 71, "\x1b\xf4\xc2 \xff", 0, "[80b"},
+    {4, 10,
+        "\x1b[\x7f"
+        "1b",
+        0, ""},
     // A sequence an escape cut short, where the one the escape began is dropped: more parameters follow.
     {21, 6, "\x1b[" + QByteArray(15, ';') + "\x1b[?255;4294967297P", 0, QByteArray(30, ';') + "x"},
 };
@@ -308,11 +315,11 @@ void feedCut(const QByteArray& bytes, std::mt19937& generator)
 int main(int argc, char** argv)
 {
     runKnown();
-    constexpr std::mt19937::result_type seed = 20261217;
-    std::mt19937 seeding(seed);
+    const test::FuzzArguments arguments = test::fuzzArguments(argc, argv, 20261217);
+    std::mt19937 seeding(arguments.seed);
     long long bytes = 0;
-    const long long streams = test::fuzzFor(test::fuzzSeconds(argc, argv), seed, seeds(seeding), 512, mutate,
-        [&bytes](const QByteArray& input, std::mt19937& random) {
+    const long long streams = test::fuzzFor(
+        arguments, seeds(seeding), 512, mutate, [&bytes](const QByteArray& input, std::mt19937& random) {
             feedCut(input, random);
             bytes += input.size();
         });

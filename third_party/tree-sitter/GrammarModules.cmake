@@ -1,7 +1,8 @@
 # quon_grammar_library(NAME FOLDER [ESSENTIAL] [PATCH file]): the grammar library NAME
 # (its entry function is tree_sitter_NAME) from FOLDER below node_modules, which holds
 # src/parser.c and perhaps a scanner (src/scanner.c, or scanner.cc in older packages). It becomes the module
-# grammars/libtree-sitter-<NAME with dashes>.so, built when QUON_GRAMMARS asks for it.
+# libtree-sitter-<NAME with dashes>.so in the grammar folder, built when QUON_GRAMMARS asks for it,
+# and installed with the program.
 #
 # Generated parsers are huge tables: -O1 builds them in a fraction of the time of -O2
 # and parses as fast; without debug information and without our warnings, since the
@@ -41,6 +42,7 @@ function(quon_grammar_library name folder)
     add_custom_target(grammars)
   endif()
   add_dependencies(grammars ${target})
+  install(TARGETS ${target} LIBRARY DESTINATION ${QUON_GRAMMAR_INSTALL_DIR})
 endfunction()
 
 # A copy of a package's sources with our patch applied, in the build folder, so that

@@ -19,12 +19,19 @@ function(quon_npm_sources)
   if(NOT QUON_NPM)
     message(FATAL_ERROR "npm is needed for the grammar sources: run scripts/install-deps")
   endif()
-  message(STATUS "Installing the tree-sitter sources with npm ci")
-  execute_process(COMMAND ${QUON_NPM} ci --ignore-scripts --no-audit --no-fund --loglevel=error
-    WORKING_DIRECTORY ${here}
-    RESULT_VARIABLE failed)
+  # A dropped connection to the registry (ECONNRESET) fails a whole run after npm's own
+  # retries of single requests, so a fresh machine's build tries the install again.
+  foreach(attempt 1 2 3)
+    message(STATUS "Installing the tree-sitter sources with npm ci (attempt ${attempt})")
+    execute_process(COMMAND ${QUON_NPM} ci --ignore-scripts --no-audit --no-fund --loglevel=error
+      WORKING_DIRECTORY ${here}
+      RESULT_VARIABLE failed)
+    if(NOT failed)
+      break()
+    endif()
+  endforeach()
   if(failed)
-    message(FATAL_ERROR "npm ci failed in ${here}; see its error above")
+    message(FATAL_ERROR "npm ci failed three times in ${here}; see its errors above")
   endif()
   file(WRITE ${stamp} "${wanted}")
 endfunction()

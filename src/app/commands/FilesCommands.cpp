@@ -12,6 +12,7 @@
 #include "app/tab/TabDiff.h"
 #include "app/tab/TabGit.h"
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 
 namespace quon {
 

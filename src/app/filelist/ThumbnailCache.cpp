@@ -94,7 +94,7 @@ QImage ThumbnailCache::render(const QString& path, QSize box)
     const QMimeDatabase types;
     if (types.mimeTypeForFile(path).inherits(QStringLiteral("application/pdf")))
         return firstPdfPage(path, box);
-    return ImageDecoder::read(path, box);
+    return ImageDecoder::read(path, box, ImageDecoder::sharedBudget(), readLimit);
 }
 
 } // namespace quon

@@ -36,6 +36,10 @@ public:
     // The picture of a file fitting `box` pixels: images by a scaled read, PDF files
     // by their first page; null when the file gives none. Runs on any thread.
     static QImage render(const QString& path, QSize box);
+    // The most memory a picture's read for a thumbnail may take: a picture that needs
+    // more, decoded whole or at an eighth of a huge size, costs seconds for a few rows
+    // of pixels and keeps the previews' reads waiting meanwhile, so it gets none.
+    static constexpr qint64 readLimit = 128ll * 1024 * 1024;
 
 signals:
     void thumbnailReady(int row);

@@ -1,5 +1,6 @@
 #include "app/ops/LocalCopyRequest.h"
 
+#include "core/base/Background.h"
 #include "core/base/FileName.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/LocalCopyScratch.h"
@@ -116,7 +117,7 @@ QList<QStringList> LocalCopyRequest::copy() const
         const QString folder = root + u'/' + QString::number(i + 1);
         if (::mkdir(FileName::encode(folder).constData(), 0700) != 0)
             throw FileOperationError::failed(folder, errno);
-        const QStringList copied = groups[i].provider->copyOut(groups[i].items, folder).result();
+        const QStringList copied = awaitOnPool(groups[i].provider->copyOut(groups[i].items, folder));
         for (const QString& copy : copied)
             LocalCopyScratch::disarm(copy);
         copies.append(copied);

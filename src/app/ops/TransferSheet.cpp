@@ -21,7 +21,7 @@ namespace quon {
 
 namespace {
 
-constexpr int sheetWidth = 520;
+constexpr int transferSheetWidth = 520;
 constexpr std::chrono::milliseconds typingPause {150};
 
 QString trimmedSpacesAndTabs(const QString& text)
@@ -57,7 +57,7 @@ TransferSheet::TransferSheet(TransferRequest request, TransferDestination::Probe
     auto* headline = new ElidedLabel(Qt::ElideMiddle);
     headline->setFont(ViewStyle::font(15, QFont::DemiBold));
     headline->setText(m_request.headline());
-    headline->setMinimumWidth(sheetWidth - 32);
+    headline->setMinimumWidth(transferSheetWidth - 32);
     column->addWidget(headline);
 
     const bool single = m_request.sources.size() == 1;

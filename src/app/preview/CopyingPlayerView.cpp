@@ -21,18 +21,21 @@ constexpr int cardIconSize = 96;
 
 } // namespace
 
-CopyingPlayerView::CopyingPlayerView(QWidget* parent) : QWidget(parent) {}
+CopyingPlayerView::CopyingPlayerView(QWidget* parent)
+    : QWidget(parent), m_convert([](const QVideoFrame& frame) { return frame.toImage(); })
+{
+}
 
 QVideoSink* CopyingPlayerView::newSink()
 {
     clear();
     m_sink = new QVideoSink(this);
     // Frames may be queued on their way here; those of a retired sink no longer count.
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this, sink = QPointer<QVideoSink>(m_sink)](
-                                                              const QVideoFrame& frame) {
-        if (sink && sink == m_sink)
-            take(frame);
-    });
+    connect(m_sink, &QVideoSink::videoFrameChanged, this,
+        [this, sink = QPointer<QVideoSink>(m_sink)](const QVideoFrame& frame) {
+            if (sink && sink == m_sink)
+                hold(frame);
+        });
     return m_sink;
 }
 
@@ -62,16 +65,32 @@ void CopyingPlayerView::clear()
         m_sink->deleteLater();
         m_sink = nullptr;
     }
+    m_held = QVideoFrame();
     m_frame = QImage();
     update();
 }
 
-void CopyingPlayerView::take(const QVideoFrame& frame)
+// The player's streaming thread waits for the frame's handover for a fraction of
+// a second and fails the stream when that runs out, so the handover only keeps
+// the frame: converting it there (the first conversion sets up the graphics)
+// failed a video's first play. Frames arriving faster than they convert replace
+// the one waiting.
+void CopyingPlayerView::hold(const QVideoFrame& frame)
 {
     // The player's last frame stays as a still picture; an empty frame ends nothing.
     if (!frame.isValid())
         return;
-    m_frame = frame.toImage();
+    const bool waiting = m_held.isValid();
+    m_held = frame;
+    if (!waiting)
+        QMetaObject::invokeMethod(this, &CopyingPlayerView::takeHeld, Qt::QueuedConnection);
+}
+
+void CopyingPlayerView::takeHeld()
+{
+    if (!m_held.isValid()) // cleared meanwhile
+        return;
+    m_frame = m_convert(std::exchange(m_held, QVideoFrame()));
     update();
 }
 

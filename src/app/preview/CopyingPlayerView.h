@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QVideoFrame>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QMenu;
-class QVideoFrame;
 class QVideoSink;
 
 namespace quon {
@@ -17,6 +18,9 @@ class CopyingPlayerView final : public QWidget {
     Q_OBJECT
 
 public:
+    // Turns a frame into the picture shown; the first call may set up graphics.
+    using FrameConverter = std::function<QImage(const QVideoFrame&)>;
+
     explicit CopyingPlayerView(QWidget* parent = nullptr);
 
     // A sink for a new player. Frames still on their way from an earlier one
@@ -31,6 +35,7 @@ public:
     // The colour behind the picture in place of the pane's; none gives the pane's.
     void setBackdrop(const std::optional<QColor>& colour);
     bool showsFrame() const { return !m_frame.isNull(); }
+    void setFrameConverter(FrameConverter converter) { m_convert = std::move(converter); }
     // The menu a right-click shows, built anew each time; none when it would be empty.
     QMenu* menu();
 
@@ -44,9 +49,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void take(const QVideoFrame& frame);
+    void hold(const QVideoFrame& frame);
+    void takeHeld();
 
     QVideoSink* m_sink = nullptr;
+    FrameConverter m_convert;
+    // The newest frame not yet converted; invalid while none waits.
+    QVideoFrame m_held;
     QImage m_frame;
     std::optional<QString> m_contextPath;
     std::optional<QColor> m_backdrop;

@@ -22,19 +22,19 @@ bool isBreak(QChar c)
 } // namespace
 
 EditedText::EditedText(QString text, bool crlf)
-    : m_buffer(std::move(text))
-    , m_gapStart(m_buffer.size())
-    , m_positions(m_buffer)
-    , m_crlf(crlf)
+    : m_buffer(std::move(text)), m_gapStart(m_buffer.size()), m_positions(m_buffer), m_crlf(crlf)
 {
 }
 
 EditedText::EditedText(QString text, PositionMap positions, bool crlf)
-    : m_buffer(std::move(text))
-    , m_gapStart(m_buffer.size())
-    , m_positions(std::move(positions))
-    , m_crlf(crlf)
+    : m_buffer(std::move(text)), m_gapStart(m_buffer.size()), m_positions(std::move(positions)), m_crlf(crlf)
 {
+}
+
+EditedText::Units EditedText::Units::of(QString text)
+{
+    const qsizetype size = text.size();
+    return {std::move(text), size, 0};
 }
 
 const QString& EditedText::text() const
@@ -61,16 +61,21 @@ QChar EditedText::at(qsizetype position) const
 
 QString EditedText::mid(qsizetype from, qsizetype length) const
 {
-    const qsizetype to = from + length;
-    if (to <= m_gapStart)
-        return before().sliced(from, length).toString();
-    if (from >= m_gapStart)
-        return after().sliced(from - m_gapStart, length).toString();
     QString units;
     units.reserve(length);
-    units.append(before().sliced(from));
-    units.append(after().first(to - m_gapStart));
+    appendMid(units, from, length);
     return units;
+}
+
+void EditedText::appendMid(QString& units, qsizetype from, qsizetype length) const
+{
+    const qsizetype to = from + length;
+    if (from < m_gapStart)
+        units.append(before().sliced(from, std::min(to, m_gapStart) - from));
+    if (to > m_gapStart) {
+        const qsizetype start = std::max(from, m_gapStart);
+        units.append(after().sliced(start - m_gapStart, to - start));
+    }
 }
 
 bool EditedText::equals(QStringView other) const
@@ -91,6 +96,16 @@ void EditedText::moveGap(qsizetype to) const
             std::memmove(units + m_gapStart, units + m_gapStart + m_gap, (to - m_gapStart) * sizeof(QChar));
     }
     m_gapStart = to;
+}
+
+void EditedText::makeRoom()
+{
+    if (m_gap > 0)
+        return;
+    moveGap(size());
+    const qsizetype growth = std::max(smallestGrowth, size() / growthShare);
+    m_buffer.resize(m_buffer.size() + growth);
+    m_gap = growth;
 }
 
 void EditedText::replace(qsizetype from, qsizetype removed, QStringView inserted)

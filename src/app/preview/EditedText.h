@@ -22,17 +22,39 @@ public:
     // With the position map of `text` made beforehand.
     EditedText(QString text, PositionMap positions, bool crlf);
 
+    // The units as they lie, shared without a copy: the text is before() and then
+    // after(). The next edit copies the units first if the share still holds them,
+    // so the share keeps the text as it was; a worker may read it meanwhile.
+    struct Units {
+        QString buffer;
+        qsizetype gapStart = 0;
+        qsizetype gap = 0;
+
+        // A whole text, with no gap.
+        static Units of(QString text);
+        QStringView before() const { return QStringView(buffer).first(gapStart); }
+        QStringView after() const { return QStringView(buffer).sliced(gapStart + gap); }
+        qsizetype size() const { return buffer.size() - gap; }
+    };
+    Units units() const { return {m_buffer, m_gapStart, m_gap}; }
+
     // The whole text in one piece. Closes the gap, which moves the units after it:
-    // for saving and searching, not for every keystroke.
+    // for searching, not for every keystroke.
     const QString& text() const;
     qsizetype size() const { return m_buffer.size() - m_gap; }
     QChar at(qsizetype position) const;
     QString mid(qsizetype from, qsizetype length) const;
+    // Appends the units of mid(from, length) to `units`, with no string in between.
+    void appendMid(QString& units, qsizetype from, qsizetype length) const;
     bool equals(QStringView other) const;
     const PositionMap& positions() const { return m_positions; }
     bool crlf() const { return m_crlf; }
     // How a break typed from now on is written; the text stays as it is.
     void setCrlf(bool crlf) { m_crlf = crlf; }
+    // Opens the gap at the end before the first edit: the copy of a long text that
+    // takes (its units are shared with the string it was made from) is made while
+    // editing starts, not on the first key.
+    void makeRoom();
 
     // A change of the text: `removed` units at `from` gave way to `inserted` units.
     struct Change {

@@ -2,11 +2,14 @@
 
 #include "app/preview/JpegFrame.h"
 #include "app/preview/MemoryBudget.h"
+#include "app/preview/PngRows.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QList>
 #include <QTransform>
 #include <algorithm>
+#include <functional>
 
 namespace quon {
 
@@ -24,12 +27,6 @@ void raiseAllocationLimit()
         return true;
     }();
     Q_UNUSED(raised);
-}
-
-MemoryBudget& sharedBudget()
-{
-    static MemoryBudget shared(ImageDecoder::budget);
-    return shared;
 }
 
 bool swapsSides(QImageIOHandler::Transformations transformation)
@@ -52,6 +49,7 @@ enum class Scaling {
     none, // decoded whole, then scaled
     dct, // decoded at an eighth, a quarter or half the size, then scaled the rest of the way
     drawn, // drawn straight at the size asked for
+    rows, // read a row at a time into the size asked for
 };
 
 // What the headers tell of a read's memory.
@@ -81,8 +79,18 @@ qint64 jpegKept(const QString& path, QSize stored)
     return 3 * ((qint64(stored.width()) + 7) / 8) * ((qint64(stored.height()) + 7) / 8) * 128;
 }
 
-Traits traitsOf(QImageReader& reader, QSize stored)
+bool readsByRow(const QString& path)
 {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && PngRows::readsByRow(file);
+}
+
+// None for a picture whose headers give no size: Qt's JPEG reader then leaves even
+// the pixel format it reports unset.
+std::optional<Traits> traitsOf(QImageReader& reader, QSize stored)
+{
+    if (!stored.isValid() || stored.isEmpty())
+        return std::nullopt;
     Traits traits;
     traits.transformed = reader.autoTransform() && reader.transformation() != QImageIOHandler::TransformationNone;
     const QByteArray format = reader.format();
@@ -96,6 +104,11 @@ Traits traitsOf(QImageReader& reader, QSize stored)
         traits.scaling = Scaling::dct;
         traits.kept = jpegKept(reader.fileName(), stored);
     }
+    // Our own row reader leaves turning to Qt's.
+    if (format == "png" && !traits.transformed && readsByRow(reader.fileName())) {
+        traits.scaling = Scaling::rows;
+        traits.depth = narrow;
+    }
     return traits;
 }
 
@@ -105,6 +118,25 @@ int dctDivisor(QSize stored, QSize output)
 {
     const int ratio = std::min(stored.width() / output.width(), stored.height() / output.height());
     return ratio < 2 ? 1 : ratio < 4 ? 2 : ratio < 8 ? 4 : 8;
+}
+
+// The sizes a read of `wanted` tries, largest first: `wanted`, each half of the last,
+// and for a JPEG the half, quarter and eighth of `stored` that it decodes at straight,
+// which halving `wanted` can step past.
+QList<QSize> readSizes(const Traits& traits, QSize stored, QSize wanted)
+{
+    QList<QSize> sizes {wanted};
+    while (sizes.last() != QSize(1, 1))
+        sizes.append(halved(sizes.last()));
+    if (traits.scaling == Scaling::dct) {
+        for (const int divisor : {2, 4, 8}) {
+            const QSize scaled(std::max(stored.width() / divisor, 1), std::max(stored.height() / divisor, 1));
+            if (scaled.width() < wanted.width() && scaled.height() < wanted.height())
+                sizes.append(scaled);
+        }
+    }
+    std::ranges::stable_sort(sizes, std::greater<>(), area);
+    return sizes;
 }
 
 // The bytes held at the peak of reading a picture stored at `stored` into `output`,
@@ -119,6 +151,10 @@ qint64 costOf(const Traits& traits, QSize stored, QSize output, int turns)
     case Scaling::drawn:
         size = output;
         peak = area(size) * depth;
+        break;
+    case Scaling::rows:
+        size = output;
+        peak = PngRows::workingBytes(stored.width(), output.width()) + area(size) * depth;
         break;
     case Scaling::dct:
         if (output != stored) {
@@ -169,6 +205,12 @@ void toWorkingFormat(QImage& image)
 
 } // namespace
 
+MemoryBudget& ImageDecoder::sharedBudget()
+{
+    static MemoryBudget shared(budget);
+    return shared;
+}
+
 QSize ImageDecoder::orientedSize(QImageReader& reader)
 {
     const QSize size = reader.size();
@@ -177,17 +219,12 @@ QSize ImageDecoder::orientedSize(QImageReader& reader)
     return reader.autoTransform() && swapsSides(reader.transformation()) ? size.transposed() : size;
 }
 
-bool ImageDecoder::readsScaled(QImageReader& reader)
-{
-    const QByteArray format = reader.format();
-    return format == "jpeg" || format == "jpg" || format == "svg" || format == "svgz";
-}
+namespace {
 
-std::optional<ImageDecoder::Plan> ImageDecoder::plan(QImageReader& reader, std::optional<QSize> box, int turns)
+// The plan for a reader whose traits are known: they cost a look at the file's headers.
+std::optional<ImageDecoder::Plan> planWith(QImageReader& reader, const Traits& traits, QSize stored,
+    std::optional<QSize> box, int turns, qint64 room, qint64 most)
 {
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty())
-        return std::nullopt;
     QSize wanted = stored;
     if (box && !box->isEmpty()) {
         // The reader scales before it turns the picture upright.
@@ -195,21 +232,61 @@ std::optional<ImageDecoder::Plan> ImageDecoder::plan(QImageReader& reader, std::
         if (stored.width() > fit.width() || stored.height() > fit.height())
             wanted = stored.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     }
-    const Traits traits = traitsOf(reader, stored);
-    for (QSize output = wanted;; output = halved(output)) {
+    const bool byRows = traits.scaling == Scaling::rows;
+    // Read by rows, it takes as long as a whole decode: what no whole decode within
+    // `most` could hold is refused as before, rather than read for seconds or minutes.
+    if (byRows && area(stored) * narrow > most)
+        return std::nullopt;
+    // A read by rows passes over every row at any size: a picture the budget holds whole
+    // is read once, whole, rather than again for each zoom.
+    const bool readsScaled = traits.scaling != Scaling::none && !byRows;
+    for (const QSize output : readSizes(traits, stored, wanted)) {
         const qint64 cost = costOf(traits, stored, output, turns);
-        if (cost <= budget)
-            return Plan {output, turns, cost, output != wanted};
-        if (output == QSize(1, 1))
-            return std::nullopt;
+        if (cost <= room)
+            return ImageDecoder::Plan {output, turns, cost, output != wanted, byRows, readsScaled};
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ImageDecoder::Plan> ImageDecoder::plan(
+    QImageReader& reader, std::optional<QSize> box, int turns, qint64 room, qint64 most)
+{
+    const QSize stored = reader.size();
+    const std::optional<Traits> traits = traitsOf(reader, stored);
+    return traits ? planWith(reader, *traits, stored, box, turns, room, most) : std::nullopt;
+}
+
+std::optional<ImageDecoder::Reserved> ImageDecoder::reserve(
+    QImageReader& reader, std::optional<QSize> box, int turns, MemoryBudget& memory, qint64 most)
+{
+    const QSize stored = reader.size();
+    const std::optional<Traits> traits = traitsOf(reader, stored);
+    if (!traits)
+        return std::nullopt;
+    // A picture kept between the plan and the reservation leaves less room: planned again, smaller.
+    for (int tries = 0; tries < 3; ++tries) {
+        const std::optional<Plan> planned
+            = planWith(reader, *traits, stored, box, turns, std::min(memory.left(), most), most);
+        if (!planned)
+            return std::nullopt;
+        if (std::optional<MemoryBudget::Share> share = memory.reserve(planned->cost))
+            return Reserved {*planned, std::move(*share)};
+    }
+    return std::nullopt;
 }
 
 QImage ImageDecoder::read(QImageReader& reader, const Plan& plan)
 {
     raiseAllocationLimit();
-    const MemoryBudget::Share share(sharedBudget(), plan.cost);
-    if (readsScaled(reader) && plan.output != reader.size())
+    if (plan.byRows) {
+        QFile file(reader.fileName());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return turned(PngRows::read(file, reader.size(), plan.output), plan.turns);
+    }
+    if (plan.readsScaled && plan.output != reader.size())
         reader.setScaledSize(plan.output);
     QImage image = reader.read();
     if (image.isNull())
@@ -223,12 +300,12 @@ QImage ImageDecoder::read(QImageReader& reader, const Plan& plan)
     return turned(image, plan.turns);
 }
 
-QImage ImageDecoder::read(const QString& path, std::optional<QSize> box)
+QImage ImageDecoder::read(const QString& path, std::optional<QSize> box, MemoryBudget& memory, qint64 most)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const std::optional<Plan> planned = plan(reader, box);
-    return planned ? read(reader, *planned) : QImage();
+    const std::optional<Reserved> reserved = reserve(reader, box, 0, memory, most);
+    return reserved ? read(reader, reserved->plan) : QImage();
 }
 
 QImage ImageDecoder::turned(const QImage& image, int turns)

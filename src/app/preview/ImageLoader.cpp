@@ -27,7 +27,7 @@ QImage paintable(QImage image)
 
 } // namespace
 
-ImageLoader::ImageLoader(QObject* parent) : QObject(parent)
+ImageLoader::ImageLoader(QObject* parent) : QObject(parent), m_budget(&ImageDecoder::sharedBudget())
 {
     connect(&m_watcher, &QFutureWatcher<Picture>::finished, this, &ImageLoader::finished);
 }
@@ -47,21 +47,23 @@ void ImageLoader::start(const Request& request)
 {
     m_running = request;
     m_queued.reset();
-    m_watcher.setFuture(QtConcurrent::run([request] { return decode(request); }));
+    m_watcher.setFuture(QtConcurrent::run([request, memory = m_budget] { return decode(request, *memory); }));
 }
 
 void ImageLoader::finished()
 {
     const Request done = *std::exchange(m_running, std::nullopt);
+    // Taken out of the future, so that a picture no one keeps gives its memory back at once.
+    const Picture picture = m_watcher.future().takeResult();
     if (m_queued) {
         start(*m_queued);
         return;
     }
     if (done == m_wanted && onPicture)
-        onPicture(done, m_watcher.result()); // may ask for the next picture
+        onPicture(done, picture); // may ask for the next picture
 }
 
-ImageLoader::Picture ImageLoader::decode(const Request& request)
+ImageLoader::Picture ImageLoader::decode(const Request& request, MemoryBudget& memory)
 {
     QImageReader reader(request.path);
     reader.setAutoTransform(true);
@@ -70,20 +72,25 @@ ImageLoader::Picture ImageLoader::decode(const Request& request)
         return {};
     const bool odd = request.turns % 2 != 0;
     const QSize pixels = odd ? size.transposed() : size;
-    std::optional<ImageDecoder::Plan> plan = ImageDecoder::plan(reader, std::nullopt, request.turns);
+    const qint64 room = memory.left();
+    const std::optional<ImageDecoder::Plan> plan = ImageDecoder::plan(reader, std::nullopt, request.turns, room);
     const bool whole = plan && !plan->capped;
     // A movie decodes each frame whole, beside the one shown.
-    if (request.turns % 4 == 0 && whole && 2 * plan->cost <= ImageDecoder::budget && reader.supportsAnimation()
+    if (request.turns % 4 == 0 && whole && 2 * plan->cost <= room && reader.supportsAnimation()
         && reader.imageCount() > 1)
         return {{}, pixels, true};
-    if (!whole || (ImageDecoder::readsScaled(reader) && muchLarger(pixels, request.box)))
-        plan = ImageDecoder::plan(reader, odd ? request.box.transposed() : request.box, request.turns);
-    if (!plan)
+    std::optional<QSize> box;
+    if (!whole || (plan->readsScaled && muchLarger(pixels, request.box)))
+        box = odd ? request.box.transposed() : request.box;
+    std::optional<ImageDecoder::Reserved> reserved = ImageDecoder::reserve(reader, box, request.turns, memory);
+    if (!reserved)
         return {};
-    const QImage image = paintable(ImageDecoder::read(reader, *plan));
+    const QImage image = paintable(ImageDecoder::read(reader, reserved->plan));
     if (image.isNull())
         return {};
-    return {image, pixels, false, plan->capped};
+    reserved->share.keep(image.sizeInBytes());
+    return {image, pixels, false, reserved->plan.capped,
+        std::make_shared<const MemoryBudget::Share>(std::move(reserved->share))};
 }
 
 } // namespace quon

@@ -47,6 +47,7 @@ void ImagePreview::setFields(const Fields& fields)
         m_shown = wanted;
         stopMovie();
         m_picture = {};
+        m_kept.reset();
         m_scaled = {};
         m_pixels = {};
         m_measured.reset();
@@ -94,6 +95,7 @@ void ImagePreview::pictureArrived(const ImageLoader::Request& request, const Ima
     const bool resized = m_pixels != picture.pixels;
     m_pixels = picture.pixels;
     m_picture = picture.image;
+    m_kept = picture.kept;
     m_scaled = {};
     m_decoding = false;
     if (picture.animated)
@@ -182,8 +184,9 @@ void ImagePreview::report()
     if (m_measured == measure)
         return;
     m_measured = measure;
+    // A file shown since, or a newer measure, makes this one stale.
     QTimer::singleShot(0, this, [this, measure] {
-        if (m_onMeasure)
+        if (m_onMeasure && m_measured == measure)
             m_onMeasure(measure);
     });
 }
@@ -193,17 +196,16 @@ QRectF ImagePreview::target() const
     const QSizeF content = QSizeF(m_pixels) * m_magnification;
     const QSize area = viewport()->size();
     const double x = content.width() < area.width() ? (area.width() - content.width()) / 2
-                                                     : -double(horizontalScrollBar()->value());
+                                                    : -double(horizontalScrollBar()->value());
     const double y = content.height() < area.height() ? (area.height() - content.height()) / 2
-                                                       : -double(verticalScrollBar()->value());
+                                                      : -double(verticalScrollBar()->value());
     return {QPointF(x, y), content};
 }
 
 const QImage& ImagePreview::drawn()
 {
     const QSize size = (target().size() * viewport()->devicePixelRatio()).toSize();
-    if (size.width() >= m_picture.width() || qint64(size.width()) * size.height() > keptScaledPixels
-        || size.isEmpty())
+    if (size.width() >= m_picture.width() || qint64(size.width()) * size.height() > keptScaledPixels || size.isEmpty())
         return m_picture;
     if (m_scaled.size() != size)
         m_scaled = m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -224,8 +226,8 @@ void ImagePreview::paintEvent(QPaintEvent*)
     const QImage& image = drawn();
     const double sx = image.width() / whole.width();
     const double sy = image.height() / whole.height();
-    const QRectF source((visible.x() - whole.x()) * sx, (visible.y() - whole.y()) * sy, visible.width() * sx,
-        visible.height() * sy);
+    const QRectF source(
+        (visible.x() - whole.x()) * sx, (visible.y() - whole.y()) * sy, visible.width() * sx, visible.height() * sy);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, sx > 1.0001);
     painter.drawImage(visible, image, source);
 }

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMovie;
@@ -82,6 +83,7 @@ private:
     std::optional<ImageMeasure> m_measured;
     QSize m_pixels;
     QImage m_picture;
+    std::shared_ptr<const MemoryBudget::Share> m_kept; // m_picture's bytes of the decode budget
     QImage m_scaled; // the picture at the size drawn, while smaller than the picture
     QSize m_asked; // the box of the latest read, in device pixels
     QMovie* m_movie = nullptr; // a child, while the file plays

@@ -24,7 +24,6 @@ namespace quon {
 namespace {
 
 constexpr qint64 seekStep = 5000;
-constexpr qint64 sniffLength = 4096;
 
 // GStreamer plays every container we give the player, without a sound device
 // too; Qt 6.4's FFmpeg backend stalls there. The choice is made before the
@@ -41,7 +40,8 @@ void chooseBackend()
 UniqueFd openAdmissible(const QString& path)
 {
     UniqueFd fd(::open(FileName::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    const std::optional<QByteArray> start = fd.valid() ? readFileStart(fd.get(), sniffLength) : std::nullopt;
+    const std::optional<QByteArray> start
+        = fd.valid() ? readFileStart(fd.get(), PreviewChoice::sniffLength) : std::nullopt;
     if (!start || PreviewChoice::looksLikeText(*start))
         return {};
     return fd;

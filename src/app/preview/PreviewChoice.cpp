@@ -13,8 +13,6 @@ namespace quon {
 
 namespace {
 
-constexpr qsizetype sniffLength = 4096;
-
 // Lower-cased, as the user's lists hold extensions.
 QString extensionOf(const QString& path)
 {
@@ -66,7 +64,7 @@ bool isPdf(const QMimeType& type)
 
 bool sniff(const QString& path)
 {
-    const std::optional<QByteArray> start = readFileStart(path, sniffLength);
+    const std::optional<QByteArray> start = readFileStart(path, PreviewChoice::sniffLength);
     return start && PreviewChoice::looksLikeText(*start);
 }
 

@@ -35,6 +35,8 @@ public:
     static bool systemKnows(const QString& path);
     // At most 1 % control bytes and no NUL.
     static bool looksLikeText(QByteArrayView data);
+    // How much of a file's start looksLikeText is given.
+    static constexpr qsizetype sniffLength = 4096;
     // The user's grammar for the extension, else the catalogue's choice.
     static std::optional<QString> language(
         const QString& path, const std::optional<QString>& firstLine, const QMap<QString, QString>& grammars);

@@ -3,6 +3,7 @@
 #include "app/preview/EditedText.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/preview/RawFileText.h"
+#include "app/preview/TextBytes.h"
 #include "core/base/Background.h"
 #include "core/base/ByteSize.h"
 #include "core/base/Outcome.h"
@@ -14,7 +15,6 @@
 #include <QLocale>
 #include <QPointer>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <qcoro/qcorofuture.h>
 #include <qcoro/qcorotask.h>
 
@@ -126,13 +126,12 @@ PreviewEditor::Contents PreviewEditor::read(const QString& path, bool hex)
 PreviewEditor::PreviewEditor(
     QString key, QString path, Contents contents, std::optional<Remote> remote, QObject* parent)
     : QObject(parent), m_key(std::move(key)), m_path(std::move(path)), m_remote(std::move(remote)),
-      m_mode(contents.mode),
-      m_encoding(contents.encoding), m_crlf(contents.crlf), m_readsAsText(contents.readsAsText),
+      m_mode(contents.mode), m_encoding(contents.encoding), m_crlf(contents.crlf), m_readsAsText(contents.readsAsText),
       m_originalText(contents.text), m_storedText(contents.text), m_bytes(contents.bytes),
       m_originalBytes(contents.bytes), m_fingerprint(contents.fingerprint)
 {
-    writer = [](const QByteArray& bytes, const QString& target) {
-        return inBackground([bytes, target] { LocalFileWriter::write(bytes, target); });
+    writer = [](const LocalFileWriter::Contents& contents, const QString& target) {
+        LocalFileWriter::write(contents, target);
     };
     m_watch.setInterval(watchInterval);
     connect(&m_watch, &QTimer::timeout, this, &PreviewEditor::checkDisk);
@@ -187,22 +186,22 @@ void PreviewEditor::setInserts(bool inserts)
 
 QByteArray PreviewEditor::contents() const
 {
-    if (m_mode == Mode::hex)
-        return m_bytes;
-    QString written = text();
-    if (m_crlf)
-        written.replace(u"\r\n"_qs, u"\n"_qs).replace(u'\n', u"\r\n"_qs);
-    if (m_encoding == QStringConverter::Latin1) {
-        for (const QChar c : std::as_const(written))
-            if (c.unicode() > 0xff)
-                throw Failure(Failure::Kind::unwritable, u"Latin-1"_qs);
-        return written.toLatin1();
-    }
-    QStringEncoder utf8(QStringConverter::Utf8);
-    QByteArray bytes = utf8.encode(written);
-    if (utf8.hasError())
-        throw Failure(Failure::Kind::unwritable, u"UTF-8"_qs);
-    return bytes;
+    return m_mode == Mode::hex ? m_bytes : contentsOf(units()).all();
+}
+
+LocalFileWriter::Contents PreviewEditor::contentsOf(EditedText::Units text) const
+{
+    auto bytes = std::make_shared<const TextBytes>(std::move(text), m_encoding, m_crlf);
+    return {[bytes](const LocalFileWriter::Contents::Sink& sink) { bytes->pieces(sink); },
+        [bytes] { return bytes->size(); }};
+}
+
+EditedText::Units PreviewEditor::units() const
+{
+    if (liveText)
+        if (const EditedText* live = liveText())
+            return live->units();
+    return EditedText::Units::of(m_storedText);
 }
 
 QCoro::Task<Outcome<PreviewEditor::SaveResult>> PreviewEditor::save(bool overwriting)
@@ -228,15 +227,10 @@ QCoro::Task<Outcome<PreviewEditor::SaveResult>> PreviewEditor::save(bool overwri
         done->finish();
     };
     emit changed();
-    const QString text = m_mode == Mode::text ? this->text() : QString();
+    // What is saved is shared, never copied here: a long text is encoded on the worker.
+    EditedText::Units text = m_mode == Mode::text ? units() : EditedText::Units();
+    const bool live = liveText && liveText();
     const QByteArray bytes = m_bytes;
-    QByteArray written;
-    try {
-        written = contents();
-    } catch (...) {
-        finished();
-        co_return Result {std::nullopt, std::current_exception()};
-    }
     if (!overwriting && m_remote && !m_fingerprint) {
         finished();
         co_return Result {SaveResult::unchecked, {}};
@@ -256,8 +250,8 @@ QCoro::Task<Outcome<PreviewEditor::SaveResult>> PreviewEditor::save(bool overwri
             co_return Result {SaveResult::conflict, {}};
         }
     }
-    const QFuture<Outcome<void>> writing = outcomeOf(write(written));
-    const Outcome<void> wrote = co_await writing;
+    const QFuture<Outcome<QString>> writing = outcomeOf(write(std::move(text), live, bytes));
+    const Outcome<QString> wrote = co_await writing;
     if (!wrote.succeeded()) {
         finished();
         co_return Result {std::nullopt, wrote.failure};
@@ -268,7 +262,7 @@ QCoro::Task<Outcome<PreviewEditor::SaveResult>> PreviewEditor::save(bool overwri
         const Outcome<std::optional<FileFingerprint>> now = co_await asking;
         if (self) {
             m_fingerprint = now.succeeded() ? *now.value : std::nullopt;
-            accept(text, bytes);
+            accept(*wrote.value, bytes);
         }
     }
     finished();
@@ -358,13 +352,29 @@ QFuture<std::optional<FileFingerprint>> PreviewEditor::currentFingerprint() cons
     });
 }
 
-QFuture<void> PreviewEditor::write(const QByteArray& bytes) const
+QFuture<QString> PreviewEditor::write(EditedText::Units text, bool live, QByteArray bytes) const
 {
-    if (!m_remote)
-        return writer(bytes, m_path);
-    return inBackground([remote = *m_remote, bytes, copy = m_path] {
-        awaitOnPool(remote.fileSystem->write(bytes, remote.place));
-        keepCopy(bytes, copy);
+    const bool hex = m_mode == Mode::hex;
+    LocalFileWriter::Contents contents = hex ? LocalFileWriter::Contents(std::move(bytes)) : contentsOf(text);
+    return inBackground([contents = std::move(contents), text = std::move(text), hex, writer = writer,
+                            remote = m_remote, path = m_path, live]() mutable {
+        // Held by the call, not the job: the view's units are no longer shared once it returns or
+        // throws, so the next key typed does not copy them.
+        const LocalFileWriter::Contents written = std::move(contents);
+        const EditedText::Units units = std::move(text);
+        if (remote) {
+            const QByteArray all = written.all();
+            awaitOnPool(remote->fileSystem->write(all, remote->place));
+            keepCopy(all, path);
+        } else {
+            writer(written, path);
+        }
+        // A text the view edits is copied: the next key typed would otherwise copy it.
+        if (hex || !live)
+            return units.buffer;
+        QString saved;
+        saved.reserve(units.size());
+        return saved.append(units.before()).append(units.after());
     });
 }
 

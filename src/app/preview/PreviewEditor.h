@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/preview/EditedText.h"
 #include "core/base/Error.h"
 #include "core/base/Outcome.h"
 #include "core/fs/VirtualPath.h"
 #include "core/ops/FileFingerprint.h"
+#include "core/ops/LocalFileWriter.h"
 
 #include <QByteArray>
 #include <QFuture>
@@ -21,7 +23,6 @@ template<typename T> class Task;
 
 namespace quon {
 
-class EditedText;
 class SFTPFileSystem;
 struct BoundedRead;
 
@@ -123,8 +124,8 @@ public:
     void checkDisk();
     void stop();
 
-    // Writes `contents` to the local `target`, on a worker; tests slow it down here.
-    std::function<QFuture<void>(const QByteArray& contents, const QString& target)> writer;
+    // Writes `contents` to the local `target`; runs on a worker, where tests hold it.
+    std::function<void(const LocalFileWriter::Contents& contents, const QString& target)> writer;
 
 signals:
     void changed();
@@ -140,7 +141,13 @@ private:
     // The target's version now: none for a local file that can't be examined;
     // for a file on a host the host's failure.
     QFuture<std::optional<FileFingerprint>> currentFingerprint() const;
-    QFuture<void> write(const QByteArray& bytes) const;
+    // The text's units as they are now, shared with the view that edits them.
+    EditedText::Units units() const;
+    // The bytes of `text`, made as they are written.
+    LocalFileWriter::Contents contentsOf(EditedText::Units text) const;
+    // Encodes and writes `text` (or, for hex, `bytes`) on a worker: the text now saved, in a string
+    // of its own when `text` is the units the view edits.
+    QFuture<QString> write(EditedText::Units text, bool live, QByteArray bytes) const;
     QFuture<BoundedRead> readAgain() const;
 
     const QString m_key;

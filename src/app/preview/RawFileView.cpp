@@ -9,6 +9,8 @@
 #include "app/settings/ColorText.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
+#include "core/base/Background.h"
+#include "core/base/LowPriority.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -18,9 +20,7 @@
 namespace quon {
 
 RawFileView::RawFileView(QWidget* parent)
-    : QWidget(parent)
-    , m_textView(new PreviewTextView(this))
-    , m_zoom(new ZoomableScrollView(m_textView))
+    : QWidget(parent), m_textView(new PreviewTextView(this)), m_zoom(new ZoomableScrollView(m_textView))
 {
     m_zoom->baseMenu = [this](const QPoint& position) { return m_textView->contextMenu(position); };
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +48,8 @@ RawFileView::RawFileView(QWidget* parent)
     connect(&m_colouring, &QFutureWatcherBase::finished, this, [this] {
         if (m_colouring.isCanceled() || m_stopColouring->load())
             return;
-        m_spans = m_colouring.result();
+        // The spans of a long text take a while to free.
+        releaseInBackground(std::exchange(m_spans, m_colouring.result()));
         m_moved = m_movedSinceColouring;
         m_coloursArrived = true;
         if (m_textShown)
@@ -139,7 +140,7 @@ void RawFileView::prepare(const QString& text, const Value& value, bool read)
     m_hasLongLine = RawFileText::longestLine(text) > RawFileText::longLine;
     m_wraps.reset();
     setWrapping(wanted(value));
-    m_spans.clear();
+    releaseInBackground(std::exchange(m_spans, {}));
     m_moved = {};
     m_coloursArrived = false;
     m_language.reset();
@@ -166,8 +167,7 @@ void RawFileView::prepare(const QString& text, const Value& value, bool read)
         shown(value, true);
         return;
     }
-    m_building.setFuture(
-        QtConcurrent::run([text, format] { return std::make_shared<PreviewDocument>(text, format); }));
+    m_building.setFuture(QtConcurrent::run([text, format] { return std::make_shared<PreviewDocument>(text, format); }));
     const qsizetype headEnd = text.indexOf(u'\n', headLength - 1);
     if (headEnd < 0 || headEnd >= 2 * headLength)
         return;
@@ -193,9 +193,9 @@ void RawFileView::colour(const QString& text, const QString& language)
     m_movedSinceColouring = {};
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stopColouring = stop;
-    m_colouring.setFuture(QtConcurrent::run([text, language, stop] {
-        return Highlighter::highlight(text, language, [stop] { return stop->load(); });
-    }));
+    // At low priority: the keys typed while a long text is coloured come first.
+    m_colouring.setFuture(atLowPriority(
+        [text, language, stop] { return Highlighter::highlight(text, language, [stop] { return stop->load(); }); }));
 }
 
 void RawFileView::showColours()
@@ -207,6 +207,7 @@ void RawFileView::showColours()
 
 void RawFileView::stopColouring()
 {
+    m_snapshot.stop();
     if (m_stopColouring)
         m_stopColouring->store(true);
     m_colouring.cancel();
@@ -307,6 +308,8 @@ void RawFileView::release()
 // go until the text is coloured again, those after it move with the text.
 void RawFileView::edited(const EditedText::Change& change)
 {
+    // A copy under way would mix the text before the edit with the text after it.
+    m_snapshot.stop();
     m_moved.edited(change);
     m_movedSinceColouring.edited(change);
     const PositionMap& positions = m_textView->positions();
@@ -324,9 +327,8 @@ void RawFileView::recolour()
     if (!m_language || !m_editor)
         return;
     // The worker gets a copy: the edited text keeps its gap where typing goes on.
-    const EditedText& text = m_textView->edited();
     m_coloured = false;
-    colour(text.mid(0, text.size()), *m_language);
+    m_snapshot.start(m_textView->edited(), [this](const QString& text) { colour(text, *m_language); });
 }
 
 // Typing starts where the reader looks: a caret scrolled out of sight moves to the first line in view.

@@ -5,6 +5,7 @@
 #include "app/preview/PreviewDocument.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/PreviewZoom.h"
+#include "app/preview/TextSnapshot.h"
 #include "syntax/Highlighter.h"
 
 #include <QFutureWatcher>
@@ -118,6 +119,8 @@ private:
     EditedSpans m_movedSinceColouring;
     QPointer<PreviewEditor> m_editor;
     QTimer m_recolour;
+    // The edited text copied for the colouring worker, a slice per turn.
+    TextSnapshot m_snapshot;
     int m_colourPass = 0;
     Value m_pending;
 };

@@ -83,8 +83,18 @@ QString FontCatalog::monospaceFamily()
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    return match ? string(match.get(), FC_FAMILY) : QString();
+    // Untrimmed: trimming drops a font whose characters an earlier one already covers.
+    const FontSet sorted(FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result));
+    if (!sorted || sorted->nfont == 0)
+        return {};
+    // fontconfig may prefer a family it does not mark fixed pitch ("Noto Sans Mono" has
+    // double-width glyphs), which Qt then does not lay out as monospaced.
+    for (int i = 0; i < sorted->nfont; ++i) {
+        int spacing = FC_PROPORTIONAL;
+        if (FcPatternGetInteger(sorted->fonts[i], FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO)
+            return string(sorted->fonts[i], FC_FAMILY);
+    }
+    return string(sorted->fonts[0], FC_FAMILY);
 }
 
 int FontCatalog::scaledWeight(int fontconfigWeight)

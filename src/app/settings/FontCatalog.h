@@ -20,7 +20,8 @@ public:
     static std::optional<Face> byPostScriptName(const QString& name);
     // Every member of a family, with weights on the 0 to 15 scale (5 regular).
     static QList<AppSettings::FontMember> members(const QString& family);
-    // The family fontconfig gives for "monospace".
+    // The first family in fontconfig's order for "monospace" that it marks fixed pitch
+    // (DejaVu Sans Mono on a bare system); its first choice when none is.
     static QString monospaceFamily();
     // A fontconfig weight (0 thin ... 80 regular ... 215 extra black) on the 0 to 15 scale.
     static int scaledWeight(int fontconfigWeight);

@@ -4,6 +4,7 @@
 #include "core/fs/Scratch.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <sys/socket.h>
@@ -15,6 +16,10 @@ namespace {
 
 constexpr quint32 magic = 0x51444B31; // "QDK1"
 constexpr int waitMs = 3000;
+// A running instance answers once its event loop turns, which a busy start or a loaded
+// machine can hold up for seconds; a later launch that gave up early would open a second
+// window beside it.
+constexpr int answerWaitMs = 60000;
 // A hand-over is a list of paths; anything larger is not one of ours.
 constexpr qint64 largestMessage = 16 * 1024 * 1024;
 constexpr char taken = 'k';
@@ -50,22 +55,29 @@ SingleInstance::SingleInstance(QString path, QObject* parent) : QObject(parent),
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
-bool SingleInstance::handOver(const QStringList& paths)
+SingleInstance::HandOver SingleInstance::handOver(const QStringList& paths)
 {
     QLocalSocket socket;
     socket.connectToServer(m_path);
     if (!socket.waitForConnected(waitMs))
-        return false;
+        return HandOver::noInstance;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     versioned(out) << magic << paths;
     socket.write(message);
-    if (!socket.waitForBytesWritten(waitMs))
-        return false;
-    while (socket.bytesAvailable() < 1)
-        if (!socket.waitForReadyRead(waitMs))
-            return false;
-    return socket.read(1) == QByteArray(1, taken);
+    QDeadlineTimer deadline(answerWaitMs);
+    while (socket.bytesToWrite() > 0 || socket.bytesAvailable() < 1) {
+        if (socket.state() != QLocalSocket::ConnectedState)
+            return HandOver::noInstance;
+        if (deadline.hasExpired())
+            return HandOver::noAnswer;
+        const int left = int(deadline.remainingTime());
+        if (socket.bytesToWrite() > 0)
+            socket.waitForBytesWritten(left);
+        else
+            socket.waitForReadyRead(left);
+    }
+    return socket.read(1) == QByteArray(1, taken) ? HandOver::taken : HandOver::noInstance;
 }
 
 bool SingleInstance::listen()

@@ -21,8 +21,13 @@ public:
 
     explicit SingleInstance(QString path = socketPath(), QObject* parent = nullptr);
 
-    // Gives `paths` to a running first instance; true once it has taken them.
-    bool handOver(const QStringList& paths);
+    enum class HandOver {
+        taken, // the running instance has the paths
+        noInstance, // nothing answers at the socket, or the peer went away: be the first
+        noAnswer, // a running instance took the connection but never replied
+    };
+    // Gives `paths` to a running first instance and waits for it to take them.
+    HandOver handOver(const QStringList& paths);
     // Becomes the first instance; false when the socket cannot be made.
     bool listen();
     bool isListening() const { return m_server.isListening(); }

@@ -18,6 +18,7 @@
 #include "core/fs/BulkLister.h"
 #include "core/ops/FileOperator.h"
 
+#include <QCoro/QCoroTask>
 #include <QPointer>
 
 namespace quon {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string_view>
 
 namespace quon {
 
@@ -22,15 +21,16 @@ std::optional<OutputScanner::Stop> OutputScanner::next(QByteArrayView bytes)
             noteText(QByteArrayView(at, found ? found : end));
             if (!found)
                 return std::nullopt;
-            m_mode = Mode::escape;
-            m_start = found - begin;
+            beginEscape(found - begin);
             at = found + 1;
         } else if (m_mode == Mode::string) {
             at = std::find_if(at, end, ControlBytes::stopsString);
             if (at == end)
                 return std::nullopt;
-            m_mode = *at == escape ? Mode::escape : Mode::text;
-            m_start = at - begin;
+            if (*at == escape)
+                beginEscape(at - begin);
+            else
+                m_mode = Mode::text;
             ++at;
         } else {
             const qsizetype index = at++ - begin;
@@ -46,30 +46,35 @@ std::optional<OutputScanner::Stop> OutputScanner::step(QByteArrayView bytes, qsi
     const char byte = bytes[at];
     const auto code = uchar(byte);
     if (byte == escape) {
-        m_mode = Mode::escape;
-        m_start = at;
+        beginEscape(at);
     } else if (cancels(byte)) {
         m_mode = Mode::text;
-    } else if (code < 0x20) {
-        // A control inside a sequence runs without ending it.
+    } else if (ControlBytes::passesInsideSequence(byte)) {
+        // It leaves the sequence as it stands.
     } else if (m_mode == Mode::escape) {
-        if (byte == '8') {
-            m_mode = Mode::text;
-            return Stop {Stop::restore, m_start, at + 1};
-        }
-        if (byte == '[') {
+        switch (ControlBytes::afterEscape(byte, m_intermediates)) {
+        case ControlBytes::AfterEscape::controlSequence:
             m_mode = Mode::sequence;
             m_plain = true;
             m_first = 0;
             m_firstDone = false;
-        } else {
-            m_mode = std::string_view("]P_^X").find(byte) != std::string_view::npos ? Mode::string
-                : code <= 0x2F                                                      ? Mode::escapeIntermediate
-                                                                                    : Mode::text;
-        }
-    } else if (m_mode == Mode::escapeIntermediate) {
-        if (code > 0x2F)
+            break;
+        case ControlBytes::AfterEscape::string:
+            m_mode = Mode::string;
+            break;
+        case ControlBytes::AfterEscape::intermediate:
+            m_intermediates = true;
+            break;
+        case ControlBytes::AfterEscape::final:
             m_mode = Mode::text;
+            if (byte == '8' && !m_intermediates)
+                return Stop {Stop::restore, m_start, at + 1};
+            break;
+        case ControlBytes::AfterEscape::skipped:
+            break;
+        }
+    } else if (code >= 0x80) { // the emulator ends the control sequence there, unfinished
+        m_mode = Mode::text;
     } else if (code >= 0x40 && code <= 0x7E) { // the end of a control sequence
         m_mode = Mode::text;
         if (byte == 'l' || byte == 'u')
@@ -85,6 +90,13 @@ std::optional<OutputScanner::Stop> OutputScanner::step(QByteArrayView bytes, qsi
         m_plain = false; // a leader or an intermediate
     }
     return std::nullopt;
+}
+
+void OutputScanner::beginEscape(qsizetype at)
+{
+    m_mode = Mode::escape;
+    m_start = at;
+    m_intermediates = false;
 }
 
 void OutputScanner::noteText(QByteArrayView text)

@@ -15,7 +15,9 @@ namespace quon {
 //   without clamping it;
 // - at a repeat of the last character (REP, CSI Ps b), which the emulator writes
 //   past the row when that character is wide.
-// Text is skipped to the next escape in one step, keeping its last character.
+// Its parse follows the emulator's: it must see every repeat that the emulator
+// would take, which loops for ever when no character came before it. Text is
+// skipped to the next escape in one step, keeping its last character.
 // Sequences and strings come whole in one write (SequenceGuard); strings are
 // never cut.
 class OutputScanner {
@@ -34,14 +36,16 @@ public:
     QByteArrayView lastCharacter() const { return QByteArrayView(m_last.data(), m_lastLength); }
 
 private:
-    enum class Mode { text, escape, escapeIntermediate, sequence, string };
+    enum class Mode { text, escape, sequence, string };
 
     // One byte of an escape or a control sequence at `at`; the stop it ends, or none.
     std::optional<Stop> step(QByteArrayView bytes, qsizetype at);
+    void beginEscape(qsizetype at);
     void noteText(QByteArrayView text);
 
     Mode m_mode = Mode::text;
     qsizetype m_start = 0;
+    bool m_intermediates = false; // after the escape
     bool m_plain = true; // the sequence has neither a leader nor an intermediate
     long m_first = 0; // its first parameter
     bool m_firstDone = false;

@@ -114,7 +114,7 @@ QByteArrayView SequenceGuard::pass(QByteArrayView bytes, QByteArray& storage)
                 break;
             }
             const bool opens = m_mode == Mode::escape
-                && (byte == 'P' || byte == ']' || (!m_intermediates && (byte == '_' || byte == '^' || byte == 'X')));
+                && ControlBytes::afterEscape(byte, m_intermediates) == ControlBytes::AfterEscape::string;
             if (!opens) {
                 if (step(byte))
                     endSequence(at + 1);
@@ -208,26 +208,25 @@ bool SequenceGuard::step(char byte)
         m_mode = Mode::text;
         return true;
     }
-    // Controls run inside a sequence without ending it; NUL and DEL are ignored.
-    if (code < 0x20 || code == 0x7F)
+    if (ControlBytes::passesInsideSequence(byte))
         return false;
     switch (m_mode) {
     case Mode::escape:
-        if (byte == '[') {
+        switch (ControlBytes::afterEscape(byte, m_intermediates)) {
+        case ControlBytes::AfterEscape::controlSequence:
             m_mode = Mode::csiLeader;
             m_separators = 0;
             m_value = 0;
             return false;
-        }
-        if (code <= 0x2F) {
+        case ControlBytes::AfterEscape::intermediate:
             m_intermediates = true;
             return false;
-        }
-        if (code <= 0x7E) {
+        case ControlBytes::AfterEscape::skipped:
+            return false;
+        default: // strings open before a step
             m_mode = Mode::text;
             return true;
         }
-        return false; // the emulator skips it and stays in the escape
     case Mode::csiLeader:
         if (code >= 0x3C && code <= 0x3F)
             return false;

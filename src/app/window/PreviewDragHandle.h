@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <optional>
 
+class QMimeData;
+
 namespace quon {
 
 // The icon of the file a preview shows, which drags that file out of the
@@ -17,7 +19,7 @@ public:
     void setPath(const std::optional<QString>& path);
     const std::optional<QString>& path() const { return m_path; }
     // What a drag of `path` carries: the file's URL, or nothing when it is gone.
-    static class QMimeData* dragData(const QString& path);
+    static QMimeData* dragData(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,6 +20,7 @@
 #include "app/window/PreviewToolbar.h"
 #include "app/window/RichPreviews.h"
 
+#include <QCoro/QCoroTask>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>

@@ -30,17 +30,12 @@ QStringList listedPaths(const ArchiveIndex& index)
     return listed;
 }
 
-bool hasWildcard(const QString& name)
-{
-    return name.contains(u'*') || name.contains(u'?');
-}
-
 // Names rar would read as patterns taking other entries along: refused
 // before anything runs.
 void refusePatterns(const QStringList& files, const QStringList& folders, const QStringList& listed)
 {
     for (const QString& file : files) {
-        if (!hasWildcard(file))
+        if (!RarArchiver::hasWildcard(file))
             continue;
         for (const QString& other : listed) {
             if (other != file && ArchiveEditor::matches(other, file))
@@ -48,7 +43,7 @@ void refusePatterns(const QStringList& files, const QStringList& folders, const 
         }
     }
     for (const QString& folder : folders) {
-        if (!hasWildcard(folder))
+        if (!RarArchiver::hasWildcard(folder))
             continue;
         for (const QString& other : listed) {
             if (other == folder || other.startsWith(folder + u'/'))

@@ -13,7 +13,6 @@
 #include "core/ops/OverwritePolicy.h"
 #include "core/ops/Quarantine.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <archive_entry.h>
 #include <cerrno>
@@ -24,11 +23,6 @@
 namespace quon {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ArchiveExtraction", text);
-}
 
 QString decoded(const char* bytes)
 {

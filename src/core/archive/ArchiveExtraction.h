@@ -6,6 +6,7 @@
 #include "core/archive/ExtractionTree.h"
 #include "core/archive/SpaceGuard.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -31,6 +32,8 @@ class OverwritePolicy;
 // its own when complete, so a file begun and not finished never shows under
 // its name; what was finished stays when the run fails.
 class ArchiveExtraction {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveExtraction)
+
 public:
     // With `deferred`, the folders' permissions and times go there when the
     // run ends, for the caller to apply, instead of being applied.

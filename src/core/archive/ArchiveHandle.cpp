@@ -63,7 +63,7 @@ FileEntry::Kind kindOf(archive_entry* entry, const QString& stored)
     }
 }
 
-void writeAll(int fd, const char* data, size_t size, int64_t offset, const QString& target)
+void pwriteAll(int fd, const char* data, size_t size, int64_t offset, const QString& target)
 {
     while (size > 0) {
         const ssize_t done = ::pwrite(fd, data, size, offset);
@@ -183,7 +183,7 @@ void ArchiveHandle::writeCurrentEntry(int fd, const QString& target, const Writt
     const bool read = readCurrentEntry([&](const char* data, size_t size, int64_t offset) {
         if (offset < 0 || (sized && (offset > declared || int64_t(size) > declared - offset)))
             throw ArchiveError::readFailed(m_path, ArchiveError::oversizedEntry());
-        writeAll(fd, data, size, offset, target);
+        pwriteAll(fd, data, size, offset, target);
         total += int64_t(size);
         end = std::max(end, offset + int64_t(size));
         if (written)

@@ -60,12 +60,12 @@ QStringList namesIn(const QString& folder)
     return names;
 }
 
-bool hasWildcard(const QString& name)
+} // namespace
+
+bool RarArchiver::hasWildcard(const QString& name)
 {
     return name.contains(u'*') || name.contains(u'?');
 }
-
-} // namespace
 
 RarArchiver::Options RarArchiver::Options::clamped(qint64 level, bool solid, bool recoveryRecord)
 {

@@ -56,6 +56,8 @@ public:
 
     // A file name for a new archive of `items`, stamped with `at`: report_20250314_0907.rar.
     static QString archiveName(const QStringList& items, const QDateTime& at);
+    // Whether rar reads `name` as a pattern that may take other entries along.
+    static bool hasWildcard(const QString& name);
     // rar's arguments for adding `leaves` (names in the archive's working folder).
     static QStringList arguments(const QString& archive, const QStringList& leaves, const Options& options);
 

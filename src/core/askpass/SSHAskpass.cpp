@@ -239,6 +239,11 @@ bool SSHAskpass::start(const QString& helper, Asker asker)
     return true;
 }
 
+void SSHAskpass::forgetShared()
+{
+    sharedServer().reset();
+}
+
 AskpassGrant SSHAskpass::grant(const QString& label, bool rootMode)
 {
     const SSHAskpass* server = shared();

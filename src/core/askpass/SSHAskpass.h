@@ -49,6 +49,9 @@ public:
     // server with the program at `helper`, once per process and on the main
     // thread. False when it could not start: children then run without askpass.
     static bool start(const QString& helper, Asker asker);
+    // Shuts the shared server down and forgets it, so that the next `start`
+    // sweeps and starts anew: for tests, which share one process.
+    static void forgetShared();
     // A grant for one child labelled `label` from the shared server, or a
     // plain one (this process's environment) when none runs. `rootMode`: the
     // child is sudo asking for root mode, which its questions say as a value.

@@ -13,8 +13,14 @@ bool isOctal(char c)
     return c >= '0' && c <= '7';
 }
 
-// Fields escape space, tab, newline and backslash as "\" + three octal digits.
-QString unescaped(const QByteArray& field)
+QStringList optionList(const QByteArray& field)
+{
+    return MountTable::unescaped(field).split(u',', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QString MountTable::unescaped(const QByteArray& field)
 {
     QByteArray bytes;
     bytes.reserve(field.size());
@@ -29,13 +35,6 @@ QString unescaped(const QByteArray& field)
     }
     return FileName::decode(bytes);
 }
-
-QStringList optionList(const QByteArray& field)
-{
-    return unescaped(field).split(u',', Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 MountTable MountTable::parse(const QByteArray& mountinfo)
 {

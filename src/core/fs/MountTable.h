@@ -31,6 +31,8 @@ public:
     const QList<MountEntry>& entries() const { return m_entries; }
     // The mount on top at `mountPoint` (exact text), or null.
     const MountEntry* at(const QString& mountPoint) const;
+    // A field as text: mountinfo escapes space, tab, newline and backslash as "\" + three octal digits.
+    static QString unescaped(const QByteArray& field);
 
 private:
     QList<MountEntry> m_entries;

@@ -1,6 +1,6 @@
 #include "core/fs/PseudoMounts.h"
 
-#include "core/base/FileName.h"
+#include "core/fs/MountTable.h"
 
 #include <QFile>
 #include <algorithm>
@@ -13,26 +13,6 @@ namespace {
 constexpr std::array pseudoTypes {"autofs", "binfmt_misc", "bpf", "cgroup", "cgroup2", "configfs", "debugfs", "devpts",
     "devtmpfs", "efivarfs", "fusectl", "hugetlbfs", "mqueue", "nsfs", "proc", "pstore", "rpc_pipefs", "securityfs",
     "selinuxfs", "sysfs", "tracefs"};
-
-// mountinfo writes space, tab, newline and backslash as "\ooo".
-QByteArray unescaped(const QByteArray& field)
-{
-    QByteArray out;
-    out.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(char(code));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return out;
-}
 
 } // namespace
 
@@ -60,7 +40,7 @@ PseudoMounts PseudoMounts::parse(const QByteArray& mountinfo)
         if (fields.size() < 5 || separator == fields.end() || separator + 1 == fields.end())
             continue;
         if (isPseudoType(*(separator + 1)))
-            mounts.m_points.insert(FileName::decode(unescaped(fields[4])));
+            mounts.m_points.insert(MountTable::unescaped(fields[4]));
     }
     return mounts;
 }

@@ -10,8 +10,7 @@ namespace quon {
 
 QString DiffRunner::defaultIgnoreFile()
 {
-    static const QString file = PathText::expandingTilde(QStringLiteral("~/.diffignore"));
-    return file;
+    return PathText::expandingTilde(QStringLiteral("~/.diffignore"));
 }
 
 QStringList DiffRunner::arguments(

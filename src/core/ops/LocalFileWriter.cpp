@@ -48,12 +48,40 @@ int reserve(int fd, off_t oldSize, off_t size)
 
 } // namespace
 
-void LocalFileWriter::write(const QByteArray& contents, const QString& target)
+LocalFileWriter::Contents::Contents(Pieces pieces, std::function<qint64()> size)
+    : m_pieces(std::move(pieces)), m_size(std::move(size))
+{
+}
+
+void LocalFileWriter::Contents::pieces(const Sink& sink) const
+{
+    if (!m_pieces) {
+        sink(m_bytes);
+        return;
+    }
+    m_pieces(sink);
+}
+
+qint64 LocalFileWriter::Contents::size() const
+{
+    return m_size ? m_size() : m_bytes.size();
+}
+
+QByteArray LocalFileWriter::Contents::all() const
+{
+    if (!m_pieces)
+        return m_bytes;
+    QByteArray bytes;
+    pieces([&bytes](QByteArrayView piece) { bytes.append(piece); });
+    return bytes;
+}
+
+void LocalFileWriter::write(const Contents& contents, const QString& target)
 {
     write(contents, target, &LocalFileWriter::stage);
 }
 
-void LocalFileWriter::write(const QByteArray& contents, const QString& target, const Stage& stage)
+void LocalFileWriter::write(const Contents& contents, const QString& target, const Stage& stage)
 {
     if (!canReplace(target)) {
         writeInPlace(contents, target);
@@ -102,7 +130,7 @@ bool LocalFileWriter::canReplace(const QString& target)
     return ::access(folder.isEmpty() ? "." : folder.constData(), W_OK) == 0;
 }
 
-void LocalFileWriter::stage(const QByteArray& contents, const QString& stagingPath, const QString& target)
+void LocalFileWriter::stage(const Contents& contents, const QString& stagingPath, const QString& target)
 {
     const QByteArray targetBytes = FileName::encode(target);
     struct stat targetStat { };
@@ -141,8 +169,10 @@ void LocalFileWriter::carryOver(const QString& target, const struct stat& examin
         fail(target, code);
 }
 
-void LocalFileWriter::writeInPlace(const QByteArray& contents, const QString& target)
+void LocalFileWriter::writeInPlace(const Contents& contents, const QString& target)
 {
+    // Every piece is sure to be made before the first old byte is overwritten.
+    const qint64 size = contents.size();
     // No O_TRUNC: the old contents stay until the new ones are sure to fit. No
     // waiting: a pipe put in the file's place fails the save instead of holding it.
     const UniqueFd fd(
@@ -155,21 +185,23 @@ void LocalFileWriter::writeInPlace(const QByteArray& contents, const QString& ta
     // The contents of a file go to a file only, never into a pipe or device.
     if (!S_ISREG(st.st_mode))
         fail(target, EINVAL);
-    if (!contents.isEmpty()) {
-        if (const int code = reserve(fd.get(), st.st_size, contents.size()); code != 0)
+    if (size > 0) {
+        if (const int code = reserve(fd.get(), st.st_size, size); code != 0)
             fail(target, code);
     }
     writeAll(contents, fd.get(), target);
-    if (st.st_size > contents.size() && ::ftruncate(fd.get(), contents.size()) != 0)
+    if (st.st_size > size && ::ftruncate(fd.get(), size) != 0)
         fail(target, errno);
     if (::fsync(fd.get()) != 0)
         fail(target, errno);
 }
 
-void LocalFileWriter::writeAll(const QByteArray& contents, int fd, const QString& path)
+void LocalFileWriter::writeAll(const Contents& contents, int fd, const QString& path)
 {
-    if (!quon::writeAll(fd, contents))
-        fail(path, errno);
+    contents.pieces([fd, &path](QByteArrayView piece) {
+        if (!quon::writeAll(fd, piece))
+            fail(path, errno);
+    });
 }
 
 } // namespace quon

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 struct stat;
 
@@ -18,17 +21,46 @@ namespace quon {
 // the file system: call it off the main thread.
 class LocalFileWriter {
 public:
-    // Writes `contents` into a new file at `stagingPath` for `target`.
-    using Stage = std::function<void(const QByteArray& contents, const QString& stagingPath, const QString& target)>;
+    // The bytes to write: at hand, or made a piece at a time as they go out, so
+    // that a long text is never held as bytes in one piece. Making them may fail
+    // (with any exception) before the file itself is touched, never after.
+    class Contents {
+    public:
+        using Sink = std::function<void(QByteArrayView piece)>;
+        // `pieces` hands every piece in order to the sink, each valid until the next, or
+        // throws; `size` makes sure that all of them can be made, and counts their bytes.
+        using Pieces = std::function<void(const Sink& sink)>;
 
-    static void write(const QByteArray& contents, const QString& target);
-    static void write(const QByteArray& contents, const QString& target, const Stage& stage);
+        // Bytes at hand are contents: a QByteArray, or what makes one.
+        template<typename Bytes>
+        requires std::is_convertible_v<Bytes, QByteArray> Contents(Bytes&& bytes)
+            : m_bytes(std::forward<Bytes>(bytes)) // NOLINT(google-explicit-constructor)
+        {
+        }
+        Contents(Pieces pieces, std::function<qint64()> size);
+
+        void pieces(const Sink& sink) const;
+        qint64 size() const;
+        // All the bytes in one piece.
+        QByteArray all() const;
+
+    private:
+        QByteArray m_bytes;
+        Pieces m_pieces;
+        std::function<qint64()> m_size;
+    };
+
+    // Writes `contents` into a new file at `stagingPath` for `target`.
+    using Stage = std::function<void(const Contents& contents, const QString& stagingPath, const QString& target)>;
+
+    static void write(const Contents& contents, const QString& target);
+    static void write(const Contents& contents, const QString& target, const Stage& stage);
 
     // The staging step of `write`: creates `stagingPath` exclusively (an
     // existing item of that name is never touched), writes, carries over the
     // target's group, permission bits (0777 of them) and extended attributes,
     // and flushes.
-    static void stage(const QByteArray& contents, const QString& stagingPath, const QString& target);
+    static void stage(const Contents& contents, const QString& stagingPath, const QString& target);
 
     // A new hidden name beside `target` for its replacement:
     // "." + its name + ".quon-" + 8 random characters.
@@ -41,8 +73,8 @@ public:
 
 private:
     static bool canReplace(const QString& target);
-    static void writeInPlace(const QByteArray& contents, const QString& target);
-    static void writeAll(const QByteArray& contents, int fd, const QString& path);
+    static void writeInPlace(const Contents& contents, const QString& target);
+    static void writeAll(const Contents& contents, int fd, const QString& path);
 };
 
 } // namespace quon

@@ -40,12 +40,6 @@ private:
     bool m_includeHidden;
 };
 
-void checkStop(const std::atomic_bool& stop)
-{
-    if (stop.load(std::memory_order_relaxed))
-        throw Cancelled();
-}
-
 // Names only: the cached index answers without reading the archive again.
 void searchIndex(const QString& archive, const InnerScope& scope, const FileSearchMatcher& matcher, SearchBatch& batch,
     const std::atomic_bool& stop)

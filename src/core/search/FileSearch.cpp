@@ -24,12 +24,6 @@ namespace quon::FileSearch {
 
 namespace {
 
-void checkStop(const std::atomic_bool& stop)
-{
-    if (stop.load(std::memory_order_relaxed))
-        throw Cancelled();
-}
-
 QString joined(const QString& folder, const QString& name)
 {
     return folder.endsWith(u'/') ? QString(folder + name) : QString(folder + u'/' + name);
@@ -288,6 +282,12 @@ bool remoteContains(const VirtualPath& place, qint64 size, const FileSearchMatch
     } catch (...) {
         return false; // every failure of the host counts as not holding it
     }
+}
+
+void checkStop(const std::atomic_bool& stop)
+{
+    if (stop.load(std::memory_order_relaxed))
+        throw Cancelled();
 }
 
 std::optional<QByteArray> hexBytes(QStringView text)

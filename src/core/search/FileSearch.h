@@ -41,6 +41,9 @@ void run(const FileSearchQuery& query, const VirtualPath& root, const SearchBatc
 void searchArchive(const QString& archive, const QString& under, const QString& prefix,
     const FileSearchMatcher& matcher, SearchBatch& batch, const std::atomic_bool& stop);
 
+// Throws Cancelled once `stop` is raised.
+void checkStop(const std::atomic_bool& stop);
+
 // A remote file listed larger than this is never read: it would be held whole.
 constexpr qint64 remoteContentLimit = 256LL << 20;
 

@@ -2,14 +2,14 @@
 
 namespace quon {
 
-SearchBatch::SearchBatch(Report report) : m_report(std::move(report))
+SearchBatch::SearchBatch(Report report, qint64 interval) : m_report(std::move(report)), m_interval(interval)
 {
     m_last.start();
 }
 
 bool SearchBatch::due() const
 {
-    return m_last.elapsed() > intervalMs;
+    return m_last.elapsed() > m_interval;
 }
 
 void SearchBatch::add(FileSearchHit hit)

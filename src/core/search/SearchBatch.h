@@ -18,7 +18,8 @@ public:
     static constexpr qsizetype size = 500;
     static constexpr qint64 intervalMs = 250;
 
-    explicit SearchBatch(Report report);
+    // `interval` other than the default is for tests that must not depend on the clock.
+    explicit SearchBatch(Report report, qint64 interval = intervalMs);
 
     void add(FileSearchHit hit);
     // Reports what is pending when the interval has passed, hits or none.
@@ -33,6 +34,7 @@ private:
     bool due() const;
 
     Report m_report;
+    qint64 m_interval;
     FileSearchHits m_pending;
     QElapsedTimer m_last; // since the last report
     QString m_current;

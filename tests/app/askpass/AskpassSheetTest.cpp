@@ -2,6 +2,7 @@
 #include "app/chrome/TabModals.h"
 #include "core/askpass/SSHAskpass.h"
 #include "core/tools/ToolRun.h"
+#include "support/BuiltProgram.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -186,7 +187,7 @@ TEST_F(AskpassSheetTest, HostKeysAreTrustedByReturnAndEscapeCancels)
 TEST_F(AskpassSheetTest, RealProgramGetsTheTypedPassword)
 {
     TempDir folder;
-    SSHAskpass server(QStringLiteral(QUON_ASKPASS), folder.file(u"quon-askpass-sheet"_qs),
+    SSHAskpass server(test::builtProgram(QStringLiteral("quon-askpass")), folder.file(u"quon-askpass-sheet"_qs),
         {[this](AskpassQuestion question) { ask(std::move(question)); }, [this](QUuid id) { withdraw(id); }});
     const AskpassGrant grant = server.environment(u"ann@box"_qs);
     QFuture<ToolOutput> run

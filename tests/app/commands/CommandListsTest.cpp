@@ -8,6 +8,7 @@
 #include "support/ArchiveFixtures.h"
 #include "support/HostsOnLocalDisk.h"
 
+#include <QApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;

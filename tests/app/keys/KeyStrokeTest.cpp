@@ -10,13 +10,13 @@ using quon::KeyPress;
 using quon::KeyStroke;
 using Modifier = KeyStroke::Modifier;
 using Modifiers = KeyStroke::Modifiers;
+using quon::test::command;
 using quon::test::q;
+using quon::test::shift;
 
 namespace {
 
 const Modifiers none;
-const Modifiers shift = Modifier::shift;
-const Modifiers command = Modifier::command;
 
 std::string show(const std::optional<KeyStroke>& stroke)
 {

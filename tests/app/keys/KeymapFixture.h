@@ -4,6 +4,7 @@
 #include "app/keys/Keymap.h"
 #include "app/settings/UserDefaults.h"
 #include "support/TempDir.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -11,10 +12,9 @@
 
 namespace quon::test {
 
-inline QString q(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+// The modifier sets the cases name most.
+inline const KeyStroke::Modifiers command = KeyStroke::Modifier::command;
+inline const KeyStroke::Modifiers shift = KeyStroke::Modifier::shift;
 
 // A stroke from its stored form.
 inline KeyStroke stroke(const char* text)

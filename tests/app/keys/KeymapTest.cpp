@@ -9,7 +9,9 @@ using quon::KeyPress;
 using quon::KeyStroke;
 using Modifier = KeyStroke::Modifier;
 using Modifiers = KeyStroke::Modifiers;
+using quon::test::command;
 using quon::test::q;
+using quon::test::shift;
 using quon::test::stroke;
 using quon::test::strokes;
 
@@ -39,9 +41,7 @@ const KeyAction& action(const char* id)
     return *KeyAction::byID().value(q(id));
 }
 
-const Modifiers command = Modifier::command;
 const Modifiers control = Modifier::control;
-const Modifiers shift = Modifier::shift;
 const Modifiers option = Modifier::option;
 
 class KeymapTest : public quon::test::KeymapFixture {

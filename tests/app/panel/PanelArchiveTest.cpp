@@ -10,8 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace quon::test {
 namespace {
 
-const RemoteHost host(std::nullopt, QStringLiteral("example"), std::nullopt);
-
 class PanelArchiveTest : public PanelFixture {
 protected:
     static void SetUpTestSuite() { serveHostsFromLocalDisk(); }
@@ -94,9 +92,9 @@ TEST_F(PanelArchiveTest, GoingUpFromTheRootOfALocalCopyReturnsToItsOrigin)
 {
     const QString remote = dir.mkdir(u"remote"_s);
     ASSERT_TRUE(QFile::copy(archive, remote + u"/t.zip"));
-    const VirtualPath origin(host, remote + u"/t.zip");
+    const VirtualPath origin(exampleHost, remote + u"/t.zip");
     auto panel = makePanel();
-    panel->navigate(VirtualPath(host, remote));
+    panel->navigate(VirtualPath(exampleHost, remote));
     settle(*panel);
 
     panel->enterArchiveCopy(archive, origin);
@@ -109,7 +107,7 @@ TEST_F(PanelArchiveTest, GoingUpFromTheRootOfALocalCopyReturnsToItsOrigin)
     EXPECT_EQ(panel->path(), origin.display() + u"/docs");
     enter(*panel, u".."_s);
     enter(*panel, u".."_s);
-    EXPECT_EQ(panel->location(), VirtualPath(host, remote));
+    EXPECT_EQ(panel->location(), VirtualPath(exampleHost, remote));
     EXPECT_EQ(cursorName(*panel), u"t.zip"_s);
 }
 

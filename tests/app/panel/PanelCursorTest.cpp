@@ -7,8 +7,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace quon::test {
 namespace {
 
-const RemoteHost host(std::nullopt, QStringLiteral("example"), std::nullopt);
-
 class PanelCursorTest : public PanelFixture {
 protected:
     static void SetUpTestSuite() { serveHostsFromLocalDisk(); }
@@ -114,14 +112,14 @@ TEST_F(PanelCursorTest, ArchivesElsewhereGoThroughALocalCopy)
 {
     dir.write(u"remote/a.zip"_s);
     auto panel = makePanel();
-    panel->navigate(VirtualPath(host, dir.file(u"remote"_s)));
+    panel->navigate(VirtualPath(exampleHost, dir.file(u"remote"_s)));
     settle(*panel);
     std::optional<VirtualPath> fetched;
     panel->opensArchiveCopy = [&](const VirtualPath& place) { fetched = place; };
     panel->reportSelection(rowOf(*panel, u"a.zip"_s), {});
     panel->activateSelection();
     ASSERT_TRUE(fetched);
-    EXPECT_EQ(*fetched, VirtualPath(host, dir.file(u"remote/a.zip"_s)));
+    EXPECT_EQ(*fetched, VirtualPath(exampleHost, dir.file(u"remote/a.zip"_s)));
     EXPECT_FALSE(panel->savedState()) << "a remote panel saves nothing";
     EXPECT_FALSE(panel->localPath(-1));
 }
@@ -129,7 +127,7 @@ TEST_F(PanelCursorTest, ArchivesElsewhereGoThroughALocalCopy)
 TEST_F(PanelCursorTest, GoingUpStopsAtEveryRoot)
 {
     auto panel = makePanel();
-    for (const VirtualPath& root : {VirtualPath(QStringLiteral("/")), VirtualPath(host, QStringLiteral("/"))}) {
+    for (const VirtualPath& root : {VirtualPath(QStringLiteral("/")), VirtualPath(exampleHost, QStringLiteral("/"))}) {
         panel->navigate(root);
         settle(*panel);
         ASSERT_EQ(panel->location(), root);

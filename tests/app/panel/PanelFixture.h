@@ -17,6 +17,9 @@
 
 namespace quon::test {
 
+// A host that the panel tests name in places and never reach.
+inline const RemoteHost exampleHost(std::nullopt, QStringLiteral("example"), std::nullopt);
+
 // The real lister, held back on some folders until the test lets each go, so
 // listings can be made to arrive in the order a test wants.
 class GatedLister final : public DirectoryLister {

@@ -54,19 +54,26 @@ TEST(EditedText, EditsAroundTheGapKeepEveryOtherUnit)
         {"emptied and filled", {{3, 0, u"x"_s}, {0, 21, {}}, {0, 0, u"new"_s}, {1, 1, u"E"_s}}},
         {"a large paste", {{10, 0, pasted}, {10, 0, u"s"_s}, {300'011, 0, u"e"_s}, {5, 300'000, {}}}},
     };
-    for (const auto& c : cases) {
-        EditedText edited(digits);
-        QString expected = digits;
-        for (const Edit& edit : c.edits) {
-            const std::optional<EditedText::Change> change = edited.apply(edit.position, edit.removed, edit.added);
-            ASSERT_TRUE(change) << c.name;
-            expected.replace(edit.position, edit.removed, edit.added);
-            ASSERT_EQ(edited.size(), expected.size()) << c.name;
-            EXPECT_TRUE(edited.equals(expected)) << c.name;
-            EXPECT_EQ(edited.mid(0, edited.size()), expected) << c.name;
+    // Each with and without the room for typing opened before the first edit.
+    for (const bool roomFirst : {false, true})
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.name) + (roomFirst ? ", room first" : "");
+            EditedText edited(digits);
+            if (roomFirst)
+                edited.makeRoom();
+            QString expected = digits;
+            for (const Edit& edit : c.edits) {
+                const std::optional<EditedText::Change> change
+                    = edited.apply(edit.position, edit.removed, edit.added);
+                ASSERT_TRUE(change) << name;
+                expected.replace(edit.position, edit.removed, edit.added);
+                ASSERT_EQ(edited.size(), expected.size()) << name;
+                EXPECT_TRUE(edited.equals(expected)) << name;
+                EXPECT_EQ(edited.mid(0, edited.size()), expected) << name;
+            }
+            expectText(edited, expected, name);
+            EXPECT_EQ(digits, u"0123456789abcdefghij"_s) << "the string the text was made from stays; " << name;
         }
-        expectText(edited, expected, c.name);
-    }
 }
 
 // The text handed out in one piece stays as it was while editing goes on, and

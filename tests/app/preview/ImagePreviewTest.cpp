@@ -1,11 +1,12 @@
-#include "app/preview/ImageDecoder.h"
-#include "app/preview/ImageLoader.h"
 #include "app/preview/ImagePreview.h"
 #include "app/filelist/ThumbnailCache.h"
+#include "app/preview/ImageDecoder.h"
+#include "app/preview/ImageLoader.h"
 #include "support/CoreApplication.h"
 #include "support/PictureFixtures.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
@@ -14,8 +15,10 @@
 #include <QNativeGestureEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace quon;
 using namespace Qt::StringLiterals;
@@ -129,6 +132,7 @@ TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
         QString path;
         QSize box;
         std::optional<QSize> read;
+        bool costly = true; // its read takes more memory than a thumbnail's
     } cases[] = {
         // A progressive JPEG keeps every coefficient of its 65,500 square frame: 12 GB at any size read.
         {"progressive JPEG claiming 65,500 square",
@@ -137,9 +141,9 @@ TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
         {"PNG bomb 30,000 square", test::pictures::pngBomb(dir.path(), 30000), QSize(256, 256), std::nullopt},
         {"baseline JPEG claiming 65,500 square", test::pictures::hugeJpegHeader(dir.path()), QSize(256, 256),
             QSize(256, 256)},
-        // Decoded whole, 860 MiB, and never copied at that size on the way to its thumbnail.
+        // Read a row at a time into its small copy: 860 MiB of rows pass, but are never held.
         {"PNG bomb 15,000 square", test::pictures::pngBomb(dir.path(), 15000, std::nullopt), QSize(256, 256),
-            QSize(256, 256)},
+            QSize(256, 256), false},
     };
     qint64 highest = 0;
     const qint64 before = peakMemory();
@@ -148,16 +152,87 @@ TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
         ASSERT_FALSE(sample.path.isEmpty());
         const std::optional<ImageDecoder::Plan> plan = planOf(sample.path, sample.box);
         ASSERT_EQ(plan.has_value(), sample.read.has_value());
-        QElapsedTimer clock;
-        clock.start();
-        const QImage thumbnail = ThumbnailCache::render(sample.path, sample.box);
-        EXPECT_LT(clock.elapsed(), 60000);
-        EXPECT_EQ(thumbnail.isNull() ? std::optional<QSize>() : std::optional(thumbnail.size()), sample.read);
+        // How long each takes is the floods benchmark's business, beside the system's own decoder.
+        const QImage read = ImageDecoder::read(sample.path, sample.box);
+        EXPECT_EQ(read.isNull() ? std::optional<QSize>() : std::optional(read.size()), sample.read);
+        // None is worth a thumbnail's wait.
+        EXPECT_TRUE(ThumbnailCache::render(sample.path, sample.box).isNull());
         if (!plan)
             continue;
+        EXPECT_EQ(plan->cost > ThumbnailCache::readLimit, sample.costly);
         EXPECT_LE(plan->cost, ImageDecoder::budget);
         highest = std::max(highest, plan->cost);
         EXPECT_LT(peakMemory() - before, highest + (64 << 20));
+    }
+}
+
+TEST(ImageDecoder, APngIsReadRowByRowIntoItsScaledSizeWithinASmallBudget)
+{
+    const test::TempDir dir;
+    // 144 MiB decoded whole, and its thumbnail was made from that.
+    const QString bomb = test::pictures::pngBomb(dir.path(), 6000, std::nullopt);
+    const QString marked = test::pictures::marked(dir.path(), u"marked.png"_s, 400, 300);
+    ASSERT_FALSE(bomb.isEmpty());
+    ASSERT_FALSE(marked.isEmpty());
+    MemoryBudget memory(4 << 20);
+    const qint64 before = peakMemory();
+    const QImage empty = ImageDecoder::read(bomb, QSize(300, 300), memory);
+    ASSERT_EQ(empty.size(), QSize(300, 300));
+    EXPECT_EQ(empty.pixel(150, 150), 0u);
+    EXPECT_LT(peakMemory() - before, 32 << 20);
+    EXPECT_EQ(memory.left(), 4 << 20);
+
+    // Each pixel is the mean of the ten by ten it stands for: one red row of ten on the top
+    // edge, one green column on the left.
+    const QImage small = ImageDecoder::read(marked, QSize(40, 30), memory);
+    ASSERT_EQ(small.size(), QSize(40, 30));
+    EXPECT_EQ(small.pixel(20, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(small.pixel(20, 0), qRgb(26, 0, 230));
+    EXPECT_EQ(small.pixel(0, 15), qRgb(0, 26, 230));
+}
+
+TEST(ImageDecoder, PngsOfEveryKindReadAsQtReadsThem)
+{
+    const test::TempDir dir;
+    QImage picture(37, 23, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 7, y * 11, (x * y) % 256, x % 3 == 0 ? 255 : x * 6));
+    }
+    const QString interlaced = dir.path() + u"/interlaced.png"_s;
+    ASSERT_TRUE(picture.save(interlaced));
+    ASSERT_EQ(test::shell(u"convert %1 -interlace PNG %1"_s.arg(test::shellQuote(interlaced))).status, 0);
+    const struct {
+        const char* name;
+        QImage image;
+    } kinds[] = {
+        {"alpha", picture},
+        {"opaque", picture.convertToFormat(QImage::Format_RGB32)},
+        {"16 bits with alpha", picture.convertToFormat(QImage::Format_RGBA64)},
+        {"grey", picture.convertToFormat(QImage::Format_Grayscale8)},
+        {"palette", picture.convertToFormat(QImage::Format_Indexed8)},
+        {"one bit", picture.convertToFormat(QImage::Format_Mono)},
+    };
+    QStringList paths {interlaced};
+    for (const auto& kind : kinds) {
+        paths << dir.path() + u'/' + QString::fromUtf8(kind.name) + u".png"_s;
+        ASSERT_TRUE(kind.image.save(paths.last())) << kind.name;
+    }
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QImage ours = ImageDecoder::read(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage qts = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(ours.size(), qts.size());
+        int worst = 0;
+        for (int y = 0; y < qts.height(); ++y) {
+            for (int x = 0; x < qts.width(); ++x) {
+                const QRgb a = ours.pixel(x, y);
+                const QRgb b = qts.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        }
+        EXPECT_LE(worst, 1);
     }
 }
 
@@ -169,7 +244,8 @@ TEST(ImageDecoder, OrientationIsAppliedAndEveryFormatReads)
     EXPECT_EQ(ImageDecoder::read(oriented).size(), QSize(200, 300));
     EXPECT_EQ(ImageDecoder::read(oriented, QSize(100, 100)).size(), QSize(66, 100));
     EXPECT_EQ(ThumbnailCache::render(oriented, QSize(100, 100)).size(), QSize(66, 100));
-    dir.write(u"p.svg"_s, R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40"><rect width="60" height="40" fill="blue"/></svg>)");
+    dir.write(u"p.svg"_s,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40"><rect width="60" height="40" fill="blue"/></svg>)");
     EXPECT_EQ(ImageDecoder::read(dir.file(u"p.svg"_s)).size(), QSize(60, 40));
     for (const QString& name : {u"p.png"_s, u"p.webp"_s, u"p.tiff"_s, u"p.bmp"_s}) {
         const QString path = test::pictures::marked(dir.path(), name, 60, 40);
@@ -217,19 +293,62 @@ TEST(ImageLoader, ALargeJpegComesScaledToTheBoxAndOnlyTheLatestRequestIsAnswered
     EXPECT_EQ(answers[0].second.pixels, QSize(20, 30));
 }
 
-TEST(ImageLoader, APictureOverTheBudgetComesAsLargeAsTheBudgetAllows)
+TEST(MemoryBudget, AReadWaitsForOtherReadsButNeverForAKeptPicture)
+{
+    MemoryBudget budget(100);
+    std::optional<MemoryBudget::Share> first = budget.reserve(60);
+    ASSERT_TRUE(first);
+    std::optional<MemoryBudget::Share> second;
+    std::thread waiting([&] { second = budget.reserve(50); });
+    // The second read waits until the first ends its read and keeps a picture of 30.
+    QThread::msleep(50);
+    EXPECT_EQ(budget.left(), 100);
+    first->keep(30);
+    waiting.join();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(budget.left(), 70);
+    // More than the kept picture leaves is refused at once, not waited for.
+    EXPECT_FALSE(budget.reserve(80));
+    first.reset();
+    EXPECT_EQ(budget.left(), 100);
+    second.reset();
+    EXPECT_TRUE(budget.reserve(100));
+}
+
+// A 1650 square JPEG: 10.9 MB whole, 2.7 MB at half its sides, 1.4 MB as a 600 square fit.
+QString largeJpeg(const test::TempDir& dir)
+{
+    return test::pictures::bandedJpeg(dir.path(), u"large.jpg"_s, 1650, 1650);
+}
+// Room for the whole picture alone, but not beside its fit.
+constexpr qint64 wholeButNotBesideItsFit = 12'000'000;
+
+TEST(ImageLoader, APictureOverTheBudgetComesAsLargeAsWhatKeptPicturesLeave)
 {
     const test::TempDir dir;
-    const QString large = test::pictures::bandedJpeg(dir.path(), u"large.jpg"_s, 16500, 16500);
+    const QString large = largeJpeg(dir);
     ASSERT_FALSE(large.isEmpty());
-    // Whole it would take 1.04 GiB; read at half its sides it takes a quarter of that.
-    const ImageLoader::Picture whole = ImageLoader::decode({large, 0, QSize(33000, 33000)});
-    EXPECT_EQ(whole.pixels, QSize(16500, 16500));
-    EXPECT_EQ(whole.image.size(), QSize(8250, 8250));
-    EXPECT_TRUE(whole.capped);
-    const ImageLoader::Picture fit = ImageLoader::decode({large, 1, QSize(800, 600)});
-    EXPECT_EQ(fit.image.size(), QSize(600, 600));
-    EXPECT_FALSE(fit.capped);
+    MemoryBudget budget(wholeButNotBesideItsFit);
+    const ImageLoader::Request whole {large, 0, QSize(3300, 3300)};
+    const ImageLoader::Request fit {large, 1, QSize(800, 600)};
+    {
+        const ImageLoader::Picture alone = ImageLoader::decode(whole, budget);
+        EXPECT_EQ(alone.image.size(), QSize(1650, 1650));
+        EXPECT_FALSE(alone.capped);
+        // Kept, it holds its bytes of the budget: the fit, read beside it, comes smaller than asked.
+        const ImageLoader::Picture beside = ImageLoader::decode(fit, budget);
+        EXPECT_EQ(beside.pixels, QSize(1650, 1650));
+        EXPECT_EQ(beside.image.size(), QSize(300, 300));
+        EXPECT_TRUE(beside.capped);
+    }
+    // Both given back: the fit comes as asked, and a sharper read beside it as large as it leaves room for.
+    const ImageLoader::Picture fitted = ImageLoader::decode(fit, budget);
+    EXPECT_EQ(fitted.image.size(), QSize(600, 600));
+    EXPECT_FALSE(fitted.capped);
+    const ImageLoader::Picture sharper = ImageLoader::decode(whole, budget);
+    EXPECT_EQ(sharper.image.size(), QSize(825, 825));
+    EXPECT_TRUE(sharper.capped);
+    EXPECT_EQ(budget.left(), wholeButNotBesideItsFit - fitted.image.sizeInBytes() - sharper.image.sizeInBytes());
 }
 
 TEST(ImagePreview, FitZoomAndMeasure)
@@ -280,8 +399,8 @@ TEST(ImagePreview, ALargeJpegAtFitIsReadOnceScaledAndAgainWhenZoomedIn)
     const struct {
         double zoom;
         QSize read;
-    } zooms[] = {{0.22, QSize(1760, 1320)}, {0.4, QSize(1760, 1320)}, {0.3, QSize(1760, 1320)},
-        {1, QSize(4000, 3000)}, {0.2, QSize(4000, 3000)}};
+    } zooms[] = {{0.22, QSize(1760, 1320)}, {0.4, QSize(1760, 1320)}, {0.3, QSize(1760, 1320)}, {1, QSize(4000, 3000)},
+        {0.2, QSize(4000, 3000)}};
     for (const auto& zoom : zooms) {
         host.show(large, zoom.zoom);
         ASSERT_TRUE(host.settled());
@@ -310,24 +429,32 @@ TEST(ImagePreview, ALargeJpegAtFitIsReadOnceScaledAndAgainWhenZoomedIn)
 TEST(ImagePreview, APictureOverTheBudgetStaysWhenZoomedIn)
 {
     const test::TempDir dir;
-    const QString large = test::pictures::bandedJpeg(dir.path(), u"large.jpg"_s, 16500, 16500);
+    const QString large = largeJpeg(dir);
     ASSERT_FALSE(large.isEmpty());
+    MemoryBudget budget(wholeButNotBesideItsFit);
     ImageHost host;
+    host.view.loader().setBudget(budget);
     ASSERT_TRUE(host.settledAtFit(large));
     EXPECT_EQ(host.view.picture().size(), QSize(600, 600));
 
-    // Zoomed past half, the sharper read is as large as the budget allows, and no larger one is asked for.
-    host.show(large, 0.6);
+    // Zoomed in, the sharper read is as large as the budget beside the fit allows, also when asked
+    // for less than the whole, and no larger one is asked for.
+    host.show(large, 0.45);
     ASSERT_TRUE(host.settled());
-    EXPECT_EQ(host.view.picture().size(), QSize(8250, 8250));
-    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(16500, 16500), host.view.fit()}));
+    EXPECT_EQ(host.view.picture().size(), QSize(825, 825));
+    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(1650, 1650), host.view.fit()}));
     host.show(large, 2);
     EXPECT_FALSE(host.view.loader().busy());
-    EXPECT_EQ(host.view.picture().size(), QSize(8250, 8250));
-    EXPECT_EQ(host.view.pixels(), QSize(16500, 16500));
+    EXPECT_EQ(host.view.picture().size(), QSize(825, 825));
+    EXPECT_EQ(host.view.pixels(), QSize(1650, 1650));
     const QImage shot = host.view.viewport()->grab().toImage();
     EXPECT_NE(shot.pixelColor(400, 300), host.view.palette().color(QPalette::Window));
     EXPECT_TRUE(test::saveScreenshots(&host.view, u"image-over-budget-zoomed"_s));
+
+    // Another file gives the picture's bytes back.
+    host.show(test::pictures::marked(dir.path(), u"small.png"_s, 200, 100));
+    ASSERT_TRUE(host.settled());
+    EXPECT_EQ(budget.left(), wholeButNotBesideItsFit - host.view.picture().sizeInBytes());
 }
 
 TEST(ImagePreview, SmallPicturesAreCentredRotationTurnsThemAndAPinchZooms)
@@ -356,13 +483,13 @@ TEST(ImagePreview, SmallPicturesAreCentredRotationTurnsThemAndAPinchZooms)
 
     // A pinch zooms at once and hands its end to the host.
     const QPointF at(400, 300);
-    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 1.5,
-        QPointF(), 0);
+    QNativeGestureEvent pinch(
+        Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 1.5, QPointF(), 0);
     QApplication::sendEvent(host.view.viewport(), &pinch);
     EXPECT_DOUBLE_EQ(host.view.magnification(), 2.5);
     EXPECT_TRUE(host.zooms.isEmpty());
-    QNativeGestureEvent end(Qt::EndNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 0,
-        QPointF(), 0);
+    QNativeGestureEvent end(
+        Qt::EndNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 0, QPointF(), 0);
     QApplication::sendEvent(host.view.viewport(), &end);
     ASSERT_EQ(host.zooms.size(), 1);
     EXPECT_EQ(host.zooms.last(), PreviewZoom::set(2.5));
@@ -390,12 +517,14 @@ TEST(ImagePreview, OrientationAnimationAndFilesThatAreNoPictures)
     ASSERT_TRUE(test::turnedUntil([&] { return !host.view.loader().busy() && !host.view.playing(); }));
     EXPECT_EQ(host.view.pixels(), QSize(30, 40));
 
+    // The turned picture's new fit is measured on the next turn, after the next file is shown: that
+    // measure is stale and never reaches the host.
     host.measures.clear();
+    host.view.resize(20, 20);
     host.show(dir.write(u"notes.png"_s, "not a picture at all"));
     ASSERT_TRUE(host.settled());
-    EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(0, 0), 1}));
+    EXPECT_EQ(host.measures, (QList {ImageMeasure {QSizeF(0, 0), 1}}));
     EXPECT_TRUE(host.view.picture().isNull());
 }
-
 
 } // namespace

@@ -33,14 +33,15 @@ using namespace std::chrono_literals;
 namespace quon {
 namespace {
 
-// Two seconds of each kind, made once for the whole suite.
+// Ten seconds of each kind, made once for the whole suite: a clip plays on while a test acts
+// on it, even when a busy machine holds the test up for seconds.
 class MediaPreviewTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         folder = new test::TempDir;
-        const QString tone = u"-f lavfi -i sine=frequency=440:duration=2"_s;
-        const QString picture = u"-f lavfi -i testsrc=size=160x120:rate=10:duration=2"_s;
+        const QString tone = u"-f lavfi -i sine=frequency=440:duration=10"_s;
+        const QString picture = u"-f lavfi -i testsrc=size=160x120:rate=10:duration=10"_s;
         const QStringList commands {
             u"%1 tone.wav"_s.arg(tone),
             u"%1 tone.flac"_s.arg(tone),
@@ -155,8 +156,8 @@ TEST_F(MediaPreviewTest, EachContainerTakesTheMediaViewReadsItsDurationAndPlays)
         view.setPath(path);
         ASSERT_TRUE(loaded());
         ASSERT_EQ(view.failure(), QString());
-        EXPECT_NEAR(double(view.player()->duration()), 2000, 100);
-        EXPECT_EQ(view.controls().timeText(), u"0:00 / 0:02"_s);
+        EXPECT_NEAR(double(view.player()->duration()), 10000, 100);
+        EXPECT_EQ(view.controls().timeText(), u"0:00 / 0:10"_s);
         // Nothing plays by itself.
         test::turnFor(300ms);
         EXPECT_EQ(view.player()->playbackState(), QMediaPlayer::StoppedState);
@@ -188,7 +189,7 @@ TEST_F(MediaPreviewTest, AfterTheEndAClickStartsAgainFromTheBeginning)
 {
     view.setPath(file(u"tone.wav"_s));
     ASSERT_TRUE(loaded());
-    view.player()->setPosition(1800);
+    view.player()->setPosition(9800);
     view.toggle();
     ASSERT_TRUE(test::turnedUntil([this] { return view.player()->mediaStatus() == QMediaPlayer::EndOfMedia; }));
     EXPECT_NE(view.player()->playbackState(), QMediaPlayer::PlayingState); // no looping
@@ -208,7 +209,7 @@ TEST_F(MediaPreviewTest, AnotherFileStopsTheFirstAndTheSameFileKeepsItsPlace)
 
     // A redraw with the same file keeps the player and its place.
     view.setPath(file(u"tone.ogg"_s));
-    EXPECT_EQ(view.player(), first.data());
+    ASSERT_EQ(view.player(), first.data()); // else `first` may be gone
     EXPECT_TRUE(playsOn(first->position()));
 
     view.setPath(file(u"clip.mp4"_s));

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -130,10 +131,10 @@ TEST(PreviewCopy, APictureGoesWithItsBytesItsImageAndItsReference)
 
 TEST(PreviewCopy, APreviewsOwnCopyLastsInOneClipboardFolder)
 {
+    const auto sweep = qScopeGuard(&PreviewScratch::sweepOrphans);
     const QString temporary = Scratch::temporary();
     const QString fetched = previewCopy(u"remote notes.txt"_s, "notes");
     ASSERT_FALSE(fetched.isEmpty());
-    const QString preview = QFileInfo(fetched).path();
 
     ASSERT_TRUE(putOnClipboard({fetched}, *QGuiApplication::clipboard()));
     const QStringList first = clipboardFolders();
@@ -146,8 +147,6 @@ TEST(PreviewCopy, APreviewsOwnCopyLastsInOneClipboardFolder)
     const QStringList second = clipboardFolders();
     ASSERT_EQ(second.size(), 1);
     EXPECT_NE(second, first) << "the older clipboard folder went away";
-    Scratch::remove(preview, PreviewScratch::previewPrefix.toString(), temporary);
-    Scratch::remove(temporary + u'/' + second.first(), PreviewScratch::clipboardPrefix.toString(), temporary);
 }
 
 TEST(PreviewCopy, SeveralPathsAndFoldersGoAsReferencesOfWhatExists)
@@ -239,6 +238,8 @@ TEST(PreviewCopy, ANameThatIsNotUtf8GoesAsItsOwnBytes)
 // changes on a later turn, and Stop or a newer copy leaves nothing behind.
 TEST(ClipboardCopy, ReadsAwayFromTheWindowAndStopsWithoutATrace)
 {
+    // The clipboard keeps its lasting copy after the test: the next test must not see it.
+    const auto sweep = qScopeGuard(&PreviewScratch::sweepOrphans);
     TempDir dir;
     QClipboard& clipboard = *QGuiApplication::clipboard();
     const QString picture = dir.write(u"red.png"_s, png());
@@ -275,7 +276,6 @@ TEST(ClipboardCopy, ReadsAwayFromTheWindowAndStopsWithoutATrace)
     EXPECT_EQ(urlsOnClipboard(), QList<QUrl> {QUrl::fromLocalFile(text)});
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(clipboardFolders(), held);
-    Scratch::remove(QFileInfo(fetched).path(), PreviewScratch::previewPrefix.toString(), Scratch::temporary());
 }
 
 } // namespace

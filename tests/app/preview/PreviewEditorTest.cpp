@@ -1,5 +1,6 @@
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
+#include "app/preview/TextBytes.h"
 #include "core/ops/BoundedRead.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/LocalFileWriter.h"
@@ -12,9 +13,10 @@
 #include "support/Unprivileged.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QFuture>
+#include <QKeyEvent>
 #include <QPromise>
 #include <QSemaphore>
 #include <QTest>
@@ -117,11 +119,18 @@ TEST_P(TypedAndSaved, OnlyTheTypedBytesDiffer)
 
 INSTANTIATE_TEST_SUITE_P(Files, TypedAndSaved,
     testing::Values(FileCase {"utf8", "h\xC3\xA9llo\nw\xC3\xB6rld\n", false},
-        FileCase {"bom", "\xEF\xBB\xBF" "first\nsecond\n", false},
+        FileCase {"bom",
+            "\xEF\xBB\xBF"
+            "first\nsecond\n",
+            false},
         FileCase {"crlf", "one\r\ntwo\r\nthree\r\n", true},
-        FileCase {"mixed", QByteArray("a\xC2\xA0" "b\r\nc\rd\ne\xE2\x80\xA8" "f\xE2\x80\xA9g\0h\n", 20), false},
-        FileCase {"latin1", "caf\xE9\nna\xEFve\n", false},
-        FileCase {"empty", "", false}),
+        FileCase {"mixed",
+            QByteArray("a\xC2\xA0"
+                       "b\r\nc\rd\ne\xE2\x80\xA8"
+                       "f\xE2\x80\xA9g\0h\n",
+                20),
+            false},
+        FileCase {"latin1", "caf\xE9\nna\xEFve\n", false}, FileCase {"empty", "", false}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 TEST(PreviewEditor, ATypedBreakFollowsTheFileAndLatin1RefusesWhatItCannotHold)
@@ -192,7 +201,7 @@ TEST(PreviewEditor, OpeningKeepsToTheLimitsAndReadsOnlyRegularFiles)
     EXPECT_FALSE(binary->readsAsText());
 }
 
-TEST(PreviewEditor, AnUnreadableFileOrFolderStopsOpeningAndSaving)
+TEST(PreviewEditor, AsAnUnprivilegedUserLockedFilesStayWholeAndAnOwnFileTakesATextInSlices)
 {
     if (!test::isRoot())
         GTEST_SKIP() << "the unprivileged user is needed";
@@ -204,22 +213,40 @@ TEST(PreviewEditor, AnUnreadableFileOrFolderStopsOpeningAndSaving)
     ASSERT_EQ(::chmod(kept.toUtf8().constData(), 0444), 0);
     ASSERT_EQ(::chmod(locked.toUtf8().constData(), 0555), 0);
     ASSERT_EQ(::chmod(dir.path().toUtf8().constData(), 0755), 0);
+    // The user's own file in a folder of their own, which a long text reaches a slice at a time.
+    const QString own = dir.mkdir(u"own"_s);
+    const QString mine = dir.write(u"own/mine.txt"_s, "old\n");
+    ASSERT_EQ(::chmod(mine.toUtf8().constData(), 0640), 0);
+    ASSERT_EQ(::chown(own.toUtf8().constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(mine.toUtf8().constData(), 65534, 65534), 0);
+    const QString text = QString(3 << 20, u'x') + u"\u00e9\n"_s;
+    const auto sliced = std::make_shared<TextBytes>(EditedText::Units::of(text), QStringConverter::Utf8, false);
+    const LocalFileWriter::Contents slices(
+        [sliced](const LocalFileWriter::Contents::Sink& sink) { sliced->pieces(sink); },
+        [sliced] { return sliced->size(); });
     const int status = test::runUnprivileged([&] {
         try {
             PreviewEditor::read(secret, false);
             return 1;
         } catch (const FileOperationError&) {
         }
-        try {
-            BoundedRead::file(kept, PreviewEditor::limit);
-            LocalFileWriter::write("changed\n", kept);
-            return 2;
-        } catch (const FileOperationError&) {
+        for (const LocalFileWriter::Contents& contents : {LocalFileWriter::Contents("changed\n"), slices}) {
+            try {
+                BoundedRead::file(kept, PreviewEditor::limit);
+                LocalFileWriter::write(contents, kept);
+                return 2;
+            } catch (const FileOperationError&) {
+            }
         }
-        return 0;
+        LocalFileWriter::write(slices, mine);
+        struct stat st { };
+        if (::lstat(mine.toUtf8().constData(), &st) != 0 || (st.st_mode & 0777) != 0640 || st.st_uid != 65534)
+            return 3;
+        return contentsOf(mine) == text.toUtf8() ? 0 : 4;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(contentsOf(kept), "kept\n");
+    EXPECT_EQ(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {u"mine.txt"_s});
 }
 
 TEST(PreviewEditor, AFullDiskFailsTheSaveAndKeepsTheFileAndTheBuffer)
@@ -263,24 +290,26 @@ TEST(PreviewEditor, ASaveDuringASaveWaitsAndWritesWhatTheFirstDidNot)
     const QString path = dir.write(u"notes.txt"_s, "start\n");
     EditedView edited(path);
     auto gate = std::make_shared<QSemaphore>();
-    int writes = 0;
+    QList<QByteArray> writes; // by one worker at a time, read when both saves are done
     const auto plain = edited.editor->writer;
-    edited.editor->writer = [&, gate, plain](const QByteArray& bytes, const QString& target) {
-        ++writes;
-        return QtFuture::makeReadyFuture().then(QtFuture::Launch::Async, [gate] { gate->acquire(); }).then([plain, bytes, target] {
-            plain(bytes, target).waitForFinished();
-        });
+    edited.editor->writer = [&, gate, plain](const LocalFileWriter::Contents& contents, const QString& target) {
+        gate->acquire();
+        writes.append(contents.all());
+        plain(contents, target);
     };
     QTest::keyClicks(&edited.view, u"A"_s);
     auto first = edited.editor->save(false);
     EXPECT_TRUE(edited.editor->isSaving());
+    // Typed elsewhere while the first save holds the text, which moves the units it
+    // shares: the first save writes the text as it was.
+    edited.view.moveCursor(QTextCursor::End);
     QTest::keyClicks(&edited.view, u"B"_s);
     auto second = edited.editor->save(false);
     gate->release(2);
     EXPECT_EQ(finish(std::move(first)), PreviewEditor::SaveResult::saved);
     EXPECT_EQ(finish(std::move(second)), PreviewEditor::SaveResult::saved);
-    EXPECT_EQ(writes, 2);
-    EXPECT_EQ(contentsOf(path), "ABstart\n");
+    EXPECT_EQ(writes, QList<QByteArray>({"Astart\n", "Astart\nB"}));
+    EXPECT_EQ(contentsOf(path), "Astart\nB");
     EXPECT_FALSE(edited.editor->isDirty());
 }
 
@@ -289,8 +318,10 @@ TEST(PreviewEditor, TheWatchReloadsACleanBufferAndMarksADirtyOne)
     TempDir dir;
     const QString path = dir.write(u"notes.txt"_s, "one\n");
     EditedView edited(path);
-    QObject::connect(edited.editor.get(), &PreviewEditor::reloaded, &edited.view,
-        [&] { edited.view.setText(edited.editor->text()); edited.editor->liveText = [&] { return &edited.view.edited(); }; });
+    QObject::connect(edited.editor.get(), &PreviewEditor::reloaded, &edited.view, [&] {
+        edited.view.setText(edited.editor->text());
+        edited.editor->liveText = [&] { return &edited.view.edited(); };
+    });
     ASSERT_EQ(test::shell(u"printf 'two\\n' > "_s + test::shellQuote(path)).status, 0);
     ASSERT_TRUE(test::turnedUntil([&] { return edited.editor->generation() == 1; }, std::chrono::milliseconds(5000)));
     EXPECT_EQ(edited.view.text(), u"two\n"_s);

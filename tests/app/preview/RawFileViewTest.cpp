@@ -5,6 +5,7 @@
 #include "app/preview/PreviewTextView.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/PaneEnvironment.h"
+#include "core/base/LowPriority.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -201,19 +202,16 @@ TEST(LineNumberGutter, EditsThatAddAndRemoveLinesKeepTheNumbersRight)
         QString inserted;
     } edits[] = {
         {0, 0, u"\n"_s}, // a line before the first
-        {1, 0, u"x"_s},
-        {0, 1, {}}, // that line goes again
+        {1, 0, u"x"_s}, {0, 1, {}}, // that line goes again
         {3, 1, {}}, // the CR LF between one and two
-        {3, 0, u"\n\nnew\n"_s},
-        {9, 4, u"T"_s}, // across a break
-        {0, 12, {}},
-        {4, 1, u"\n"_s}, // a lone CR becomes a typed break
+        {3, 0, u"\n\nnew\n"_s}, {9, 4, u"T"_s}, // across a break
+        {0, 12, {}}, {4, 1, u"\n"_s}, // a lone CR becomes a typed break
     };
     for (const auto& edit : edits) {
         QTextCursor cursor(view.document());
         cursor.setPosition(std::min(edit.position, view.document()->characterCount() - 1));
-        cursor.setPosition(std::min(edit.position + edit.removed, view.document()->characterCount() - 1),
-            QTextCursor::KeepAnchor);
+        cursor.setPosition(
+            std::min(edit.position + edit.removed, view.document()->characterCount() - 1), QTextCursor::KeepAnchor);
         cursor.insertText(edit.inserted);
         check(QString(u"%1 %2 \"%3\""_s).arg(edit.position).arg(edit.removed).arg(edit.inserted).toStdString());
     }
@@ -279,7 +277,8 @@ TEST(PreviewTextView, EditsInAWrappedBlockLayItOutAsAFreshLayoutWould)
         ASSERT_EQ(lines(view), lines(fresh)) << step;
         EXPECT_EQ(view.document()->lineCount(), fresh.document()->lineCount()) << step;
         EXPECT_EQ(view.document()->documentLayout()->documentSize().height(),
-            fresh.document()->documentLayout()->documentSize().height()) << step;
+            fresh.document()->documentLayout()->documentSize().height())
+            << step;
         EXPECT_EQ(view.verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum()) << step;
     }
 }
@@ -368,7 +367,12 @@ TEST(RawFileView, ColouringThatTakesMinutesNeitherHoldsUpTheTextNorOutlivesIt)
 
     host.showFile(dir.write(u"hello.c"_s, cSource));
     EXPECT_TRUE(host.view.isColoured());
-    EXPECT_TRUE(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return lowPriorityPool().activeThreadCount() == 0
+                && QThreadPool::globalInstance()->activeThreadCount() == 0;
+        },
+        30000));
 }
 
 // An edited text keeps its colours in place as keys are typed, leaves what was typed

@@ -1,7 +1,7 @@
 // The database preview over real files made by the sqlite3 tool: the list, the
 // paged and sorted grid, cell edits and their failures, hostile files.
-#include "app/preview/SQLiteCellDelegate.h"
 #include "app/preview/SQLitePreview.h"
+#include "app/preview/SQLiteCellDelegate.h"
 #include "app/preview/SQLiteRowsModel.h"
 
 #include "app/settings/PaneEnvironment.h"
@@ -33,14 +33,15 @@ using namespace Qt::Literals::StringLiterals;
 namespace quon {
 namespace {
 
-constexpr auto fixture = "CREATE TABLE b(n INTEGER, label TEXT);"
-                         "CREATE TABLE A(x);"
-                         "CREATE VIEW aa AS SELECT n FROM b;"
-                         "CREATE TABLE items(n INTEGER, label TEXT, data BLOB, note TEXT);"
-                         "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < 1499)"
-                         " INSERT INTO items SELECT i, 'row ' || i, NULL, CASE WHEN i % 2 THEN NULL ELSE 'x' END FROM k;"
-                         "UPDATE items SET data = zeroblob(1234) WHERE n = 3;"
-                         "INSERT INTO b VALUES (5, 'five');";
+constexpr auto fixture
+    = "CREATE TABLE b(n INTEGER, label TEXT);"
+      "CREATE TABLE A(x);"
+      "CREATE VIEW aa AS SELECT n FROM b;"
+      "CREATE TABLE items(n INTEGER, label TEXT, data BLOB, note TEXT);"
+      "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < 1499)"
+      " INSERT INTO items SELECT i, 'row ' || i, NULL, CASE WHEN i % 2 THEN NULL ELSE 'x' END FROM k;"
+      "UPDATE items SET data = zeroblob(1234) WHERE n = 3;"
+      "INSERT INTO b VALUES (5, 'five');";
 
 // The preview pane's stand-in: a pane colour for the view and a size to draw at.
 struct Host {
@@ -63,7 +64,8 @@ struct Host {
     {
         QStringList names;
         for (int row = 0; row < list().model()->rowCount(); ++row)
-            names << list().model()->index(row, 0).data().toString() + u'|' + list().model()->index(row, 1).data().toString();
+            names << list().model()->index(row, 0).data().toString() + u'|'
+                    + list().model()->index(row, 1).data().toString();
         return names;
     }
 
@@ -171,7 +173,8 @@ TEST_F(SQLitePreviewTest, ListsTablesBeforeViewsWithCountsAndPagesRowsWhileScrol
 {
     Host host;
     host.view->showFile(path, false);
-    ASSERT_TRUE(host.turnedUntil([&] { return host.listed().size() == 4 && host.listed().contains(u"items|1,500"_s); }));
+    ASSERT_TRUE(
+        host.turnedUntil([&] { return host.listed().size() == 4 && host.listed().contains(u"items|1,500"_s); }));
     EXPECT_EQ(host.listed(), (QStringList {u"A|0"_s, u"b|1"_s, u"items|1,500"_s, u"aa (view)|"_s}));
     EXPECT_EQ(host.list().horizontalHeader()->sectionSize(0), 140);
     EXPECT_EQ(host.view->sizes().first(), 220);
@@ -254,7 +257,9 @@ TEST_F(SQLitePreviewTest, InEditModeAChangedCellIsWrittenAndAnUnchangedOneIsNot)
 
     // 5 typed as 05 differs as text; the column's affinity stores 5 again.
     host.edit(5, 0, u"05"_s);
-    ASSERT_TRUE(host.turnedUntil([&] { return test::sqliteQuery(path, u"SELECT typeof(n) || n FROM items WHERE rowid = 6"_s) == u"integer5"_s; }));
+    ASSERT_TRUE(host.turnedUntil([&] {
+        return test::sqliteQuery(path, u"SELECT typeof(n) || n FROM items WHERE rowid = 6"_s) == u"integer5"_s;
+    }));
 
     // A NULL cell offers the placeholder; left empty it stays NULL.
     QLineEdit* field = host.doubleClick(1, 3);
@@ -334,12 +339,13 @@ TEST_F(SQLitePreviewTest, AnEndlessViewFailsItsPageWhileTheWindowKeepsAnswering)
         u"CREATE VIEW endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
         "SELECT i FROM n WHERE i < 0;"_s);
     Host host;
+    // From before the view can start reading: the view, the only entry, is read as soon as it is listed.
+    QElapsedTimer clock;
+    clock.start();
     host.view->showFile(hostile, false);
     ASSERT_TRUE(host.turnedUntil([&] { return host.list().model()->rowCount() == 1; }));
     // The longest pause between two turns of the event loop while the view is read.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
+    qint64 last = clock.elapsed();
     qint64 longest = 0;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&] {
@@ -390,7 +396,8 @@ TEST_F(SQLitePreviewTest, BrokenFilesShowEmptyAndLeaveTheViewWorking)
 
 TEST_F(SQLitePreviewTest, ThePaneColourFillsBothViewsInALegiblePalette)
 {
-    for (const auto& [name, colour] : {std::pair(u"light"_s, QColor(0xf4, 0xe8, 0xc8)), std::pair(u"dark"_s, QColor(0x1d, 0x2b, 0x3a))}) {
+    for (const auto& [name, colour] :
+        {std::pair(u"light"_s, QColor(0xf4, 0xe8, 0xc8)), std::pair(u"dark"_s, QColor(0x1d, 0x2b, 0x3a))}) {
         Host host(colour);
         host.showTable(path, false, u"items"_s);
         ASSERT_EQ(host.readCell(0, 1), u"row 0"_s);

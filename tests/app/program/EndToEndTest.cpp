@@ -1,4 +1,5 @@
 // The program's own start-up, offscreen, driven by the keys a user presses.
+#include "WindowOnFolders.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/ops/OperationCenter.h"
@@ -28,21 +29,12 @@
 namespace quon {
 namespace {
 
+using test::cursorOn;
+using test::shows;
+
 QString home()
 {
     return QString::fromLocal8Bit(qgetenv("HOME"));
-}
-
-bool shows(const PanelModel& panel, const QString& name)
-{
-    return std::any_of(panel.entries().begin(), panel.entries().end(),
-        [&name](const FileEntry& entry) { return entry.name == name; });
-}
-
-bool cursorOn(const PanelModel& panel, const QString& name)
-{
-    const int row = panel.selectedIndex();
-    return row >= 0 && row < panel.entries().size() && panel.entries().at(row).name == name;
 }
 
 template<typename T> T* shownChild(const QWidget& window)

@@ -1,5 +1,6 @@
 // Every default key of a files tab and every menu item, in the real program
 // window: pressed and chosen as a user would, each one shows what it did.
+#include "WindowOnFolders.h"
 #include "app/chrome/ShortcutFor.h"
 #include "app/filelist/BarField.h"
 #include "app/filelist/FileListTableView.h"
@@ -54,22 +55,13 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
+using test::cursorOn;
+using test::shows;
+
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu offers them.
 const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
     u"settings.open"_s};
-
-bool shows(const PanelModel& panel, const QString& name)
-{
-    return std::any_of(
-        panel.entries().begin(), panel.entries().end(), [&name](const FileEntry& entry) { return entry.name == name; });
-}
-
-bool cursorOn(const PanelModel& panel, const QString& name)
-{
-    const int row = panel.selectedIndex();
-    return row >= 0 && row < panel.entries().size() && panel.entries().at(row).name == name;
-}
 
 QStringList namesIn(const QString& folder)
 {

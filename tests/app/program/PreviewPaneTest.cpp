@@ -45,6 +45,8 @@
 #include <QMediaPlayer>
 #include <QTest>
 #include <QTextBlock>
+#include <QThread>
+#include <QVideoFrame>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -52,11 +54,7 @@ using namespace Qt::StringLiterals;
 namespace quon {
 namespace {
 
-bool cursorOn(const PanelModel& panel, const QString& name)
-{
-    const int row = panel.selectedIndex();
-    return row >= 0 && row < panel.entries().size() && panel.entries().at(row).name == name;
-}
+using test::cursorOn;
 
 class PreviewInTheWindow : public test::PreviewWindowTest {
 protected:
@@ -353,6 +351,35 @@ TEST_F(PreviewInTheWindow, AClipGoesFullScreenAndBackPlayingOnAndLeavesWhenTheCu
     EXPECT_FALSE(media.isFullScreen());
     EXPECT_EQ(media.player(), nullptr);
     EXPECT_TRUE(test::turnedUntil(onlyTheWindowShows));
+}
+
+// The first frame's conversion can take longer than the player waits to hand a frame
+// over (on a real display it sets up the graphics): the clip still plays on its first try.
+TEST_F(PreviewInTheWindow, AClipPlaysOnItsFirstTryWhenItsFirstFrameIsSlowToConvert)
+{
+    ASSERT_EQ(test::shell(u"ffmpeg -loglevel error -f lavfi -i testsrc=size=320x240:rate=30:duration=3 "
+                          "-c:v libvpx -b:v 200k %1"_s.arg(test::shellQuote(left + u"/clip.webm"_s)))
+                  .status,
+        0);
+    MediaPreview& media = pane().richViews().mediaView();
+    bool first = true;
+    media.view().setFrameConverter([&first](const QVideoFrame& frame) {
+        if (std::exchange(first, false))
+            QThread::msleep(600);
+        return frame.toImage();
+    });
+    tab().left().navigate(VirtualPath(left), u"clip.webm"_s);
+    ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"clip.webm"_s); }));
+    QTest::keyClick(list(), Qt::Key_F3);
+    ASSERT_TRUE(test::turnedUntil([&] {
+        return pane().content() == &media && media.player()
+            && media.player()->mediaStatus() == QMediaPlayer::LoadedMedia;
+    }));
+    QTest::mouseClick(&media.view(), Qt::LeftButton, {}, media.view().rect().center());
+    EXPECT_TRUE(test::turnedUntil(
+        [&] { return !media.failure().isEmpty() || (media.player() && media.player()->position() >= 1000); }));
+    EXPECT_TRUE(media.failure().isEmpty()) << media.failure().toStdString();
+    EXPECT_TRUE(media.view().showsFrame());
 }
 
 using test::contentsOf;

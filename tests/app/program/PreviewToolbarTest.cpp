@@ -1,5 +1,7 @@
 // The bar above the preview in the real window: each control by a real click,
 // what it shows (enabled, highlighted, help) and the summary beside it.
+#include "app/window/PreviewToolbar.h"
+#include "PreviewBarTest.h"
 #include "app/chrome/PreviewTextButton.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
@@ -7,9 +9,10 @@
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/DataTreeView.h"
-#include "app/preview/RawFileView.h"
 #include "app/preview/PreviewEditor.h"
+#include "app/preview/PreviewSearchBar.h"
 #include "app/preview/PreviewTextView.h"
+#include "app/preview/RawFileView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
@@ -22,12 +25,9 @@
 #include "app/window/PanelView.h"
 #include "app/window/PreviewDragHandle.h"
 #include "app/window/PreviewPane.h"
-#include "app/window/PreviewToolbar.h"
-#include "app/preview/PreviewSearchBar.h"
 #include "app/window/TabContainer.h"
 #include "app/window/TextToolControls.h"
 #include "core/base/FileName.h"
-#include "PreviewBarTest.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -37,7 +37,6 @@
 #include <QFile>
 #include <QMimeData>
 #include <QTest>
-#include <QtConcurrent>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
@@ -100,7 +99,8 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
     ASSERT_TRUE(test::turnedUntil([&] { return list()->hasFocus(); }));
 
     click(text().largerButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return summary() == QString::number(AppSettings::shared().fontSize() + 1) + u" pt"_s; }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return summary() == QString::number(AppSettings::shared().fontSize() + 1) + u" pt"_s; }));
     EXPECT_TRUE(text().listSizeButton().isEnabled());
     EXPECT_TRUE(list()->hasFocus()) << "a tool button never takes the keyboard";
     click(text().listSizeButton());
@@ -111,7 +111,8 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
         double size;
         bool smaller, larger;
     };
-    for (const Case& c : {Case {6, false, true}, Case {72, true, false}, Case {6.5, true, true}, Case {71, true, true}}) {
+    for (const Case& c :
+        {Case {6, false, true}, Case {72, true, false}, Case {6.5, true, true}, Case {71, true, true}}) {
         panel().zoomPreview(PreviewZoom::set(c.size));
         const QString shown = QString::number(qint64(c.size)) + u" pt"_s;
         ASSERT_TRUE(test::turnedUntil([&] { return summary() == shown; })) << c.size;
@@ -181,7 +182,8 @@ TEST_F(ToolbarInTheWindow, PlacementButtonsMoveThePreviewAndTheNameShowsAwayFrom
     EXPECT_EQ(bar().wholeWindowButton().toolTip(), u"Over the whole window, on this file"_s);
 
     click(bar().wholeWindowButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::window && bar().isVisible(); }));
+    ASSERT_TRUE(
+        test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::window && bar().isVisible(); }));
     ASSERT_TRUE(test::turnedUntil([&] { return bar().wholeWindowButton().isOn(); }));
     EXPECT_EQ(bar().wholeWindowButton().symbol(), Symbol::collapse);
     EXPECT_EQ(bar().wholeWindowButton().toolTip(), u"Back under the list (Esc)"_s);
@@ -189,16 +191,19 @@ TEST_F(ToolbarInTheWindow, PlacementButtonsMoveThePreviewAndTheNameShowsAwayFrom
     EXPECT_EQ(bar().nameLabel().text(), u"alpha.txt"_s);
     EXPECT_TRUE(saveBar(bar(), bar().closeButton(), bar().otherPanelButton(), u"toolbar-window"_s));
     click(bar().wholeWindowButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::pane && bar().isVisible(); }));
+    ASSERT_TRUE(
+        test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::pane && bar().isVisible(); }));
 
     click(bar().otherPanelButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::otherPanel && bar().isVisible(); }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return panel().previewPlacement() == PreviewPlacement::otherPanel && bar().isVisible(); }));
     ASSERT_TRUE(test::turnedUntil([&] { return bar().otherPanelButton().isOn(); }));
     EXPECT_FALSE(bar().wholeWindowButton().isVisible());
     EXPECT_EQ(bar().otherPanelButton().toolTip(), u"Back under the list"_s);
     EXPECT_TRUE(bar().nameLabel().isVisible());
     click(bar().otherPanelButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::pane && bar().isVisible(); }));
+    ASSERT_TRUE(
+        test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::pane && bar().isVisible(); }));
 
     click(bar().closeButton());
     EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewVisible() && !pane().isVisible(); }));
@@ -213,7 +218,8 @@ TEST_F(ToolbarInTheWindow, LongAndAwkwardNamesStayOneLineCutInTheMiddle)
     write(longName, "long\n");
     write(feed, "feed\n");
     // A name that is not UTF-8: its byte 0xFF stays a lone surrogate.
-    ASSERT_EQ(test::shell(u"printf 'bytes\\n' > %1/$(printf 'bad\\377name.txt')"_s.arg(test::shellQuote(left))).status, 0);
+    ASSERT_EQ(
+        test::shell(u"printf 'bytes\\n' > %1/$(printf 'bad\\377name.txt')"_s.arg(test::shellQuote(left))).status, 0);
     panel().reload();
     ASSERT_TRUE(test::turnedUntil([&] { return !panel().isNavigating(); }));
     const QString notUtf8 = u"bad"_s + QChar(0xDCFF) + u"name.txt"_s;
@@ -279,11 +285,9 @@ TEST_F(ToolbarInTheWindow, EditingIsStartedSavedReloadedAndEndedByItsButtons)
     QPromise<void> gate;
     QFuture<void> released = gate.future();
     const auto plain = editor.writer;
-    editor.writer = [released, plain](const QByteArray& data, const QString& target) {
-        return QtConcurrent::run([released, plain, data, target]() mutable {
-            released.waitForFinished();
-            plain(data, target).waitForFinished();
-        });
+    editor.writer = [released, plain](const LocalFileWriter::Contents& data, const QString& target) mutable {
+        released.waitForFinished();
+        plain(data, target);
     };
     click(save);
     ASSERT_TRUE(test::turnedUntil([&] { return editor.isSaving(); }));

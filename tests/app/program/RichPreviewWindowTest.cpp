@@ -7,6 +7,7 @@
 #include "app/preview/FileInfoPane.h"
 #include "app/preview/HtmlPreview.h"
 #include "app/preview/ImagePreview.h"
+#include "app/preview/MemoryBudget.h"
 #include "app/preview/PDFPager.h"
 #include "app/preview/PDFPreview.h"
 #include "app/preview/ZoomableScrollView.h"
@@ -86,10 +87,12 @@ TEST_F(RichPreviewInTheWindow, APictureFitsAndTheZoomKeysZoomIt)
 
 TEST_F(RichPreviewInTheWindow, APictureOverTheDecodeBudgetStaysWhileTheZoomKeysEnlargeIt)
 {
-    // Whole, its pixels would take 1.04 GiB.
-    ASSERT_FALSE(test::pictures::bandedJpeg(left, u"huge.jpg"_s, 16500, 16500).isEmpty());
-    preview(u"huge.jpg"_s);
+    // Whole, its pixels would take 10.9 MB; at half its sides 2.7 MB. It outlives the window's pictures.
+    static MemoryBudget budget(10'000'000);
+    ASSERT_FALSE(test::pictures::bandedJpeg(left, u"huge.jpg"_s, 1650, 1650).isEmpty());
     ImagePreview& view = pane().richViews().imageView();
+    view.loader().setBudget(budget);
+    preview(u"huge.jpg"_s);
     ASSERT_TRUE(test::turnedUntil(
         [&] { return pane().content() == &view && panel().imageMeasure() && !view.picture().isNull(); }));
     view.setFocus();
@@ -103,9 +106,9 @@ TEST_F(RichPreviewInTheWindow, APictureOverTheDecodeBudgetStaysWhileTheZoomKeysE
     }
     ASSERT_TRUE(test::turnedUntil(
         [&] { return view.magnification() > 1.2 && !view.loader().busy(); }, std::chrono::seconds(30)));
-    EXPECT_EQ(view.picture().size(), QSize(8250, 8250));
-    EXPECT_EQ(panel().imageMeasure()->pixels, QSizeF(16500, 16500));
-    EXPECT_TRUE(PreviewToolbar::summary(panel()).startsWith(u"16500 × 16500 px"_s))
+    EXPECT_EQ(view.picture().size(), QSize(825, 825));
+    EXPECT_EQ(panel().imageMeasure()->pixels, QSizeF(1650, 1650));
+    EXPECT_TRUE(PreviewToolbar::summary(panel()).startsWith(u"1650 × 1650 px"_s))
         << PreviewToolbar::summary(panel()).toStdString();
     EXPECT_TRUE(test::saveScreenshots(&window(), u"image-over-budget-zoomed-in-window"_s));
 }

@@ -80,7 +80,8 @@ TEST_F(RichToolbarInTheWindow, APictureZoomsFitsShowsActualSizeRotatesAndOpensIt
 {
     preview(u"picture.png"_s);
     ImageToolControls& image = bar().imageControls();
-    ASSERT_TRUE(test::turnedUntil([&] { return image.isVisible() && panel().imageMeasure(); }));
+    // The bar takes the measure on the model's next change report.
+    ASSERT_TRUE(test::turnedUntil([&] { return image.isVisible() && !summary().isEmpty(); }));
     // Fitted: the fit button is on and "1:1" is not.
     EXPECT_TRUE(image.fitButton().isOn());
     EXPECT_FALSE(image.actualSizeButton().isOn());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
@@ -8,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace quon::test {
@@ -28,6 +30,20 @@ inline std::unique_ptr<QuondeckApp> windowOnFolders(const QString& left, const Q
     if (!QTest::qWaitForWindowActive(&app->window()))
         return nullptr;
     return app;
+}
+
+// Whether the panel's cursor row is the entry `name`.
+inline bool cursorOn(const PanelModel& panel, const QString& name)
+{
+    const int row = panel.selectedIndex();
+    return row >= 0 && row < panel.entries().size() && panel.entries().at(row).name == name;
+}
+
+// Whether the panel lists an entry `name`.
+inline bool shows(const PanelModel& panel, const QString& name)
+{
+    return std::any_of(
+        panel.entries().begin(), panel.entries().end(), [&name](const FileEntry& entry) { return entry.name == name; });
 }
 
 } // namespace quon::test

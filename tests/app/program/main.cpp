@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -22,6 +23,12 @@ void write(const QByteArray& path, const QByteArray& text)
 // private to this test program before anything reads one.
 int main(int argc, char** argv)
 {
+    // GStreamer keeps the list of its plugins under the home folder, which becomes private
+    // below: every run would scan all plugins again first, seconds on a busy machine, before
+    // a clip could load. One list beside the test program serves every run.
+    if (!std::getenv("GST_REGISTRY_1_0"))
+        ::setenv("GST_REGISTRY_1_0",
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gstreamer-registry.bin").c_str(), 1);
     const quon::test::ProgramFolder root("quon-program-test");
     if (!root.isValid())
         return 2;

@@ -4,6 +4,8 @@
 #include "support/PrintQString.h"
 #include "../tab/TabFixture.h"
 
+#include <QSignalSpy>
+
 using namespace quon;
 using namespace quon::test;
 

@@ -416,7 +416,7 @@ TEST_F(RemotePlacesTest, AHostWithoutSftpSaysSoAndNothingHangs)
     // A second sshd of quontest's own, with no sftp subsystem.
     const QString server = scratch.mkdir(QStringLiteral("plain-sshd"));
     ASSERT_EQ(shell(u"ssh-keygen -q -t ed25519 -N '' -f " + shellQuote(server + u"/host_key")).status, 0);
-    const int plainPort = shell(QStringLiteral("python3 -c 'import socket; s = socket.socket(); "
+    const int plainPort = shell(QStringLiteral("/usr/bin/python3 -c 'import socket; s = socket.socket(); "
                                                "s.bind((\"127.0.0.1\", 0)); print(s.getsockname()[1])'"))
                               .output.trimmed()
                               .toInt();

@@ -8,6 +8,7 @@
 #include "app/tab/TabState.h"
 #include "core/askpass/SSHAskpass.h"
 #include "core/remote/SFTPFileSystem.h"
+#include "support/BuiltProgram.h"
 #include "support/CoreApplication.h"
 #include "support/ScopedEnv.h"
 #include "support/Shell.h"
@@ -68,7 +69,7 @@ protected:
     // The program's askpass server, asking on the tab `asker` gives.
     static void startAskpass(std::function<AppModel*()> asker)
     {
-        AskpassQueue::start(QStringLiteral(QUON_ASKPASS), std::move(asker));
+        AskpassQueue::start(test::builtProgram(QStringLiteral("quon-askpass")), std::move(asker));
         ASSERT_TRUE(SSHAskpass::shared());
     }
     // This program's children named `name`.

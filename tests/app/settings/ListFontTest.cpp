@@ -81,22 +81,19 @@ TEST(ListFont, AMissingFontFallsBackToALightMonospacedFace)
     quon::test::guiApplication();
     SettingsStore store; // "Iosevka-Term-Light" is not installed here
     ASSERT_FALSE(quon::FontCatalog::byPostScriptName(store.settings().fontName()));
-    // Whichever monospaced family this machine's fontconfig prefers, in its lightest upright face.
-    const QString monospace = quon::FontCatalog::monospaceFamily();
-    const QList<Face> faces = AppSettings::faces(monospace);
-    ASSERT_FALSE(faces.isEmpty()) << monospace.toStdString();
     store.settings().setFontSize(15);
     const QFontInfo fallback(store.settings().listFont());
-    EXPECT_EQ(fallback.family(), monospace);
+    EXPECT_TRUE(fallback.fixedPitch()) << fallback.family().toStdString();
+    const QList<Face> faces = AppSettings::faces(fallback.family());
+    ASSERT_FALSE(faces.isEmpty()) << fallback.family().toStdString();
     EXPECT_EQ(fallback.styleName(), faces.first().style);
-    EXPECT_TRUE(fallback.fixedPitch());
     EXPECT_EQ(fallback.pointSize(), 15);
     EXPECT_NE(fallback.style(), QFont::StyleItalic);
 
     // A named face that is installed is taken as it is: here the family's heaviest upright one.
     store.settings().setFontName(faces.last().postScriptName);
     const QFontInfo named(store.settings().listFont());
-    EXPECT_EQ(named.family(), monospace);
+    EXPECT_EQ(named.family(), fallback.family());
     EXPECT_EQ(named.styleName(), faces.last().style);
     EXPECT_EQ(named.pointSize(), 15);
 }

@@ -10,17 +10,24 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 
 namespace quon {
 namespace {
 
 // A later launch runs in its own process; here its hand-over runs on another thread.
-bool handOverFromAnotherLaunch(const QString& socket, const QStringList& paths)
+// `busy` holds this thread's event loop first, as a running instance's slow start holds it.
+SingleInstance::HandOver handOverFromAnotherLaunch(
+    const QString& socket, const QStringList& paths, std::chrono::milliseconds busy = {})
 {
-    QFuture<bool> handed = QtConcurrent::run([socket, paths] { return SingleInstance(socket).handOver(paths); });
+    QFuture<SingleInstance::HandOver> handed
+        = QtConcurrent::run([socket, paths] { return SingleInstance(socket).handOver(paths); });
+    std::this_thread::sleep_for(busy);
     test::settled(handed);
     return handed.result();
 }
+
+constexpr auto taken = SingleInstance::HandOver::taken;
 
 // A first instance listening in a private folder.
 struct Listening {
@@ -39,18 +46,28 @@ TEST(SingleInstance, ALaterLaunchHandsItsPathsOverIntact)
     QSignalSpy& opened = l.opened;
     // A name that is not UTF-8 (one escaped byte) and an empty list both arrive as sent.
     const QStringList paths {QStringLiteral("/tmp/caf") + QChar(0xDC00 + 0xE9), QStringLiteral("/tmp/b c")};
-    EXPECT_TRUE(handOverFromAnotherLaunch(socket, paths));
+    EXPECT_EQ(handOverFromAnotherLaunch(socket, paths), taken);
     ASSERT_TRUE(test::turnedUntil([&] { return opened.size() == 1; }));
     EXPECT_EQ(opened.first().first().toStringList(), paths);
-    EXPECT_TRUE(handOverFromAnotherLaunch(socket, {}));
+    EXPECT_EQ(handOverFromAnotherLaunch(socket, {}), taken);
     ASSERT_TRUE(test::turnedUntil([&] { return opened.size() == 2; }));
     EXPECT_TRUE(opened.last().first().toStringList().isEmpty());
+}
+
+// A later launch that gave up on a first instance still starting opened a second window.
+TEST(SingleInstance, ALaterLaunchWaitsForAFirstInstanceThatIsBusy)
+{
+    Listening l;
+    ASSERT_TRUE(l.listens);
+    EXPECT_EQ(handOverFromAnotherLaunch(l.socket, {QStringLiteral("/tmp")}, std::chrono::seconds(5)), taken);
+    EXPECT_TRUE(test::turnedUntil([&] { return l.opened.size() == 1; }));
 }
 
 TEST(SingleInstance, NobodyListeningMeansThisLaunchIsTheFirst)
 {
     test::TempDir dir;
-    EXPECT_FALSE(SingleInstance(dir.file(QStringLiteral("none.socket"))).handOver({QStringLiteral("/tmp")}));
+    EXPECT_EQ(SingleInstance(dir.file(QStringLiteral("none.socket"))).handOver({QStringLiteral("/tmp")}),
+        SingleInstance::HandOver::noInstance);
 }
 
 TEST(SingleInstance, TheSocketOfADeadRunIsTakenOver)

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QScopeGuard>
+#include <QThreadPool>
 #include <fcntl.h>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +179,19 @@ TEST_F(AppModelCommandsTest, LocalCopiesNameThePanelsPlaceAndRefuseClashes)
     AppModel& tab = tabOn(dir.path(), dir.path());
     tab.left().navigate(VirtualPath(pack, u"a"_s));
     settle();
+    // As on a one-core machine: the copy waits on the pool it runs in.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    const auto restore = qScopeGuard([&] { pool.setMaxThreadCount(threads); });
+    // A copy this small may end before the confirmation returns.
+    QStringList destinations;
+    const QMetaObject::Connection started
+        = QObject::connect(&OperationCenter::shared(), &OperationCenter::runningChanged, [&] {
+              for (const auto& operation : OperationCenter::shared().running())
+                  destinations << operation->destination();
+          });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(started); });
 
     // The local paths follow the copies.
     QStringList handed;
@@ -187,8 +202,7 @@ TEST_F(AppModelCommandsTest, LocalCopiesNameThePanelsPlaceAndRefuseClashes)
         u"This works on files on this disk. "_s + tab.left().path() + u" is not one, so 1 file"_s))
         << tab.localCopyRequest()->message().toStdString();
     tab.confirmLocalCopies();
-    ASSERT_EQ(OperationCenter::shared().running().size(), 1);
-    EXPECT_EQ(OperationCenter::shared().running().first()->destination(), u"temporary folder"_s);
+    EXPECT_EQ(destinations.value(0), u"temporary folder"_s);
     ASSERT_TRUE(turnedUntil([&] { return !handed.isEmpty(); }));
     ASSERT_EQ(handed.size(), 2);
     EXPECT_TRUE(handed[0].endsWith(u"/1/same.txt"_s)) << handed[0].toStdString();

@@ -45,11 +45,13 @@ TEST_F(RarRequestsTest, ProposesTheMarkedItemsAndTheOtherPanelsFolder)
     const std::optional<RarRequest>& request = tab.rar().request();
     ASSERT_TRUE(request);
     EXPECT_EQ(request->binary, rar.path());
-    EXPECT_EQ(request->paths, (QStringList {dir.file(u"src/a.txt"_s), dir.file(u"src/b.txt"_s), dir.file(u"src/c.txt"_s)}));
+    EXPECT_EQ(
+        request->paths, (QStringList {dir.file(u"src/a.txt"_s), dir.file(u"src/b.txt"_s), dir.file(u"src/c.txt"_s)}));
     ASSERT_EQ(request->entries.size(), 3);
     EXPECT_EQ(request->entries.at(2).name, u"c.txt"_s);
     EXPECT_EQ(request->directory, dir.file(u"out"_s));
-    EXPECT_TRUE(request->name.startsWith(u"src_"_s) && request->name.endsWith(u".rar"_s)) << request->name.toStdString();
+    EXPECT_TRUE(request->name.startsWith(u"src_"_s) && request->name.endsWith(u".rar"_s))
+        << request->name.toStdString();
     EXPECT_EQ(request->options, settings.rarOptions());
 }
 
@@ -93,7 +95,7 @@ TEST_F(RarRequestsTest, ACompressedArchiveIsSelectedWhereItLandsAndTheOptionsRem
 
 TEST_F(RarRequestsTest, AStopShowsNothingAndAFailureShowsRarsLastLines)
 {
-    rar.setDelay(0.5);
+    rar.holdAfter(0);
     AppModel& tab = tabOn(dir.file(u"src"_s), dir.file(u"out"_s));
     pick(tab.left(), u"a.txt"_s);
     tab.rar().requestRar(tab.left());
@@ -106,7 +108,6 @@ TEST_F(RarRequestsTest, AStopShowsNothingAndAFailureShowsRarsLastLines)
     EXPECT_EQ(tab.failure(), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(archive));
 
-    rar.setDelay(0);
     rar.setStatus(10);
     QByteArray lines;
     for (int i = 1; i <= 8; ++i)

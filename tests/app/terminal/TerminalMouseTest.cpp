@@ -4,18 +4,15 @@
 #include "TerminalFixture.h"
 
 #include "support/Screenshot.h"
+#include "support/Utf8.h"
 
 #include <QInputMethodEvent>
 #include <QWheelEvent>
 
 using namespace quon;
+using quon::test::q;
 
 namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class TerminalMouseTest : public quon::test::TerminalFixture {
 protected:

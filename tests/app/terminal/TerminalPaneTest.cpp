@@ -4,6 +4,7 @@
 #include "core/terminal/ProcessInfo.h"
 #include "support/PidList.h"
 #include "support/Screenshot.h"
+#include "support/Utf8.h"
 
 #include <QDir>
 #include <QWheelEvent>
@@ -11,13 +12,9 @@
 
 using namespace quon;
 using namespace std::chrono_literals;
+using quon::test::q;
 
 namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class TerminalPaneTest : public quon::test::TerminalFixture { };
 

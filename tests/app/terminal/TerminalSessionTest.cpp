@@ -3,20 +3,15 @@
 #include "app/terminal/SequenceGuard.h"
 #include "app/terminal/TerminalScreen.h"
 #include "support/PrintQString.h"
+#include "support/Utf8.h"
 
 #include <QSize>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace quon;
-
-namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-} // namespace
+using quon::test::q;
 
 TEST(TerminalSessionTest, TheChildsEnvironment)
 {
@@ -123,11 +118,30 @@ TEST(TerminalScreenTest, ACursorSavedBeforeTheScreenShrankComesBackInsideIt)
         QByteArray save;
         QByteArray restore;
     } cases[] = {
-        {"DECSC", "\x1b" "7", "\x1b" "8"},
+        {"DECSC",
+            "\x1b"
+            "7",
+            "\x1b"
+            "8"},
+        // The emulator skips a byte above ASCII or DEL after the escape.
+        {"DECSC with skipped bytes",
+            "\x1b"
+            "7",
+            "\x1b\xf4\x7f"
+            "8"},
+        {"DECSC after an escape with an intermediate",
+            "\x1b(B\x1b"
+            "7",
+            "\x1b"
+            "8"},
         {"SCOSC", "\x1b[s", "\x1b[u"},
         {"save mode", "\x1b[?1048h", "\x1b[?1048l"},
         {"alternate screen", "\x1b[?1049h", "\x1b[?1049l"},
-        {"after a title holding 8, l and u", "\x1b" "7", "\x1b]2;8lu\x07\x1b" "8"},
+        {"after a title holding 8, l and u",
+            "\x1b"
+            "7",
+            "\x1b]2;8lu\x07\x1b"
+            "8"},
     };
     // Line sizes, a wide character at the edge and erasing all write at the cursor's row.
     const QByteArray writes = "\x1b#6\x1b#4\xe8\xa1\xa8xyz\xe8\xa1\xa8\x1b[K\x1b[1P\x1b[2@\r\n\x1b[Lend";
@@ -269,8 +283,7 @@ TEST(TerminalScreenTest, HostileSequencesLeaveTheScreenWhole)
         {"more parameters than the emulator holds", 4, 10, "\x1b[" + QByteArray(40, ';') + "1234567m", {}, "x", 0, "x"},
         {"counts past any screen", 4, 10, "\x1b[99999999999999999999A\x1b[4294967295;4294967295H", {}, "x", 0, "x"},
         // Left to the emulator, the first would take the text after the dropped second as its own end.
-        {"a sequence an escape cut short and a dropped one after it", 4, 10, "\x1b[1;2\x1b[99999999P", {}, "x", 0,
-            "x"},
+        {"a sequence an escape cut short and a dropped one after it", 4, 10, "\x1b[1;2\x1b[99999999P", {}, "x", 0, "x"},
         {"a wide character on a screen one column wide", 1, 1, "\xe8\xa1\xa8", {}, "", 0, "\xe8\xa1\xa8"},
         {"a wide character on a double-width line", 2, 3, "\x1b#6\xe8\xa1\xa8", {}, "", 0, "\xe8\xa1\xa8"},
         {"a character a control interrupted", 4, 10, "h\xd5\x1b[m9", {}, "", 0,
@@ -287,5 +300,45 @@ TEST(TerminalScreenTest, HostileSequencesLeaveTheScreenWhole)
         EXPECT_EQ(screen.rowText(c.row), q(c.text));
         EXPECT_GE(screen.cursorRow(), 0);
         EXPECT_LT(screen.cursorRow(), screen.rows());
+    }
+}
+
+// Repeats (REP) written in ways the emulator still takes as one: libvterm 0.1 loops
+// for ever on a repeat before any character, so the screen must know every repeat
+// it would take and do each itself.
+TEST(TerminalScreenTest, EveryRepeatTheEmulatorWouldTakeEndsAndRepeatsTheLastCharacter)
+{
+    const struct {
+        const char* name;
+        QByteArray repeat; // two more of the last character
+    } cases[] = {
+        {"a byte above ASCII after the escape", "\x1b\xf4[2b"},
+        {"a whole character after the escape", "\x1b\xe8\xa1\xa8[2b"},
+        {"an intermediate after the escape", "\x1b \xf4[2b"},
+        {"DEL among the parameters",
+            "\x1b[\x7f"
+            "2b"},
+        {"DEL before the final byte",
+            "\x1b[2\x7f"
+            "b"},
+    };
+    // In a program of its own with an alarm, so that a hang fails the test instead of the suite.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_EXIT(
+        {
+            alarm(10);
+            for (const auto& c : cases) {
+                TerminalScreen screen(4, 10);
+                screen.feed(c.repeat);
+                screen.feed("y");
+            }
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalScreen screen(4, 10);
+        screen.feed("x" + c.repeat + "y");
+        EXPECT_EQ(screen.rowText(0), q("xxxy"));
     }
 }

@@ -7,6 +7,7 @@
 #include "core/base/Error.h"
 #include "core/ops/OverwritePolicy.h"
 #include "support/Screenshot.h"
+#include "support/Utf8.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -20,13 +21,9 @@
 
 using namespace quon;
 using namespace std::chrono_literals;
+using quon::test::q;
 
 namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class TerminalTabsTest : public quon::test::TerminalFixture { };
 

@@ -2,6 +2,7 @@
 #include "core/archive/ArchiveError.h"
 #include "core/base/FileName.h"
 #include "support/ArchiveFixtures.h"
+#include "support/FileRows.h"
 #include "support/FutureFailure.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
@@ -12,6 +13,7 @@
 #include <sys/time.h>
 
 using namespace quon;
+using quon::test::entryNames;
 using quon::test::TempDir;
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,14 +26,6 @@ void writeTar(const QString& path, const QString& name, time_t mtime = 150000000
     test::tarWith(path, {test::fileEntry(name, QByteArray(bytes, 'x'))});
     const struct timeval times[2] = {{mtime, 0}, {mtime, 0}};
     ::utimes(FileName::encode(path).constData(), times);
-}
-
-QStringList names(const QList<FileEntry>& rows)
-{
-    QStringList out;
-    for (const FileEntry& row : rows)
-        out.append(row.name);
-    return out;
 }
 
 } // namespace
@@ -53,7 +47,7 @@ TEST(ArchiveCache, KeepsTheFourMostRecentlyUsed)
 
     // An evicted archive is read anew: a rewrite that keeps size and time shows.
     writeTar(archives[1], u"m1"_s);
-    EXPECT_EQ(names(cache.entries(archives[1], u""_s).result()), QStringList {u"m1"_s});
+    EXPECT_EQ(entryNames(cache.entries(archives[1], u""_s).result()), QStringList {u"m1"_s});
     EXPECT_EQ(cache.order().result().size(), ArchiveCache::limit);
 }
 
@@ -63,17 +57,17 @@ TEST(ArchiveCache, ReadsAgainOnlyWhenTimeOrSizeChanged)
     const QString archive = dir.file(u"a.tar"_s);
     writeTar(archive, u"one"_s);
     ArchiveCache cache;
-    EXPECT_EQ(names(cache.entries(archive, u""_s).result()), QStringList {u"one"_s});
+    EXPECT_EQ(entryNames(cache.entries(archive, u""_s).result()), QStringList {u"one"_s});
 
     writeTar(archive, u"two"_s); // same length, same time: not noticed
-    EXPECT_EQ(names(cache.entries(archive, u""_s).result()), QStringList {u"one"_s});
+    EXPECT_EQ(entryNames(cache.entries(archive, u""_s).result()), QStringList {u"one"_s});
     cache.forget(archive).waitForFinished();
-    EXPECT_EQ(names(cache.entries(archive, u""_s).result()), QStringList {u"two"_s});
+    EXPECT_EQ(entryNames(cache.entries(archive, u""_s).result()), QStringList {u"two"_s});
 
     writeTar(archive, u"six"_s, 1500000001); // another second
-    EXPECT_EQ(names(cache.entries(archive, u""_s).result()), QStringList {u"six"_s});
+    EXPECT_EQ(entryNames(cache.entries(archive, u""_s).result()), QStringList {u"six"_s});
     writeTar(archive, u"ten"_s, 1500000001, 20000); // another size
-    EXPECT_EQ(names(cache.entries(archive, u""_s).result()), QStringList {u"ten"_s});
+    EXPECT_EQ(entryNames(cache.entries(archive, u""_s).result()), QStringList {u"ten"_s});
 
     cache.forget(dir.file(u"never.tar"_s)).waitForFinished();
     EXPECT_EQ(cache.order().result(), QStringList {archive});

@@ -7,6 +7,7 @@
 #include "core/ops/FileOperationError.h"
 #include "core/ops/Quarantine.h"
 #include "support/ArchiveFixtures.h"
+#include "support/FileContents.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
@@ -26,6 +27,7 @@
 using namespace quon;
 using quon::test::shell;
 using quon::test::shellQuote;
+using quon::test::fileContents;
 using quon::test::TempDir;
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,12 +52,6 @@ QStringList listing(const QString& archive)
 QString kindOf(const QString& archive)
 {
     return shell(u"file -b "_s + shellQuote(archive)).output.section(u',', 0, 0).trimmed();
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList stagingLeft(const QString& folder)
@@ -131,11 +127,11 @@ TEST(ArchiveEditor, NormalisesPathsAndDeletesOnlyWholeNames)
         test::zipWith(archive,
             {test::folderEntry(u"docs/"_s), test::fileEntry(u"docs/a.txt"_s, "a"), test::folderEntry(u"docsx/"_s),
                 test::fileEntry(u"docsx/c.txt"_s, "c"), test::fileEntry(u"x"_s, "x")});
-        const QByteArray before = bytesOf(archive);
+        const QByteArray before = fileContents(archive);
         ArchiveEditor::deleteEntries(c.paths, archive, std::nullopt);
         EXPECT_EQ(listing(archive), c.left) << c.paths.join(u' ').toStdString();
         if (c.left == all) {
-            EXPECT_EQ(bytesOf(archive), before) << "nothing to delete touches nothing";
+            EXPECT_EQ(fileContents(archive), before) << "nothing to delete touches nothing";
         }
     }
 }
@@ -189,14 +185,14 @@ TEST(ArchiveEditor, RefusesToLoseTheDataOfAKeptHardLink)
     const TempDir dir;
     const QString archive = dir.file(u"a.tar"_s);
     test::tarWith(archive, {test::fileEntry(u"data"_s, "payload"), test::hardLinkEntry(u"same"_s, u"data"_s)});
-    const QByteArray before = bytesOf(archive);
+    const QByteArray before = fileContents(archive);
     try {
         ArchiveEditor::deleteEntries({u"data"_s}, archive, std::nullopt);
         FAIL();
     } catch (const ArchiveEditError& error) {
         EXPECT_EQ(error, ArchiveEditError::hardLinkTarget(u"same"_s, u"data"_s));
     }
-    EXPECT_EQ(bytesOf(archive), before);
+    EXPECT_EQ(fileContents(archive), before);
     ArchiveEditor::deleteEntries({u"same"_s}, archive, std::nullopt);
     EXPECT_EQ(listing(archive), QStringList {u"data"_s});
 }
@@ -207,7 +203,7 @@ TEST(ArchiveEditor, RefusesAnArchiveWithOtherHardLinks)
     const QString archive = test::sampleArchive(dir.path(), test::writtenFormats().front());
     ASSERT_EQ(::link(FileName::encode(archive).constData(), FileName::encode(dir.file(u"twin.zip"_s)).constData()), 0);
     EXPECT_THROW(ArchiveEditor::deleteEntries({u"docs"_s}, archive, std::nullopt), ArchiveEditError);
-    EXPECT_EQ(bytesOf(archive), bytesOf(dir.file(u"twin.zip"_s)));
+    EXPECT_EQ(fileContents(archive), fileContents(dir.file(u"twin.zip"_s)));
     EXPECT_EQ(listing(archive).size(), 6);
 }
 
@@ -280,7 +276,7 @@ TEST(ArchiveEditor, BadArchivesLoseNothing)
         const TempDir dir;
         const QString archive = dir.file(QString::fromLatin1(c.name));
         c.make(archive);
-        const QByteArray before = bytesOf(archive);
+        const QByteArray before = fileContents(archive);
         try {
             // The encrypted entry is kept, so its data must be read.
             ArchiveEditor::deleteEntries({u"hostname"_s, u"a"_s, u"passwd"_s}, archive, std::nullopt);
@@ -288,7 +284,7 @@ TEST(ArchiveEditor, BadArchivesLoseNothing)
         } catch (const ArchiveError& error) {
             EXPECT_FALSE(error.description().isEmpty()) << c.name;
         }
-        EXPECT_EQ(bytesOf(archive), before) << c.name;
+        EXPECT_EQ(fileContents(archive), before) << c.name;
         EXPECT_EQ(stagingLeft(dir.path()), QStringList()) << c.name;
     }
 }
@@ -304,14 +300,14 @@ TEST(ArchiveEditor, AFullDiskMidRewriteLosesNothing)
     test::tarWith(dir.file(u"big.tar"_s), {test::fileEntry(u"small"_s, "s"), test::fileEntry(u"noise"_s, noise)});
     const QString archive = small.file(u"big.tar"_s);
     ASSERT_TRUE(QFile::copy(dir.file(u"big.tar"_s), archive));
-    const QByteArray before = bytesOf(archive);
+    const QByteArray before = fileContents(archive);
     try {
         ArchiveEditor::deleteEntries({u"small"_s}, archive, std::nullopt);
         FAIL();
     } catch (const ArchiveError& error) {
         EXPECT_EQ(error, ArchiveError::writeFailed(archive, ENOSPC));
     }
-    EXPECT_EQ(bytesOf(archive), before);
+    EXPECT_EQ(fileContents(archive), before);
     EXPECT_EQ(stagingLeft(small.path()), QStringList());
 }
 
@@ -343,7 +339,7 @@ TEST(ArchiveEditor, AnArchiveReplacedMidRewriteIsKept)
     }
     intruder.join();
     ASSERT_TRUE(replaced);
-    EXPECT_TRUE(bytesOf(archive).endsWith("more"));
+    EXPECT_TRUE(fileContents(archive).endsWith("more"));
     EXPECT_EQ(stagingLeft(dir.path()), QStringList());
 }
 
@@ -359,7 +355,7 @@ TEST(ArchiveEditor, AReadOnlyFolderOrSomeoneElsesArchiveIsLeftAlone)
         ASSERT_EQ(::chown(FileName::encode(mine).constData(), 65534, 65534), 0);
     }
     ASSERT_EQ(::chmod(FileName::encode(folder).constData(), 0555), 0);
-    const QByteArray before = bytesOf(archive);
+    const QByteArray before = fileContents(archive);
     const int status = test::runUnprivileged([&] {
         int failures = 0;
         try {
@@ -381,6 +377,6 @@ TEST(ArchiveEditor, AReadOnlyFolderOrSomeoneElsesArchiveIsLeftAlone)
     });
     ::chmod(FileName::encode(folder).constData(), 0755);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(bytesOf(archive), before);
+    EXPECT_EQ(fileContents(archive), before);
     EXPECT_EQ(stagingLeft(folder), QStringList());
 }

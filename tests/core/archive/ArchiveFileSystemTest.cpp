@@ -5,6 +5,8 @@
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
 #include "support/ArchiveFixtures.h"
+#include "support/FileContents.h"
+#include "support/FileRows.h"
 #include "support/FutureFailure.h"
 #include "support/PrintQString.h"
 #include "support/PrivateStateFolder.h"
@@ -19,29 +21,22 @@
 #include <unistd.h>
 
 using namespace quon;
+using quon::test::fileContents;
 using quon::test::TempDir;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList names(const QList<FileEntry>& rows)
+QStringList sortedNames(const QList<FileEntry>& rows)
 {
-    QStringList out;
-    for (const FileEntry& row : rows)
-        out.append(row.name);
-    out.sort();
-    return out;
+    QStringList names = test::entryNames(rows);
+    names.sort();
+    return names;
 }
 
 QStringList folderNames(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 std::shared_ptr<const ArchiveFileSystem> provider()
@@ -59,21 +54,21 @@ TEST_P(ArchiveFileSystemFormats, ListsAndCopiesOutWithAndWithoutNewNames)
     const QString archive = test::sampleArchive(dir.path(), GetParam());
     const auto fs = provider();
     EXPECT_EQ(fs->identity(), u"archive"_s);
-    EXPECT_EQ(names(fs->list(VirtualPath(archive, u""_s)).result()),
+    EXPECT_EQ(sortedNames(fs->list(VirtualPath(archive, u""_s)).result()),
         (QStringList {u".profile"_s, u"docs"_s, u"readme.txt"_s}));
-    EXPECT_EQ(names(fs->list(VirtualPath(archive, u"docs/img"_s)).result()), QStringList {u"p.png"_s});
+    EXPECT_EQ(sortedNames(fs->list(VirtualPath(archive, u"docs/img"_s)).result()), QStringList {u"p.png"_s});
 
     const QList<VirtualPath> items {VirtualPath(archive, u"docs"_s), VirtualPath(archive, u"readme.txt"_s)};
     const QString plain = dir.mkdir(u"plain"_s);
     EXPECT_EQ(fs->copyOut(items, plain).result(), (QStringList {plain + u"/docs"_s, plain + u"/readme.txt"_s}));
-    EXPECT_EQ(contents(plain + u"/docs/img/p.png"_s), QByteArray(3000, 'p'));
-    EXPECT_EQ(contents(plain + u"/readme.txt"_s), "read me\n");
+    EXPECT_EQ(fileContents(plain + u"/docs/img/p.png"_s), QByteArray(3000, 'p'));
+    EXPECT_EQ(fileContents(plain + u"/readme.txt"_s), "read me\n");
 
     const QString renamed = dir.mkdir(u"renamed"_s);
     EXPECT_EQ(fs->copyOut(items, renamed, QStringList {u" papers "_s, u"read.txt"_s}).result(),
         (QStringList {renamed + u"/papers"_s, renamed + u"/read.txt"_s}));
     EXPECT_EQ(folderNames(renamed), (QStringList {u"papers"_s, u"read.txt"_s}));
-    EXPECT_EQ(contents(renamed + u"/papers/a.txt"_s), "alpha\n");
+    EXPECT_EQ(fileContents(renamed + u"/papers/a.txt"_s), "alpha\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,8 +96,8 @@ TEST_F(ArchiveFileSystemCopy, GroupsByArchiveInPathOrder)
     const QString named = dir.mkdir(u"named"_s);
     EXPECT_EQ(fs->copyOut(items, named, QStringList {u"1"_s, u"2"_s, u"3"_s}).result(),
         (QStringList {named + u"/1"_s, named + u"/2"_s, named + u"/3"_s}));
-    EXPECT_EQ(contents(named + u"/1"_s), "z1");
-    EXPECT_EQ(contents(named + u"/3/x"_s), "x");
+    EXPECT_EQ(fileContents(named + u"/1"_s), "z1");
+    EXPECT_EQ(fileContents(named + u"/3/x"_s), "x");
     EXPECT_EQ(folderNames(named), (QStringList {u"1"_s, u"2"_s, u"3"_s}));
 }
 
@@ -143,7 +138,7 @@ TEST_F(ArchiveFileSystemCopy, AStopRemovesTheNewTargetsOfEveryArchive)
     const QList<VirtualPath> items {VirtualPath(za, u"keep"_s), VirtualPath(aa, u"a1"_s), VirtualPath(aa, u"d"_s)};
     EXPECT_THROW(provider()->copyOut(items, into).waitForFinished(), Cancelled);
     EXPECT_EQ(folderNames(into), QStringList {u"keep"_s});
-    EXPECT_EQ(contents(into + u"/keep"_s), "mine");
+    EXPECT_EQ(fileContents(into + u"/keep"_s), "mine");
 }
 
 TEST_F(ArchiveFileSystemCopy, ReadOnlyFoldersTakeTheirModesOnceInPlace)
@@ -159,7 +154,7 @@ TEST_F(ArchiveFileSystemCopy, ReadOnlyFoldersTakeTheirModesOnceInPlace)
         const QString name = naming ? naming->first() : u"ro"_s;
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(fs->copyOut(items, into, naming).result(), QStringList {into + u'/' + name});
-        EXPECT_EQ(contents(into + u'/' + name + u"/sub/f"_s), "f");
+        EXPECT_EQ(fileContents(into + u'/' + name + u"/sub/f"_s), "f");
         struct stat top {
         }, sub {};
         ASSERT_EQ(::stat(QFile::encodeName(into + u'/' + name).constData(), &top), 0);

@@ -10,6 +10,7 @@
 #include "core/ops/Quarantine.h"
 #include "core/ops/StagingJournal.h"
 #include "support/ArchiveFixtures.h"
+#include "support/FileContents.h"
 #include "support/PrintQString.h"
 #include "support/PrivateStateFolder.h"
 #include "support/Shell.h"
@@ -30,6 +31,7 @@
 #include <thread>
 
 using namespace quon;
+using quon::test::fileContents;
 using quon::test::TempDir;
 using namespace Qt::Literals::StringLiterals;
 
@@ -54,16 +56,6 @@ QMap<QString, QByteArray> snapshot(const QString& root)
         items.insert(path.mid(root.size()), what);
     }
     return items;
-}
-
-// Read by its bytes: QFile cannot name files that are not UTF-8.
-QByteArray contents(const QString& path)
-{
-    QFile file;
-    const int fd = ::open(FileName::encode(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return "<missing>";
-    return file.readAll();
 }
 
 struct stat statusOf(const QString& path)
@@ -146,7 +138,7 @@ TEST_F(Extraction, WritesRequestedSubtreesUnderTheirLastComponent)
     EXPECT_EQ(statusOf(at(u"docs"_s)).st_mtime, 2222);
     EXPECT_EQ(statusOf(at(u"docs/a.md"_s)).st_mode & 07777, 0640u & ~mask);
     EXPECT_EQ(statusOf(at(u"docs/a.md"_s)).st_mtime, 3333);
-    EXPECT_EQ(contents(at(u"docs/img/p.png"_s)), "p");
+    EXPECT_EQ(fileContents(at(u"docs/img/p.png"_s)), "p");
 }
 
 TEST_F(Extraction, NoRequestedPathExtractsNothingAndAMissingOneFailsLast)
@@ -155,7 +147,7 @@ TEST_F(Extraction, NoRequestedPathExtractsNothingAndAMissingOneFailsLast)
     EXPECT_TRUE(ArchiveIndex::extractAll({}, archive, dest).isEmpty());
     EXPECT_TRUE(snapshot(dest).isEmpty());
     EXPECT_EQ(outcome({u"a"_s, u"b"_s}, archive, dest), u"archive %1 b "_s.arg(int(ArchiveError::Kind::entryNotFound)));
-    EXPECT_EQ(contents(at(u"a"_s)), "a");
+    EXPECT_EQ(fileContents(at(u"a"_s)), "a");
 }
 
 struct Hostile {
@@ -173,9 +165,9 @@ TEST_F(Extraction, HostileArchivesWriteNothingOutsideTheDestination)
     const Hostile cases[] = {
         {"dot-dot", [](const QString&) { return QJsonArray {test::fileEntry(u"docs/../../escape.txt"_s, "e")}; },
             {u"docs"_s}, std::nullopt, u"ok"_s, {},
-            [](const QString& d) { EXPECT_EQ(contents(d + u"/docs/escape.txt"_s), "e"); }},
+            [](const QString& d) { EXPECT_EQ(fileContents(d + u"/docs/escape.txt"_s), "e"); }},
         {"absolute", [](const QString&) { return QJsonArray {test::fileEntry(u"/abs/evil.txt"_s, "e")}; }, {u"abs"_s},
-            std::nullopt, u"ok"_s, {}, [](const QString& d) { EXPECT_EQ(contents(d + u"/abs/evil.txt"_s), "e"); }},
+            std::nullopt, u"ok"_s, {}, [](const QString& d) { EXPECT_EQ(fileContents(d + u"/abs/evil.txt"_s), "e"); }},
         {"link made by an earlier entry",
             [](const QString& out) {
                 return QJsonArray {test::linkEntry(u"docs/link"_s, out), test::fileEntry(u"docs/link/passwd"_s, "x")};
@@ -198,20 +190,20 @@ TEST_F(Extraction, HostileArchivesWriteNothingOutsideTheDestination)
             [](const QString& d, const QString& out) { QFile::link(out + u"/secret.txt"_s, d + u"/a.txt"_s); },
             [](const QString& d) {
                 EXPECT_TRUE(S_ISREG(statusOf(d + u"/a.txt"_s).st_mode));
-                EXPECT_EQ(contents(d + u"/a.txt"_s), "new");
+                EXPECT_EQ(fileContents(d + u"/a.txt"_s), "new");
             }},
         {"duplicate entries, refused",
             [](const QString&) {
                 return QJsonArray {test::fileEntry(u"a.txt"_s, "one"), test::fileEntry(u"a.txt"_s, "two")};
             },
             {u"a.txt"_s}, std::nullopt, exists(u"a.txt"_s), {},
-            [](const QString& d) { EXPECT_EQ(contents(d + u"/a.txt"_s), "one"); }},
+            [](const QString& d) { EXPECT_EQ(fileContents(d + u"/a.txt"_s), "one"); }},
         {"duplicate entries, overwritten",
             [](const QString&) {
                 return QJsonArray {test::fileEntry(u"a.txt"_s, "one"), test::fileEntry(u"a.txt"_s, "two")};
             },
             {u"a.txt"_s}, OverwriteRule::overwriteAll, u"ok"_s, {},
-            [](const QString& d) { EXPECT_EQ(contents(d + u"/a.txt"_s), "two"); }},
+            [](const QString& d) { EXPECT_EQ(fileContents(d + u"/a.txt"_s), "two"); }},
         {"set-id bits", [](const QString&) { return QJsonArray {test::fileEntry(u"run"_s, "#!", 06755)}; }, {u"run"_s},
             std::nullopt, u"ok"_s, {},
             [](const QString& d) { EXPECT_EQ(statusOf(d + u"/run"_s).st_mode & 07777, 0755u & ~umaskNow()); }},
@@ -225,7 +217,7 @@ TEST_F(Extraction, HostileArchivesWriteNothingOutsideTheDestination)
             },
             {u"a.txt"_s, u"b.txt"_s}, std::nullopt, u"ok"_s, {},
             [](const QString& d) {
-                EXPECT_EQ(contents(d + u"/b.txt"_s), "data");
+                EXPECT_EQ(fileContents(d + u"/b.txt"_s), "data");
                 EXPECT_EQ(statusOf(d + u"/b.txt"_s).st_nlink, 1u);
             }},
         {"name that is not UTF-8",
@@ -233,7 +225,7 @@ TEST_F(Extraction, HostileArchivesWriteNothingOutsideTheDestination)
                 return QJsonArray {test::fileEntry(FileName::decode(QByteArray("d/bad\xff.txt")), "b")};
             },
             {u"d"_s}, std::nullopt, u"ok"_s, {},
-            [](const QString& d) { EXPECT_EQ(contents(d + FileName::decode(QByteArray("/d/bad\xff.txt"))), "b"); }},
+            [](const QString& d) { EXPECT_EQ(fileContents(d + FileName::decode(QByteArray("/d/bad\xff.txt"))), "b"); }},
     };
     for (const Hostile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +282,7 @@ TEST_F(Extraction, ReportsProgressAndWaitsWhilePaused)
     EXPECT_FALSE(failure);
     EXPECT_EQ(control->snapshot().filesDone, 8);
     EXPECT_EQ(control->snapshot().bytesDone, 800000);
-    EXPECT_EQ(contents(at(u"f/7"_s)), QByteArray(100000, 'h'));
+    EXPECT_EQ(fileContents(at(u"f/7"_s)), QByteArray(100000, 'h'));
 }
 
 TEST_F(Extraction, StoppedMidFileRemovesThatFile)
@@ -366,7 +358,7 @@ TEST_F(Extraction, OnlyWhatWasWrittenIsNamedAsExtracted)
     ASSERT_NO_THROW(
         copied = ArchiveFileSystem().copyOut(items, renamed, QStringList {u"a"_s, u"b"_s, u"c"_s, u"d"_s}).result());
     EXPECT_EQ(copied, (QStringList {renamed + u"/b"_s, renamed + u"/d"_s}));
-    EXPECT_EQ(contents(renamed + u"/b"_s), "p");
+    EXPECT_EQ(fileContents(renamed + u"/b"_s), "p");
     EXPECT_FALSE(QFileInfo::exists(renamed + u"/a"_s));
 }
 
@@ -392,7 +384,7 @@ TEST_F(Extraction, WhatAKindClashKeepsOutIsReportedWithTheReason)
         EXPECT_EQ(leftOut({u"docs"_s, u"x"_s, u"other.txt"_s}, archive, run.path()),
             (QStringList {u"docs: a file or link of that name is in the way"_s, u"docs/a.txt: "_s + inside,
                 u"docs/sub/b.txt: "_s + inside, u"x: a folder of that name is in the way"_s}));
-        EXPECT_EQ(contents(run.file(u"other.txt"_s)), "o");
+        EXPECT_EQ(fileContents(run.file(u"other.txt"_s)), "o");
         EXPECT_TRUE(QDir(run.file(u"x"_s)).isEmpty());
     }
     EXPECT_EQ(snapshot(outside).keys(), QStringList {u"/secret.txt"_s});
@@ -485,7 +477,7 @@ TEST_F(Extraction, EveryNameOfACpioLinkGroupGetsItsData)
         QMap<QString, QByteArray> files;
         for (const QString& path : snapshot(run.path()).keys()) {
             if (S_ISREG(statusOf(run.path() + path).st_mode))
-                files.insert(path, contents(run.path() + path));
+                files.insert(path, fileContents(run.path() + path));
         }
         EXPECT_EQ(files, c.expected);
     }

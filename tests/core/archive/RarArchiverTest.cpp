@@ -201,6 +201,7 @@ TEST_F(RarCompress, RunsRarInTheItemsFolderAndReportsItsProgress)
 TEST_F(RarCompress, PausesResumesAndStopsRar)
 {
     rar.setDelay(0.3);
+    rar.holdAfter(1);
     auto control = std::make_shared<OperationControl>();
     QFuture<QString> running = compress(control);
     ASSERT_TRUE(test::eventually([&] { return !rar.runs().isEmpty() && rar.runs().first().pid != 0; }));

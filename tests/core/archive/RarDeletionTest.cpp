@@ -4,6 +4,7 @@
 #include "core/base/FileName.h"
 #include "core/ops/Quarantine.h"
 #include "support/ArchiveFixtures.h"
+#include "support/FileContents.h"
 #include "support/PrintQString.h"
 #include "support/RarFixtures.h"
 #include "support/ScopedEnv.h"
@@ -17,16 +18,11 @@
 #include <unistd.h>
 
 using namespace quon;
+using quon::test::fileContents;
 using quon::test::TempDir;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList deleting(const QString& archive, const QStringList& names, bool recursive = false)
 {
@@ -112,14 +108,14 @@ TEST_F(RarDeletion, AnUpperCaseExtensionTakesTheRarRoadAndACbrIsRewritten)
 
     const QString comic = dir.file(u"t.cbr"_s);
     ASSERT_TRUE(QFile::copy(archive, comic));
-    const QByteArray before = bytesOf(comic);
+    const QByteArray before = fileContents(comic);
     try {
         ArchiveEditor::deleteEntries({u"ab.txt"_s}, comic, rar.path());
         FAIL();
     } catch (const ArchiveEditError& error) {
         EXPECT_EQ(error, ArchiveEditError::unsupportedFormat(u"RAR"_s));
     }
-    EXPECT_EQ(bytesOf(comic), before);
+    EXPECT_EQ(fileContents(comic), before);
     EXPECT_EQ(QDir(dir.path()).entryList({u".*.quon-*"_s}, QDir::Hidden | QDir::Files), QStringList());
 }
 

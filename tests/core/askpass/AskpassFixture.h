@@ -3,6 +3,7 @@
 #include "core/askpass/SSHAskpass.h"
 #include "core/base/UniqueFd.h"
 #include "core/tools/ToolRun.h"
+#include "support/BuiltProgram.h"
 #include "support/TempDir.h"
 
 #include <QFuture>
@@ -25,7 +26,7 @@ inline void PrintTo(const AskpassPrompt& prompt, std::ostream* out)
 
 namespace quon::test {
 
-inline const QString askpassProgram = QStringLiteral(QUON_ASKPASS);
+inline const QString askpassProgram = builtProgram(QStringLiteral("quon-askpass"));
 
 // A real server in a private folder; the questions it hands to the main
 // thread are collected here, and the test answers them.

@@ -8,6 +8,7 @@
 #include "support/Unprivileged.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,6 +95,7 @@ TEST(AskpassFolder, SharedServerStartsOnceSweepsAndShutsDown)
 {
     coreApplication();
     TempDir runtime;
+    const auto forget = qScopeGuard(&SSHAskpass::forgetShared);
     {
         const ScopedEnv unusable("XDG_RUNTIME_DIR", QByteArray(FileName::encode(runtime.file(u"missing"_qs))));
         EXPECT_FALSE(SSHAskpass::start(askpassProgram, ignoring()));

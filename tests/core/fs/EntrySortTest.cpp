@@ -1,5 +1,6 @@
 #include "core/fs/EntrySort.h"
 
+#include "support/FileRows.h"
 #include "support/PrintFileEntry.h"
 
 #include <QStringList>
@@ -8,6 +9,7 @@
 using quon::EntrySort;
 using quon::FileEntry;
 using Kind = FileEntry::Kind;
+using quon::test::entryNames;
 
 namespace {
 
@@ -19,14 +21,6 @@ FileEntry row(const char* name, Kind kind = Kind::file, qint64 size = 0)
 FileEntry folder(const char* name)
 {
     return row(name, Kind::directory);
-}
-
-QStringList names(const QList<FileEntry>& entries)
-{
-    QStringList out;
-    for (const FileEntry& entry : entries)
-        out << entry.name;
-    return out;
 }
 
 QStringList split(const char* text)
@@ -125,7 +119,7 @@ TEST(EntrySort, RowOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(names(c.sort.sorted(c.input, c.ascending, c.numeric)), split(c.expected));
+        EXPECT_EQ(entryNames(c.sort.sorted(c.input, c.ascending, c.numeric)), split(c.expected));
     }
 }
 
@@ -137,7 +131,7 @@ TEST(EntrySort, DotDotAndFoldersLeadUnderEveryKey)
         {EntrySort::name, EntrySort::size, EntrySort::modified, EntrySort::mode, EntrySort::owner})
         for (const bool ascending : {true, false}) {
             SCOPED_TRACE(int(sort.key) * 2 + ascending);
-            const QStringList order = names(sort.sorted(input, ascending, true));
+            const QStringList order = entryNames(sort.sorted(input, ascending, true));
             EXPECT_EQ(order.first(), QStringLiteral(".."));
             EXPECT_EQ(QStringList(order.mid(1, 2)).count(QStringLiteral("zz"))
                     + QStringList(order.mid(1, 2)).count(QStringLiteral("mm")),
@@ -156,10 +150,10 @@ TEST(EntrySort, FolderSizesComeFromTheCaller)
         return std::nullopt;
     };
     const EntrySort bySize = EntrySort::size;
-    EXPECT_EQ(names(bySize.sorted(input, true, true, sizes)), split("unknown small known file"));
-    EXPECT_EQ(names(bySize.sorted(input, false, true, sizes)), split("known small unknown file"));
+    EXPECT_EQ(entryNames(bySize.sorted(input, true, true, sizes)), split("unknown small known file"));
+    EXPECT_EQ(entryNames(bySize.sorted(input, false, true, sizes)), split("known small unknown file"));
     // Without the function every folder sorts as 0, so the name decides.
-    EXPECT_EQ(names(bySize.sorted(input, false, true)), split("known small unknown file"));
+    EXPECT_EQ(entryNames(bySize.sorted(input, false, true)), split("known small unknown file"));
 }
 
 TEST(EntrySort, EqualRowsKeepTheirOrder)

@@ -1,6 +1,7 @@
 #include "core/fs/FileSystems.h"
 
 #include "core/base/Error.h"
+#include "support/FileRows.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <thread>
 
 using namespace quon;
+using quon::test::entryNames;
 
 namespace {
 
@@ -80,14 +82,6 @@ private:
     QString m_identity;
 };
 
-QStringList names(const QList<FileEntry>& rows)
-{
-    QStringList result;
-    for (const FileEntry& row : rows)
-        result.append(row.name);
-    return result;
-}
-
 TEST(ProviderEntries, ListsEachFolderOnceAndKeepsThePathOrder)
 {
     test::TempDir dir;
@@ -97,7 +91,7 @@ TEST(ProviderEntries, ListsEachFolderOnceAndKeepsThePathOrder)
     const auto at = [&dir](const char* name) { return VirtualPath(dir.file(QString::fromUtf8(name))); };
 
     const auto rows = provider->entries({at("a/z"), at("b/w"), at("a/missing"), at("a/x"), at("b/none")}).result();
-    EXPECT_EQ(names(rows), QStringList({u"z"_qs, u"w"_qs, u"x"_qs}));
+    EXPECT_EQ(entryNames(rows), QStringList({u"z"_qs, u"w"_qs, u"x"_qs}));
     EXPECT_EQ(provider->listings, 2);
     EXPECT_FALSE(provider->listedOnCaller);
 

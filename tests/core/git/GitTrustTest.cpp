@@ -1,9 +1,10 @@
 #include "core/git/GitTrust.h"
 
+#include "core/base/FileName.h"
 #include "core/base/SqliteDatabase.h"
 #include "core/base/SqliteStatement.h"
 #include "support/GitSandbox.h"
-#include "support/ScopedEnv.h"
+#include "support/PrivateStateFolder.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
 
@@ -68,12 +69,14 @@ TEST_F(GitTrustTest, TrustLastsAcrossReopeningUntilStopped)
     EXPECT_FALSE(GitTrust(database).isTrusted(repo));
 }
 
+// The state folder is found once per process, so the program's private one,
+// set before any test, is the folder the shared store must use.
 TEST_F(GitTrustTest, SharedStoreLivesInTheStateFolder)
 {
-    const test::ScopedEnv state("QUON_STATE_DIR", dir.bytes() + "/state");
     const GitRepository repo = repository(QStringLiteral("r"));
     GitTrust::shared().trust(repo);
-    EXPECT_TRUE(GitTrust(dir.file(QStringLiteral("state/state.sqlite"))).isTrusted(repo));
+    EXPECT_TRUE(
+        GitTrust(FileName::decode(qgetenv("QUON_STATE_DIR")) + QStringLiteral("/state.sqlite")).isTrusted(repo));
 }
 
 TEST_F(GitTrustTest, AnotherRepositoryAtTheSamePathIsNotTrusted)

@@ -324,7 +324,7 @@ TEST(FileOperatorCopy, SocketsFailTheCopyInsteadOfVanishing)
 {
     TempDir dir;
     dir.write(u"tree/file"_s, "x");
-    ASSERT_EQ(shell(u"python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' %1"_s.arg(
+    ASSERT_EQ(shell(u"/usr/bin/python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' %1"_s.arg(
                         shellQuote(dir.file(u"tree/socket"_s))))
                   .status,
         0);

@@ -111,11 +111,12 @@ TEST(FileOperatorMove, MergeKeepsSkippedItemsAtTheSource)
     EXPECT_EQ(entries(dir.file(u"src/f/sub"_s)), QStringList {u"deep"_s});
 }
 
+// Stop comes as the item starts, on the worker itself: watched from another thread, a
+// busy machine could let the whole copy finish before the watcher ever ran.
 TEST(FileOperatorMove, StopDuringACrossDeviceMoveKeepsTheSourceWhole)
 {
     TempDir dir;
     makeTree(dir);
-    ASSERT_EQ(shell(u"head -c 268435456 /dev/zero > %1"_s.arg(shellQuote(dir.file(u"tree/sub/big"_s)))).status, 0);
     const QString before = treeListing(dir.file(u"tree"_s));
     ShmDir shm;
     auto control = std::make_shared<OperationControl>();
@@ -123,11 +124,11 @@ TEST(FileOperatorMove, StopDuringACrossDeviceMoveKeepsTheSourceWhole)
     QFuture<void> moving;
     {
         OperationControl::Scope bound(control);
-        moving = engine.move({dir.file(u"tree"_s)}, shm.path());
+        moving = engine.move({dir.file(u"tree"_s)}, shm.path(), std::nullopt, [&](const OperationProgress& progress) {
+            if (progress.filesDone == 0)
+                control->cancel();
+        });
     }
-    while (control->snapshot().bytesDone < (1 << 20) && !moving.isFinished())
-        std::this_thread::yield();
-    control->cancel();
     EXPECT_TRUE(outcomeOf(moving).cancelled());
     EXPECT_EQ(treeListing(dir.file(u"tree"_s)), before);
     EXPECT_TRUE(entries(shm.path()).isEmpty()) << entries(shm.path()).join(u' ').toStdString();

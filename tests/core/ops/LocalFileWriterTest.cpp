@@ -11,6 +11,7 @@
 #include <QFile>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -129,6 +130,28 @@ TEST(LocalFileWriter, WritesInPlaceWhereReplacingWouldChangeTheFile)
     }
 }
 
+// Bytes made as they go out may fail to be made: the file is then left as it was,
+// whether a copy was staged beside it or the file itself was to be rewritten.
+TEST(LocalFileWriter, ContentsThatFailWhileBeingMadeLeaveTheFileWhole)
+{
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "rewritten in place" : "staged");
+        const TempDir dir;
+        const QString target = dir.write(u"file"_s, "old contents");
+        if (inPlace)
+            hardLink(target, dir.file(u"other"_s));
+        const LocalFileWriter::Contents failing(
+            [](const LocalFileWriter::Contents::Sink& sink) {
+                sink("the first piece");
+                throw std::runtime_error("the second piece cannot be made");
+            },
+            []() -> qint64 { throw std::runtime_error("the second piece cannot be made"); });
+        EXPECT_THROW(LocalFileWriter::write(failing, target), std::runtime_error);
+        EXPECT_EQ(contentsOf(target), "old contents");
+        EXPECT_EQ(othersIn(dir.path(), {u"file"_s, u"other"_s}), QStringList());
+    }
+}
+
 TEST(LocalFileWriter, SymbolicLinkStaysALink)
 {
     const TempDir dir;
@@ -192,10 +215,11 @@ TEST(LocalFileWriter, StagingFailureIsFinalOrFallsBackInPlace)
         const TempDir dir;
         const QString target = dir.write(u"file"_s, "old");
         // A staging step that leaves a complete file behind, then fails.
-        const auto failing = [&](const QByteArray& contents, const QString& staging, const QString& forTarget) {
-            LocalFileWriter::stage(contents, staging, forTarget);
-            throw FileOperationError::failed(forTarget, c.code);
-        };
+        const auto failing
+            = [&](const LocalFileWriter::Contents& contents, const QString& staging, const QString& forTarget) {
+                  LocalFileWriter::stage(contents, staging, forTarget);
+                  throw FileOperationError::failed(forTarget, c.code);
+              };
         if (c.final) {
             EXPECT_EQ(writeError("new", target, failing), FileOperationError::failed(target, c.code));
             EXPECT_EQ(contentsOf(target), "old");
@@ -229,8 +253,8 @@ TEST(LocalFileWriter, AStagingCopyACrashLeavesIsSweptAtTheNextStart)
     ASSERT_GE(child, 0);
     if (child == 0) {
         // Dies with the copy staged, before it is renamed into place.
-        LocalFileWriter::write(
-            "new", target, [](const QByteArray& contents, const QString& staging, const QString& forTarget) {
+        LocalFileWriter::write("new", target,
+            [](const LocalFileWriter::Contents& contents, const QString& staging, const QString& forTarget) {
                 LocalFileWriter::stage(contents, staging, forTarget);
                 ::_exit(0);
             });

@@ -30,12 +30,12 @@ void PrintTo(const Problem& p, std::ostream* out)
 namespace {
 
 // The answer of one resolution, or the text of a foreign error.
-using Outcome = std::variant<Resolution, Problem, QString>;
+using Answer = std::variant<Resolution, Problem, QString>;
 
 class TransferDestinationTest : public testing::Test {
 protected:
     // Resolves on this thread, turning the event loop until the answer is in.
-    static Outcome resolve(
+    static Answer resolve(
         const QString& text, qsizetype count, const VirtualPath& from, const TransferDestination::Probe& probe)
     {
         QFuture<Resolution> future = TransferDestination::resolve(text, count, from, probe);
@@ -48,7 +48,7 @@ protected:
         }
     }
 
-    Outcome resolveHere(const QString& text, qsizetype count = 1)
+    Answer resolveHere(const QString& text, qsizetype count = 1)
     {
         return resolve(text, count, VirtualPath(source), localProbe);
     }
@@ -69,12 +69,12 @@ protected:
     const TransferDestination::Probe localProbe = &TransferDestinationTest::localKind;
 };
 
-Outcome inFolder(const QString& folder, std::optional<QString> name)
+Answer inFolder(const QString& folder, std::optional<QString> name)
 {
     return Resolution {VirtualPath(folder), std::move(name)};
 }
 
-Outcome problem(const QString& message)
+Answer problem(const QString& message)
 {
     return Problem(message);
 }
@@ -91,7 +91,7 @@ TEST_F(TransferDestinationTest, ResolvesPlacesAndNames)
     struct Case {
         QString text;
         qsizetype count;
-        Outcome expected;
+        Answer expected;
     };
     const Case cases[] = {
         // the unchanged initial text: the item's own name in the other folder
@@ -147,17 +147,17 @@ TEST_F(TransferDestinationTest, ResolvesRemotePlacesThroughTheirProbe)
     const VirtualPath from(ann, QStringLiteral("/home/ann"));
 
     EXPECT_EQ(resolve(QStringLiteral("sftp://ann@h:2222/srv/"), 2, from, probe),
-        Outcome(Resolution {VirtualPath(ann, QStringLiteral("/srv")), std::nullopt}));
+        Answer(Resolution {VirtualPath(ann, QStringLiteral("/srv")), std::nullopt}));
     EXPECT_EQ(resolve(QStringLiteral("SFTP://ann@h:2222/srv/a.txt"), 1, from, probe),
-        Outcome(Resolution {VirtualPath(ann, QStringLiteral("/srv")), QStringLiteral("a.txt")}));
+        Answer(Resolution {VirtualPath(ann, QStringLiteral("/srv")), QStringLiteral("a.txt")}));
     EXPECT_EQ(resolve(QStringLiteral("../../srv/b"), 1, from, probe),
-        Outcome(Resolution {VirtualPath(ann, QStringLiteral("/srv")), QStringLiteral("b")}));
+        Answer(Resolution {VirtualPath(ann, QStringLiteral("/srv")), QStringLiteral("b")}));
     EXPECT_EQ(resolve(QStringLiteral("sftp://ann@h:2222"), 1, from, probe),
         problem(QStringLiteral("Missing file name in destination.")));
     EXPECT_EQ(resolve(QStringLiteral("sftp://ann@h:2222/x/y"), 1, from, probe),
         problem(QStringLiteral("Parent directory does not exist: sftp://ann@h:2222/x")));
     // The place, then its parent; a bare name asks nothing.
-    EXPECT_EQ(resolve(QStringLiteral("c.txt"), 1, from, probe), Outcome(Resolution {from, QStringLiteral("c.txt")}));
+    EXPECT_EQ(resolve(QStringLiteral("c.txt"), 1, from, probe), Answer(Resolution {from, QStringLiteral("c.txt")}));
     EXPECT_EQ(asked.size(), 8);
 }
 
@@ -166,7 +166,7 @@ TEST_F(TransferDestinationTest, TextBelowAnArchiveIsNoPlace)
     const VirtualPath inArchive(dir.file(QStringLiteral("a.zip")), QStringLiteral("docs"));
     EXPECT_EQ(resolve(QStringLiteral("x/y"), 1, inArchive, localProbe), problem(QStringLiteral("Not a place: x/y")));
     EXPECT_EQ(
-        resolve(QStringLiteral("y"), 1, inArchive, localProbe), Outcome(Resolution {inArchive, QStringLiteral("y")}));
+        resolve(QStringLiteral("y"), 1, inArchive, localProbe), Answer(Resolution {inArchive, QStringLiteral("y")}));
 }
 
 TEST_F(TransferDestinationTest, ProbeErrorsPassThroughUnchanged)

@@ -3,6 +3,7 @@
 #include "core/base/FileName.h"
 #include "core/search/FileSearch.h"
 #include "core/search/FileSearchError.h"
+#include "core/search/SearchBatch.h"
 #include "support/ArchiveFixtures.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
@@ -13,8 +14,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -57,7 +58,8 @@ struct Searched {
     }
 };
 
-Searched search(const FileSearchQuery& q, const VirtualPath& root, const std::atomic_bool& stop = std::atomic_bool(false))
+Searched search(
+    const FileSearchQuery& q, const VirtualPath& root, const std::atomic_bool& stop = std::atomic_bool(false))
 {
     Searched run;
     FileSearch::run(
@@ -110,14 +112,17 @@ TEST(FileSearchWalk, NamesAndContentsAgreeWithFindAndGrep)
     writeTree(dir);
     const QString root = dir.path();
     for (const char* pattern : {"*.txt", "*", "?.md", "1*"}) {
-        const auto found = shell(u"find %1 -mindepth 1 -name %2"_s.arg(shellQuote(root), shellQuote(QString::fromUtf8(pattern))));
+        const auto found
+            = shell(u"find %1 -mindepth 1 -name %2"_s.arg(shellQuote(root), shellQuote(QString::fromUtf8(pattern))));
         FileSearchQuery q = query(QString::fromUtf8(pattern));
         q.nameCaseSensitive = true;
         EXPECT_EQ(asSet(search(q, VirtualPath(root)).names()), lines(found.output, root)) << pattern;
     }
     for (const bool sensitive : {true, false}) {
-        const auto grep = shell(u"LC_ALL=C grep -rlF %1 needle %2"_s.arg(sensitive ? u""_s : u"-i"_s, shellQuote(root)));
-        const Searched run = search(query({}, u"needle"_s, false, true, NameMode::wildcard, sensitive), VirtualPath(root));
+        const auto grep
+            = shell(u"LC_ALL=C grep -rlF %1 needle %2"_s.arg(sensitive ? u""_s : u"-i"_s, shellQuote(root)));
+        const Searched run
+            = search(query({}, u"needle"_s, false, true, NameMode::wildcard, sensitive), VirtualPath(root));
         EXPECT_EQ(asSet(run.names()), lines(grep.output, root)) << sensitive;
         EXPECT_FALSE(run.names().isEmpty());
     }
@@ -141,17 +146,49 @@ TEST(FileSearchWalk, OrdersFoldersAscendingAndNamesDescending)
     EXPECT_EQ(run.hits()[0].location, VirtualPath(dir.file(u"y.txt"_s)));
 }
 
-TEST(FileSearchWalk, DeliversFullBatchesThenTheRest)
+// A batch also goes out when a quarter second has passed, which a busy machine
+// can make happen anywhere in a walk: the walk is checked for batches within the
+// size and every hit once, the throttle itself on its own clock.
+TEST(FileSearchWalk, DeliversBatchesOfAtMostTheSizeWithEveryHitOnce)
 {
     const TempDir dir;
     for (int i = 0; i < 1200; ++i)
         dir.write(u"f%1.txt"_s.arg(i));
     const Searched run = search(query(u"*.txt"_s), VirtualPath(dir.path()));
-    QList<qsizetype> sizes;
     for (const FileSearchHits& batch : run.batches)
-        if (!batch.isEmpty())
-            sizes.append(batch.size());
+        EXPECT_LE(batch.size(), SearchBatch::size);
+    const QStringList names = run.names();
+    EXPECT_EQ(names.size(), 1200);
+    EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), 1200);
+}
+
+TEST(SearchBatchTest, SendsFullBatchesThenTheRestAndTheRestAfterTheInterval)
+{
+    QList<qsizetype> sizes;
+    QStringList places;
+    const auto record = [&](const FileSearchHits& hits, const QString& scanning) {
+        sizes.append(hits.size());
+        places.append(scanning);
+    };
+    const FileSearchHit hit {VirtualPath(u"/x"_s), {}};
+    const qint64 never = 3'600'000;
+    SearchBatch full(record, never);
+    full.setCurrent(u"/a"_s);
+    for (int i = 0; i < 1200; ++i)
+        full.add(hit);
+    full.flushIfDue();
+    full.flush();
     EXPECT_EQ(sizes, (QList<qsizetype> {500, 500, 200}));
+    EXPECT_EQ(places, (QStringList {u"/a"_s, u"/a"_s, u"/a"_s}));
+
+    sizes.clear();
+    SearchBatch timed(record, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    timed.add(hit);
+    EXPECT_EQ(sizes, (QList<qsizetype> {1})) << "a hit after the interval goes out at once";
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    timed.flushIfDue();
+    EXPECT_EQ(sizes, (QList<qsizetype> {1, 0})) << "a due report goes out with no hits too";
 }
 
 TEST(FileSearchWalk, HiddenLinksEmptyRootsAndBadQueries)
@@ -180,7 +217,8 @@ TEST(FileSearchWalk, HiddenLinksEmptyRootsAndBadQueries)
     EXPECT_EQ(none.places, QStringList {empty.path()});
 
     bool reported = false;
-    EXPECT_THROW(FileSearch::run(query(u"("_s, {}, false, true, NameMode::regex), VirtualPath(dir.path()),
+    EXPECT_THROW(FileSearch::run(
+                     query(u"("_s, {}, false, true, NameMode::regex), VirtualPath(dir.path()),
                      [&](const FileSearchHits&, const QString&) { reported = true; }, std::atomic_bool(false)),
         FileSearchError);
     EXPECT_FALSE(reported);
@@ -243,7 +281,8 @@ TEST(FileSearchWalk, StopEndsAContentTestOfAHugeFile)
     QElapsedTimer clock;
     clock.start();
     int reports = 0;
-    EXPECT_THROW(FileSearch::run(query({}, u"x"_s), VirtualPath(dir.path()),
+    EXPECT_THROW(FileSearch::run(
+                     query({}, u"x"_s), VirtualPath(dir.path()),
                      [&](const FileSearchHits&, const QString&) { ++reports; }, stop),
         Cancelled);
     stopper.join();
@@ -262,8 +301,8 @@ TEST(FileSearchWalk, SearchesInsideArchives)
     tree.write(u".hidden/x.txt"_s, "hello");
     tree.write(u"a/.cache/y.txt"_s, "hello");
     test::bsdtar({u"-cf"_s, u"inner.tar"_s, u"a/c.md"_s}, tree.path());
-    test::bsdtar({u"-cf"_s, dir.file(u"docs.zip"_s), u"--format"_s, u"zip"_s, u"a"_s, u"ab"_s, u".hidden"_s,
-                     u"inner.tar"_s},
+    test::bsdtar(
+        {u"-cf"_s, dir.file(u"docs.zip"_s), u"--format"_s, u"zip"_s, u"a"_s, u"ab"_s, u".hidden"_s, u"inner.tar"_s},
         tree.path());
     dir.write(u"broken.zip"_s, "PK\x03\x04 not really");
     const VirtualPath docs(dir.file(u"docs.zip"_s));

@@ -1,6 +1,7 @@
 // The pool's ssh and sudo children against a real sshd, run as quontest.
 #include "core/askpass/SSHAskpass.h"
 #include "core/sftp/SFTPConnections.h"
+#include "support/BuiltProgram.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
@@ -15,7 +16,7 @@ using namespace quon::test;
 
 namespace {
 
-const QString askpassProgram = QStringLiteral(QUON_ASKPASS);
+const QString askpassProgram = test::builtProgram(QStringLiteral("quon-askpass"));
 
 class SshLogin : public SshdClientTest {
 protected:

@@ -3,6 +3,7 @@
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
+#include "support/Utf8.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,13 +15,9 @@
 
 using namespace quon;
 using namespace std::chrono_literals;
+using quon::test::q;
 
 namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // One program on a pseudo-terminal, with what it wrote and how it ended.
 struct PtyRun {
@@ -164,6 +161,13 @@ QMap<QByteArray, pid_t> printedPids(const QByteArray& output)
     return pids;
 }
 
+// Whether a job has become the program it runs: until its exec it is a copy of
+// the shell, which takes a hang-up for the shell's own and drops it at the exec.
+bool runsSleep(pid_t pid)
+{
+    return pid > 0 && ProcessInfo::name(pid) == q("sleep");
+}
+
 // Closing a terminal hangs it up as a terminal window does: the shell and the jobs that
 // take the hang-up end, the jobs that chose to outlive it run on, and a shell that
 // ignores it is ended after the grace time, alone.
@@ -193,10 +197,15 @@ TEST(PseudoTerminalTest, HangingUpEndsWhatTakesTheHangUpAndTheShellOnly)
         ASSERT_TRUE(run.start(c.shell.first(), c.shell.mid(1)));
         run.terminal.write(c.typed);
         ASSERT_TRUE(test::turnedUntil([&] { return printedPids(run.output).contains("shell"); }));
-        test::turnFor(300ms); // the last command has become what it runs
         const QMap<QByteArray, pid_t> pids = printedPids(run.output);
         for (const QByteArray& name : c.ending + c.outliving)
             ASSERT_GT(pids.value(name), 0) << name.constData();
+        // A job still between fork and exec is the shell's copy, which swallows a hang-up.
+        for (const QByteArray& name : c.ending + c.outliving) {
+            if (name != "shell") {
+                ASSERT_TRUE(test::turnedUntil([&] { return runsSleep(pids.value(name)); })) << name.constData();
+            }
+        }
         QElapsedTimer clock;
         clock.start();
         run.terminal.hangUp();
@@ -225,8 +234,7 @@ TEST(PseudoTerminalTest, ABusyShellHungUpHandsTheHangUpToItsJobsEveryTime)
         run.terminal.write("sleep 1000 & echo job=$!; sleep 1001\r");
         ASSERT_TRUE(test::turnedUntil([&] {
             const std::optional<pid_t> foreground = run.terminal.foregroundGroup();
-            return printedPids(run.output).contains("job") && foreground
-                && ProcessInfo::name(*foreground) == q("sleep");
+            return foreground && runsSleep(*foreground) && runsSleep(printedPids(run.output).value("job"));
         }));
         const pid_t job = printedPids(run.output).value("job");
         run.terminal.hangUp();

@@ -3,6 +3,7 @@
 #include "support/PrintQString.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "support/Utf8.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -10,13 +11,9 @@
 #include <unistd.h>
 
 using quon::TerminalLaunch;
+using quon::test::q;
 
 namespace {
-
-QString q(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString databaseShell()
 {

@@ -15,7 +15,7 @@ using namespace quon;
 
 namespace {
 
-Subprocess::Options shell(const QString& script)
+Subprocess::Options shellOptions(const QString& script)
 {
     Subprocess::Options options;
     options.program = QStringLiteral("/bin/sh");
@@ -81,9 +81,9 @@ TEST(Subprocess, ChildGetsOnlyItsStandardDescriptorsOwnSessionAndExactEnvironmen
     // A descriptor this process leaves inheritable must not reach the child.
     const int leaked = open("/dev/null", O_RDONLY);
     ASSERT_GE(leaked, 3);
-    auto options = shell(QStringLiteral("ls /proc/$$/fd | tr '\\n' ' '; echo; "
-                                        "[ \"$(cut -d' ' -f6 /proc/$$/stat)\" = $$ ] && echo own-session; "
-                                        "pwd; env | grep -v '^PWD=' | sort"));
+    auto options = shellOptions(QStringLiteral("ls /proc/$$/fd | tr '\\n' ' '; echo; "
+                                               "[ \"$(cut -d' ' -f6 /proc/$$/stat)\" = $$ ] && echo own-session; "
+                                               "pwd; env | grep -v '^PWD=' | sort"));
     test::TempDir dir;
     options.directory = dir.path();
     options.environment = Environment {{QStringLiteral("A"), QStringLiteral("1 2")}, {QStringLiteral("B"), {}}};
@@ -96,7 +96,7 @@ TEST(Subprocess, ChildGetsOnlyItsStandardDescriptorsOwnSessionAndExactEnvironmen
 TEST(Subprocess, WithoutAnEnvironmentTheChildInheritsOurs)
 {
     setenv("QUON_SUBPROCESS_PROBE", "inherited \xff", 1);
-    const auto [printed, status] = runToEnd(shell(QStringLiteral("printf %s \"$QUON_SUBPROCESS_PROBE\"")));
+    const auto [printed, status] = runToEnd(shellOptions(QStringLiteral("printf %s \"$QUON_SUBPROCESS_PROBE\"")));
     unsetenv("QUON_SUBPROCESS_PROBE");
     EXPECT_EQ(printed, "inherited \xff");
     EXPECT_EQ(Subprocess::currentEnvironment().value(QStringLiteral("LANG")), QString::fromLocal8Bit(getenv("LANG")));
@@ -107,7 +107,7 @@ TEST(Subprocess, SeparateStreamsForInputAndErrors)
     // Closing the input ends the child's reading on either kind of stream.
     for (const auto input : {Subprocess::Input::Pipe, Subprocess::Input::Socket}) {
         SCOPED_TRACE(int(input));
-        auto options = shell(QStringLiteral("cat; echo oops >&2"));
+        auto options = shellOptions(QStringLiteral("cat; echo oops >&2"));
         options.input = input;
         options.errors = Subprocess::Errors::Pipe;
         Subprocess child(options);
@@ -123,7 +123,7 @@ TEST(Subprocess, ChildGetsTheDefaultSigpipeAction)
 {
     // This process ignores SIGPIPE; `yes` must still die quietly of it.
     ignoreSigpipe();
-    const auto [printed, status] = runToEnd(shell(QStringLiteral("yes | head -n 1")));
+    const auto [printed, status] = runToEnd(shellOptions(QStringLiteral("yes | head -n 1")));
     EXPECT_EQ(printed, "y\n");
     EXPECT_EQ(status, 0);
 }
@@ -131,7 +131,7 @@ TEST(Subprocess, ChildGetsTheDefaultSigpipeAction)
 TEST(Subprocess, SignalReachesTheWholeGroupAndStopsAfterTheReap)
 {
     // The grandchild holds the pipe too: the read ends only when it dies.
-    Subprocess child(shell(QStringLiteral("sleep 30 & echo started; wait")));
+    Subprocess child(shellOptions(QStringLiteral("sleep 30 & echo started; wait")));
     char first[8] = {};
     ASSERT_EQ(read(child.output(), first, sizeof first), 8);
     EXPECT_TRUE(child.signal(SIGTERM));
@@ -148,7 +148,7 @@ TEST(Subprocess, FailedWaitIsNeverReadAsSuccess)
     }, previous {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGCHLD, &ignore, &previous);
-    const auto [printed, status] = runToEnd(shell(QStringLiteral("exit 0")));
+    const auto [printed, status] = runToEnd(shellOptions(QStringLiteral("exit 0")));
     sigaction(SIGCHLD, &previous, nullptr);
     EXPECT_EQ(status, Subprocess::unknownStatus);
 }
@@ -157,7 +157,7 @@ TEST(Subprocess, ChildDestroyedUnwaitedIsKilledAndReaped)
 {
     pid_t pid;
     {
-        Subprocess child(shell(QStringLiteral("sleep 30")));
+        Subprocess child(shellOptions(QStringLiteral("sleep 30")));
         pid = child.pid();
     }
     EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1);

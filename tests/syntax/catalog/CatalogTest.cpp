@@ -2,6 +2,7 @@
 
 #include "support/PrintQString.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "syntax/DataTree.h"
+#include "syntax/JsonPrefix.h"
 #include "syntax/Sitter.h"
 
 #include "support/PrintQString.h"
@@ -18,8 +19,8 @@ using Kind = DataNode::Kind;
 
 const char* kindName(Kind kind)
 {
-    static const char* const names[] = {
-        "object", "array", "string", "number", "bool", "null", "alias", "element", "attribute", "text"};
+    static const char* const names[]
+        = {"object", "array", "string", "number", "bool", "null", "alias", "element", "attribute", "text"};
     return names[static_cast<int>(kind)];
 }
 
@@ -105,7 +106,11 @@ TEST(DataTree, WalksJson)
         {"json", "1 \"two\"", "number \"1\"\nstring \"two\"\n"},
         {"json", R"({"": {"x": []}})", "object\n  =object\n    x=array\n"},
         // Invalid UTF-8 inside a string is replaced, never dropped.
-        {"json", "[\"a\xff" "b\"]", "array\n  string \"a\xef\xbf\xbd" "b\"\n"},
+        {"json",
+            "[\"a\xff"
+            "b\"]",
+            "array\n  string \"a\xef\xbf\xbd"
+            "b\"\n"},
     };
     expectTrees(cases);
 }
@@ -125,9 +130,9 @@ TEST(DataTree, WalksYaml)
         {"yaml", "a: |\n  x\n  y\n", "object\n  a=string \"x\\ny\"\n"},
         {"yaml", "a: !custom x\nb: ~\nc: yes\nd: true\n",
             "object\n  a=string \"x\"\n  b=null \"~\"\n  c=string \"yes\"\n  d=bool \"true\"\n"},
-        {"yaml", "- 1\n-\n- [x, y]\n", "array\n  number \"1\"\n  null \"\"\n  array\n    string \"x\"\n    string \"y\"\n"},
-        {"yaml", "a: 1\n---\nb: 2\n",
-            "Document 1=object\n  a=number \"1\"\nDocument 2=object\n  b=number \"2\"\n"},
+        {"yaml", "- 1\n-\n- [x, y]\n",
+            "array\n  number \"1\"\n  null \"\"\n  array\n    string \"x\"\n    string \"y\"\n"},
+        {"yaml", "a: 1\n---\nb: 2\n", "Document 1=object\n  a=number \"1\"\nDocument 2=object\n  b=number \"2\"\n"},
         {"yaml", "---\nplain\n", "string \"plain\"\n"},
     };
     expectTrees(cases);
@@ -184,8 +189,8 @@ TEST(DataTree, NeverResolvesWhatWouldExpand)
     // An external entity naming a local file is never read.
     test::TempDir dir;
     const QString secret = dir.write(u"secret.txt"_qs, "top secret words");
-    const QByteArray external = "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY s SYSTEM \"file://" + secret.toUtf8()
-        + "\">]><a>&s;<b/></a>";
+    const QByteArray external
+        = "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY s SYSTEM \"file://" + secret.toUtf8() + "\">]><a>&s;<b/></a>";
     const std::optional<QString> tree = outline(DataTree::parse(external, u"xml"_qs));
     ASSERT_TRUE(tree);
     EXPECT_FALSE(tree->contains(u"secret"_qs)) << tree->toStdString();
@@ -309,6 +314,7 @@ bool endsCutShort(const QList<DataNode>& nodes)
 TEST(DataTree, AFileOfTooManyValuesShowsItsFirstOnesWithinBoundedMemory)
 {
     const QByteArray numbers = '[' + QByteArray("1,").repeated(8'000'000) + "1]";
+    const QByteArray member = "{\"n\": " + numbers + '}';
     const QByteArray flowNested = QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']');
     const QByteArray listed = QByteArray("- 1\n").repeated(1'200'000);
     const QByteArray elements = "<a>" + QByteArray("<b/>").repeated(1'200'000) + "</a>";
@@ -318,6 +324,7 @@ TEST(DataTree, AFileOfTooManyValuesShowsItsFirstOnesWithinBoundedMemory)
         const QByteArray& text;
     } cases[] = {
         {"8 million numbers", "json", numbers},
+        {"8 million numbers in a member", "json", member},
         {"a million levels of flow sequences", "yaml", flowNested},
         {"many block items", "yaml", listed},
         {"many elements", "xml", elements},
@@ -332,10 +339,44 @@ TEST(DataTree, AFileOfTooManyValuesShowsItsFirstOnesWithinBoundedMemory)
         EXPECT_LT(peakMemory() - before, qint64(768) << 20);
     }
 
+    // A JSON text is cut inside the list the limit cuts, as a whole parse would cut it.
+    const std::optional<QList<DataNode>> cut = DataTree::parse(numbers, u"json"_qs);
+    ASSERT_TRUE(cut);
+    ASSERT_EQ(cut->size(), 1);
+    EXPECT_EQ(cut->first().children.size(), DataTree::nodeLimit);
+    EXPECT_EQ(cut->first().children.last(), DataTree::cutShort(std::nullopt));
+
     // Below the limit nothing is cut.
     const std::optional<QList<DataNode>> few = DataTree::parse(QByteArray("[1, [2, 3]]"), u"json"_qs);
     ASSERT_TRUE(few);
     EXPECT_FALSE(endsCutShort(*few));
+}
+
+TEST(JsonPrefix, KeepsTheFirstValuesAndClosesWhatItCuts)
+{
+    const struct {
+        const char* text;
+        qsizetype values;
+        std::optional<QByteArray> prefix;
+    } cases[] = {
+        {"[1, 2, 3]", 3, QByteArray("[1, 2]")},
+        {"[1, 2, 3]", 4, std::nullopt},
+        // A member counts once with its value, whatever its value holds.
+        {R"({"a": 1, "b": {"c": [2]}, "d": 3})", 3, QByteArray(R"({"a": 1, "b": {}})")},
+        {R"({"a": 1, "b": {"c": [2]}, "d": 3})", 4, QByteArray(R"({"a": 1, "b": {"c": []}})")},
+        {R"({"a": [true, null], "b": 2})", 3, QByteArray(R"({"a": [true]})")},
+        // Brackets, commas and quotes inside strings and comments are text.
+        {R"(["x]\"y,", "{"] )", 2, QByteArray(R"(["x]\"y,"])")},
+        {"[1, // ] 2,\n /* ], 3 */ 4, 5]", 2, QByteArray("[1]")},
+        {"[1, // ] 2,\n /* ], 3 */ 4, 5]", 3, QByteArray("[1, // ] 2,\n /* ], 3 */ 4]")},
+        // Roots, and broken text.
+        {"1 2 3", 2, QByteArray("1 2")},
+        {R"({"a" "b": 1, "c"})", 1, QByteArray(R"({})")},
+        {"[1, \"unclosed", 3, std::nullopt},
+        {"]]] [1, 2", 2, QByteArray("]]] [1]")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jsonPrefix(c.text, c.values), c.prefix) << c.text << " keeping " << c.values;
 }
 
 TEST(DataTree, ShowsWhatItCanOfBrokenText)
@@ -383,12 +424,14 @@ TEST(DataTree, ParsesOnItsOwnThreadAndStopsWhenCancelled)
     EXPECT_EQ(asked, 1);
 
     for (const char* language : {"yaml", "xml"}) {
-        const QByteArray text = language == std::string_view("xml") ? "<a>" + QByteArray("<b x='1'>t</b>").repeated(100'000) + "</a>"
-                                                                     : QByteArray("- a: 1\n").repeated(100'000);
+        const QByteArray text = language == std::string_view("xml")
+            ? "<a>" + QByteArray("<b x='1'>t</b>").repeated(100'000) + "</a>"
+            : QByteArray("- a: 1\n").repeated(100'000);
         int polls = 0;
         // Stop once the parse is on its way: the walk looks again every few thousand nodes.
         EXPECT_FALSE(DataTree::parse(text, QString::fromLatin1(language), [&] { return ++polls > 3; })) << language;
-        const std::optional<QList<DataNode>> whole = DataTree::parse(text, QString::fromLatin1(language), [] { return false; });
+        const std::optional<QList<DataNode>> whole
+            = DataTree::parse(text, QString::fromLatin1(language), [] { return false; });
         ASSERT_TRUE(whole) << language;
         // Past line 32,767 too (the YAML scanner once counted lines in 16 bits).
         EXPECT_EQ(whole->first().children.size(), 100'000) << language;

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
