@@ -1,4 +1,5 @@
 #include "support/GuiApplication.h"
+#include "support/MediaPlugins.h"
 #include "support/ProgramFolder.h"
 
 #include <cstdlib>
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     if (!folder.isValid())
         return 2;
     ::setenv("TMPDIR", folder.path().c_str(), 1);
+    quon::test::prepareMediaPlugins();
     return quon::test::runGuiTests(argc, argv);
 }

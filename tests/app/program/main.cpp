@@ -1,10 +1,10 @@
 #include "support/GuiApplication.h"
+#include "support/MediaPlugins.h"
 #include "support/ProgramFolder.h"
 
 #include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -23,17 +23,12 @@ void write(const QByteArray& path, const QByteArray& text)
 // private to this test program before anything reads one.
 int main(int argc, char** argv)
 {
-    // GStreamer keeps the list of its plugins under the home folder, which becomes private
-    // below: every run would scan all plugins again first, seconds on a busy machine, before
-    // a clip could load. One list beside the test program serves every run.
-    if (!std::getenv("GST_REGISTRY_1_0"))
-        ::setenv("GST_REGISTRY_1_0",
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gstreamer-registry.bin").c_str(), 1);
     const quon::test::ProgramFolder root("quon-program-test");
     if (!root.isValid())
         return 2;
     const QByteArray base = QByteArray::fromStdString(root.path());
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QUON_STATE_DIR", "TMPDIR"}) {
+    for (const char* variable :
+        {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QUON_STATE_DIR", "TMPDIR"}) {
         const QByteArray folder = base + '/' + QByteArray(variable).toLower();
         ::mkdir(folder.constData(), 0700);
         ::setenv(variable, folder.constData(), 1);
@@ -47,5 +42,6 @@ int main(int argc, char** argv)
     write(base + "/xdg_config_home/mimeapps.list",
         "[Default Applications]\nx-scheme-handler/https=quon-no-browser.desktop\n"
         "x-scheme-handler/http=quon-no-browser.desktop\n");
+    quon::test::prepareMediaPlugins();
     return quon::test::runGuiTests(argc, argv);
 }
