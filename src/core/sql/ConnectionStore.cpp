@@ -8,7 +8,6 @@
 #include "core/sql/KeychainSecrets.h"
 #include "core/sql/TableHistory.h"
 
-#include <QJsonDocument>
 #include <sqlite3.h>
 
 namespace quon {
@@ -40,9 +39,7 @@ QList<ConnectionProfile> ConnectionStore::profiles() const
     while (select.step()) {
         if (select.isNull(0))
             continue;
-        // Anything but an object reads as an empty one, which lacks the required keys.
-        const QJsonObject json = QJsonDocument::fromJson(select.bytesAt(0).toByteArray()).object();
-        if (const std::optional<ConnectionProfile> profile = ConnectionProfile::fromJson(json))
+        if (const auto profile = ConnectionProfile::fromJsonText(select.bytesAt(0).toByteArray()))
             profiles.append(*profile);
     }
     return profiles;
@@ -57,7 +54,7 @@ bool ConnectionStore::save(const ConnectionProfile& profile, const std::optional
             m_secrets->set(*password, profile.id);
         remember(profile.id, password->isEmpty() ? std::nullopt : password);
     }
-    const QByteArray json = QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact);
+    const QByteArray json = profile.toJsonText();
     std::lock_guard guard(m_lock);
     SqliteStatement upsert(m_db.handle(),
         "INSERT INTO sql_connections (id, position, profile)\n"

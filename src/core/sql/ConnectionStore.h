@@ -46,6 +46,8 @@ public:
     bool remove(const QUuid& id);
     // The stored password, none when the secret store holds none.
     std::optional<QString> password(const QUuid& id);
+    // Whether one is stored; asks the secret store each time until the
+    // password was read or saved.
     bool hasPassword(const QUuid& id);
 
 private:

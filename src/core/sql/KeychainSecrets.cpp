@@ -37,16 +37,19 @@ template<typename T> using Owned = std::unique_ptr<T, Unref>;
 
 // A Secret Service proxy of its own, with its transfer session open, so that
 // a missing service fails here at once. It rides on GLib's shared session
-// connection (libsecret allows no other), which must not end the whole
-// program, as it would by default, when the bus goes away.
+// connection (libsecret allows no other), which is first told not to end the
+// whole program, as it would by default, when the bus goes away.
 Owned<SecretService> openService()
 {
     GError* error = nullptr;
+    const Owned<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error));
+    if (!bus)
+        fail(error, "no session bus");
+    g_dbus_connection_set_exit_on_close(bus.get(), FALSE);
     Owned<SecretService> service(
         secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &error));
     if (!service)
         fail(error, "no Secret Service");
-    g_dbus_connection_set_exit_on_close(g_dbus_proxy_get_connection(G_DBUS_PROXY(service.get())), FALSE);
     return service;
 }
 

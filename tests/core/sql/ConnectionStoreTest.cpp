@@ -78,13 +78,10 @@ TEST_F(ConnectionStoreTest, ListKeepsTheOrderOfFirstSaving)
 TEST_F(ConnectionStoreTest, EqualPlacesKeepRowOrderAndBrokenRowsHideNothing)
 {
     const ConnectionProfile first = profileNamed(u"first"_s), second = profileNamed(u"second"_s);
-    const auto json = [](const ConnectionProfile& profile) {
-        return QJsonDocument(profile.toJson()).toJson(QJsonDocument::Compact);
-    };
     QJsonObject wrongType = first.toJson();
     wrongType.insert(u"port"_s, u"5433"_s);
-    const QList<QByteArray> rows {json(second), "{", "[]", "\"text\"", "{\"id\": \"not a uuid\"}", "\xff\xfe{",
-        QJsonDocument(wrongType).toJson(), json(first)};
+    const QList<QByteArray> rows {second.toJsonText(), "{", "[]", "\"text\"", "{\"id\": \"not a uuid\"}", "\xff\xfe{",
+        QJsonDocument(wrongType).toJson(), first.toJsonText()};
     {
         SqliteDatabase db = SqliteDatabase::open(database);
         for (qsizetype row = 0; row < rows.size(); ++row) {
