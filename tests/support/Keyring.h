@@ -12,9 +12,10 @@
 
 namespace quon::test {
 
-// One private session bus for the whole test program: GLib makes its session
-// connection, which libsecret's Secret Service must use, once per process, so
-// the bus under it outlives every test. Nothing is on it but what a test starts.
+// One private session bus for the whole test program: libsecret can only use
+// GLib's session connection, which the process shares while anything holds
+// it, so the bus under it stays the same from the first test to the last.
+// Nothing is on it but what a test starts.
 class KeyringBus : public ::testing::Environment {
 public:
     void SetUp() override { m_bus = std::make_unique<SessionBus>(); }

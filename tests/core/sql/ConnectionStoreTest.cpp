@@ -1,5 +1,6 @@
 #include "core/sql/ConnectionStore.h"
 #include "ProbedSecrets.h"
+#include "core/base/FileName.h"
 #include "core/base/SqliteDatabase.h"
 #include "core/base/SqliteStatement.h"
 #include "core/fs/StateFolder.h"
@@ -8,6 +9,7 @@
 #include "support/PrivateStateFolder.h"
 #include "support/SqliteFixtures.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -259,6 +261,30 @@ TEST(ConnectionStoreBadFiles, LeaveTheStoresEmptyAndTheFileAlone)
         EXPECT_EQ(history.recent(key, 10), QStringList());
         EXPECT_EQ(contents(bad.path), before);
     }
+}
+
+// A state file its user may only read still lists its profiles; saves and
+// removals say they wrote nothing, and the file stays as it was.
+TEST(ConnectionStoreReadOnly, ListsButWritesNothing)
+{
+    TempDir dir;
+    const QString folder = dir.mkdir(u"state"_s), path = folder + u"/state.sqlite"_s;
+    const ConnectionProfile kept = profileNamed(u"kept"_s);
+    ASSERT_TRUE(ConnectionStore(path, std::make_shared<MemorySecrets>()).save(kept, std::nullopt));
+    const QByteArray before = contents(path);
+    ASSERT_EQ(::chmod(FileName::encode(path).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(dir.bytes().constData(), 0755), 0);
+    ASSERT_EQ(::chmod(FileName::encode(folder).constData(), 0755), 0);
+    const int wrote = runUnprivileged([&] {
+        ConnectionStore store(path, std::make_shared<MemorySecrets>());
+        TableHistory history(path);
+        const bool listed = store.profiles() == QList {kept};
+        const bool refused = !store.save(profileNamed(u"new"_s), std::nullopt) && !store.remove(kept.id)
+            && !history.add({u"SELECT 1"_s}, TableHistory::key(kept.id, {}));
+        return listed && refused ? 0 : 1;
+    });
+    EXPECT_EQ(wrote, 0);
+    EXPECT_EQ(contents(path), before);
 }
 
 // The program's stores use the state folder, which a test program has of its own.
