@@ -17,7 +17,7 @@ set(QUON_BATCH_SIZE 8 CACHE STRING "Sources per compiler run; 1 compiles each on
 # source that includes them first must not follow a source that included Qt. Sources are
 # looked at when CMake runs (a new file makes it run); after adding such an include to
 # an existing file, run `make configure` once.
-set(QUON_CLASHING_INCLUDES "^#include <(gio|glib|glib-object)[/.]")
+set(QUON_CLASHING_INCLUDES "^#include <(gio|glib|glib-object|libsecret)[/.]")
 
 # quon_batch_sources(target): replaces the target's own C++ sources by batches, once the
 # folder's CMakeLists has set every source property (see quon_target_defaults).

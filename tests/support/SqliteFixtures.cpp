@@ -31,12 +31,12 @@ QString sqliteQuery(const QString& path, const QString& sql)
     return runSqlite(path, sql).output.trimmed();
 }
 
-ExclusiveLock::ExclusiveLock(const QString& path)
+HeldLock::HeldLock(const QString& path, const char* begin, std::optional<std::chrono::milliseconds> holdFor)
 {
     m_process.start(u"sqlite3"_s, {path});
     if (!m_process.waitForStarted())
         return;
-    m_process.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+    m_process.write(QByteArray(begin) + "\nSELECT 'held';\n");
     QByteArray said;
     while (!said.contains("held")) {
         if (!m_process.waitForReadyRead(5000))
@@ -44,14 +44,20 @@ ExclusiveLock::ExclusiveLock(const QString& path)
         said += m_process.readAllStandardOutput();
     }
     m_held = true;
+    if (holdFor) {
+        // The tool waits, then meets the end of its input and lets go.
+        m_process.write(".shell sleep " + QByteArray::number(double(holdFor->count()) / 1000.0) + "\n");
+        m_process.waitForBytesWritten(5000);
+        m_process.closeWriteChannel();
+    }
 }
 
-ExclusiveLock::~ExclusiveLock()
+HeldLock::~HeldLock()
 {
     release();
 }
 
-void ExclusiveLock::release()
+void HeldLock::release()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;

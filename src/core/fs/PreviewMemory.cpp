@@ -1,13 +1,13 @@
 #include "core/fs/PreviewMemory.h"
 
 #include "core/base/SqliteStatement.h"
+#include "core/fs/StateDatabase.h"
 #include "core/fs/StateFolder.h"
 
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
 #include <future>
-#include <sqlite3.h>
 
 namespace quon {
 
@@ -70,11 +70,10 @@ PreviewMemory& PreviewMemory::shared()
 }
 
 PreviewMemory::PreviewMemory(const QString& path, std::chrono::milliseconds gathering)
-    : m_db(SqliteDatabase::open(path)), m_gathering(gathering)
+    : m_db(StateDatabase::open(path, lockWait)), m_gathering(gathering)
 {
     if (!m_db.isOpen())
         return;
-    sqlite3_busy_timeout(m_db.handle(), int(lockWait.count()));
     m_db.exec("CREATE TABLE IF NOT EXISTS preview_options (\n"
               "    path TEXT PRIMARY KEY,\n"
               "    font_size REAL,\n"

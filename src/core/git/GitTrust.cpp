@@ -2,11 +2,11 @@
 
 #include "core/base/FileName.h"
 #include "core/base/SqliteStatement.h"
+#include "core/fs/StateDatabase.h"
 #include "core/fs/StateFolder.h"
 
 #include <QDateTime>
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace quon {
@@ -22,10 +22,9 @@ std::optional<GitTrust::FolderIdentity> GitTrust::identityOf(const QString& fold
 
 GitTrust::GitTrust(const QString& path)
 {
-    m_db = SqliteDatabase::open(path);
+    m_db = StateDatabase::open(path);
     if (!m_db.isOpen())
         return;
-    sqlite3_busy_timeout(m_db.handle(), 2000);
     m_db.exec("CREATE TABLE IF NOT EXISTS git_trusted (\n"
               "    root TEXT PRIMARY KEY,\n"
               "    inode INTEGER NOT NULL,\n"

@@ -4,6 +4,7 @@
 #include "core/base/JsonFields.h"
 #include "core/base/OptionalHash.h"
 
+#include <QJsonDocument>
 #include <limits>
 
 namespace quon {
@@ -139,6 +140,17 @@ std::optional<ConnectionProfile> ConnectionProfile::fromJson(const QJsonValue& v
         || !readOptional(object, tunnelKey, JsonFields::text, profile.sshTunnel))
         return std::nullopt;
     return profile;
+}
+
+QByteArray ConnectionProfile::toJsonText() const
+{
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
+}
+
+std::optional<ConnectionProfile> ConnectionProfile::fromJsonText(const QByteArray& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(text);
+    return document.isObject() ? fromJson(document.object()) : std::nullopt;
 }
 
 size_t qHash(const ConnectionProfile& profile, size_t seed) noexcept

@@ -50,6 +50,10 @@ struct ConnectionProfile {
     // None on a missing required key, a wrong type, an id that is no UUID, a
     // port beyond an int, or a driver or TLS text that is not a stored name.
     static std::optional<ConnectionProfile> fromJson(const QJsonValue& value);
+    // The stored text, compact JSON of `toJson`, and back: none for a text that
+    // is not JSON or not an object that `fromJson` reads.
+    QByteArray toJsonText() const;
+    static std::optional<ConnectionProfile> fromJsonText(const QByteArray& text);
 
     friend bool operator==(const ConnectionProfile&, const ConnectionProfile&) = default;
 };
