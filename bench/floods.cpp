@@ -80,12 +80,11 @@ struct Measured {
     QString outcome;
 };
 
-Measured measure(const QString& kind, const QString& path, const QString& language = {})
+// `command` run under /usr/bin/time; its outcome is the last line it prints.
+Measured measureCommand(const QString& command)
 {
     const QString log = bench::scratchFolder() + u"/time.log"_s;
-    const test::ShellResult run = test::shell(u"/usr/bin/time -v -o %1 %2 --case %3 %4 %5"_s.arg(test::shellQuote(log),
-        test::shellQuote(QCoreApplication::applicationFilePath()), kind, test::shellQuote(path),
-        language.isEmpty() ? u"-"_s : language));
+    const test::ShellResult run = test::shell(u"/usr/bin/time -v -o %1 %2"_s.arg(test::shellQuote(log), command));
     QFile file(log);
     file.open(QIODevice::ReadOnly);
     const QString report = QString::fromUtf8(file.readAll());
@@ -99,6 +98,12 @@ Measured measure(const QString& kind, const QString& path, const QString& langua
     measured.outcome
         = run.status == 0 ? run.output.trimmed().section(u'\n', -1) : u"failed with status %1"_s.arg(run.status);
     return measured;
+}
+
+Measured measure(const QString& kind, const QString& path, const QString& language = {})
+{
+    return measureCommand(u"%1 --case %2 %3 %4"_s.arg(test::shellQuote(QCoreApplication::applicationFilePath()), kind,
+        test::shellQuote(path), language.isEmpty() ? u"-"_s : language));
 }
 
 void report(const char* what, const Measured& measured)
@@ -134,6 +139,9 @@ int main(int argc, char** argv)
     const QString folder = bench::scratchFolder();
     const QString progressive = test::pictures::hugeJpegHeader(folder, test::pictures::JpegScans::progressive);
     const QString baseline = test::pictures::hugeJpegHeader(folder);
+    // As long as its blocks could be, so that it is decoded rather than refused.
+    const QString padded = test::pictures::hugeJpegHeader(
+        folder, test::pictures::JpegScans::baseline, test::pictures::JpegLength::padded);
     const QString bomb = test::pictures::pngBomb(folder, 15000, std::nullopt);
     const QString database = folder + u"/huge-value.db"_s;
     QFile::remove(database);
@@ -141,7 +149,7 @@ int main(int argc, char** argv)
         test::shellQuote(database)));
     const QString numbers = written(u"numbers.json"_s, '[' + QByteArray("1,").repeated(8'000'000) + "1]");
     const QString nested = written(u"nested.yaml"_s, QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']'));
-    if (progressive.isEmpty() || baseline.isEmpty() || bomb.isEmpty())
+    if (progressive.isEmpty() || baseline.isEmpty() || padded.isEmpty() || bomb.isEmpty())
         bench::shell(u"false"_s);
 
     std::printf("load average %s\n", qPrintable(bench::loadAverage()));
@@ -149,6 +157,11 @@ int main(int argc, char** argv)
     report("progressive JPEG claiming 65,500², preview", measure(u"preview"_s, progressive));
     report("baseline JPEG claiming 65,500², thumbnail", measure(u"thumbnail"_s, baseline));
     report("baseline JPEG claiming 65,500², preview", measure(u"preview"_s, baseline));
+    report("the same padded to 9 MB, thumbnail", measure(u"thumbnail"_s, padded));
+    report("the same padded to 9 MB, preview", measure(u"preview"_s, padded));
+    // The system's own decoder, once at the eighth that the preview decodes at for its fit and again at 1:1.
+    report("  peer: djpeg -scale 1/8 of it once, bytes out",
+        measureCommand(u"sh -c \"djpeg -scale 1/8 %1 2>/dev/null | wc -c\""_s.arg(test::shellQuote(padded))));
     report("PNG bomb of 15,000², thumbnail", measure(u"thumbnail"_s, bomb));
     report("PNG bomb of 15,000², preview", measure(u"preview"_s, bomb));
     report("SQLite view of one 900 MB value, first page", measure(u"sqlite"_s, database));

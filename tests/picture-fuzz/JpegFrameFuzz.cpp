@@ -3,13 +3,11 @@
 // that hands its bytes over in chunks of random sizes and cannot seek. Both must give
 // the same answer, and a frame only within the decoder's own limits.
 #include "app/preview/JpegFrame.h"
-#include "support/FuzzLoop.h"
-#include "support/JpegHeaders.h"
+#include "support/JpegFuzzing.h"
 #include "support/TrickleDevice.h"
 
 #include <QBuffer>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -28,21 +26,6 @@ std::vector<QByteArray> seeds()
         headers(0xC0, 1000, 1000, {{2, 1}, {1, 1}, {1, 1}, {1, 1}}, 2),
         headers(0xCA, 300, 200, {{4, 4}, {1, 1}}, 2),
     };
-}
-
-// Inserts a marker, a length or size from the edges of its range, or a run of bytes.
-QByteArray mutate(QByteArray data, std::mt19937& random)
-{
-    return test::mutateWith(std::move(data), random, [](std::mt19937& r) {
-        switch (r() % 3) {
-        case 0:
-            return bytes({0xFF, int(0xC0 + r() % 0x40)});
-        case 1:
-            return bytes({int(std::array {0, 0, 0xFF, 0x7F}[r() % 4]), int(r() % 4)});
-        default:
-            return test::randomRun(r);
-        }
-    });
 }
 
 bool withinLimits(const JpegFrame& frame)
@@ -77,12 +60,7 @@ void readBothWays(const QByteArray& input, std::mt19937& random)
 int main(int argc, char** argv)
 {
     const long long runs = test::fuzzFor(test::fuzzArguments(argc, argv, 20261217), seeds(), 96, mutate,
-        [](const QByteArray& input, std::mt19937& random) {
-            readBothWays(input, random);
-            // Random bytes get past the start of image too.
-            if (!input.startsWith("\xFF\xD8"))
-                readBothWays(bytes({0xFF, 0xD8}) + input, random);
-        });
+        [](const QByteArray& input, std::mt19937& random) { feedWithStart(input, random, readBothWays); });
     std::printf("fuzz-jpeg-frames: %lld headers read without a fault\n", runs);
     return 0;
 }

@@ -69,7 +69,7 @@ with open(sys.argv[1], 'wb') as out:
             .arg(rows.value_or(side)));
 }
 
-QString hugeJpegHeader(const QString& folder, JpegScans scans)
+QString hugeJpegHeader(const QString& folder, JpegScans scans, JpegLength length)
 {
     const bool progressive = scans == JpegScans::progressive;
     QString small = marked(folder, u"small.jpg"_s, 64, 64);
@@ -79,12 +79,19 @@ QString hugeJpegHeader(const QString& folder, JpegScans scans)
     }
     if (small.isEmpty())
         return {};
-    return python(folder + (progressive ? u"/huge-progressive.jpg"_s : u"/huge-header.jpg"_s), uR"(import struct, sys
+    const bool padded = length == JpegLength::padded;
+    const QString name
+        = u"/huge-%1%2.jpg"_s.arg(progressive ? u"progressive"_s : u"baseline"_s, padded ? u"-padded"_s : QString());
+    return python(folder + name,
+        uR"(import struct, sys
 data = bytearray(open('%1', 'rb').read())
 at = data.find(b'%2')
 data[at + 5:at + 9] = struct.pack('>HH', 65500, 65500)
-open(sys.argv[1], 'wb').write(data)
-)"_s.arg(small, progressive ? u"\\xff\\xc2"_s : u"\\xff\\xc0"_s));
+with open(sys.argv[1], 'wb') as out:
+    out.write(data)
+    out.truncate(max(len(data), %3))
+)"_s.arg(small, progressive ? u"\\xff\\xc2"_s : u"\\xff\\xc0"_s)
+            .arg(padded ? 9 * 1024 * 1024 : 0));
 }
 
 QString bandedJpeg(const QString& folder, const QString& name, int width, int height)

@@ -22,9 +22,13 @@ QString animatedGif(const QString& folder, int frames);
 // its data (all of them when none is given), compressed to a few kilobytes.
 QString pngBomb(const QString& folder, int side, std::optional<int> rows = 200);
 // A JPEG whose frame header claims 65,500 by 65,500 pixels over the data of a small
-// picture; progressive or baseline, each some 600 bytes.
+// picture; progressive or baseline, each some 600 bytes, far too short for the
+// blocks it claims. Padded, a sparse tail after its end grows it to 9 MB, as long as
+// the least data of that size can be, so that only its size tells against it.
 enum class JpegScans { baseline, progressive };
-QString hugeJpegHeader(const QString& folder, JpegScans scans = JpegScans::baseline);
+enum class JpegLength { asMade, padded };
+QString hugeJpegHeader(
+    const QString& folder, JpegScans scans = JpegScans::baseline, JpegLength length = JpegLength::asMade);
 // A baseline JPEG of `width` by `height` pixels of coloured bands and columns, made a
 // row at a time so that no program holds the whole picture.
 QString bandedJpeg(const QString& folder, const QString& name, int width, int height);

@@ -1,6 +1,7 @@
 #include "app/preview/ImageDecoder.h"
 
 #include "app/preview/JpegFrame.h"
+#include "app/preview/JpegScaled.h"
 #include "app/preview/MemoryBudget.h"
 #include "app/preview/PngRows.h"
 
@@ -47,7 +48,7 @@ QSize halved(QSize size)
 
 enum class Scaling {
     none, // decoded whole, then scaled
-    dct, // decoded at an eighth, a quarter or half the size, then scaled the rest of the way
+    dct, // decoded by our own reader at an eighth, a quarter or half the size, then scaled the rest of the way
     drawn, // drawn straight at the size asked for
     rows, // read a row at a time into the size asked for
 };
@@ -68,13 +69,16 @@ qint64 depthOf(QImage::Format format)
 }
 
 // A JPEG's coefficient buffer; without its headers, one as large as three full
-// components could make.
-qint64 jpegKept(const QString& path, QSize stored)
+// components could make. None for a file far too short for the blocks it claims.
+std::optional<qint64> jpegKept(const QString& path, QSize stored)
 {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
-        if (const std::optional<JpegFrame> frame = JpegFrame::read(file))
+        if (const std::optional<JpegFrame> frame = JpegFrame::read(file)) {
+            if (frame->headerBytes + frame->leastCodedBytes() > file.size())
+                return std::nullopt;
             return frame->coefficientBytes();
+        }
     }
     return 3 * ((qint64(stored.width()) + 7) / 8) * ((qint64(stored.height()) + 7) / 8) * 128;
 }
@@ -86,7 +90,8 @@ bool readsByRow(const QString& path)
 }
 
 // None for a picture whose headers give no size: Qt's JPEG reader then leaves even
-// the pixel format it reports unset.
+// the pixel format it reports unset. None too for a JPEG whose data is far too short
+// for its size: its read would take seconds to show grey.
 std::optional<Traits> traitsOf(QImageReader& reader, QSize stored)
 {
     if (!stored.isValid() || stored.isEmpty())
@@ -102,7 +107,10 @@ std::optional<Traits> traitsOf(QImageReader& reader, QSize stored)
     traits.depth = depthOf(reader.imageFormat());
     if (format == "jpeg" || format == "jpg") {
         traits.scaling = Scaling::dct;
-        traits.kept = jpegKept(reader.fileName(), stored);
+        const std::optional<qint64> kept = jpegKept(reader.fileName(), stored);
+        if (!kept)
+            return std::nullopt;
+        traits.kept = *kept;
     }
     // Our own row reader leaves turning to Qt's.
     if (format == "png" && !traits.transformed && readsByRow(reader.fileName())) {
@@ -112,12 +120,16 @@ std::optional<Traits> traitsOf(QImageReader& reader, QSize stored)
     return traits;
 }
 
-// The scale the JPEG reader decodes at for `output`: the largest eighth, quarter or
+// The scale our JPEG reader decodes at for `output`: the smallest eighth, quarter or
 // half that is still no smaller than it.
 int dctDivisor(QSize stored, QSize output)
 {
-    const int ratio = std::min(stored.width() / output.width(), stored.height() / output.height());
-    return ratio < 2 ? 1 : ratio < 4 ? 2 : ratio < 8 ? 4 : 8;
+    for (const int divisor : {8, 4, 2}) {
+        const QSize decoded = JpegScaled::scaledSize(stored, divisor);
+        if (decoded.width() >= output.width() && decoded.height() >= output.height())
+            return divisor;
+    }
+    return 1;
 }
 
 // The sizes a read of `wanted` tries, largest first: `wanted`, each half of the last,
@@ -130,7 +142,7 @@ QList<QSize> readSizes(const Traits& traits, QSize stored, QSize wanted)
         sizes.append(halved(sizes.last()));
     if (traits.scaling == Scaling::dct) {
         for (const int divisor : {2, 4, 8}) {
-            const QSize scaled(std::max(stored.width() / divisor, 1), std::max(stored.height() / divisor, 1));
+            const QSize scaled = JpegScaled::scaledSize(stored, divisor);
             if (scaled.width() < wanted.width() && scaled.height() < wanted.height())
                 sizes.append(scaled);
         }
@@ -158,16 +170,13 @@ qint64 costOf(const Traits& traits, QSize stored, QSize output, int turns)
         break;
     case Scaling::dct:
         if (output != stored) {
-            const int divisor = dctDivisor(stored, output);
-            const QSize decoded((stored.width() + divisor - 1) / divisor, (stored.height() + divisor - 1) / divisor);
-            peak = traits.kept + area(decoded) * depth;
-            if (decoded != output) {
-                // The reader scales the rest of the way itself, in 32 bits.
-                const qint64 converted = depth == narrow ? 0 : area(decoded) * narrow;
-                peak = std::max(peak, traits.kept + area(decoded) * depth + converted + area(output) * narrow);
-                depth = narrow;
-            }
+            // Decoded in 32 bits; the decoder's coefficients are gone before the rest of the scaling.
+            const QSize decoded = JpegScaled::scaledSize(stored, dctDivisor(stored, output));
+            peak = traits.kept + area(decoded) * narrow;
+            if (decoded != output)
+                peak = std::max(peak, area(decoded) * narrow + area(output) * narrow);
             size = output;
+            depth = narrow;
             break;
         }
         [[fallthrough]];
@@ -201,6 +210,17 @@ void toWorkingFormat(QImage& image)
         image.convertTo(alpha ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBX64);
     else
         image.convertTo(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+// `image` as the file's own orientation shows it, where the reader applies that.
+QImage oriented(QImage image, const QImageReader& reader)
+{
+    const QImageIOHandler::Transformations transformation = reader.transformation();
+    if (!reader.autoTransform() || transformation == QImageIOHandler::TransformationNone)
+        return image;
+    image.mirror(
+        transformation & QImageIOHandler::TransformationMirror, transformation & QImageIOHandler::TransformationFlip);
+    return swapsSides(transformation) ? image.transformed(QTransform().rotate(90)) : image;
 }
 
 } // namespace
@@ -242,8 +262,10 @@ std::optional<ImageDecoder::Plan> planWith(QImageReader& reader, const Traits& t
     const bool readsScaled = traits.scaling != Scaling::none && !byRows;
     for (const QSize output : readSizes(traits, stored, wanted)) {
         const qint64 cost = costOf(traits, stored, output, turns);
-        if (cost <= room)
-            return ImageDecoder::Plan {output, turns, cost, output != wanted, byRows, readsScaled};
+        if (cost > room)
+            continue;
+        const int jpegScale = traits.scaling == Scaling::dct && output != stored ? dctDivisor(stored, output) : 0;
+        return ImageDecoder::Plan {output, turns, cost, output != wanted, byRows, readsScaled, jpegScale};
     }
     return std::nullopt;
 }
@@ -285,6 +307,17 @@ QImage ImageDecoder::read(QImageReader& reader, const Plan& plan)
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return turned(PngRows::read(file, reader.size(), plan.output), plan.turns);
+    }
+    if (plan.jpegScale > 0) {
+        QFile file(reader.fileName());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QImage image = JpegScaled::read(file, reader.size(), plan.jpegScale, plan.cost);
+        if (image.isNull())
+            return {};
+        if (image.size() != plan.output)
+            image = image.scaled(plan.output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return turned(oriented(image, reader), plan.turns);
     }
     if (plan.readsScaled && plan.output != reader.size())
         reader.setScaledSize(plan.output);

@@ -37,6 +37,9 @@ public:
         // The format decodes straight to a smaller size, so that a smaller read is worth
         // its reading again when zoomed in; never for a PNG read by rows.
         bool readsScaled = false;
+        // A JPEG read by our own decoder at 1/jpegScale of its size (1, 2, 4 or 8), then
+        // scaled the rest of the way; 0 for a read through Qt's reader.
+        int jpegScale = 0;
         bool operator==(const Plan&) const = default;
     };
 

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace quon {
 
@@ -33,6 +34,12 @@ bool hierarchical(uint8_t code)
     return (code >= 0xC5 && code <= 0xC7) || (code >= 0xCD && code <= 0xCF);
 }
 
+// Arithmetic frames: their blocks take less than a bit where they are alike.
+bool arithmeticCoded(uint8_t code)
+{
+    return code >= 0xC9 && code <= 0xCB;
+}
+
 // Progressive and lossless frames come in several scans.
 bool severalScans(uint8_t code)
 {
@@ -53,7 +60,9 @@ qint64 dividedUp(qint64 value, qint64 by)
 // a sequential device has no position.
 class Bytes {
 public:
-    Bytes(QIODevice& device, qint64 reach) : m_device(device), m_left(reach) { }
+    Bytes(QIODevice& device, qint64 reach) : m_device(device), m_reach(reach), m_left(reach) { }
+
+    qint64 taken() const { return m_reach - m_left; }
 
     std::optional<uint8_t> byte()
     {
@@ -104,6 +113,7 @@ public:
 
 private:
     QIODevice& m_device;
+    const qint64 m_reach;
     qint64 m_left;
 };
 
@@ -121,6 +131,7 @@ std::optional<JpegFrame> frameHeader(Bytes& bytes, int length, uint8_t code)
     frame.width = *width;
     frame.height = *height;
     frame.multiScan = severalScans(code);
+    frame.arithmetic = arithmeticCoded(code);
     for (int i = 0; i < *count; ++i) {
         const std::optional<uint8_t> id = bytes.byte();
         const std::optional<uint8_t> sampling = bytes.byte();
@@ -135,21 +146,35 @@ std::optional<JpegFrame> frameHeader(Bytes& bytes, int length, uint8_t code)
     return frame;
 }
 
+// A component's blocks across and down, before the frame's rows of blocks round them up.
+std::pair<qint64, qint64> blocksOf(const JpegFrame& frame, const JpegFrame::Component& component)
+{
+    const auto widest = std::ranges::max(frame.components, {}, &JpegFrame::Component::horizontal).horizontal;
+    const auto tallest = std::ranges::max(frame.components, {}, &JpegFrame::Component::vertical).vertical;
+    return {dividedUp(qint64(frame.width) * component.horizontal, widest * blockSide),
+        dividedUp(qint64(frame.height) * component.vertical, tallest * blockSide)};
+}
+
 } // namespace
 
 qint64 JpegFrame::coefficientBytes() const
 {
     if (!multiScan || components.isEmpty())
         return 0;
-    const auto widest = std::ranges::max(components, {}, &Component::horizontal).horizontal;
-    const auto tallest = std::ranges::max(components, {}, &Component::vertical).vertical;
     qint64 bytes = 0;
     for (const Component& component : components) {
-        const qint64 across = dividedUp(qint64(width) * component.horizontal, widest * blockSide);
-        const qint64 down = dividedUp(qint64(height) * component.vertical, tallest * blockSide);
+        const auto [across, down] = blocksOf(*this, component);
         bytes += roundedUp(across, component.horizontal) * roundedUp(down, component.vertical) * blockBytes;
     }
     return bytes;
+}
+
+qint64 JpegFrame::leastCodedBytes() const
+{
+    if (arithmetic || components.isEmpty())
+        return 0;
+    const auto [across, down] = blocksOf(*this, components.first());
+    return dividedUp(across * down, 8);
 }
 
 std::optional<JpegFrame> JpegFrame::read(QIODevice& device, qint64 reach)
@@ -172,6 +197,8 @@ std::optional<JpegFrame> JpegFrame::read(QIODevice& device, qint64 reach)
             if (!frame || !scanned || *scanned < 1)
                 return std::nullopt;
             frame->multiScan = frame->multiScan || *scanned < frame->components.size();
+            // The rest of the scan's header, its components and spectral selection.
+            frame->headerBytes = bytes.taken() + *length - 3;
             return frame;
         }
         if (startsFrame(*code)) {

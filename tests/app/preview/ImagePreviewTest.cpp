@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QNativeGestureEvent>
@@ -99,7 +100,8 @@ TEST(ImageDecoder, HostileFilesGiveNothingQuicklyAndWithinTheBudget)
 TEST(ImageDecoder, BeyondTheBudgetAJpegReadsOnlyScaledAndALongSvgStillDraws)
 {
     const test::TempDir dir;
-    const QString huge = test::pictures::hugeJpegHeader(dir.path());
+    const QString huge = test::pictures::hugeJpegHeader(
+        dir.path(), test::pictures::JpegScans::baseline, test::pictures::JpegLength::padded);
     ASSERT_FALSE(huge.isEmpty());
     // Whole, it is planned as large as the budget lets it: a quarter of each side.
     QImageReader reader(huge);
@@ -114,6 +116,16 @@ TEST(ImageDecoder, BeyondTheBudgetAJpegReadsOnlyScaledAndALongSvgStillDraws)
     const QString svg = test::pictures::longSvg(dir.path(), 100000);
     ASSERT_FALSE(svg.isEmpty());
     EXPECT_EQ(ImageDecoder::read(svg, QSize(200, 200)).size(), QSize(200, 200));
+}
+
+TEST(ImageDecoder, AJpegCutShortStillShowsWhatItHas)
+{
+    const test::TempDir dir;
+    const QString whole = test::pictures::bandedJpeg(dir.path(), u"whole.jpg"_s, 2000, 1500);
+    ASSERT_FALSE(whole.isEmpty());
+    const QString cut = test::pictures::truncated(dir.path(), whole, QFileInfo(whole).size() / 2, u"cut.jpg"_s);
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_EQ(ImageDecoder::read(cut, QSize(200, 200)).size(), QSize(200, 150));
 }
 
 std::optional<ImageDecoder::Plan> planOf(const QString& path, std::optional<QSize> box)
@@ -134,13 +146,19 @@ TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
         std::optional<QSize> read;
         bool costly = true; // its read takes more memory than a thumbnail's
     } cases[] = {
+        // 600 bytes cannot hold the 67 million blocks it claims: refused before its decode fills them grey for seconds.
+        {"baseline JPEG claiming 65,500 square in 600 bytes", test::pictures::hugeJpegHeader(dir.path()),
+            QSize(256, 256), std::nullopt},
         // A progressive JPEG keeps every coefficient of its 65,500 square frame: 12 GB at any size read.
         {"progressive JPEG claiming 65,500 square",
-            test::pictures::hugeJpegHeader(dir.path(), test::pictures::JpegScans::progressive), QSize(256, 256),
-            std::nullopt},
+            test::pictures::hugeJpegHeader(
+                dir.path(), test::pictures::JpegScans::progressive, test::pictures::JpegLength::padded),
+            QSize(256, 256), std::nullopt},
         {"PNG bomb 30,000 square", test::pictures::pngBomb(dir.path(), 30000), QSize(256, 256), std::nullopt},
-        {"baseline JPEG claiming 65,500 square", test::pictures::hugeJpegHeader(dir.path()), QSize(256, 256),
-            QSize(256, 256)},
+        {"baseline JPEG claiming 65,500 square",
+            test::pictures::hugeJpegHeader(
+                dir.path(), test::pictures::JpegScans::baseline, test::pictures::JpegLength::padded),
+            QSize(256, 256), QSize(256, 256)},
         // Read a row at a time into its small copy: 860 MiB of rows pass, but are never held.
         {"PNG bomb 15,000 square", test::pictures::pngBomb(dir.path(), 15000, std::nullopt), QSize(256, 256),
             QSize(256, 256), false},
@@ -242,7 +260,10 @@ TEST(ImageDecoder, OrientationIsAppliedAndEveryFormatReads)
     const QString oriented = test::pictures::orientedJpeg(dir.path());
     ASSERT_FALSE(oriented.isEmpty());
     EXPECT_EQ(ImageDecoder::read(oriented).size(), QSize(200, 300));
-    EXPECT_EQ(ImageDecoder::read(oriented, QSize(100, 100)).size(), QSize(66, 100));
+    // Read scaled by our own decoder, it is turned too: the file's top row, red, stands on the right.
+    const QImage scaled = ImageDecoder::read(oriented, QSize(100, 100));
+    ASSERT_EQ(scaled.size(), QSize(66, 100));
+    EXPECT_GT(qRed(scaled.pixel(65, 50)), qRed(scaled.pixel(0, 50)) + 40);
     EXPECT_EQ(ThumbnailCache::render(oriented, QSize(100, 100)).size(), QSize(66, 100));
     dir.write(u"p.svg"_s,
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40"><rect width="60" height="40" fill="blue"/></svg>)");

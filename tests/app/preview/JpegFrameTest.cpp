@@ -51,6 +51,30 @@ TEST(JpegFrame, CountsTheCoefficientsThatOnlySeveralScansKeep)
     }
 }
 
+TEST(JpegFrame, CountsTheLeastDataItsBlocksTake)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 least;
+    } cases[] = {
+        // A bit for each of 8,188 by 8,188 luma blocks: 8 MB that a 600-byte file claiming this size lacks.
+        {"baseline", headers(0xC0, 65500, 65500, colour420, 3), 8188ll * 8188 / 8},
+        {"progressive grey", headers(0xC2, 1000, 1000, {{1, 1}}, 1), (125 * 125 + 7) / 8},
+        {"first component subsampled", headers(0xC0, 1000, 1000, {{1, 1}, {2, 2}}, 2), (63 * 63 + 7) / 8},
+        // Alike blocks take less than a bit each.
+        {"arithmetic", headers(0xC9, 65500, 65500, colour420, 3), 0},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        const std::optional<JpegFrame> frame = read(sample.bytes);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->leastCodedBytes(), sample.least);
+        // The headers run up to the sixteen bytes of coded data after them.
+        EXPECT_EQ(frame->headerBytes, sample.bytes.size() - 16);
+    }
+}
+
 TEST(JpegFrame, HeadersTheDecoderWouldRefuseGiveNoFrame)
 {
     const QByteArray good = headers(0xC2, 100, 100, colour420, 1);
