@@ -2,6 +2,7 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/tab/AppModel.h"
+#include "core/base/Deliver.h"
 
 #include <QPointer>
 
@@ -45,7 +46,7 @@ void QuickAccessPlaces::go(const VirtualPath& to, PanelModel& panel)
 {
     m_tab.setActiveIsLeft(&panel == &m_tab.left());
     const QPointer<PanelModel> target(&panel);
-    m_tab.kind(to).then(this, [target, to](QFuture<std::optional<FileEntry::Kind>> asked) {
+    deliver(m_tab.kind(to), this, [target, to](QFuture<std::optional<FileEntry::Kind>> asked) {
         if (!target)
             return;
         std::optional<FileEntry::Kind> kind;

@@ -35,8 +35,8 @@ struct PanelSizes::Measuring {
             startWindow(self);
             return;
         }
-        self->source->forget(folderOf(self->base, self->names[index]))
-            .then(QCoreApplication::instance(), [self, index](const QFuture<void>&) { forgetFrom(self, index + 1); });
+        deliver(self->source->forget(folderOf(self->base, self->names[index])), QCoreApplication::instance(),
+            [self, index](const QFuture<void>&) { forgetFrom(self, index + 1); });
     }
 
     static void startWindow(const std::shared_ptr<Measuring>& self)
@@ -50,8 +50,8 @@ struct PanelSizes::Measuring {
         if (self->next == self->names.size())
             return;
         const QString name = self->names[self->next++];
-        self->source->measure(folderOf(self->base, name))
-            .then(QCoreApplication::instance(), [self, name](QFuture<DirectorySizeState> walk) {
+        deliver(self->source->measure(folderOf(self->base, name)), QCoreApplication::instance(),
+            [self, name](QFuture<DirectorySizeState> walk) {
                 startNext(self);
                 DirectorySizeState state;
                 try {

@@ -119,6 +119,14 @@ void PDFPreview::applyScale()
     const ZoomMode mode
         = m_scale != 1 ? ZoomMode::Custom : (m_fit == PDFFit::page ? ZoomMode::FitInView : ZoomMode::FitToWidth);
     const double factor = mode == ZoomMode::Custom ? fitFactor() * m_scale : zoomFactor();
+    // A page fitted into the pane needs no scroll bar. One shown for a rounding narrows the pane,
+    // the page fits it anew and the bar goes, widening the pane again: the layout would never settle.
+    // Set only on a change: setting lays the pane out at once, which resizes it and comes back here.
+    const Qt::ScrollBarPolicy bars = mode == ZoomMode::FitInView ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (verticalScrollBarPolicy() != bars) {
+        setVerticalScrollBarPolicy(bars);
+        setHorizontalScrollBarPolicy(bars);
+    }
     if (mode == zoomMode() && factor == zoomFactor())
         return;
     keepPlace();

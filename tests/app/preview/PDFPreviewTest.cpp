@@ -4,6 +4,7 @@
 #include "support/CoreApplication.h"
 #include "support/PdfFixture.h"
 #include "support/PrintQString.h"
+#include "support/RandomBytes.h"
 #include "support/Screenshot.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
-#include <QRandomGenerator>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,9 +157,9 @@ TEST(PDFPreview, BrokenDocumentsHaveNoPagesAndAHugeOneOpensWithoutWaiting)
     const test::TempDir dir;
     const QString good = test::writePdf(dir.file(u"good.pdf"_s), 3);
     ASSERT_FALSE(good.isEmpty());
-    QByteArray noise("%PDF-1.7\n");
-    for (int i = 0; i < 20000; ++i)
-        noise.append(char(QRandomGenerator::global()->bounded(256)));
+    const std::uint32_t seed = test::testSeed();
+    SCOPED_TRACE(test::seedTrace(seed));
+    const QByteArray noise = "%PDF-1.7\n" + test::randomBytes(seed, 20000);
     QFile original(good);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray bytes = original.readAll();

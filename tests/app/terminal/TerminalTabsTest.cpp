@@ -6,6 +6,7 @@
 #include "app/terminal/TerminalBox.h"
 #include "core/base/Error.h"
 #include "core/ops/OverwritePolicy.h"
+#include "support/RandomBytes.h"
 #include "support/Screenshot.h"
 #include "support/Utf8.h"
 
@@ -184,9 +185,15 @@ TEST_F(TerminalTabsTest, HostileOutputAndInputLeaveThePaneWorking)
     // Random bytes, a 10 MB line, cut sequences; then queries that must get no answer.
     // The random bytes hold queries a terminal does answer (device attributes, the
     // cursor position): those answers are read away before the next line is typed.
+    // They may also shift into the line-drawing set, which `clear` keeps as any
+    // terminal does, so the line shifts back (SI, then ASCII as G0) before it echoes.
+    const std::uint32_t seed = quon::test::testSeed();
+    SCOPED_TRACE(quon::test::seedTrace(seed));
+    dir.write(q("noise"), quon::test::randomBytes(seed, 10485760));
     typeLine(pane,
-        q("head -c 10485760 /dev/urandom; head -c 10000000 /dev/zero | tr '\\0' x; printf '\\033[3'; "
-          "printf '1mred\\033[0m\\n'; stty sane; read -t 1 -r -s -n 1000000 answered; clear; echo done-$((1+1))"));
+        q("cat noise; head -c 10000000 /dev/zero | tr '\\0' x; printf '\\033[3'; "
+          "printf '1mred\\033[0m\\n'; stty sane; read -t 1 -r -s -n 1000000 answered; printf '\\017\\033(B'; clear; "
+          "echo done-$((1+1))"));
     // Twenty megabytes through the screen: on a loaded machine more than the usual ten seconds.
     ASSERT_TRUE(screenShows(pane, q("done-2"), std::chrono::minutes(1)));
     typeLine(
