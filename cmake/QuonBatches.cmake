@@ -1,8 +1,9 @@
 # Batches: a target's C++ sources compile several to one compiler run (a generated source
-# that includes them), by folder. Most of a run goes into the headers, ours and Qt's: a
-# test batch of 16 sources takes 0.7 of the processor time of two batches of 8 (the
-# default stays 8, the size every source folder has been checked to compile with), and a
-# precompiled header of Qt saves less than it costs to build and to map into every run
+# that includes them), by folder. Most of a run goes into the headers, ours and Qt's: with
+# clang a test batch of 8 sources spends 9.5 of its 14.7 s of processor time in them. So a
+# folder is one run up to QUON_BATCH_SIZE sources (every folder has been checked to compile
+# whole), at the price of recompiling the folder's batch when one of its sources changes.
+# A precompiled header of Qt saves less than it costs to build and to map into every run
 # (hundreds of MB read into fresh memory that the process faults in page by page, and on
 # the virtual machines we build on a page fault costs tens of microseconds).
 #
@@ -11,7 +12,7 @@
 # it must: it has compile settings of its own, it includes a file that moc writes for it,
 # or it includes headers that clash with Qt's keywords.
 
-set(QUON_BATCH_SIZE 8 CACHE STRING "Sources per compiler run; 1 compiles each on its own")
+set(QUON_BATCH_SIZE 48 CACHE STRING "Sources per compiler run; 1 compiles each on its own")
 
 # GLib's headers name struct members `signals`, which Qt's keyword macros rewrite: a
 # source that includes them first must not follow a source that included Qt. Sources are
@@ -80,6 +81,7 @@ function(quon_batch_sources target)
     # An included source is no longer the main file, and GCC then takes every coroutine
     # frame that holds a type of its anonymous namespace for a header's fault.
     set_source_files_properties(${made} TARGET_DIRECTORY ${target} PROPERTIES
-      INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR} SKIP_AUTOMOC ON COMPILE_OPTIONS -Wno-subobject-linkage)
+      INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR} SKIP_AUTOMOC ON
+      COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()

@@ -19,7 +19,7 @@ namespace quon {
 namespace {
 
 constexpr int margin = 6; // left and right
-constexpr int spacing = 1; // between the row's items
+constexpr int itemSpacing = 1; // between the row's items
 constexpr int beforeNewTab = 3; // more, before the new-tab control
 constexpr int flexible = 8; // the least room between the tabs and the toggles
 constexpr int toggleSpacing = 2;
@@ -51,7 +51,8 @@ QList<int> shrunk(const QList<int>& natural, int room, int floor)
 } // namespace
 
 TabStrip::TabStrip(TabList& tabs, Keymap& keymap, AppSettings& settings, QWidget* parent)
-    : QWidget(parent), m_tabs(tabs), m_keymap(keymap), m_more(new SymbolButton(Symbol::chevronsRight, QSize(12, 24), 11, this)),
+    : QWidget(parent), m_tabs(tabs), m_keymap(keymap),
+      m_more(new SymbolButton(Symbol::chevronsRight, QSize(12, 24), 11, this)),
       m_newTab(new NewTabControl(tabs, keymap, this)), m_root(new RootToggle(keymap, this)),
       m_theme(new ThemeToggle(settings, this))
 {
@@ -60,7 +61,8 @@ TabStrip::TabStrip(TabList& tabs, Keymap& keymap, AppSettings& settings, QWidget
     //: Tooltip of the chevron that lists the tabs the strip has no room for
     m_more->setToolTip(tr("More tabs"));
     m_more->setMargins(QMargins(6, 4, 6, 4));
-    for (QWidget* control : {static_cast<QWidget*>(m_more), static_cast<QWidget*>(m_root), static_cast<QWidget*>(m_theme)})
+    for (QWidget* control :
+        {static_cast<QWidget*>(m_more), static_cast<QWidget*>(m_root), static_cast<QWidget*>(m_theme)})
         control->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(m_more, &QAbstractButton::clicked, this, [this] {
         QMenu* menu = makeMoreMenu();
@@ -76,7 +78,7 @@ QSize TabStrip::sizeHint() const
 {
     int width = 2 * margin + beforeNewTab + m_newTab->sizeHint().width() + flexible + m_theme->sizeHint().width();
     for (TabButton* button : m_buttons)
-        width += button->sizeHint().width() + spacing;
+        width += button->sizeHint().width() + itemSpacing;
     return {width, stripHeight};
 }
 
@@ -127,14 +129,14 @@ int TabStrip::place(const QList<TabButton*>& buttons, int x, int room)
     QList<int> natural;
     for (TabButton* button : buttons)
         natural.append(button->sizeHint().width());
-    const int gaps = int(std::max<qsizetype>(0, buttons.size() - 1)) * spacing;
+    const int gaps = int(std::max<qsizetype>(0, buttons.size() - 1)) * itemSpacing;
     const QList<int> widths = shrunk(natural, room - gaps, TabButton::minimumWidth);
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         buttons[i]->setGeometry(x, (stripHeight - TabButton::buttonHeight) / 2, widths[i], TabButton::buttonHeight);
         buttons[i]->setVisible(true);
-        x += widths[i] + spacing;
+        x += widths[i] + itemSpacing;
     }
-    return buttons.isEmpty() ? x : x - spacing;
+    return buttons.isEmpty() ? x : x - itemSpacing;
 }
 
 void TabStrip::relayout()
@@ -151,30 +153,30 @@ void TabStrip::relayout()
     }
 
     const QSize newTab = m_newTab->sizeHint();
-    const int room = right - flexible - newTab.width() - beforeNewTab - spacing - margin;
+    const int room = right - flexible - newTab.width() - beforeNewTab - itemSpacing - margin;
     const int count = int(m_buttons.size());
-    const int slot = TabButton::minimumWidth + spacing;
+    const int slot = TabButton::minimumWidth + itemSpacing;
     int x = margin;
-    if (count * slot - spacing <= room) {
+    if (count * slot - itemSpacing <= room) {
         m_more->hide();
         x = place(m_buttons, x, room);
     } else {
         const QSize more = m_more->sizeHint();
-        const int tabsRoom = room - more.width() - spacing;
-        const int fitting = std::max(1, (tabsRoom + spacing) / slot);
+        const int tabsRoom = room - more.width() - itemSpacing;
+        const int fitting = std::max(1, (tabsRoom + itemSpacing) / slot);
         QList<TabButton*> shown = m_buttons.mid(0, fitting);
-        const auto selected = std::find_if(
-            m_buttons.begin(), m_buttons.end(), [](TabButton* button) { return button->isSelected(); });
+        const auto selected
+            = std::find_if(m_buttons.begin(), m_buttons.end(), [](TabButton* button) { return button->isSelected(); });
         if (selected != m_buttons.end() && !shown.contains(*selected))
             shown.last() = *selected;
         for (TabButton* button : m_buttons)
             button->setVisible(shown.contains(button));
-        x = place(shown, x, tabsRoom) + spacing;
+        x = place(shown, x, tabsRoom) + itemSpacing;
         m_more->setGeometry(x, (stripHeight - more.height()) / 2, more.width(), more.height());
         m_more->show();
         x += more.width();
     }
-    x += spacing + beforeNewTab;
+    x += itemSpacing + beforeNewTab;
     m_newTab->setGeometry(x, (stripHeight - newTab.height()) / 2, newTab.width(), newTab.height());
 }
 
@@ -187,7 +189,8 @@ QMenu* TabStrip::makeMoreMenu()
         const std::optional<TabList::Tab> tab = m_tabs.tab(id);
         if (!tab)
             continue;
-        QAction* item = menu->addAction(Symbols::icon(modeSymbol(tab->mode), ink), tab->title, &tabs, [&tabs, id] { tabs.select(id); });
+        QAction* item = menu->addAction(
+            Symbols::icon(modeSymbol(tab->mode), ink), tab->title, &tabs, [&tabs, id] { tabs.select(id); });
         if (tab->needsAttention)
             //: Tooltip of the orange dot on a tab
             item->setToolTip(TabButton::tr("This tab is waiting for an answer"));

@@ -16,7 +16,7 @@ namespace quon {
 
 namespace {
 
-constexpr int sheetWidth = 440;
+constexpr int deleteSheetWidth = 440;
 constexpr int iconSize = 52;
 
 QColor withAlpha(QColor colour, double alpha)
@@ -117,7 +117,7 @@ PermanentDeleteSheet::PermanentDeleteSheet(const PendingOperation& operation, QW
     setWindowModality(Qt::WindowModal);
     setWindowTitle(operation.title());
     setFont(ViewStyle::font(14));
-    setFixedWidth(sheetWidth);
+    setFixedWidth(deleteSheetWidth);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -54,7 +54,7 @@ void PanelModel::runGit(GitAction action, const std::optional<GitSteps>& steps, 
     std::stop_source stop;
     m_git.setGitTask(stop);
     QFuture<GitRun::State> work = ToolRun::inBackground(
-        [run, git, root, token = stop.get_token()] { return GitRun::runSteps(run, git, root, token); });
+        [run, git = git, root, token = stop.get_token()] { return GitRun::runSteps(run, git, root, token); });
     deliver(work, this,
         [this, root, binary = git.binary, stop, grant = std::move(grant), then = std::move(then)](
             QFuture<GitRun::State> done) {

@@ -30,7 +30,7 @@ constexpr qsizetype readChunk = 1 << 20;
 
 // The system's type for the extension; invalid when it has none or the
 // system does not know it.
-QMimeType typeOf(const QString& path)
+QMimeType extensionTypeOf(const QString& path)
 {
     const QFileInfo info(path);
     if (info.suffix().isEmpty())
@@ -102,7 +102,7 @@ void putReferences(QMimeData& data, const QStringList& paths)
 
 PreviewCopy::Kind PreviewCopy::kind(const QString& path)
 {
-    const QMimeType type = typeOf(path);
+    const QMimeType type = extensionTypeOf(path);
     if (type.isValid() && type.inherits(QStringLiteral("application/pdf")))
         return Kind::pdf;
     if (type.isValid() && inFamily(type, u"image/"))
@@ -172,7 +172,7 @@ std::optional<PreviewCopy::Content> PreviewCopy::read(const QStringList& paths, 
             std::optional<QByteArray> bytes = readWhole(path, stopped);
             if (!bytes)
                 return std::nullopt;
-            content.type = what == Kind::pdf ? QStringLiteral("application/pdf") : typeOf(path).name();
+            content.type = what == Kind::pdf ? QStringLiteral("application/pdf") : extensionTypeOf(path).name();
             if (what == Kind::image)
                 content.image = QImage::fromData(*bytes);
             content.bytes = std::move(*bytes);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int inset = 4;
 constexpr int spacing = 2;
-constexpr int symbolPixels = 12;
+constexpr int searchSymbolPixels = 12;
 
 // The keys that do what a button does, as the desktop words them: "Ctrl+G, Return".
 QString keys(const QString& command, const QKeySequence& fixed)
@@ -82,7 +82,7 @@ PreviewSearchBar::PreviewSearchBar(PreviewSearch& search, std::function<void()> 
 
     QHBoxLayout* line = row();
     line->addSpacing(inset);
-    line->addWidget(new SymbolImage(Symbol::magnifyingglass, symbolPixels, this));
+    line->addWidget(new SymbolImage(Symbol::magnifyingglass, searchSymbolPixels, this));
     line->addSpacing(inset);
     line->addWidget(m_field);
     line->addSpacing(inset);

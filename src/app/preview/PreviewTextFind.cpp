@@ -178,9 +178,9 @@ void PreviewTextFind::markMatches(bool changed)
         const auto [from, to] = m_view->visibleRange();
         const auto begin = m_matches.cbegin();
         const auto first = std::partition_point(
-            begin, begin + marked, [from](const TextSearch::Range& r) { return r.location + r.length <= from; });
-        const auto last
-            = std::partition_point(first, begin + marked, [to](const TextSearch::Range& r) { return r.location < to; });
+            begin, begin + marked, [from = from](const TextSearch::Range& r) { return r.location + r.length <= from; });
+        const auto last = std::partition_point(
+            first, begin + marked, [to = to](const TextSearch::Range& r) { return r.location < to; });
         range = {first - begin, last - begin};
     }
     if (!changed && range == m_markedRange)

@@ -54,7 +54,8 @@ void SQLiteCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const Qt::Alignment across = QStyle::visualAlignment(option.direction, alignment) & Qt::AlignHorizontal_Mask;
     const qreal room = box.width() - width;
     const qreal left = box.left() + (across & Qt::AlignRight ? room : across & Qt::AlignHCenter ? room / 2 : 0);
-    const int top = QStyle::alignedRect(option.direction, alignment, QSizeF(width, advances.height).toSize(), box).top();
+    const int top
+        = QStyle::alignedRect(option.direction, alignment, QSizeF(width, advances.height).toSize(), box).top();
     const QPalette::ColorRole role = index.data(dimRole).toBool() ? QPalette::PlaceholderText : QPalette::Text;
     painter->save();
     painter->setFont(option.font);
@@ -68,11 +69,13 @@ const SQLiteCellDelegate::Advances& SQLiteCellDelegate::advancesOf(const QFont& 
     if (m_advances && m_advances->font == font)
         return *m_advances;
     const QFontMetricsF metrics(font);
-    Advances& measured = m_advances.emplace();
+    // From a value: clang 14 takes a nested struct with member initializers for not default-constructible.
+    Advances& measured = m_advances.emplace(Advances {});
     measured.font = font;
     measured.ascent = metrics.ascent();
     measured.height = metrics.height();
-    const bool fixed = QFontInfo(font).fixedPitch() && metrics.horizontalAdvance(u'i') == metrics.horizontalAdvance(u'W');
+    const bool fixed
+        = QFontInfo(font).fixedPitch() && metrics.horizontalAdvance(u'i') == metrics.horizontalAdvance(u'W');
     if (fixed && metrics.inFont(QChar(0x2026))) {
         measured.character = metrics.horizontalAdvance(u'0');
         measured.ellipsis = metrics.horizontalAdvance(QChar(0x2026));

@@ -57,7 +57,7 @@ constexpr int nameWidth = 140;
 constexpr int countWidth = 60;
 constexpr int narrowestNames = 80;
 constexpr int columnWidth = 140;
-constexpr int rowPadding = 4;
+constexpr int cellPadding = 4;
 
 // The rows of `count` pages from `first` on, in one statement.
 Rows pagesOf(SQLiteBrowser& browser, const Table& table, int first, int count, const std::optional<Order>& order)
@@ -81,12 +81,12 @@ FirstLook firstLook(SQLiteBrowser& browser, const Table& table, const std::optio
 Opened openFile(const QString& path, SQLiteBrowser::Mode mode, const std::function<bool()>& stale,
     const std::optional<QString>& keep, const std::optional<Order>& order)
 {
-    Opened opened{std::make_shared<SQLiteBrowser>(path, mode, shortLimit, stale)};
+    Opened opened {std::make_shared<SQLiteBrowser>(path, mode, shortLimit, stale)};
     opened.tables = opened.browser->tables();
     if (opened.tables.isEmpty())
         return opened;
-    const auto kept = std::find_if(opened.tables.cbegin(), opened.tables.cend(),
-        [&](const Table& table) { return keep && table.name == *keep; });
+    const auto kept = std::find_if(
+        opened.tables.cbegin(), opened.tables.cend(), [&](const Table& table) { return keep && table.name == *keep; });
     opened.selected = kept == opened.tables.cend() ? 0 : kept - opened.tables.cbegin();
     const Table& selected = opened.tables.at(opened.selected);
     opened.look = outcomeOfCall([&] { return firstLook(*opened.browser, selected, order); });
@@ -115,7 +115,7 @@ QTableView* makeTable(QWidget* parent)
     const QFont font = PreviewTextView::textFont(std::nullopt);
     view->setFont(font);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    view->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + rowPadding);
+    view->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + cellPadding);
     return view;
 }
 
@@ -164,7 +164,7 @@ SQLitePreview::SQLitePreview(QWidget* parent)
     m_rows->write = [this](int row, int column, const std::optional<QString>& value) { write(row, column, value); };
 
     m_failure->setWordWrap(true);
-    m_failure->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
+    m_failure->setContentsMargins(cellPadding, cellPadding, cellPadding, cellPadding);
     m_failure->setForegroundRole(QPalette::PlaceholderText);
     m_failure->hide();
     auto* rows = new QWidget(this);
@@ -217,8 +217,8 @@ void SQLitePreview::showFile(const QString& path, bool editing)
     m_shownPath = path;
     m_shownEditing = editing;
     const SQLiteBrowser::Mode mode = editing ? SQLiteBrowser::Mode::Writable : SQLiteBrowser::Mode::ReadOnly;
-    onWorker(
-        [path, mode, stale = staleAfter(m_generation), keep, order] { return openFile(path, mode, stale, keep, order); },
+    onWorker([path, mode, stale = staleAfter(m_generation), keep,
+                 order] { return openFile(path, mode, stale, keep, order); },
         [this](const Outcome<Opened>& read) {
             // A file that is no database, or can't be read, shows empty.
             if (read.succeeded())
@@ -403,10 +403,8 @@ void SQLitePreview::readPage(int page, quint64 epoch)
     }
     const int count = last - first + 1;
     const quint64 selection = m_selection;
-    onWorker(
-        [browser = m_browser, table = *m_current, first, count, order = m_rows->order()] {
-            return pagesOf(*browser, table, first, count, order);
-        },
+    onWorker([browser = m_browser, table = *m_current, first, count,
+                 order = m_rows->order()] { return pagesOf(*browser, table, first, count, order); },
         [this, selection, first, count, epoch](const Outcome<Rows>& read) {
             if (stillSelected(selection))
                 showPages(first, count, epoch, read);
@@ -428,7 +426,8 @@ void SQLitePreview::showPages(int first, int count, quint64 epoch, const Outcome
     if (!m_counted && !rows.isEmpty())
         m_rows->setRows(std::max<qint64>(m_rows->rowCount(), qint64(first) * SQLiteRowsModel::pageSize + rows.size()));
     for (int page = first; page < first + count; ++page)
-        m_rows->setPage(page, epoch, rows.mid(qsizetype(page - first) * SQLiteRowsModel::pageSize, SQLiteRowsModel::pageSize));
+        m_rows->setPage(
+            page, epoch, rows.mid(qsizetype(page - first) * SQLiteRowsModel::pageSize, SQLiteRowsModel::pageSize));
 }
 
 void SQLitePreview::write(int row, int column, const std::optional<QString>& value)
@@ -437,10 +436,8 @@ void SQLitePreview::write(int row, int column, const std::optional<QString>& val
     if (!m_browser || !m_current || !written || !written->rowid || column < 0 || column >= m_rows->columns().size())
         return;
     const quint64 selection = m_selection;
-    onWorker(
-        [browser = m_browser, table = *m_current, rowid = *written->rowid, name = m_rows->columns().at(column), value] {
-            browser->update(table, rowid, name, value);
-        },
+    onWorker([browser = m_browser, table = *m_current, rowid = *written->rowid, name = m_rows->columns().at(column),
+                 value] { browser->update(table, rowid, name, value); },
         [this, selection, row](const Outcome<void>& done) {
             if (!done.succeeded()) {
                 auto* box = new QMessageBox(QMessageBox::Warning, QString(),

@@ -3,20 +3,20 @@
 #include "app/chrome/TabDialogs.h"
 #include "app/chrome/TabModals.h"
 #include "app/commands/QuickAccessPlaces.h"
-#include "app/remote/RemoteDialogs.h"
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelActions.h"
 #include "app/panel/PanelModel.h"
+#include "app/remote/RemoteDialogs.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/DesktopActions.h"
+#include "app/tab/TabGit.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/TerminalPanesView.h"
 #include "app/window/NewFolderSheet.h"
 #include "app/window/PanelMenus.h"
-#include "app/tab/TabGit.h"
 #include "app/window/PanelView.h"
 #include "app/window/PathHeader.h"
 #include "app/window/PreviewPane.h"
@@ -58,13 +58,14 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     m_modals->add(newFolderDialog(model));
     m_modals->setActive(isActive);
     m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings, git(model.left()));
-    m_right = new PanelView(model.right(), PanelSide::right, actions(model.right(), false), settings, git(model.right()));
+    m_right
+        = new PanelView(model.right(), PanelSide::right, actions(model.right(), false), settings, git(model.right()));
     for (const auto& [view, isLeft] : {std::pair {m_left, true}, std::pair {m_right, false}}) {
         const AppSettings::PaneKind kind
             = isLeft ? AppSettings::PaneKind::filesLeft : AppSettings::PaneKind::filesRight;
         PaneEnvironment::setPaneKind(view, kind);
         PaneEnvironment::setPaneBackground(view, settings.paneBackground(kind));
-        connect(view, &PanelView::tapped, this, [this, isLeft] { m_model.setActiveIsLeft(isLeft); });
+        connect(view, &PanelView::tapped, this, [this, isLeft = isLeft] { m_model.setActiveIsLeft(isLeft); });
         PanelModel* panel = isLeft ? &model.left() : &model.right();
         connect(&view->header(), &PathHeader::openInFileManager, this,
             [this, panel] { m_model.desktop().openFolder(*panel); });
@@ -147,17 +148,16 @@ bool DualPanelView::showsWindowPreview() const
 
 void DualPanelView::placePreviews()
 {
-    const auto placement = [](const PanelModel& panel) {
-        return panel.previewVisible() ? int(panel.previewPlacement()) : -1;
-    };
+    const auto placement
+        = [](const PanelModel& panel) { return panel.previewVisible() ? int(panel.previewPlacement()) : -1; };
     const int window = int(PreviewPlacement::window);
     const bool leftFirst = m_model.activeIsLeft();
     const int left = placement(m_model.left());
     const int right = placement(m_model.right());
     // One preview covers the window: the active panel's when both ask for it.
     const int windowSide = (leftFirst ? left : right) == window ? (leftFirst ? 0 : 1)
-        : (leftFirst ? right : left) == window                 ? (leftFirst ? 1 : 0)
-                                                               : -1;
+        : (leftFirst ? right : left) == window                  ? (leftFirst ? 1 : 0)
+                                                                : -1;
     const QList<int> placed {left, right, windowSide};
     if (placed == m_placed)
         return;
@@ -171,8 +171,8 @@ void DualPanelView::placePreviews()
         item->widget()->hide();
         delete item;
     }
-    for (const auto& [pane, own, other, where] : {std::tuple {m_leftPreview, m_left, m_right, left},
-             std::tuple {m_rightPreview, m_right, m_left, right}}) {
+    for (const auto& [pane, own, other, where] :
+        {std::tuple {m_leftPreview, m_left, m_right, left}, std::tuple {m_rightPreview, m_right, m_left, right}}) {
         if (where == int(PreviewPlacement::pane)) {
             own->setPreview(pane);
         } else if (where == int(PreviewPlacement::otherPanel)) {

@@ -24,7 +24,7 @@ double area(const QRectF& rect)
     return rect.isValid() ? rect.width() * rect.height() : 0;
 }
 
-QString number(double value)
+QString numberText(double value)
 {
     return QString::number(value, 'g', 15);
 }
@@ -110,7 +110,7 @@ QRectF MainWindowState::defaultFrame(const QRectF& screen)
 QString MainWindowState::rectText(const QRectF& rect)
 {
     return QStringLiteral("{{%1, %2}, {%3, %4}}")
-        .arg(number(rect.x()), number(rect.y()), number(rect.width()), number(rect.height()));
+        .arg(numberText(rect.x()), numberText(rect.y()), numberText(rect.width()), numberText(rect.height()));
 }
 
 std::optional<QRectF> MainWindowState::rectFromText(const QString& text)

@@ -43,7 +43,7 @@ bool statOf(const QString& path, struct stat& info, bool followLinks)
     return (followLinks ? ::stat(bytes.constData(), &info) : ::lstat(bytes.constData(), &info)) == 0;
 }
 
-int renameNoReplace(const QString& from, const QString& to)
+int renamePathNoReplace(const QString& from, const QString& to)
 {
     return quon::renameNoReplace(FileName::encode(from), FileName::encode(to));
 }
@@ -56,7 +56,7 @@ void settle(const QString& staged, const QString& target, bool replacing)
         FileOperator::renameOver(staged, target);
         return;
     }
-    const int code = renameNoReplace(staged, target);
+    const int code = renamePathNoReplace(staged, target);
     if (code == 0)
         return;
     removeTree(staged);
@@ -88,7 +88,7 @@ std::optional<QString> moveItem(const QString& source, const QString& target, bo
         const QByteArray to = FileName::encode(target);
         code = ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
     } else {
-        code = renameNoReplace(source, target);
+        code = renamePathNoReplace(source, target);
     }
     if (code == 0) {
         countAtOnce(target);
@@ -253,7 +253,7 @@ QFuture<QString> FileOperator::renameItem(const QString& path, const QString& ne
         if (occupied) { // the item itself under another spelling: a change of letter case
             code = ::rename(FileName::encode(path).constData(), FileName::encode(target).constData()) == 0 ? 0 : errno;
         } else {
-            code = renameNoReplace(path, target);
+            code = renamePathNoReplace(path, target);
             if (code == EEXIST)
                 throw FileOperationError::destinationExists(target);
         }

@@ -104,6 +104,8 @@ std::optional<QString> utf8Text(const QByteArray& bytes)
 template<class... Cases> struct Visitor : Cases... {
     using Cases::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates (clang before 17).
+template<class... Cases> Visitor(Cases...) -> Visitor<Cases...>;
 
 } // namespace
 

@@ -30,12 +30,11 @@ namespace {
 using Kind = DataNode::Kind;
 
 // The preview pane's stand-in: a pane background for the view and a size to draw at.
-struct Host {
+struct TreeHost {
     QWidget pane;
     DataTreeView* view;
 
-    explicit Host(const std::optional<QColor>& background = std::nullopt)
-        : view(new DataTreeView(&pane))
+    explicit TreeHost(const std::optional<QColor>& background = std::nullopt) : view(new DataTreeView(&pane))
     {
         PaneEnvironment::setPaneBackground(&pane, background);
         (new QVBoxLayout(&pane))->addWidget(view);
@@ -101,7 +100,8 @@ TEST(DataTreeView, ShowsKeysValuesAndSizes)
         const char* rows;
     } cases[] = {
         // Roots and their containers open; deeper rows closed.
-        {"x.json", "json", R"({"a": [1, {"b": null}]})", " | { 1 key }\n  a | [ 2 items ]\n    [0] | 1\n    [1] | { 1 key }"},
+        {"x.json", "json", R"({"a": [1, {"b": null}]})",
+            " | { 1 key }\n  a | [ 2 items ]\n    [0] | 1\n    [1] | { 1 key }"},
         {"x.yaml", "yaml", "a: {b: 1}\nc: true\n---\n- *x\n- [1, 2]\n",
             "Document 1 | { 2 keys }\n  a | { 1 key }\n    b | 1\n  c | true\nDocument 2 | [ 2 items ]\n"
             "  [0] | *x\n  [1] | [ 2 items ]\n    [0] | 1\n    [1] | 2"},
@@ -110,12 +110,12 @@ TEST(DataTreeView, ShowsKeysValuesAndSizes)
         {"lines.json", "json", R"(["one\ntwo"])", " | [ 1 item ]\n  [0] | one \u23CE two"},
     };
     for (const auto& c : cases) {
-        Host host;
+        TreeHost host;
         ASSERT_TRUE(host.shows(dir.write(QString::fromLatin1(c.name), c.content), QString::fromLatin1(c.language)));
         EXPECT_EQ(host.rows().join(u'\n'), QString::fromUtf8(c.rows)) << c.name;
     }
 
-    Host host;
+    TreeHost host;
     ASSERT_TRUE(host.shows(dir.write(u"colours.json"_qs, R"({"a": [1, {"b": 2}]})"), u"json"_qs));
     const QModelIndex number = host.row(2).siblingAtColumn(DataTreeModel::valueColumn);
     EXPECT_EQ(number.data(Qt::ForegroundRole).value<QColor>(), colour(Style::number, host.view));
@@ -135,7 +135,7 @@ TEST(DataTreeView, OpensTheContainersUnderARootUnlessTheyHoldTooManyRows)
     for (const auto& c : cases) {
         // Each container holds two rows.
         const QByteArray pairs = "[1, 2]," + QByteArray("[1, 2],").repeated(c.containers - 1);
-        Host host;
+        TreeHost host;
         ASSERT_TRUE(host.shows(dir.write(u"pairs.json"_qs, '[' + pairs.chopped(1) + ']'), u"json"_qs));
         EXPECT_TRUE(host.view->isExpanded(host.row(0)));
         EXPECT_EQ(host.view->isExpanded(host.row(1)), c.opened) << c.containers;
@@ -161,9 +161,12 @@ TEST(DataTreeView, ShowsLongValuesWholeInTheirToolTip)
 {
     test::TempDir dir;
     const QString longText = QString(70, u'x') + u"\nend"_qs;
-    Host host;
-    ASSERT_TRUE(host.shows(dir.write(u"x.json"_qs, R"({"long": ")" + QString(70, u'x').toUtf8() + R"(\nend", "short": "a\nb"})"), u"json"_qs));
-    const auto tip = [&](int row) { return host.row(row).siblingAtColumn(DataTreeModel::valueColumn).data(Qt::ToolTipRole); };
+    TreeHost host;
+    ASSERT_TRUE(host.shows(
+        dir.write(u"x.json"_qs, R"({"long": ")" + QString(70, u'x').toUtf8() + R"(\nend", "short": "a\nb"})"),
+        u"json"_qs));
+    const auto tip
+        = [&](int row) { return host.row(row).siblingAtColumn(DataTreeModel::valueColumn).data(Qt::ToolTipRole); };
     EXPECT_EQ(tip(1).toString(), longText);
     EXPECT_FALSE(tip(2).isValid());
     EXPECT_FALSE(host.row(1).data(Qt::ToolTipRole).isValid());
@@ -183,11 +186,12 @@ TEST(DataTreeView, ShowsOneMessageRowWhenNothingReads)
         {dir.file(u"vanished.json"_qs), "json", "Nothing in this file reads as JSON."},
         {fifo, "json", "Nothing in this file reads as JSON."},
         {dir.mkdir(u"folder.yaml"_qs), "yaml", "Nothing in this file reads as YAML."},
-        {dir.write(u"x.png"_qs, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "xml", "Nothing in this file reads as XML."},
+        {dir.write(u"x.png"_qs, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)), "xml",
+            "Nothing in this file reads as XML."},
         {dir.write(u"a.toml"_qs, "a = 1"), "toml", "Nothing in this file reads as TOML."},
     };
     for (const auto& c : cases) {
-        Host host;
+        TreeHost host;
         ASSERT_TRUE(host.shows(c.path, QString::fromLatin1(c.language))) << c.path.toStdString();
         EXPECT_EQ(host.rows(), QStringList {u"#text | "_qs + QString::fromUtf8(c.message)}) << c.path.toStdString();
         EXPECT_EQ(host.row(0).data(Qt::ForegroundRole).value<QColor>(), colour(Style::comment, host.view));
@@ -200,7 +204,7 @@ TEST(DataTreeView, ReadsOnlyTheFirstSixteenMebibytes)
     // One object of exactly the limit, then a second value that only a longer read sees.
     const QByteArray object = R"({"a": ")" + QByteArray(DataTreeView::readLimit - 9, 'x') + R"("})";
     ASSERT_EQ(object.size(), DataTreeView::readLimit);
-    Host host;
+    TreeHost host;
     ASSERT_TRUE(host.shows(dir.write(u"big.json"_qs, object + "7"), u"json"_qs));
     EXPECT_EQ(host.view->model()->rowCount(), 1);
     EXPECT_EQ(host.rows().first(), u" | { 1 key }"_qs);
@@ -223,7 +227,7 @@ TEST(DataTreeView, StopsTheParseOfAFilePassedOver)
     test::TempDir dir;
     const QByteArray element = R"({"k":[1,2.5,true,null,"s"]},)";
     const QByteArray big = '[' + element.repeated((DataTreeView::readLimit - 2) / element.size()) + "0]";
-    Host host;
+    TreeHost host;
     host.show(dir.write(u"big.json"_qs, big), u"json"_qs);
     ASSERT_TRUE(test::eventually([] { return parseThreads() == 1; }));
     host.show(dir.write(u"small.json"_qs, "[1]"), u"json"_qs);
@@ -237,8 +241,7 @@ TEST(DataTreeView, StopsTheParseOfAFilePassedOver)
 // Counts the times a file is opened, through inotify.
 class OpenCount {
 public:
-    explicit OpenCount(const QString& path)
-        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    explicit OpenCount(const QString& path) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         inotify_add_watch(m_fd, path.toUtf8().constData(), IN_OPEN);
     }
@@ -263,7 +266,7 @@ TEST(DataTreeView, ChangesTheTextSizeWithoutReadingAgain)
     test::TempDir dir;
     const QString file = dir.write(u"x.json"_qs, R"({"a": {"b": {"c": 1}}})");
     OpenCount opens(file);
-    Host host;
+    TreeHost host;
     host.pane.show();
     ASSERT_TRUE(host.shows(file, u"json"_qs, 10));
     host.view->expand(host.row(2));
@@ -290,7 +293,7 @@ TEST(DataTreeView, ChangesTheTextSizeWithoutReadingAgain)
 TEST(DataTreeView, ZoomsThroughItsHostAndOffersTheCopyAndThePaneColour)
 {
     test::TempDir dir;
-    Host host;
+    TreeHost host;
     PaneEnvironment::setPaneKind(&host.pane, AppSettings::PaneKind::previewRight);
     DataTreeView::Fields fields {dir.write(u"x.json"_qs, R"({"a": 1})"), u"json"_qs, 12, {}};
     fields.onZoom = [&](const PreviewZoom& zoom) {
@@ -338,7 +341,8 @@ TEST(DataTreeView, Screenshots)
             "services:\n  web:\n    image: &img nginx:1.25\n    ports: [\"80:80\", 443]\n  cache:\n    image: *img\n"
             "    restart: always\n---\n- plain\n- |\n  block\n  text\n- ~\n"},
         {"catalog.xml", "xml",
-            "<?xml version=\"1.0\"?>\n<catalog xmlns:p=\"urn:p\" lang=\"en\">\n  Shelf <![CDATA[<raw & kept>]]> list\n  <book id=\"1\" p:shelf=\"B\">\n    <title>Dune</title>\n"
+            "<?xml version=\"1.0\"?>\n<catalog xmlns:p=\"urn:p\" lang=\"en\">\n  Shelf <![CDATA[<raw & kept>]]> list\n "
+            " <book id=\"1\" p:shelf=\"B\">\n    <title>Dune</title>\n"
             "    <note>before <![CDATA[<raw & kept>]]> after</note>\n  </book>\n  <book id=\"2\"/>\n</catalog>\n"},
         {"nothing.json", "json", ""},
     };
@@ -349,7 +353,7 @@ TEST(DataTreeView, Screenshots)
     for (const auto& file : files) {
         const QString path = dir.write(QString::fromLatin1(file.name), file.content);
         for (const auto& pane : panes) {
-            Host host(pane.background);
+            TreeHost host(pane.background);
             ASSERT_TRUE(host.shows(path, QString::fromLatin1(file.language)));
             QCoreApplication::processEvents();
             const QString name = u"datatree-"_qs + QString::fromLatin1(file.name).replace(u'.', u'-') + u'-'

@@ -2,6 +2,7 @@
 // overwriting, deleting, undo, the clipboard, and the bytes a save writes.
 #include "app/preview/HexEditing.h"
 #include "app/preview/PreviewEditor.h"
+#include "support/FileContents.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
@@ -19,12 +20,6 @@ using quon::test::TempDir;
 using Column = HexEditing::Column;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // A file opened in hex mode and the editing over it, as the hex view pairs them.
 struct HexEdited {
@@ -88,7 +83,7 @@ TEST_P(HexEdit, ChangesTheBytesAndTheSaveWritesThem)
     EXPECT_EQ(edited.beeps.count(), c.beeps);
     EXPECT_EQ(edited.editor->isDirty(), c.expected != c.bytes);
     edited.save();
-    EXPECT_EQ(contentsOf(edited.path).toHex(' '), c.expected.toHex(' '));
+    EXPECT_EQ(test::fileContents(edited.path).toHex(' '), c.expected.toHex(' '));
     EXPECT_FALSE(edited.editor->isDirty());
 }
 
@@ -97,8 +92,7 @@ constexpr bool overwriting = false;
 constexpr HexEditing::Position at0 {0, Column::hex, false};
 
 INSTANTIATE_TEST_SUITE_P(Cases, HexEdit,
-    testing::Values(
-        EditCase {"insertAtEndHighDigit", "", inserting, at0, {}, typing(u"4"_s), "\x40", 0, true, 0},
+    testing::Values(EditCase {"insertAtEndHighDigit", "", inserting, at0, {}, typing(u"4"_s), "\x40", 0, true, 0},
         EditCase {"insertAtEndWholeByte", "", inserting, at0, {}, typing(u"41"_s), "A", 1, false, 0},
         EditCase {"overwriteHighDigit", "\x12\x34", overwriting, at0, {}, typing(u"a"_s), "\xa2\x34", 0, true, 0},
         EditCase {"overwriteWholeByte", "\x12\x34", overwriting, at0, {}, typing(u"ab"_s), "\xab\x34", 1, false, 0},
@@ -113,27 +107,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, HexEdit,
         EditCase {"fullWidthDigits", "", inserting, at0, {}, typing(u"\uff14\uff46"_s), "\x4f", 1, false, 0},
         EditCase {"insertInTheMiddle", QByteArray("\0\0\0\0", 4), inserting, {2, Column::hex, false}, {},
             typing(u"ff"_s), QByteArray("\0\0\xff\0\0", 5), 3, false, 0},
-        EditCase {"insertOverASelection", "\x01\x02\x03\x04\x05", inserting, {1, Column::hex, false}, 4,
-            typing(u"f"_s), "\x01\xf0\x05", 1, true, 0},
+        EditCase {"insertOverASelection", "\x01\x02\x03\x04\x05", inserting, {1, Column::hex, false}, 4, typing(u"f"_s),
+            "\x01\xf0\x05", 1, true, 0},
         EditCase {"overwriteOverASelection", "\x01\x02\x03\x04\x05", overwriting, {1, Column::hex, false}, 4,
             typing(u"f"_s), "\x01\xf5", 1, true, 0},
-        EditCase {"backspaceOnALowDigit", "\x12", overwriting, {0, Column::hex, true}, {}, backward, "\x12", 0,
-            false, 0},
+        EditCase {
+            "backspaceOnALowDigit", "\x12", overwriting, {0, Column::hex, true}, {}, backward, "\x12", 0, false, 0},
         EditCase {"backspaceAtTheStart", "\x12", overwriting, at0, {}, backward, "\x12", 0, false, 1},
-        EditCase {"backspaceRemovesTheByteBefore", QByteArray("\x01\0\x03", 3), overwriting,
-            {2, Column::hex, false}, {}, backward, "\x01\x03", 1, false, 0},
+        EditCase {"backspaceRemovesTheByteBefore", QByteArray("\x01\0\x03", 3), overwriting, {2, Column::hex, false},
+            {}, backward, "\x01\x03", 1, false, 0},
         EditCase {"deleteAtTheEnd", "\x01", overwriting, {1, Column::hex, false}, {}, forward, "\x01", 1, false, 1},
-        EditCase {"deleteASelection", "\x01\x02\x03\x04", overwriting, {1, Column::hex, false}, 3, forward,
-            "\x01\x04", 1, false, 0},
+        EditCase {"deleteASelection", "\x01\x02\x03\x04", overwriting, {1, Column::hex, false}, 3, forward, "\x01\x04",
+            1, false, 0},
         EditCase {"deleteEverything", QByteArray("\0\0", 2), overwriting, at0, 2, backward, "", 0, false, 0},
         EditCase {"charactersAsUTF8", "", inserting, {0, Column::characters, false}, {}, typing(u"\u00e9"_s),
             "\xc3\xa9", 2, false, 0},
-        EditCase {"controlCharacterRefused", "x", inserting, {0, Column::characters, false}, {},
-            typing(u"\t"_s), "x", 0, false, 1},
-        EditCase {"deleteCharacterRefused", "x", inserting, {0, Column::characters, false}, {},
-            typing(u"\x7f"_s), "x", 0, false, 1},
+        EditCase {"controlCharacterRefused", "x", inserting, {0, Column::characters, false}, {}, typing(u"\t"_s), "x",
+            0, false, 1},
+        EditCase {"deleteCharacterRefused", "x", inserting, {0, Column::characters, false}, {}, typing(u"\x7f"_s), "x",
+            0, false, 1},
         EditCase {"overwriteReachesPastTheEnd", "\x01\x02\x03", overwriting, {2, Column::characters, false}, {},
-            typing(u"abc"_s), "\x01\x02" "abc", 5, false, 0},
+            typing(u"abc"_s),
+            "\x01\x02"
+            "abc",
+            5, false, 0},
         EditCase {"emptyFileSavedAsIs", "", overwriting, at0, {}, typing(u""_s), "", 0, false, 0}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
@@ -169,7 +166,7 @@ TEST(HexEditing, OneCallIsOneUndoStepNamedTypingAndUndoingAllIsClean)
     EXPECT_EQ(edited.editor->bytes(), "\x01\x02\x03\x04\x05");
     EXPECT_FALSE(edited.editor->isDirty());
     edited.save();
-    EXPECT_EQ(contentsOf(edited.path), "\x01\x02\x03\x04\x05");
+    EXPECT_EQ(test::fileContents(edited.path), "\x01\x02\x03\x04\x05");
 
     // A reload leaves no step behind that would refer to bytes that are gone.
     edited.editing.type(u"1"_s);
@@ -210,7 +207,7 @@ TEST(HexEditing, CopyGivesHexOrLatin1CharactersAndCutRemovesTheSelection)
     EXPECT_EQ(clipboard.text(), u"41 00"_s);
     EXPECT_EQ(edited.editor->bytes(), "\xe9");
     edited.save();
-    EXPECT_EQ(contentsOf(edited.path), "\xe9");
+    EXPECT_EQ(test::fileContents(edited.path), "\xe9");
 }
 
 TEST(HexEditing, PasteParsesHexTextOrWritesTheCharactersAsUTF8)
@@ -237,7 +234,7 @@ TEST(HexEditing, PasteParsesHexTextOrWritesTheCharactersAsUTF8)
     EXPECT_EQ(edited.editor->bytes(), "AB\xc3\xa9\t");
     EXPECT_EQ(edited.editing.cursor(), 5);
     edited.save();
-    EXPECT_EQ(contentsOf(edited.path), "AB\xc3\xa9\t");
+    EXPECT_EQ(test::fileContents(edited.path), "AB\xc3\xa9\t");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/ops/LocalFileWriter.h"
 #include "support/ArchiveFixtures.h"
 #include "support/CoreApplication.h"
+#include "support/FileContents.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
@@ -31,12 +32,6 @@ using namespace Qt::StringLiterals;
 using quon::test::TempDir;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Runs a coroutine of the editor to its end on the event loop: its result, or what it failed with thrown.
 PreviewEditor::SaveResult finish(QCoro::Task<Outcome<PreviewEditor::SaveResult>> task)
@@ -114,7 +109,7 @@ TEST_P(TypedAndSaved, OnlyTheTypedBytesDiffer)
                  "i = m.end() if m else 0\n"
                  "open(sys.argv[2], 'wb').write(data[:i] + b'X' + data[i:])\n"_s,
         {dir.write(u"original"_s, GetParam().bytes), expected});
-    EXPECT_EQ(contentsOf(path), contentsOf(expected));
+    EXPECT_EQ(test::fileContents(path), test::fileContents(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TypedAndSaved,
@@ -153,7 +148,7 @@ TEST(PreviewEditor, ATypedBreakFollowsTheFileAndLatin1RefusesWhatItCannotHold)
         EXPECT_EQ(failure.kind(), PreviewEditor::Failure::Kind::unwritable);
         EXPECT_EQ(failure.description(), u"Some of the text can't be written as Latin-1, the file's encoding."_s);
     }
-    EXPECT_EQ(contentsOf(latin), "caf\xE9\n");
+    EXPECT_EQ(test::fileContents(latin), "caf\xE9\n");
     EXPECT_TRUE(euro.editor->isDirty());
     EXPECT_FALSE(euro.editor->isSaving());
 
@@ -242,10 +237,10 @@ TEST(PreviewEditor, AsAnUnprivilegedUserLockedFilesStayWholeAndAnOwnFileTakesATe
         struct stat st { };
         if (::lstat(mine.toUtf8().constData(), &st) != 0 || (st.st_mode & 0777) != 0640 || st.st_uid != 65534)
             return 3;
-        return contentsOf(mine) == text.toUtf8() ? 0 : 4;
+        return test::fileContents(mine) == text.toUtf8() ? 0 : 4;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(contentsOf(kept), "kept\n");
+    EXPECT_EQ(test::fileContents(kept), "kept\n");
     EXPECT_EQ(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList {u"mine.txt"_s});
 }
 
@@ -262,7 +257,7 @@ TEST(PreviewEditor, AFullDiskFailsTheSaveAndKeepsTheFileAndTheBuffer)
     disk.fill();
     edited.view.insertPlainText(QString(64 * 1024, u'y'));
     EXPECT_THROW(finish(edited.editor->save(false)), FileOperationError);
-    EXPECT_EQ(contentsOf(path), "notes\n");
+    EXPECT_EQ(test::fileContents(path), "notes\n");
     EXPECT_TRUE(edited.editor->isDirty());
     EXPECT_FALSE(edited.editor->isSaving());
 }
@@ -309,7 +304,7 @@ TEST(PreviewEditor, ASaveDuringASaveWaitsAndWritesWhatTheFirstDidNot)
     EXPECT_EQ(finish(std::move(first)), PreviewEditor::SaveResult::saved);
     EXPECT_EQ(finish(std::move(second)), PreviewEditor::SaveResult::saved);
     EXPECT_EQ(writes, QList<QByteArray>({"Astart\n", "Astart\nB"}));
-    EXPECT_EQ(contentsOf(path), "Astart\nB");
+    EXPECT_EQ(test::fileContents(path), "Astart\nB");
     EXPECT_FALSE(edited.editor->isDirty());
 }
 
@@ -332,9 +327,9 @@ TEST(PreviewEditor, TheWatchReloadsACleanBufferAndMarksADirtyOne)
     ASSERT_TRUE(test::turnedUntil([&] { return edited.editor->changedOnDisk(); }, std::chrono::milliseconds(5000)));
     EXPECT_EQ(edited.editor->generation(), 1);
     EXPECT_EQ(finish(edited.editor->save(false)), PreviewEditor::SaveResult::conflict);
-    EXPECT_EQ(contentsOf(path), "three\n");
+    EXPECT_EQ(test::fileContents(path), "three\n");
     EXPECT_EQ(finish(edited.editor->save(true)), PreviewEditor::SaveResult::saved);
-    EXPECT_EQ(contentsOf(path), "my two\n");
+    EXPECT_EQ(test::fileContents(path), "my two\n");
 
     // A file that no longer reads as UTF-8 is not taken in: the buffer stays, nothing is made up.
     ASSERT_EQ(test::shell(u"printf 'bad \\377\\n' > "_s + test::shellQuote(path)).status, 0);

@@ -27,13 +27,13 @@ using namespace quon;
 using namespace Qt::StringLiterals;
 using quon::test::TempDir;
 
-using Host = quon::test::TextPreviewHost;
+using RawHost = quon::test::TextPreviewHost;
 using quon::test::cSource;
 
 TEST(RawFileView, ColoursACFileWithLineNumbers)
 {
     TempDir dir;
-    Host host;
+    RawHost host;
     host.showFile(dir.write(u"hello.c"_s, cSource));
     EXPECT_EQ(host.view.language(), u"c"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(cSource.indexOf("static")).isValid(); }));
@@ -45,7 +45,7 @@ TEST(RawFileView, ColoursACFileWithLineNumbers)
 TEST(RawFileView, HexDumpHasNoGutterAndNoColours)
 {
     TempDir dir;
-    Host host;
+    RawHost host;
     host.showFile(dir.write(u"hello.c"_s, cSource), true);
     EXPECT_TRUE(host.view.textView()->text().startsWith(u"00000000  23 69 6e 63"_s));
     EXPECT_FALSE(host.view.textView()->gutter()->isVisible());
@@ -60,7 +60,7 @@ TEST(RawFileView, CrLfFileKeepsItsCharactersAndColoursInPlace)
     for (int line = 1; line < 100; ++line)
         source += "int v" + QByteArray::number(line) + " = 1;\r\n";
     source += "return x\xc2\xa0x\r\n";
-    Host host;
+    RawHost host;
     host.showFile(dir.write(u"lines.c"_s, source));
     const QString text = QString::fromUtf8(source);
     PreviewTextView* view = host.view.textView();
@@ -123,7 +123,7 @@ TEST(RawFileView, LongFileShowsItsHeadThenTheWholeInPlace)
     for (int n = 0; source.size() < 4 << 20; ++n)
         source += "static int v" + QByteArray::number(n) + " = 1;\r\n";
     const QString text = QString::fromUtf8(source);
-    Host host;
+    RawHost host;
     PreviewTextView* view = host.view.textView();
     QScrollBar* bar = view->verticalScrollBar();
     const qsizetype selected = text.indexOf(u"v1000 ");
@@ -157,7 +157,7 @@ TEST(RawFileView, LongFileShowsItsHeadThenTheWholeInPlace)
 TEST(RawFileView, LongLinesAreNotWrapped)
 {
     for (const qsizetype length : {20'000, 20'001}) {
-        Host host;
+        RawHost host;
         RawFileView::Value value;
         value.contents = QString(length, u'w');
         host.view.update(value);
@@ -311,7 +311,7 @@ TEST(PreviewTextView, SelectAllEntry)
 TEST(RawFileView, ZoomGesturesComeBackAsTheFontSize)
 {
     TempDir dir;
-    Host host;
+    RawHost host;
     RawFileView::Value value;
     value.path = dir.write(u"hello.c"_s, cSource);
     value.fontSize = 12;
@@ -355,7 +355,7 @@ TEST(RawFileView, ContextMenuHasSelectAllAndThePaneColour)
 TEST(RawFileView, ColouringThatTakesMinutesNeitherHoldsUpTheTextNorOutlivesIt)
 {
     TempDir dir;
-    Host host;
+    RawHost host;
     host.value.path = dir.write(u"deep.yaml"_s, QByteArray(100'000, '[') + QByteArray(100'000, ']') + "\n");
     host.update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !host.text()->text().isEmpty(); }));
@@ -382,7 +382,7 @@ TEST(RawFileView, AnEditedTextKeepsItsColoursInPlaceAndColoursWhatWasTypedAfterA
     TempDir dir;
     const QString path = dir.write(u"count.c"_s, cSource);
     PreviewEditor editor(path, path, PreviewEditor::read(path, false));
-    Host host;
+    RawHost host;
     host.value.path = path;
     host.value.editor = &editor;
     host.update();
@@ -414,7 +414,7 @@ TEST(RawFileView, TheEditedTextOutlivesTheViewAndAReloadShowsAnew)
     const QString path = dir.write(u"notes.txt"_s, "first\n");
     PreviewEditor editor(path, path, PreviewEditor::read(path, false));
     {
-        Host host;
+        RawHost host;
         host.value.path = path;
         host.value.editor = &editor;
         host.update();
@@ -426,7 +426,7 @@ TEST(RawFileView, TheEditedTextOutlivesTheViewAndAReloadShowsAnew)
     EXPECT_EQ(editor.text(), u"typed first\n"_s);
     EXPECT_TRUE(editor.isDirty());
 
-    Host host;
+    RawHost host;
     host.value.path = path;
     host.value.editor = &editor;
     host.update();
@@ -444,7 +444,7 @@ TEST(RawFileView, TheEditedTextOutlivesTheViewAndAReloadShowsAnew)
 TEST(RawFileView, ColoursFollowTheLightnessOfThePaneColour)
 {
     TempDir dir;
-    Host host;
+    RawHost host;
     const qsizetype keyword = cSource.indexOf("static");
     const auto colourIn = [&](const QPalette& window, const std::optional<QColor>& pane) {
         host.view.setPalette(window);

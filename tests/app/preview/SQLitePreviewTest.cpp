@@ -44,11 +44,11 @@ constexpr auto fixture
       "INSERT INTO b VALUES (5, 'five');";
 
 // The preview pane's stand-in: a pane colour for the view and a size to draw at.
-struct Host {
+struct SQLiteHost {
     QWidget pane;
     SQLitePreview* view;
 
-    explicit Host(const std::optional<QColor>& background = std::nullopt) : view(new SQLitePreview(&pane))
+    explicit SQLiteHost(const std::optional<QColor>& background = std::nullopt) : view(new SQLitePreview(&pane))
     {
         PaneEnvironment::setPaneBackground(&pane, background);
         (new QVBoxLayout(&pane))->addWidget(view);
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(SQLitePreviewTest, ListsTablesBeforeViewsWithCountsAndPagesRowsWhileScrolling)
 {
-    Host host;
+    SQLiteHost host;
     host.view->showFile(path, false);
     ASSERT_TRUE(
         host.turnedUntil([&] { return host.listed().size() == 4 && host.listed().contains(u"items|1,500"_s); }));
@@ -208,7 +208,7 @@ TEST_F(SQLitePreviewTest, ALargeCountShowsWholeAtTheFirstWidth)
         u"CREATE TABLE events(n INTEGER);"
         "WITH RECURSIVE k(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM k WHERE i < 1234566)"
         " INSERT INTO events SELECT i FROM k;"_s);
-    Host host;
+    SQLiteHost host;
     host.view->showFile(large, false);
     ASSERT_TRUE(host.turnedUntil([&] { return host.listed() == QStringList {u"events|1,234,567"_s}; }));
     QTableView& list = host.list();
@@ -219,7 +219,7 @@ TEST_F(SQLitePreviewTest, ALargeCountShowsWholeAtTheFirstWidth)
 
 TEST_F(SQLitePreviewTest, SortsByAHeaderClickInTheDatabaseAndKeepsTheSortAcrossEditMode)
 {
-    Host host;
+    SQLiteHost host;
     host.showTable(path, false, u"items"_s);
     ASSERT_EQ(host.readCell(0, 0), u"0"_s);
     QHeaderView* header = host.grid().horizontalHeader();
@@ -247,7 +247,7 @@ TEST_F(SQLitePreviewTest, SortsByAHeaderClickInTheDatabaseAndKeepsTheSortAcrossE
 
 TEST_F(SQLitePreviewTest, InEditModeAChangedCellIsWrittenAndAnUnchangedOneIsNot)
 {
-    Host host;
+    SQLiteHost host;
     host.showTable(path, true, u"items"_s);
     ASSERT_EQ(host.readCell(5, 1), u"row 5"_s);
 
@@ -286,7 +286,7 @@ TEST_F(SQLitePreviewTest, InEditModeAChangedCellIsWrittenAndAnUnchangedOneIsNot)
 TEST_F(SQLitePreviewTest, ReadOnlyCellsRefuseEditsAndOfferOnlyCopying)
 {
     const QString before = test::sqliteQuery(path, u"SELECT group_concat(label) FROM items"_s);
-    Host host;
+    SQLiteHost host;
     host.showTable(path, false, u"items"_s);
     ASSERT_EQ(host.readCell(5, 1), u"row 5"_s);
     EXPECT_EQ(host.doubleClick(5, 1), nullptr);
@@ -309,7 +309,7 @@ TEST_F(SQLitePreviewTest, ReadOnlyCellsRefuseEditsAndOfferOnlyCopying)
 
 TEST_F(SQLitePreviewTest, AWriteAgainstAnotherProcessesLockShowsTheFailureAndTheStoredValue)
 {
-    Host host;
+    SQLiteHost host;
     host.showTable(path, true, u"items"_s);
     ASSERT_EQ(host.readCell(7, 1), u"row 7"_s);
     test::ExclusiveLock holder(path);
@@ -338,7 +338,7 @@ TEST_F(SQLitePreviewTest, AnEndlessViewFailsItsPageWhileTheWindowKeepsAnswering)
     const QString hostile = test::makeDatabase(dir, u"endless.db"_s,
         u"CREATE VIEW endless AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
         "SELECT i FROM n WHERE i < 0;"_s);
-    Host host;
+    SQLiteHost host;
     // From before the view can start reading: the view, the only entry, is read as soon as it is listed.
     QElapsedTimer clock;
     clock.start();
@@ -378,7 +378,7 @@ TEST_F(SQLitePreviewTest, BrokenFilesShowEmptyAndLeaveTheViewWorking)
         {u"header.db"_s, QByteArray("SQLite format 3")},
         {u"random.db"_s, randomPages},
     };
-    Host host;
+    SQLiteHost host;
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(name.toStdString());
         QFile file(dir.file(name));
@@ -398,7 +398,7 @@ TEST_F(SQLitePreviewTest, ThePaneColourFillsBothViewsInALegiblePalette)
 {
     for (const auto& [name, colour] :
         {std::pair(u"light"_s, QColor(0xf4, 0xe8, 0xc8)), std::pair(u"dark"_s, QColor(0x1d, 0x2b, 0x3a))}) {
-        Host host(colour);
+        SQLiteHost host(colour);
         host.showTable(path, false, u"items"_s);
         ASSERT_EQ(host.readCell(0, 1), u"row 0"_s);
         for (const QTableView* view : {&host.list(), &host.grid()}) {
@@ -433,7 +433,7 @@ TEST_F(SQLitePreviewTest, PlainCellsLookExactlyAsTheStyleDrawsThem)
     const std::optional<QColor> dark = QColor(0x1d, 0x2b, 0x3a);
     for (const std::optional<QColor>& colour : {std::optional<QColor>(), light, dark}) {
         SCOPED_TRACE(colour ? colour->name().toStdString() : "no pane colour");
-        Host host(colour);
+        SQLiteHost host(colour);
         host.showTable(path, false, u"items"_s);
         ASSERT_EQ(host.readCell(3, 2), u"<BLOB 1,234 bytes>"_s); // elided
         ASSERT_TRUE(host.turnedUntil([&] { return host.grid().model()->rowCount() == 1500; }));

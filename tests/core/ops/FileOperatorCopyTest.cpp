@@ -3,6 +3,7 @@
 #include "core/ops/FileOperator.h"
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
+#include "support/FileContents.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
@@ -103,12 +104,6 @@ std::shared_ptr<OperationControl> controlWith(std::optional<OverwriteRule> rule)
     return control;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
 // A small tmpfs of its own, for a disk that fills up.
 class SmallDisk {
 public:
@@ -195,7 +190,7 @@ TEST(FileOperatorCopy, KeepsHardLinksBetweenTheItemsOfOneOperation)
     ASSERT_EQ(::lstat(dir.file(u"out/f/b"_s).toUtf8().constData(), &b), 0);
     EXPECT_EQ(a.st_ino, b.st_ino);
     EXPECT_EQ(a.st_nlink, 2u);
-    EXPECT_EQ(contents(dir.file(u"out/f/b"_s)), "shared");
+    EXPECT_EQ(test::fileContents(dir.file(u"out/f/b"_s)), "shared");
 }
 
 TEST(FileOperatorCopy, ReportsProgressFileByFile)
@@ -217,7 +212,7 @@ TEST(FileOperatorCopy, ReportsProgressFileByFile)
     }
     const std::vector<OperationProgress> expected = {{2, 0, u"x"_s}, {2, 1, u"y"_s}, {2, 2, QString()}};
     EXPECT_EQ(reports, expected);
-    EXPECT_EQ(contents(dir.file(u"out/y/c"_s)), "123");
+    EXPECT_EQ(test::fileContents(dir.file(u"out/y/c"_s)), "123");
     EXPECT_EQ(control->snapshot().filesDone, 2);
     EXPECT_EQ(control->snapshot().bytesDone, 8);
 }
@@ -264,7 +259,7 @@ TEST(FileOperatorCopy, RefusesBadRequests)
         ASSERT_TRUE(outcome.error) << c.what;
         EXPECT_EQ(*outcome.error, c.expected) << c.what << ": " << outcome.error->what();
     }
-    EXPECT_EQ(contents(dir.file(u"out/file"_s)), "old");
+    EXPECT_EQ(test::fileContents(dir.file(u"out/file"_s)), "old");
     EXPECT_EQ(QDir(dir.file(u"out"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList {u"file"_s});
 }
@@ -280,7 +275,7 @@ TEST(FileOperatorCopy, ReplacesThroughAStagingItem)
     OperationControl::Scope bound(control);
     FileOperator engine;
     ASSERT_TRUE(outcomeOf(engine.copy({dir.file(u"src/same"_s), dir.file(u"src/link"_s)}, dir.file(u"out"_s))).done());
-    EXPECT_EQ(contents(dir.file(u"out/same"_s)), "new contents");
+    EXPECT_EQ(test::fileContents(dir.file(u"out/same"_s)), "new contents");
     EXPECT_EQ(QFileInfo(dir.file(u"out/link"_s)).symLinkTarget(), u"/nonexistent/target"_s);
     EXPECT_TRUE(stagingItems(dir.file(u"out"_s)).isEmpty());
     EXPECT_TRUE(control->overwrites()->touchedExisting());
@@ -307,9 +302,9 @@ TEST(FileOperatorCopy, MergesFoldersAskingAboutEachClash)
         ASSERT_TRUE(outcomeOf(engine.copy({dir.file(u"src/f"_s)}, dir.file(u"out"_s))).done());
     }
     EXPECT_EQ(asked, (std::vector<QString> {u"B"_s, u"a"_s})) << "children in plain text order";
-    EXPECT_EQ(contents(dir.file(u"out/f/a"_s)), "new a");
-    EXPECT_EQ(contents(dir.file(u"out/f/only-new"_s)), "n");
-    EXPECT_EQ(contents(dir.file(u"out/f/only-old"_s)), "o");
+    EXPECT_EQ(test::fileContents(dir.file(u"out/f/a"_s)), "new a");
+    EXPECT_EQ(test::fileContents(dir.file(u"out/f/only-new"_s)), "n");
+    EXPECT_EQ(test::fileContents(dir.file(u"out/f/only-old"_s)), "o");
     EXPECT_TRUE(QFileInfo(dir.file(u"out/f/B"_s)).isDir()) << "a file never replaces a folder";
     EXPECT_EQ(control->overwrites()->skipped(), QSet<QString> {dir.file(u"src/f/B"_s)});
     EXPECT_EQ(control->snapshot().filesDone, 3) << "the skipped file counts as done";
@@ -324,9 +319,10 @@ TEST(FileOperatorCopy, SocketsFailTheCopyInsteadOfVanishing)
 {
     TempDir dir;
     dir.write(u"tree/file"_s, "x");
-    ASSERT_EQ(shell(u"/usr/bin/python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' %1"_s.arg(
-                        shellQuote(dir.file(u"tree/socket"_s))))
-                  .status,
+    ASSERT_EQ(
+        shell(u"/usr/bin/python3 -c 'import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' %1"_s.arg(
+                  shellQuote(dir.file(u"tree/socket"_s))))
+            .status,
         0);
     dir.mkdir(u"out"_s);
     FileOperator engine;
@@ -354,10 +350,10 @@ TEST(FileOperatorCopy, FullDiskLeavesNoPartialCopyAndKeepsWhatWasReplaced)
         EXPECT_EQ(outcome.error->kind(), FileOperationError::Kind::failed);
         EXPECT_EQ(outcome.error->code(), ENOSPC);
     }
-    EXPECT_EQ(contents(dir.file(u"disk/big"_s)), "the old file");
+    EXPECT_EQ(test::fileContents(dir.file(u"disk/big"_s)), "the old file");
     EXPECT_EQ(QDir(dir.file(u"disk"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList {u"big"_s});
-    EXPECT_EQ(contents(dir.file(u"src/big"_s)), big);
+    EXPECT_EQ(test::fileContents(dir.file(u"src/big"_s)), big);
 }
 
 TEST(FileOperatorCopy, PauseHoldsAByteCopyAndStopRemovesIt)

@@ -3,6 +3,7 @@
 #include "core/ops/FileFingerprint.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/StagingJournal.h"
+#include "support/FileContents.h"
 #include "support/PrivateStateFolder.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
@@ -26,12 +27,6 @@ using quon::test::TmpfsMount;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray contentsOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 struct stat lstatOf(const QString& path)
 {
@@ -80,7 +75,7 @@ TEST(LocalFileWriter, ReplacesThroughStagingKeepingModeGroupAndAttributes)
 
     LocalFileWriter::write("new", target);
 
-    EXPECT_EQ(contentsOf(target), "new");
+    EXPECT_EQ(test::fileContents(target), "new");
     const struct stat after = lstatOf(target);
     EXPECT_NE(after.st_ino, before) << "not replaced through a staging file";
     EXPECT_EQ(after.st_mode & 07777, 0640u) << "set-user-ID is not carried over";
@@ -118,13 +113,13 @@ TEST(LocalFileWriter, WritesInPlaceWhereReplacingWouldChangeTheFile)
 
         LocalFileWriter::write(c.contents, target);
 
-        EXPECT_EQ(contentsOf(target), c.contents);
+        EXPECT_EQ(test::fileContents(target), c.contents);
         const struct stat after = lstatOf(target);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_uid, before.st_uid);
         EXPECT_EQ(after.st_nlink, before.st_nlink);
         if (before.st_nlink > 1) {
-            EXPECT_EQ(contentsOf(dir.file(u"other"_s)), c.contents);
+            EXPECT_EQ(test::fileContents(dir.file(u"other"_s)), c.contents);
         }
         EXPECT_EQ(othersIn(dir.path(), {u"file"_s, u"other"_s}), QStringList());
     }
@@ -147,7 +142,7 @@ TEST(LocalFileWriter, ContentsThatFailWhileBeingMadeLeaveTheFileWhole)
             },
             []() -> qint64 { throw std::runtime_error("the second piece cannot be made"); });
         EXPECT_THROW(LocalFileWriter::write(failing, target), std::runtime_error);
-        EXPECT_EQ(contentsOf(target), "old contents");
+        EXPECT_EQ(test::fileContents(target), "old contents");
         EXPECT_EQ(othersIn(dir.path(), {u"file"_s, u"other"_s}), QStringList());
     }
 }
@@ -162,7 +157,7 @@ TEST(LocalFileWriter, SymbolicLinkStaysALink)
     LocalFileWriter::write("new", link);
 
     EXPECT_TRUE(S_ISLNK(lstatOf(link).st_mode));
-    EXPECT_EQ(contentsOf(pointee), "new");
+    EXPECT_EQ(test::fileContents(pointee), "new");
 }
 
 TEST(LocalFileWriter, APipeInTheFilesPlaceIsRefusedWithoutWaiting)
@@ -198,7 +193,7 @@ TEST(LocalFileWriter, CreatesAMissingFileUnderTheCreationMask)
     const mode_t oldMask = ::umask(027);
     LocalFileWriter::write("made", target);
     ::umask(oldMask);
-    EXPECT_EQ(contentsOf(target), "made");
+    EXPECT_EQ(test::fileContents(target), "made");
     EXPECT_EQ(lstatOf(target).st_mode & 0777, 0640u);
 }
 
@@ -222,10 +217,10 @@ TEST(LocalFileWriter, StagingFailureIsFinalOrFallsBackInPlace)
               };
         if (c.final) {
             EXPECT_EQ(writeError("new", target, failing), FileOperationError::failed(target, c.code));
-            EXPECT_EQ(contentsOf(target), "old");
+            EXPECT_EQ(test::fileContents(target), "old");
         } else {
             LocalFileWriter::write("new", target, failing);
-            EXPECT_EQ(contentsOf(target), "new");
+            EXPECT_EQ(test::fileContents(target), "new");
         }
         EXPECT_EQ(othersIn(dir.path(), {u"file"_s}), QStringList());
     }
@@ -242,7 +237,7 @@ TEST(LocalFileWriter, StagingNeverTouchesAnExistingItemOfItsName)
     } catch (const FileOperationError& error) {
         EXPECT_EQ(error, FileOperationError::failed(target, EEXIST));
     }
-    EXPECT_EQ(contentsOf(staging), "someone else's");
+    EXPECT_EQ(test::fileContents(staging), "someone else's");
 }
 
 TEST(LocalFileWriter, AStagingCopyACrashLeavesIsSweptAtTheNextStart)
@@ -267,7 +262,7 @@ TEST(LocalFileWriter, AStagingCopyACrashLeavesIsSweptAtTheNextStart)
 
     EXPECT_EQ(quon::StagingJournal::shared().sweep(), 1);
     EXPECT_EQ(othersIn(dir.path(), {u"notes.txt"_s}), QStringList());
-    EXPECT_EQ(contentsOf(target), "old");
+    EXPECT_EQ(test::fileContents(target), "old");
 }
 
 TEST(LocalFileWriter, FullDiskLeavesTheOldContents)
@@ -287,7 +282,7 @@ TEST(LocalFileWriter, FullDiskLeavesTheOldContents)
         disk.fill();
 
         EXPECT_EQ(writeError(QByteArray(40'000, 'n'), target), FileOperationError::failed(target, ENOSPC));
-        EXPECT_EQ(contentsOf(target), old);
+        EXPECT_EQ(test::fileContents(target), old);
         EXPECT_EQ(othersIn(disk.path(), {u"file"_s, u"other"_s, u"filler"_s}), QStringList());
     }
 }

@@ -42,7 +42,7 @@ bool exists(const QString& path)
     return ::lstat(path.toUtf8().constData(), &info) == 0;
 }
 
-QByteArray contentsOf(const QString& file)
+QByteArray contentsOrEmpty(const QString& file)
 {
     QFile in(file);
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -192,7 +192,7 @@ TEST(StagingJournal, AJournalThatDoesNotReadIsSetAside)
         EXPECT_EQ(journal.sweep(), 1);
         EXPECT_FALSE(exists(staged));
         EXPECT_EQ(QFileInfo::exists(dir.file(u"journal.bad"_s)), c.setAside);
-        EXPECT_EQ(contentsOf(dir.file(u"journal"_s)), QByteArray());
+        EXPECT_EQ(contentsOrEmpty(dir.file(u"journal"_s)), QByteArray());
     }
 
     // A journal that cannot be read at all (a folder in its place) goes aside too.
@@ -217,12 +217,12 @@ TEST(StagingJournal, AnItemWhoseFolderIsMissingIsSweptOnceItIsBack)
     const QByteArray named = '+' + away.toUtf8().toPercentEncoding("/") + '\n';
     dir.write(u"journal"_s, named + '+' + gone.toUtf8().toPercentEncoding("/") + '\n');
     EXPECT_EQ(StagingJournal(dir.file(u"journal"_s)).sweep(), 0);
-    EXPECT_EQ(contentsOf(dir.file(u"journal"_s)), named);
+    EXPECT_EQ(contentsOrEmpty(dir.file(u"journal"_s)), named);
 
     dir.write(inside(dir, away), "back");
     EXPECT_EQ(StagingJournal(dir.file(u"journal"_s)).sweep(), 1);
     EXPECT_FALSE(exists(away));
-    EXPECT_EQ(contentsOf(dir.file(u"journal"_s)), QByteArray());
+    EXPECT_EQ(contentsOrEmpty(dir.file(u"journal"_s)), QByteArray());
 }
 
 TEST(StagingJournal, ACopyKilledMidwayLeavesItsStagingItemToTheNextSweep)

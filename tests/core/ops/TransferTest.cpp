@@ -10,6 +10,7 @@
 #include "core/ops/MoveVerification.h"
 #include "core/ops/OperationControl.h"
 #include "core/ops/OverwritePolicy.h"
+#include "support/FileContents.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/TmpfsMount.h"
@@ -50,12 +51,6 @@ Outcome outcomeOf(QFuture<QList<VirtualPath>> future)
     } catch (const Cancelled&) {
         return {{}, std::nullopt, true};
     }
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 class TransferTest : public testing::Test {
@@ -141,8 +136,8 @@ TEST_F(TransferTest, CopiesAlongEveryRoute)
         ASSERT_FALSE(outcome.error) << outcome.error->description().toStdString();
         EXPECT_EQ(outcome.landed,
             (QList<VirtualPath> {route.into.entering(u"n1"_s, false), route.into.entering(u"n2"_s, false)}));
-        EXPECT_EQ(contents(route.intoLocal + u"/n1"_s), "abc");
-        EXPECT_EQ(contents(route.intoLocal + u"/n2/x"_s), "12345");
+        EXPECT_EQ(test::fileContents(route.intoLocal + u"/n1"_s), "abc");
+        EXPECT_EQ(test::fileContents(route.intoLocal + u"/n2/x"_s), "12345");
         const QStringList copiedIn = route.of == beta ? beta->hooks->copiedIn : alpha->hooks->copiedIn;
         if (route.throughScratch) {
             ASSERT_EQ(copiedIn.size(), 2);
@@ -152,8 +147,8 @@ TEST_F(TransferTest, CopiesAlongEveryRoute)
         EXPECT_EQ(scratchLeft(), QStringList());
     }
     // The originals are all still there.
-    EXPECT_EQ(contents(dir.file(u"src/d/x"_s)), "12345");
-    EXPECT_EQ(contents(alpha->local(alpha->at(u"/src/a.txt"_s))), "abc");
+    EXPECT_EQ(test::fileContents(dir.file(u"src/d/x"_s)), "12345");
+    EXPECT_EQ(test::fileContents(alpha->local(alpha->at(u"/src/a.txt"_s))), "abc");
 }
 
 TEST_F(TransferTest, ScratchFolderGoesAfterEveryFailure)
@@ -237,7 +232,7 @@ TEST_F(TransferTest, MoveInsideOnePlaceIsThatPlacesOwnMove)
     const Outcome local = outcomeOf(Transfer::move(
         {VirtualPath(dir.file(u"src/d"_s))}, disk, VirtualPath(dir.mkdir(u"dst"_s)), disk, QStringList {u"e"_s}, log));
     EXPECT_EQ(local.landed, QList<VirtualPath> {VirtualPath(dir.file(u"dst/e"_s))});
-    EXPECT_EQ(contents(dir.file(u"dst/e/x"_s)), "12345");
+    EXPECT_EQ(test::fileContents(dir.file(u"dst/e/x"_s)), "12345");
     EXPECT_FALSE(QFileInfo::exists(dir.file(u"src/d"_s)));
 
     EXPECT_EQ(log->done(), Transfer::Log::Done());
@@ -255,8 +250,8 @@ TEST_F(TransferTest, MoveToTheDiskKeepsASkippedOriginal)
 
     const Outcome outcome = outcomeOf(Transfer::move({original}, alpha, VirtualPath(into), disk, std::nullopt, log));
     ASSERT_FALSE(outcome.error) << outcome.error->description().toStdString();
-    EXPECT_EQ(contents(alpha->local(original)), "newer");
-    EXPECT_EQ(contents(into + u"/f.txt"_s), "old");
+    EXPECT_EQ(test::fileContents(alpha->local(original)), "newer");
+    EXPECT_EQ(test::fileContents(into + u"/f.txt"_s), "old");
     EXPECT_EQ(log->done(), (Transfer::Log::Done {{original}, {VirtualPath(into + u"/f.txt"_s)}}));
     EXPECT_FALSE(log->current());
 }
@@ -276,13 +271,13 @@ TEST_F(TransferTest, MoveBetweenHostsKeepsWhatWasSkippedThroughTheScratchFolder)
 
     const Outcome outcome = outcomeOf(Transfer::move({file, folder}, alpha, beta->at(u"/"_s), beta, std::nullopt, log));
     ASSERT_FALSE(outcome.error) << outcome.error->description().toStdString();
-    EXPECT_EQ(contents(alpha->local(file)), "AAAA");
-    EXPECT_EQ(contents(dir.file(u"beta/f.txt"_s)), "BBBB");
+    EXPECT_EQ(test::fileContents(alpha->local(file)), "AAAA");
+    EXPECT_EQ(test::fileContents(dir.file(u"beta/f.txt"_s)), "BBBB");
     // Of the folder only the skipped file and the folders above it stay.
-    EXPECT_EQ(contents(alpha->local(alpha->at(u"/src/d/k"_s))), "KKKK");
+    EXPECT_EQ(test::fileContents(alpha->local(alpha->at(u"/src/d/k"_s))), "KKKK");
     EXPECT_EQ(QDir(alpha->local(folder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {u"k"_s});
-    EXPECT_EQ(contents(dir.file(u"beta/d/k"_s)), "LLLL");
-    EXPECT_EQ(contents(dir.file(u"beta/d/sub/n"_s)), "N");
+    EXPECT_EQ(test::fileContents(dir.file(u"beta/d/k"_s)), "LLLL");
+    EXPECT_EQ(test::fileContents(dir.file(u"beta/d/sub/n"_s)), "N");
     EXPECT_EQ(log->done().originals, (QList<VirtualPath> {file, folder}));
     EXPECT_EQ(scratchLeft(), QStringList());
 }
@@ -321,7 +316,7 @@ TEST_F(TransferTest, MoveGoesOnPastAnItemThatFailsItsCheck)
     EXPECT_FALSE(QFileInfo::exists(alpha->local(a)));
     EXPECT_TRUE(QFileInfo::exists(alpha->local(b)));
     EXPECT_FALSE(QFileInfo::exists(alpha->local(c)));
-    EXPECT_EQ(contents(into + u"/b.txt"_s), "a");
+    EXPECT_EQ(test::fileContents(into + u"/b.txt"_s), "a");
     EXPECT_EQ(log->done(),
         (Transfer::Log::Done {{a, c}, {VirtualPath(into + u"/a.txt"_s), VirtualPath(into + u"/c.txt"_s)}}));
     EXPECT_FALSE(log->current());
@@ -346,10 +341,10 @@ TEST_F(TransferTest, MoveKeepsALocalOriginalWrittenWhileItWasCopied)
     const Outcome outcome = outcomeOf(Transfer::move({a, d}, disk, alpha->at(u"/"_s), alpha, std::nullopt, log));
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(*outcome.error, FileOperationError::changed(a.real));
-    EXPECT_EQ(contents(a.real), "new!");
-    EXPECT_EQ(contents(src + u"/d/k"_s), "new!");
+    EXPECT_EQ(test::fileContents(a.real), "new!");
+    EXPECT_EQ(test::fileContents(src + u"/d/k"_s), "new!");
     EXPECT_EQ(QDir(d.real).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {u"k"_s});
-    EXPECT_EQ(contents(dir.file(u"alpha/d/m"_s)), "m");
+    EXPECT_EQ(test::fileContents(dir.file(u"alpha/d/m"_s)), "m");
     EXPECT_EQ(log->done().originals, QList<VirtualPath> {d}) << "the file that stayed is not moved";
 }
 
@@ -410,7 +405,7 @@ TEST_F(TransferTest, FullDiskLeavesTheTargetAndTheOriginal)
         = outcomeOf(Transfer::move({alpha->at(u"/src/f.bin"_s)}, alpha, VirtualPath(small.path()), disk));
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->code(), ENOSPC);
-    EXPECT_EQ(contents(small.file(u"f.bin"_s)), old);
+    EXPECT_EQ(test::fileContents(small.file(u"f.bin"_s)), old);
     EXPECT_TRUE(QFileInfo::exists(alpha->local(alpha->at(u"/src/f.bin"_s))));
     EXPECT_EQ(QDir(small.path()).entryList({u".quondeck-*"_s}, QDir::AllEntries | QDir::Hidden), QStringList());
 }
@@ -429,7 +424,7 @@ TEST_F(TransferTest, FullScratchDiskLeavesTheTargetAndNoScratchFolder)
     const Outcome outcome = outcomeOf(Transfer::move({alpha->at(u"/src/f.bin"_s)}, alpha, beta->at(u"/"_s), beta));
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->code(), ENOSPC);
-    EXPECT_EQ(contents(dir.file(u"beta/f.bin"_s)), "old");
+    EXPECT_EQ(test::fileContents(dir.file(u"beta/f.bin"_s)), "old");
     EXPECT_TRUE(QFileInfo::exists(alpha->local(alpha->at(u"/src/f.bin"_s))));
     EXPECT_EQ(scratchLeft(), QStringList());
 }
