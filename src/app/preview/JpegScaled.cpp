@@ -77,7 +77,7 @@ void countScans(j_common_ptr common)
 
 // One read. Everything it holds lives here, so that an error's jump out of libjpeg
 // skips no destructor.
-struct Reading {
+struct JpegReading {
     Failure failure {};
     jpeg_decompress_struct info {};
     jpeg_progress_mgr progress {};
@@ -86,7 +86,7 @@ struct Reading {
     QImage image;
     std::vector<JSAMPLE> inks; // a row of CMYK, before it becomes RGB
 
-    ~Reading()
+    ~JpegReading()
     {
         if (created)
             jpeg_destroy_decompress(&info);
@@ -153,7 +153,7 @@ QImage JpegScaled::read(QIODevice& device, QSize stored, int divisor, qint64 mem
 {
     if (stored.isEmpty() || (divisor != 1 && divisor != 2 && divisor != 4 && divisor != 8))
         return {};
-    const auto reading = std::make_unique<Reading>();
+    const auto reading = std::make_unique<JpegReading>();
     if (setjmp(reading->failure.jump))
         return {};
     reading->start(device, memory);

@@ -41,7 +41,7 @@ void warned(png_structp, png_const_charp) { }
 
 // One read. Everything it holds lives here, so that an error's jump out of libpng
 // skips no destructor.
-struct Reading {
+struct PngReading {
     png_structp png = nullptr;
     png_infop info = nullptr;
     QImage image;
@@ -50,12 +50,12 @@ struct Reading {
     std::vector<int> columnCount; // stored columns in each output column
     std::vector<quint64> sums; // premultiplied channels of the output row being made
 
-    Reading()
+    PngReading()
         : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned)),
           info(png ? png_create_info_struct(png) : nullptr)
     {
     }
-    ~Reading() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+    ~PngReading() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 
     // Up to the first row, in the form every row is read in; false for a file of
     // another size or one read by passes.
@@ -149,7 +149,7 @@ QImage PngRows::read(QIODevice& device, QSize stored, QSize output)
 {
     if (stored.isEmpty() || output.isEmpty() || output.width() > stored.width() || output.height() > stored.height())
         return {};
-    const auto reading = std::make_unique<Reading>();
+    const auto reading = std::make_unique<PngReading>();
     if (!reading->info)
         return {};
     if (setjmp(png_jmpbuf(reading->png)))
