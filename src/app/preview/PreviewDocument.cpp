@@ -1,9 +1,9 @@
 #include "app/preview/PreviewDocument.h"
 
 #include "app/preview/LineNumberGutter.h"
+#include "app/preview/PreviewTextLayout.h"
 #include "core/base/Background.h"
 
-#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
@@ -17,7 +17,7 @@ PreviewDocument::PreviewDocument(QString text, const Format& format)
     , m_document(new QTextDocument)
 {
     // The layout is in place before the text, so the text's blocks are counted here.
-    m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
+    m_document->setDocumentLayout(new PreviewTextLayout(m_document));
     m_document->setUndoRedoEnabled(false);
     m_document->setDefaultFont(format.font);
     m_document->setDefaultTextOption(format.option);

@@ -283,6 +283,50 @@ TEST(PreviewTextView, EditsInAWrappedBlockLayItOutAsAFreshLayoutWould)
     }
 }
 
+// Narrowing the widest line, and colouring it again, measures no other line: in a
+// long text that took most of a keystroke. Its trace is the text's width, which
+// only grows until the next full layout. A text first shown from its file has the
+// document a worker made for it.
+TEST(RawFileView, NarrowingTheWidestLineMeasuresNoOtherLine)
+{
+    QString text = u"[\n"_s;
+    for (int n = 0; n < 5000; ++n)
+        text += n == 2500 ? u"  {\"wide\": \"%1\"},\n"_s.arg(QString(300, u'w')) : u"  {\"n\": %1},\n"_s.arg(n);
+    text += u"  {}\n]\n"_s;
+    TempDir dir;
+    const QString path = dir.write(u"wide.json"_s, text.toUtf8());
+    const qsizetype wideEnd = text.indexOf(u"\"},"_s, text.indexOf(u"wide"_s));
+    for (const bool shownFirst : {false, true}) {
+        SCOPED_TRACE(shownFirst ? "shown before editing" : "edited at once");
+        PreviewEditor editor(path, path, PreviewEditor::read(path, false));
+        Host host;
+        host.value.wrapsLines = false;
+        if (shownFirst)
+            host.showFile(path);
+        host.value.path = path;
+        host.value.editor = &editor;
+        host.update();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured(); }));
+        PreviewTextView* view = host.text();
+        view->select(wideEnd, 0);
+        view->setFocus();
+        const QAbstractTextDocumentLayout* layout = view->document()->documentLayout();
+        const qreal widest = layout->documentSize().width();
+
+        for (int key = 0; key < 200; ++key)
+            QTest::keyClick(view, Qt::Key_Backspace);
+        EXPECT_EQ(layout->documentSize().width(), widest);
+        // New colours clear the lines in view; painting lays them out again.
+        QPalette palette = host.view.palette();
+        palette.setColor(QPalette::Window, Qt::darkBlue);
+        host.view.setPalette(palette);
+        view->viewport()->repaint();
+        EXPECT_EQ(layout->documentSize().width(), widest);
+        EXPECT_EQ(view->text(), QString(text).remove(wideEnd - 200, 200));
+        editor.stop();
+    }
+}
+
 TEST(PreviewTextView, SelectAllEntry)
 {
     const struct {
