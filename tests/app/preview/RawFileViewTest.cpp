@@ -299,7 +299,7 @@ TEST(RawFileView, NarrowingTheWidestLineMeasuresNoOtherLine)
     for (const bool shownFirst : {false, true}) {
         SCOPED_TRACE(shownFirst ? "shown before editing" : "edited at once");
         PreviewEditor editor(path, path, PreviewEditor::read(path, false));
-        Host host;
+        RawHost host;
         host.value.wrapsLines = false;
         if (shownFirst)
             host.showFile(path);

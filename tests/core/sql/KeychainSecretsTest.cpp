@@ -16,7 +16,7 @@ namespace {
 
 const QString service = QString::fromLatin1(ConnectionStore::keyringService);
 
-std::optional<SecretStoreError::Kind> failureOf(const std::function<void()>& call)
+std::optional<SecretStoreError::Kind> secretFailureOf(const std::function<void()>& call)
 {
     try {
         call();
@@ -74,11 +74,11 @@ TEST_F(KeychainSecretsTest, AnItemMadeElsewhereOnlyChangesItsSecret)
 TEST_F(KeychainSecretsTest, ASecretThatIsNotTextIsAnErrorNotAMissingPassword)
 {
     Keyring::store(service, account, "\xff\xfe\x80", service);
-    EXPECT_EQ(failureOf([&] { secrets.get(id); }), SecretStoreError::Kind::unreadable);
+    EXPECT_EQ(secretFailureOf([&] { secrets.get(id); }), SecretStoreError::Kind::unreadable);
     EXPECT_TRUE(secrets.contains(id));
     TempDir dir;
     ConnectionStore store(dir.file(u"state.sqlite"_s), std::make_shared<KeychainSecrets>(service));
-    EXPECT_EQ(failureOf([&] { store.password(id); }), SecretStoreError::Kind::unreadable);
+    EXPECT_EQ(secretFailureOf([&] { store.password(id); }), SecretStoreError::Kind::unreadable);
     EXPECT_TRUE(store.hasPassword(id));
 }
 
@@ -96,17 +96,17 @@ TEST_F(KeychainSecretsTest, ALockedKeyringIsAnErrorAndNothingIsCached)
     EXPECT_EQ(secrets.get(without), std::nullopt);
     for (const auto& call : std::initializer_list<std::function<void()>> {[&] { secrets.get(id); },
              [&] { secrets.set(u"new"_s, id); }, [&] { secrets.set(u"new"_s, without); }, [&] { secrets.remove(id); }})
-        EXPECT_EQ(failureOf(call), SecretStoreError::Kind::locked);
+        EXPECT_EQ(secretFailureOf(call), SecretStoreError::Kind::locked);
     EXPECT_TRUE(secrets.contains(id));
     EXPECT_FALSE(secrets.contains(without));
 
     TempDir dir;
     ConnectionStore store(dir.file(u"state.sqlite"_s), std::make_shared<KeychainSecrets>(service));
-    EXPECT_EQ(failureOf([&] { store.password(id); }), SecretStoreError::Kind::locked);
+    EXPECT_EQ(secretFailureOf([&] { store.password(id); }), SecretStoreError::Kind::locked);
     // Had the failure been cached as "no password", this would say false.
     EXPECT_TRUE(store.hasPassword(id));
-    EXPECT_EQ(failureOf([&] { store.save(profileWithId(without), u"pw"_s); }), SecretStoreError::Kind::locked);
-    EXPECT_EQ(failureOf([&] { store.remove(id); }), SecretStoreError::Kind::locked);
+    EXPECT_EQ(secretFailureOf([&] { store.save(profileWithId(without), u"pw"_s); }), SecretStoreError::Kind::locked);
+    EXPECT_EQ(secretFailureOf([&] { store.remove(id); }), SecretStoreError::Kind::locked);
     EXPECT_EQ(store.profiles(), QList<ConnectionProfile>());
     EXPECT_EQ(store.password(without), std::nullopt);
 }
@@ -137,11 +137,11 @@ TEST(KeychainSecretsWithoutService, EveryCallFails)
     const QUuid id = QUuid::createUuid();
     for (const auto& call : std::initializer_list<std::function<void()>> {[&] { secrets.get(id); },
              [&] { secrets.set(u"pw"_s, id); }, [&] { secrets.remove(id); }, [&] { secrets.contains(id); }})
-        EXPECT_EQ(failureOf(call), SecretStoreError::Kind::unavailable);
+        EXPECT_EQ(secretFailureOf(call), SecretStoreError::Kind::unavailable);
 
     TempDir dir;
     ConnectionStore store(dir.file(u"state.sqlite"_s), std::make_shared<KeychainSecrets>(service));
-    EXPECT_EQ(failureOf([&] { store.save(profileWithId(id), u"pw"_s); }), SecretStoreError::Kind::unavailable);
+    EXPECT_EQ(secretFailureOf([&] { store.save(profileWithId(id), u"pw"_s); }), SecretStoreError::Kind::unavailable);
     EXPECT_EQ(store.profiles(), QList<ConnectionProfile>());
     EXPECT_TRUE(store.save(profileWithId(id), std::nullopt));
 }
