@@ -159,7 +159,7 @@ int main(int argc, char** argv)
     report("baseline JPEG claiming 65,500², preview", measure(u"preview"_s, baseline));
     report("the same padded to 9 MB, thumbnail", measure(u"thumbnail"_s, padded));
     report("the same padded to 9 MB, preview", measure(u"preview"_s, padded));
-    // The system's own decoder, once at the eighth that the preview decodes at for its fit and again at 1:1.
+    // The system's own decoder at the eighth that the preview decodes at once, for its fit and 1:1 alike.
     report("  peer: djpeg -scale 1/8 of it once, bytes out",
         measureCommand(u"sh -c \"djpeg -scale 1/8 %1 2>/dev/null | wc -c\""_s.arg(test::shellQuote(padded))));
     report("PNG bomb of 15,000², thumbnail", measure(u"thumbnail"_s, bomb));
