@@ -1,7 +1,6 @@
 #include "app/preview/RowAverage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quon {
 
@@ -57,9 +56,10 @@ void RowAverage::finishRow(int target)
         quint64* sum = m_sums.data() + size_t(x) * channels;
         // In doubles, which divide many times faster than 64-bit integers: the sums stay
         // far below 2^53, so each converts exactly, and a quotient rounded to the
-        // nearest double never crosses the half between two levels, nor leaves it.
+        // nearest double, and its half added, never crosses a level nor leaves one it
+        // meets exactly: a half rounds up, as in integers.
         const double count = double(m_columnCount[size_t(x)]) * m_rows;
-        const auto mean = [count](quint64 total) { return int(std::lround(double(total) / count)); };
+        const auto mean = [count](quint64 total) { return int(double(total) / count + 0.5); };
         out[x] = qRgba(mean(sum[1]), mean(sum[2]), mean(sum[3]), mean(sum[0]));
         std::fill_n(sum, channels, 0);
     }
