@@ -159,11 +159,24 @@ int main(int argc, char** argv)
     report("baseline JPEG claiming 65,500², preview", measure(u"preview"_s, baseline));
     report("the same padded to 9 MB, thumbnail", measure(u"thumbnail"_s, padded));
     report("the same padded to 9 MB, preview", measure(u"preview"_s, padded));
-    // The system's own decoder, once at the eighth that the preview decodes at for its fit and again at 1:1.
+    // The system's own decoder at the eighth that the preview decodes at once, for its fit and 1:1 alike.
     report("  peer: djpeg -scale 1/8 of it once, bytes out",
         measureCommand(u"sh -c \"djpeg -scale 1/8 %1 2>/dev/null | wc -c\""_s.arg(test::shellQuote(padded))));
     report("PNG bomb of 15,000², thumbnail", measure(u"thumbnail"_s, bomb));
     report("PNG bomb of 15,000², preview", measure(u"preview"_s, bomb));
+    // The floor of any read of it: zlib alone inflating its rows, as libpng has it do.
+    const QString inflate = written(u"inflate.py"_s, R"(import sys, zlib
+data = open(sys.argv[1], 'rb').read()
+at = data.index(b'IDAT')
+stream = data[at + 4:at + 4 + int.from_bytes(data[at - 4:at], 'big')]
+inflater, total = zlib.decompressobj(), 0
+while stream:
+    total += len(inflater.decompress(stream, 1 << 20))
+    stream = inflater.unconsumed_tail
+print(total)
+)");
+    report("  peer: python3's zlib inflating its rows, bytes",
+        measureCommand(u"python3 %1 %2"_s.arg(test::shellQuote(inflate), test::shellQuote(bomb))));
     report("SQLite view of one 900 MB value, first page", measure(u"sqlite"_s, database));
     report("16 MB JSON of 8 million numbers, data tree", measure(u"datatree"_s, numbers, u"json"_s));
     report("YAML of a million nested flow levels, tree", measure(u"datatree"_s, nested, u"yaml"_s));

@@ -1,7 +1,8 @@
 // Feeds our scaled JPEG reader random and mutated files until the given number of
-// seconds has passed, each at a random scale and memory cap, through a device that
-// hands its bytes over at random split points and through one it may seek in. Both
-// give the same picture, and a picture only of the size the scale makes.
+// seconds has passed, each at a random scale, output size and memory cap, through a
+// device that hands its bytes over at random split points and through one it may seek
+// in. Both give the same picture, and a picture only of the size asked for, never
+// one larger than the scale makes.
 #include "app/preview/JpegFrame.h"
 #include "app/preview/JpegScaled.h"
 #include "support/JpegFuzzing.h"
@@ -80,13 +81,21 @@ void readBothWays(const QByteArray& input, std::mt19937& random)
         return;
     const int divisor = std::array {1, 2, 4, 8, 3}[random() % 5];
     const qint64 memory = random() % 4 == 0 ? qint64(random() % 100'000) : 64 << 20;
+    // Half the time the decoded size, else averaged into a random smaller one, or now and then a larger.
+    const QSize decoded = JpegScaled::scaledSize(stored, divisor);
+    QSize output = decoded;
+    if (random() % 2 == 0)
+        output = QSize(1 + int(random() % quint32(decoded.width())), 1 + int(random() % quint32(decoded.height())));
+    if (random() % 16 == 0)
+        output.rheight() += 1;
     QByteArray held = input;
     QBuffer buffer(&held);
     buffer.open(QIODevice::ReadOnly);
-    const QImage seeking = JpegScaled::read(buffer, stored, divisor, memory);
+    const QImage seeking = JpegScaled::read(buffer, stored, divisor, output, memory);
     test::TrickleDevice trickle(input, random, 300);
-    const QImage streaming = JpegScaled::read(trickle, stored, divisor, memory);
-    const bool sized = seeking.isNull() || seeking.size() == JpegScaled::scaledSize(stored, divisor);
+    const QImage streaming = JpegScaled::read(trickle, stored, divisor, output, memory);
+    const bool larger = output.height() > decoded.height();
+    const bool sized = seeking.isNull() || (!larger && seeking.size() == output);
     if (seeking != streaming || !sized) {
         std::fprintf(stderr, "fuzz-jpeg-scaled: wrong answer for %s\n", input.toHex().constData());
         std::abort();

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace quon {
@@ -19,6 +20,11 @@ namespace {
 // Bytes a pixel of the formats scaling and drawing work in.
 constexpr qint64 narrow = 4;
 constexpr qint64 wide = 8;
+// The largest picture, in 32 bits, that a read makes smaller than the file when the
+// whole would take over half the budget: a 4096 square, more than a screen shows at
+// once. Filling fresh memory alone takes seconds a gigabyte, and a read that large
+// would leave the other previews little room.
+constexpr qint64 quickBytes = 64ll << 20;
 
 // Qt refuses larger allocations itself; its own default is far below our budget.
 void raiseAllocationLimit()
@@ -48,7 +54,7 @@ QSize halved(QSize size)
 
 enum class Scaling {
     none, // decoded whole, then scaled
-    dct, // decoded by our own reader at an eighth, a quarter or half the size, then scaled the rest of the way
+    dct, // decoded by our own reader at an eighth, a quarter or half the size, averaged the rest of the way
     drawn, // drawn straight at the size asked for
     rows, // read a row at a time into the size asked for
 };
@@ -124,7 +130,7 @@ std::optional<Traits> traitsOf(QImageReader& reader, QSize stored)
 // half that is still no smaller than it.
 int dctDivisor(QSize stored, QSize output)
 {
-    for (const int divisor : {8, 4, 2}) {
+    for (const int divisor : {JpegScaled::largestDivisor, 4, 2}) {
         const QSize decoded = JpegScaled::scaledSize(stored, divisor);
         if (decoded.width() >= output.width() && decoded.height() >= output.height())
             return divisor;
@@ -151,6 +157,29 @@ QList<QSize> readSizes(const Traits& traits, QSize stored, QSize wanted)
     return sizes;
 }
 
+// The decoded pixels a read passes over without holding them: read by rows, all of
+// the picture's; scaled by the JPEG decoder, those of the scale it decodes at. The read
+// takes as long as a decode that held them: what no decode within a caller's most
+// could hold is refused, rather than read for seconds or minutes.
+qint64 passedBytes(const Traits& traits, QSize stored, QSize output)
+{
+    if (traits.scaling == Scaling::rows)
+        return area(stored) * narrow;
+    if (traits.scaling == Scaling::dct && output != stored)
+        return area(JpegScaled::scaledSize(stored, dctDivisor(stored, output))) * narrow;
+    return 0;
+}
+
+// `wanted` scaled down to the largest size of its shape within `quickBytes`.
+QSize largestQuick(QSize wanted)
+{
+    const double factor = std::sqrt(double(quickBytes / narrow) / double(area(wanted)));
+    QSize size(int(wanted.width() * factor), int(wanted.height() * factor));
+    while (size.width() > 1 && area(size) * narrow > quickBytes)
+        size -= QSize(1, 1);
+    return size.expandedTo(QSize(1, 1));
+}
+
 // The bytes held at the peak of reading a picture stored at `stored` into `output`,
 // step by step as `ImageDecoder::read` and the conversion after it go; each step
 // holds its input and its result, earlier ones are gone.
@@ -170,11 +199,9 @@ qint64 costOf(const Traits& traits, QSize stored, QSize output, int turns)
         break;
     case Scaling::dct:
         if (output != stored) {
-            // Decoded in 32 bits; the decoder's coefficients are gone before the rest of the scaling.
+            // Decoded in 32 bits a row at a time and averaged into the output as it goes.
             const QSize decoded = JpegScaled::scaledSize(stored, dctDivisor(stored, output));
-            peak = traits.kept + area(decoded) * narrow;
-            if (decoded != output)
-                peak = std::max(peak, area(decoded) * narrow + area(output) * narrow);
+            peak = traits.kept + JpegScaled::workingBytes(decoded.width(), output.width()) + area(output) * narrow;
             size = output;
             depth = narrow;
             break;
@@ -253,16 +280,18 @@ std::optional<ImageDecoder::Plan> planWith(QImageReader& reader, const Traits& t
             wanted = stored.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     }
     const bool byRows = traits.scaling == Scaling::rows;
-    // Read by rows, it takes as long as a whole decode: what no whole decode within
-    // `most` could hold is refused as before, rather than read for seconds or minutes.
-    if (byRows && area(stored) * narrow > most)
-        return std::nullopt;
     // A read by rows passes over every row at any size: a picture the budget holds whole
     // is read once, whole, rather than again for each zoom.
     const bool readsScaled = traits.scaling != Scaling::none && !byRows;
-    for (const QSize output : readSizes(traits, stored, wanted)) {
+    // Only where a smaller read is a cheaper one: a picture decoded whole anyway is kept whole.
+    const bool quick
+        = traits.scaling != Scaling::none && costOf(traits, stored, wanted, turns) > ImageDecoder::budget / 2;
+    QList<QSize> sizes = readSizes(traits, stored, wanted);
+    if (quick)
+        sizes.prepend(largestQuick(wanted));
+    for (const QSize output : sizes) {
         const qint64 cost = costOf(traits, stored, output, turns);
-        if (cost > room)
+        if (cost > room || passedBytes(traits, stored, output) > most || (quick && area(output) * narrow > quickBytes))
             continue;
         const int jpegScale = traits.scaling == Scaling::dct && output != stored ? dctDivisor(stored, output) : 0;
         return ImageDecoder::Plan {output, turns, cost, output != wanted, byRows, readsScaled, jpegScale};
@@ -271,6 +300,11 @@ std::optional<ImageDecoder::Plan> planWith(QImageReader& reader, const Traits& t
 }
 
 } // namespace
+
+bool ImageDecoder::Plan::smallerTakesAsLong() const
+{
+    return byRows || jpegScale == JpegScaled::largestDivisor;
+}
 
 std::optional<ImageDecoder::Plan> ImageDecoder::plan(
     QImageReader& reader, std::optional<QSize> box, int turns, qint64 room, qint64 most)
@@ -312,11 +346,9 @@ QImage ImageDecoder::read(QImageReader& reader, const Plan& plan)
         QFile file(reader.fileName());
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        QImage image = JpegScaled::read(file, reader.size(), plan.jpegScale, plan.cost);
+        const QImage image = JpegScaled::read(file, reader.size(), plan.jpegScale, plan.output, plan.cost);
         if (image.isNull())
             return {};
-        if (image.size() != plan.output)
-            image = image.scaled(plan.output, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return turned(oriented(image, reader), plan.turns);
     }
     if (plan.readsScaled && plan.output != reader.size())

@@ -18,9 +18,11 @@ namespace quon {
 // full size whatever size it is read at). A read over the budget is made smaller
 // where that brings it within (JPEG decodes scaled, SVG draws smaller, a PNG is
 // read a row at a time into the smaller size, others only hand on a smaller copy), else not made at all, so a hostile
-// header claiming a huge size costs nothing. All reads and the pictures kept from them stay within the budget together:
-// a read is planned within what kept pictures leave, and waits while other reads hold too much of it. The file's own
-// orientation is applied.
+// header claiming a huge size costs nothing. Where a smaller read is a cheaper one, a
+// read whose picture would take over half the budget is made no larger than a 4096
+// square: filling that much fresh memory alone takes seconds. All reads and the pictures kept from them stay within the
+// budget together: a read is planned within what kept pictures leave, and waits while other reads hold too much of it.
+// The file's own orientation is applied.
 class ImageDecoder {
 public:
     // The whole of the budget that the previews and thumbnails share.
@@ -38,9 +40,12 @@ public:
         // its reading again when zoomed in; never for a PNG read by rows.
         bool readsScaled = false;
         // A JPEG read by our own decoder at 1/jpegScale of its size (1, 2, 4 or 8), then
-        // scaled the rest of the way; 0 for a read through Qt's reader.
+        // averaged the rest of the way; 0 for a read through Qt's reader.
         int jpegScale = 0;
         bool operator==(const Plan&) const = default;
+        // No smaller read would be quicker: it passes over every row, or decodes at
+        // the smallest scale there is, whatever size it makes.
+        bool smallerTakesAsLong() const;
     };
 
     ImageDecoder() = delete;

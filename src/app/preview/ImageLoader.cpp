@@ -79,9 +79,14 @@ ImageLoader::Picture ImageLoader::decode(const Request& request, MemoryBudget& m
     if (request.turns % 4 == 0 && whole && 2 * plan->cost <= room && reader.supportsAnimation()
         && reader.imageCount() > 1)
         return {{}, pixels, true};
+    const QSize asked = odd ? request.box.transposed() : request.box;
+    // The sharpest read the budget allows is made at once where it fills the box and a
+    // read for the box would take as long: the view then needs no second one.
+    const bool sharpestAsQuick = plan && plan->capped && plan->smallerTakesAsLong()
+        && (plan->output.width() >= asked.width() || plan->output.height() >= asked.height());
     std::optional<QSize> box;
-    if (!whole || (plan->readsScaled && muchLarger(pixels, request.box)))
-        box = odd ? request.box.transposed() : request.box;
+    if (!sharpestAsQuick && (!whole || (plan->readsScaled && muchLarger(pixels, request.box))))
+        box = asked;
     std::optional<ImageDecoder::Reserved> reserved = ImageDecoder::reserve(reader, box, request.turns, memory);
     if (!reserved)
         return {};

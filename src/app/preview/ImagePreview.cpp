@@ -86,8 +86,12 @@ void ImagePreview::pictureArrived(const ImageLoader::Request& request, const Ima
 {
     if (!m_shown || m_shown->path != request.path || m_shown->rotation != request.turns)
         return;
-    // A sharper read that failed leaves the picture there is; none sharper is asked for again.
-    if (picture.image.isNull() && !m_picture.isNull() && !m_movie) {
+    // A sharper read that failed, or came no larger than the picture there is, as one
+    // planned beside that picture can, leaves it; none sharper is asked for again.
+    const bool noSharper = picture.image.isNull()
+        || (picture.pixels == m_pixels && picture.image.width() <= m_picture.width()
+            && picture.image.height() <= m_picture.height());
+    if (noSharper && !m_picture.isNull() && !m_movie) {
         m_capped = true;
         return;
     }

@@ -1,5 +1,7 @@
 #include "app/preview/JpegScaled.h"
 
+#include "app/preview/RowAverage.h"
+
 #include <QIODevice>
 #include <csetjmp>
 #include <cstdio>
@@ -85,6 +87,8 @@ struct JpegReading {
     bool created = false;
     QImage image;
     std::vector<JSAMPLE> inks; // a row of CMYK, before it becomes RGB
+    std::vector<QRgb> row; // a row as decoded, before it is averaged
+    RowAverage average;
 
     ~JpegReading()
     {
@@ -114,18 +118,27 @@ struct JpegReading {
         info.progress = &progress;
     }
 
+    // Each row straight into the picture when it is of the decoded size, else
+    // averaged into it.
     void readRows()
     {
         const bool cmyk = info.out_color_space == JCS_CMYK;
         if (cmyk)
             inks.resize(size_t(info.output_width) * 4);
+        const bool averaged = image.size() != QSize(int(info.output_width), int(info.output_height));
+        if (averaged) {
+            row.resize(info.output_width);
+            average.start(image, QSize(int(info.output_width), int(info.output_height)));
+        }
         while (info.output_scanline < info.output_height) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(int(info.output_scanline)));
-            JSAMPROW row = cmyk ? inks.data() : reinterpret_cast<JSAMPROW>(line);
-            if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            QRgb* line = averaged ? row.data() : reinterpret_cast<QRgb*>(image.scanLine(int(info.output_scanline)));
+            JSAMPROW decoded = cmyk ? inks.data() : reinterpret_cast<JSAMPROW>(line);
+            if (jpeg_read_scanlines(&info, &decoded, 1) != 1)
                 failed(reinterpret_cast<j_common_ptr>(&info));
             if (cmyk)
                 toRgb(line);
+            if (averaged)
+                average.add(line);
         }
     }
 
@@ -149,9 +162,17 @@ QSize JpegScaled::scaledSize(QSize stored, int divisor)
     return QSize((stored.width() + divisor - 1) / divisor, (stored.height() + divisor - 1) / divisor);
 }
 
-QImage JpegScaled::read(QIODevice& device, QSize stored, int divisor, qint64 memory)
+qint64 JpegScaled::workingBytes(int decodedWidth, int outputWidth)
 {
-    if (stored.isEmpty() || (divisor != 1 && divisor != 2 && divisor != 4 && divisor != 8))
+    return qint64(decodedWidth) * (4 + 4) + RowAverage::workingBytes(decodedWidth, outputWidth);
+}
+
+QImage JpegScaled::read(QIODevice& device, QSize stored, int divisor, QSize output, qint64 memory)
+{
+    if (stored.isEmpty() || (divisor != 1 && divisor != 2 && divisor != 4 && divisor != 8) || output.isEmpty())
+        return {};
+    const QSize decoded = scaledSize(stored, divisor);
+    if (output.width() > decoded.width() || output.height() > decoded.height())
         return {};
     const auto reading = std::make_unique<JpegReading>();
     if (setjmp(reading->failure.jump))
@@ -166,9 +187,9 @@ QImage JpegScaled::read(QIODevice& device, QSize stored, int divisor, qint64 mem
     info.scale_num = 1;
     info.scale_denom = unsigned(divisor);
     jpeg_start_decompress(&info);
-    if (QSize(int(info.output_width), int(info.output_height)) != scaledSize(stored, divisor))
+    if (QSize(int(info.output_width), int(info.output_height)) != decoded)
         return {};
-    reading->image = QImage(scaledSize(stored, divisor), QImage::Format_RGB32);
+    reading->image = QImage(output, QImage::Format_RGB32);
     if (reading->image.isNull())
         return {};
     reading->readRows();

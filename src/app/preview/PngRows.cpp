@@ -1,6 +1,9 @@
 #include "app/preview/PngRows.h"
 
+#include "app/preview/RowAverage.h"
+
 #include <QIODevice>
+#include <algorithm>
 #include <csetjmp>
 #include <memory>
 #include <png.h>
@@ -45,10 +48,8 @@ struct PngReading {
     png_structp png = nullptr;
     png_infop info = nullptr;
     QImage image;
-    std::vector<png_byte> row;
-    std::vector<int> column; // the output column each stored column adds to
-    std::vector<int> columnCount; // stored columns in each output column
-    std::vector<quint64> sums; // premultiplied channels of the output row being made
+    std::vector<QRgb> row;
+    RowAverage average;
 
     PngReading()
         : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failed, warned)),
@@ -76,54 +77,21 @@ struct PngReading {
         return png_get_rowbytes(png, info) == size_t(stored.width()) * channels;
     }
 
-    void readRows(QSize stored, QSize output)
+    void readRows(QSize stored, QSize output, bool opaque)
     {
-        const int width = stored.width();
         const int height = stored.height();
         if (output == stored) {
             for (int y = 0; y < height; ++y)
                 png_read_row(png, image.scanLine(y), nullptr);
             return;
         }
-        row.resize(size_t(width) * channels);
-        column.resize(size_t(width));
-        columnCount.assign(size_t(output.width()), 0);
-        sums.assign(size_t(output.width()) * channels, 0);
-        for (int x = 0; x < width; ++x) {
-            column[size_t(x)] = int(qint64(x) * output.width() / width);
-            ++columnCount[size_t(column[size_t(x)])];
-        }
-        int rows = 0; // stored rows in the output row being made
+        row.resize(size_t(stored.width()));
+        average.start(image, stored);
         for (int y = 0; y < height; ++y) {
-            png_read_row(png, row.data(), nullptr);
-            const png_byte* pixel = row.data();
-            for (int x = 0; x < width; ++x, pixel += channels) {
-                const unsigned alpha = pixel[3];
-                quint64* sum = sums.data() + size_t(column[size_t(x)]) * channels;
-                sum[0] += (pixel[2] * alpha + 127) / 255;
-                sum[1] += (pixel[1] * alpha + 127) / 255;
-                sum[2] += (pixel[0] * alpha + 127) / 255;
-                sum[3] += alpha;
-            }
-            ++rows;
-            const int target = int(qint64(y) * output.height() / height);
-            if (y + 1 == height || int(qint64(y + 1) * output.height() / height) != target) {
-                finishRow(target, rows);
-                rows = 0;
-            }
-        }
-    }
-
-    // The averages of the sums into output row `target`, and the sums emptied.
-    void finishRow(int target, int rows)
-    {
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(target));
-        for (int x = 0; x < image.width(); ++x) {
-            quint64* sum = sums.data() + size_t(x) * channels;
-            const quint64 count = quint64(columnCount[size_t(x)]) * quint64(rows);
-            const auto mean = [count](quint64 total) { return int((total + count / 2) / count); };
-            out[x] = qRgba(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3]));
-            std::fill_n(sum, channels, 0);
+            png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            if (!opaque)
+                std::ranges::transform(row, row.begin(), [](QRgb pixel) { return qPremultiply(pixel); });
+            average.add(row.data());
         }
     }
 };
@@ -141,8 +109,8 @@ bool PngRows::readsByRow(QIODevice& device)
 qint64 PngRows::workingBytes(int width, int outputWidth)
 {
     // libpng's own rows, the current and the last, as stored at up to 8 bytes a
-    // pixel; the row as read; the column map; the output row's sums and counts.
-    return qint64(width) * (2 * 8 + channels + sizeof(int)) + qint64(outputWidth) * (channels * 8 + sizeof(int));
+    // pixel; the row as read; the averaging.
+    return qint64(width) * (2 * 8 + channels) + RowAverage::workingBytes(width, outputWidth);
 }
 
 QImage PngRows::read(QIODevice& device, QSize stored, QSize output)
@@ -157,6 +125,9 @@ QImage PngRows::read(QIODevice& device, QSize stored, QSize output)
     png_set_read_fn(reading->png, &device, readFrom);
     png_set_chunk_malloc_max(reading->png, chunkLimit);
     png_set_keep_unknown_chunks(reading->png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    // The chunks' own checksums still hold; this one would cost a pass over every
+    // decompressed byte, a gigabyte for a deflate bomb, for a preview.
+    png_set_option(reading->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     bool opaque = false;
     if (!reading->start(stored, opaque))
         return {};
@@ -168,7 +139,7 @@ QImage PngRows::read(QIODevice& device, QSize stored, QSize output)
                     : QImage::Format_ARGB32_Premultiplied);
     if (reading->image.isNull())
         return {};
-    reading->readRows(stored, output);
+    reading->readRows(stored, output, opaque);
     QImage image = std::move(reading->image);
     if (!opaque && whole)
         image.convertTo(QImage::Format_ARGB32_Premultiplied);

@@ -103,19 +103,44 @@ TEST(ImageDecoder, BeyondTheBudgetAJpegReadsOnlyScaledAndALongSvgStillDraws)
     const QString huge = test::pictures::hugeJpegHeader(
         dir.path(), test::pictures::JpegScans::baseline, test::pictures::JpegLength::padded);
     ASSERT_FALSE(huge.isEmpty());
-    // Whole, it is planned as large as the budget lets it: a quarter of each side.
-    QImageReader reader(huge);
-    const std::optional<ImageDecoder::Plan> whole = ImageDecoder::plan(reader, std::nullopt);
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->output, QSize(16375, 16375));
-    EXPECT_TRUE(whole->capped);
-    EXPECT_LE(whole->cost, ImageDecoder::budget);
     const QImage scaled = ImageDecoder::read(huge, QSize(800, 600));
     EXPECT_TRUE(scaled.isNull() || (scaled.width() <= 800 && scaled.height() <= 600));
 
     const QString svg = test::pictures::longSvg(dir.path(), 100000);
     ASSERT_FALSE(svg.isEmpty());
     EXPECT_EQ(ImageDecoder::read(svg, QSize(200, 200)).size(), QSize(200, 200));
+}
+
+// A picture larger than the budget, or one that would take over half of it, is read
+// no larger than 64 MiB: more would take seconds only to fill its memory.
+TEST(ImageDecoder, AReadOfOverHalfTheBudgetIsMadeNoLargerThanAQuickOne)
+{
+    const test::TempDir dir;
+    const struct {
+        const char* name;
+        QString path;
+        QSize output;
+    } cases[] = {
+        // 17 GB whole, 268 MB at the eighth the decoder reads at: read at the largest quick size instead.
+        {"baseline JPEG claiming 65,500 square",
+            test::pictures::hugeJpegHeader(
+                dir.path(), test::pictures::JpegScans::baseline, test::pictures::JpegLength::padded),
+            QSize(4095, 4095)},
+        // 860 MiB whole, within the budget but over half of it.
+        {"PNG bomb 15,000 square", test::pictures::pngBomb(dir.path(), 15000, std::nullopt), QSize(4096, 4096)},
+        // 137 MiB: read whole.
+        {"PNG bomb 6,000 square", test::pictures::pngBomb(dir.path(), 6000, std::nullopt), QSize(6000, 6000)},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.name);
+        ASSERT_FALSE(sample.path.isEmpty());
+        QImageReader reader(sample.path);
+        const std::optional<ImageDecoder::Plan> whole = ImageDecoder::plan(reader, std::nullopt);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(whole->output, sample.output);
+        EXPECT_EQ(whole->capped, sample.output != reader.size());
+        EXPECT_LE(whole->cost, ImageDecoder::budget);
+    }
 }
 
 TEST(ImageDecoder, AJpegCutShortStillShowsWhatItHas)
@@ -155,10 +180,12 @@ TEST(ImageDecoder, EveryReadIsCostedFromTheHeadersAndStaysWithinItsCost)
                 dir.path(), test::pictures::JpegScans::progressive, test::pictures::JpegLength::padded),
             QSize(256, 256), std::nullopt},
         {"PNG bomb 30,000 square", test::pictures::pngBomb(dir.path(), 30000), QSize(256, 256), std::nullopt},
+        // Decoded at an eighth, whose 268 MB of rows are averaged into the small copy as they come, never held;
+        // too long a pass for a thumbnail.
         {"baseline JPEG claiming 65,500 square",
             test::pictures::hugeJpegHeader(
                 dir.path(), test::pictures::JpegScans::baseline, test::pictures::JpegLength::padded),
-            QSize(256, 256), QSize(256, 256)},
+            QSize(256, 256), QSize(256, 256), false},
         // Read a row at a time into its small copy: 860 MiB of rows pass, but are never held.
         {"PNG bomb 15,000 square", test::pictures::pngBomb(dir.path(), 15000, std::nullopt), QSize(256, 256),
             QSize(256, 256), false},
@@ -372,6 +399,19 @@ TEST(ImageLoader, APictureOverTheBudgetComesAsLargeAsWhatKeptPicturesLeave)
     EXPECT_EQ(budget.left(), wholeButNotBesideItsFit - fitted.image.sizeInBytes() - sharper.image.sizeInBytes());
 }
 
+TEST(ImageLoader, APictureCappedAtTheSmallestScaleTheDecoderHasComesAtOnceAsLargeAsItCanBe)
+{
+    const test::TempDir dir;
+    const QString large = largeJpeg(dir);
+    ASSERT_FALSE(large.isEmpty());
+    // Room for its eighth, 207 square, and no larger: a read for the box would decode that eighth all the
+    // same, so the sharpest there can be comes now, and the view asks for no second one.
+    MemoryBudget budget(300'000);
+    const ImageLoader::Picture fit = ImageLoader::decode({large, 0, QSize(100, 100)}, budget);
+    EXPECT_EQ(fit.image.size(), QSize(207, 207));
+    EXPECT_TRUE(fit.capped);
+}
+
 TEST(ImagePreview, FitZoomAndMeasure)
 {
     const test::TempDir dir;
@@ -458,15 +498,18 @@ TEST(ImagePreview, APictureOverTheBudgetStaysWhenZoomedIn)
     ASSERT_TRUE(host.settledAtFit(large));
     EXPECT_EQ(host.view.picture().size(), QSize(600, 600));
 
-    // Zoomed in, the sharper read is as large as the budget beside the fit allows, also when asked
-    // for less than the whole, and no larger one is asked for.
+    // Zoomed in, the sharper read, averaged from the decoded rows, comes as large as asked beside the fit.
     host.show(large, 0.45);
     ASSERT_TRUE(host.settled());
-    EXPECT_EQ(host.view.picture().size(), QSize(825, 825));
+    EXPECT_EQ(host.view.picture().size(), QSize(1486, 1486));
     EXPECT_EQ(host.measures.last(), (ImageMeasure {QSizeF(1650, 1650), host.view.fit()}));
+    // Further in, a read beside that picture can only come smaller: the sharper one stays, and no
+    // other read is asked for.
     host.show(large, 2);
+    ASSERT_TRUE(host.settled());
+    EXPECT_EQ(host.view.picture().size(), QSize(1486, 1486));
+    host.show(large, 3);
     EXPECT_FALSE(host.view.loader().busy());
-    EXPECT_EQ(host.view.picture().size(), QSize(825, 825));
     EXPECT_EQ(host.view.pixels(), QSize(1650, 1650));
     const QImage shot = host.view.viewport()->grab().toImage();
     EXPECT_NE(shot.pixelColor(400, 300), host.view.palette().color(QPalette::Window));

@@ -7,18 +7,21 @@
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace quon;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QImage readScaled(const QByteArray& bytes, QSize stored, int divisor, qint64 memory = 64 << 20)
+// Read at `divisor` into `output`, or into the size the divisor decodes at.
+QImage readScaled(const QByteArray& bytes, QSize stored, int divisor, qint64 memory = 64 << 20,
+    std::optional<QSize> output = std::nullopt)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return JpegScaled::read(buffer, stored, divisor, memory);
+    return JpegScaled::read(buffer, stored, divisor, output.value_or(JpegScaled::scaledSize(stored, divisor)), memory);
 }
 
 QByteArray contentOf(const QString& path)
@@ -79,6 +82,12 @@ TEST(JpegScaled, EveryKindReadsAtEachScaleAsQtReadsItWhole)
             EXPECT_EQ(ours.format(), QImage::Format_RGB32);
             const QImage expected = qts.scaled(ours.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             EXPECT_LE(worstDifference(ours, expected), divisor == 1 ? 3 : 24);
+            // Smaller than the decoded size, and not by a whole factor: the decoded rows are averaged into it.
+            const QSize smaller(ours.width() * 2 / 3, ours.height() * 3 / 5);
+            const QImage averaged = readScaled(contentOf(path), qts.size(), divisor, 64 << 20, smaller);
+            ASSERT_EQ(averaged.size(), smaller);
+            EXPECT_LE(
+                worstDifference(averaged, ours.scaled(smaller, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), 24);
         }
     }
 }
@@ -102,17 +111,19 @@ TEST(JpegScaled, DamagedFilesReadAsFarAsTheyGoAndOthersGiveNothing)
         QSize stored;
         int divisor = 1;
         qint64 memory = 64 << 20;
+        std::optional<QSize> output = std::nullopt;
     } refused[] = {
         {"not a JPEG", "GIF89a" + whole.mid(6), stored},
         {"cut in its headers", whole.left(100), stored},
         {"another size than asked for", whole, QSize(300, 400)},
         {"a scale the decoder has no transform for", whole, stored, 3},
+        {"larger than the scale decodes", whole, stored, 2, 64 << 20, QSize(200, 151)},
         // 50 by 38 blocks for each of three components: far more than the memory allowed.
         {"progressive coefficients over the memory", contentOf(progressive), stored, 8, 100'000},
     };
     for (const auto& sample : refused) {
         SCOPED_TRACE(sample.name);
-        EXPECT_TRUE(readScaled(sample.bytes, sample.stored, sample.divisor, sample.memory).isNull());
+        EXPECT_TRUE(readScaled(sample.bytes, sample.stored, sample.divisor, sample.memory, sample.output).isNull());
     }
     EXPECT_EQ(readScaled(contentOf(progressive), stored, 8, 2 << 20).size(), QSize(50, 38));
 }
