@@ -9,7 +9,6 @@
 #include "support/Shell.h"
 #include "support/TempDir.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -178,10 +177,8 @@ TEST(PDFPreview, BrokenDocumentsHaveNoPagesAndAHugeOneOpensWithoutWaiting)
 
     const QString huge = test::writePdf(dir.file(u"huge.pdf"_s), 3000);
     ASSERT_FALSE(huge.isEmpty());
-    QElapsedTimer clock;
-    clock.start();
     host.show(huge);
-    EXPECT_LT(clock.elapsed(), 100); // opening is not the update's business
+    EXPECT_TRUE(host.view.opening()); // opening is not the update's business: it goes on after it
     ASSERT_TRUE(host.opened(3000));
     host.pager.go(2999);
     EXPECT_EQ(host.pager.current(), 2999);
