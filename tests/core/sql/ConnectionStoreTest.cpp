@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -296,7 +297,9 @@ TEST(ConnectionStoreShared, LivesInTheStateFolder)
     ASSERT_TRUE(TableHistory::shared().add({u"SELECT 1"_s}, key));
     const QString path = StateFolder::database();
     EXPECT_TRUE(path.startsWith(QString::fromUtf8(qgetenv("QUON_STATE_DIR"))));
-    EXPECT_EQ(names(ConnectionStore(path, std::make_shared<MemorySecrets>()).profiles()), QStringList {u"shared"_s});
+    // By id: the shared store, and so its earlier profiles, outlive the test in a repeated run.
+    const QList<ConnectionProfile> stored = ConnectionStore(path, std::make_shared<MemorySecrets>()).profiles();
+    EXPECT_EQ(std::ranges::count(stored, profile.id, &ConnectionProfile::id), 1);
     EXPECT_EQ(TableHistory(path).recent(key, 1), QStringList {u"SELECT 1"_s});
 }
 
