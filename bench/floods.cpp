@@ -2,7 +2,8 @@
 // reads it, in a process of its own under /usr/bin/time -v, which gives the peak
 // resident memory and the wall time. A picture is read as a thumbnail, and shown in
 // the image preview at fit and then zoomed to 1:1, a database view by its first page of rows, a data file as the data
-// tree. Each must end (shown, refused or stopped) within a few seconds and 1 GiB.
+// tree, whose parse is also stopped a second in, as moving to another file stops it. Each must end (shown, refused or
+// stopped) within a few seconds and 1 GiB.
 #include "app/filelist/ThumbnailCache.h"
 #include "app/preview/DataTreeView.h"
 #include "app/preview/ImagePreview.h"
@@ -15,9 +16,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -30,6 +34,22 @@ qsizetype nodeCount(const QList<DataNode>& nodes)
     for (const DataNode& node : nodes)
         count += nodeCount(node.children);
     return count;
+}
+
+// A tree's parse stopped a second into it, as moving to another file stops it: how
+// long the parse went on after the stop.
+QString stoppedParse(const QByteArray& content, const QString& language)
+{
+    std::atomic_bool stop = false;
+    std::optional<QList<DataNode>> roots;
+    std::thread parse([&] { roots = DataTree::parse(content, language, [&stop] { return stop.load(); }); });
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    stop = true;
+    parse.join();
+    const qint64 after = sinceStop.elapsed();
+    return roots ? u"ended before the stop"_s : u"stopped, %1 ms after the stop"_s.arg(after);
 }
 
 // The work of one case, in this process; what came of it, in a few words.
@@ -70,6 +90,8 @@ QString runCase(const QString& kind, const QString& path, const QString& languag
         }
     }
     const std::optional<QByteArray> content = readFileStart(path, DataTreeView::readLimit);
+    if (kind == u"datatree-stop")
+        return stoppedParse(content.value_or(QByteArray()), language);
     const std::optional<QList<DataNode>> roots = DataTree::parse(content.value_or(QByteArray()), language);
     return roots ? u"%1 rows"_s.arg(nodeCount(*roots)) : u"no tree"_s;
 }
@@ -149,6 +171,10 @@ int main(int argc, char** argv)
         test::shellQuote(database)));
     const QString numbers = written(u"numbers.json"_s, '[' + QByteArray("1,").repeated(8'000'000) + "1]");
     const QString nested = written(u"nested.yaml"_s, QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']'));
+    // As long as a preview reads, of what costs the parser the most per byte of either grammar.
+    const QString items = written(u"items.yaml"_s, QByteArray("- 1\n").repeated(DataTreeView::readLimit / 4));
+    const QString objects = written(u"objects.json"_s,
+        '[' + QByteArray(R"({"k":[1,2.5,true,null,"s"]},)").repeated(DataTreeView::readLimit / 28) + "0]");
     if (progressive.isEmpty() || baseline.isEmpty() || padded.isEmpty() || bomb.isEmpty())
         bench::shell(u"false"_s);
 
@@ -180,6 +206,10 @@ print(total)
     report("SQLite view of one 900 MB value, first page", measure(u"sqlite"_s, database));
     report("16 MB JSON of 8 million numbers, data tree", measure(u"datatree"_s, numbers, u"json"_s));
     report("YAML of a million nested flow levels, tree", measure(u"datatree"_s, nested, u"yaml"_s));
+    report("16 MiB YAML of 4 million items, tree", measure(u"datatree"_s, items, u"yaml"_s));
+    report("  the same, stopped a second in", measure(u"datatree-stop"_s, items, u"yaml"_s));
+    report("16 MiB JSON of small objects, tree", measure(u"datatree"_s, objects, u"json"_s));
+    report("  the same, stopped a second in", measure(u"datatree-stop"_s, objects, u"json"_s));
     std::printf("load average %s\n", qPrintable(bench::loadAverage()));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "syntax/JsonPrefix.h"
 #include "syntax/Sitter.h"
 #include "syntax/XmlTree.h"
+#include "syntax/YamlFlowDepth.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -37,7 +38,8 @@ enum class Grammar { json, yaml };
 // The tree of as much of the text as the parser's tree may hold: when it outgrows its
 // limit, the text is cut where it got to, halved, and parsed again. A JSON text of
 // more values than the tree takes is cut after the first value it leaves out before
-// it is parsed, which shows the same tree as parsing it whole at a fraction of the cost.
+// it is parsed, which shows the same tree as parsing it whole at a fraction of the cost;
+// a YAML text loses its flow collections nested deeper than the tree shows.
 std::optional<QList<DataNode>> walked(QByteArray utf8, Grammar grammar, const IsCancelled& isCancelled)
 {
     bool cut = false;
@@ -46,6 +48,9 @@ std::optional<QList<DataNode>> walked(QByteArray utf8, Grammar grammar, const Is
             utf8 = std::move(*prefix);
             cut = true;
         }
+    } else if (std::optional<QByteArray> shallow = yamlFlowWithin(utf8, DataTree::depthLimit + 1)) {
+        // The level past the limit stays, so that its row says the rest is too deep.
+        utf8 = std::move(*shallow);
     }
     for (;;) {
         Sitter::Made made

@@ -1,6 +1,7 @@
 #include "syntax/DataTree.h"
 #include "syntax/JsonPrefix.h"
 #include "syntax/Sitter.h"
+#include "syntax/YamlFlowDepth.h"
 
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
@@ -255,13 +256,14 @@ TEST(DataTree, CutsDeepNestingAtTwoHundredLevels)
         Kind container;
         std::optional<QString> overflowKey;
     };
-    const QByteArray flow = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    const QByteArray flow = QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']');
     // The YAML scanner holds about 250 levels of block indentation; deeper lines are
     // left out, and the levels above still parse.
     const DeepCase cases[] = {
         {"json", QByteArray(250, '[') + QByteArray(250, ']'), Kind::array, {}},
         {"json", QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']'), Kind::array, {}},
         {"yaml", flow, Kind::array, {}},
+        {"yaml", QByteArray("{a: ").repeated(300'000) + QByteArray(300'000, '}'), Kind::object, u"a"_qs},
         {"yaml", blockSequences(240), Kind::array, {}},
         {"yaml", blockSequences(260), Kind::array, {}},
         {"yaml", blockSequences(3'000), Kind::array, {}},
@@ -278,7 +280,7 @@ TEST(DataTree, CutsDeepNestingAtTwoHundredLevels)
     }
 
     // What follows a branch nested too deep still shows.
-    for (const QByteArray& deep : {blockSequences(300), blockSequences(3'000)}) {
+    for (const QByteArray& deep : {blockSequences(300), blockSequences(3'000), QByteArray("- " + flow + '\n')}) {
         const std::optional<QList<DataNode>> roots = DataTree::parse(deep + "- after\n", u"yaml"_qs);
         ASSERT_TRUE(roots);
         ASSERT_EQ(roots->first().children.size(), 2);
@@ -315,7 +317,6 @@ TEST(DataTree, AFileOfTooManyValuesShowsItsFirstOnesWithinBoundedMemory)
 {
     const QByteArray numbers = '[' + QByteArray("1,").repeated(8'000'000) + "1]";
     const QByteArray member = "{\"n\": " + numbers + '}';
-    const QByteArray flowNested = QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']');
     const QByteArray listed = QByteArray("- 1\n").repeated(1'200'000);
     const QByteArray elements = "<a>" + QByteArray("<b/>").repeated(1'200'000) + "</a>";
     const struct {
@@ -325,7 +326,6 @@ TEST(DataTree, AFileOfTooManyValuesShowsItsFirstOnesWithinBoundedMemory)
     } cases[] = {
         {"8 million numbers", "json", numbers},
         {"8 million numbers in a member", "json", member},
-        {"a million levels of flow sequences", "yaml", flowNested},
         {"many block items", "yaml", listed},
         {"many elements", "xml", elements},
     };
@@ -377,6 +377,38 @@ TEST(JsonPrefix, KeepsTheFirstValuesAndClosesWhatItCuts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(jsonPrefix(c.text, c.values), c.prefix) << c.text << " keeping " << c.values;
+}
+
+TEST(YamlFlowDepth, LeavesOutCollectionsDeeperThanItsLevelsAndNothingElse)
+{
+    const struct {
+        const char* text;
+        int levels;
+        std::optional<QByteArray> within;
+    } cases[] = {
+        {"[[1]]", 2, std::nullopt},
+        {"[[[1]]]", 2, QByteArray("[[]]")},
+        {"[[1], [[2, [3]]], 4]", 2, QByteArray("[[1], [], 4]")},
+        {"{a: {b: {c: 1}}, d: 2}", 2, QByteArray("{a: {b: }, d: 2}")},
+        {"a:\n  - [[x]]\n  - y\n", 1, QByteArray("a:\n  - []\n  - y\n")},
+        // Left open by the end of the text: what is kept is closed.
+        {"[{a: [[1, 2", 2, QByteArray("[{a: }]")},
+        // Brackets inside quotes, comments, block scalars and plain scalars of a block are text.
+        {R"(["[[", '[ it''s [', [x]])", 1, QByteArray(R"(["[[", '[ it''s [', ])")},
+        {"[a, # [[\n [x]]", 1, QByteArray("[a, # [[\n ]")},
+        {"s: |\n  [[\n  [[\n\nt: [[x]]\n", 1, QByteArray("s: |\n  [[\n  [[\n\nt: []\n")},
+        {"s: x[y {z\nt: [[x]]\n", 1, QByteArray("s: x[y {z\nt: []\n")},
+        {"s: it's\nt: [[x]]\n", 1, QByteArray("s: it's\nt: []\n")},
+        {"t: !!seq &a [[x]]\n", 1, QByteArray("t: !!seq &a []\n")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(yamlFlowWithin(c.text, c.levels), c.within) << c.text << " within " << c.levels;
+
+    // Quotes and brackets inside one long plain scalar are each looked at once.
+    for (const QByteArray& scalar : {QByteArray("a'").repeated(4'000'000), QByteArray("a[").repeated(4'000'000)}) {
+        const QByteArray text = "s: " + scalar + "\nt: [[x]]\n";
+        EXPECT_EQ(yamlFlowWithin(text, 1), "s: " + scalar + "\nt: []\n");
+    }
 }
 
 TEST(DataTree, ShowsWhatItCanOfBrokenText)
