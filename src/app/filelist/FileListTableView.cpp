@@ -132,6 +132,12 @@ bool FileListTableView::event(QEvent* event)
 
 void FileListTableView::keyPressEvent(QKeyEvent* event)
 {
+    // A key the rename field passes on belongs to the rename: its Return, which ends the edit, would
+    // otherwise open the row under its old name, or enter the folder that the rename takes away.
+    if (state() == EditingState) {
+        event->accept();
+        return;
+    }
     if (ListPane::dispatchCommand(
             *event, m_actions, keymap(), [this] { markAndAdvance(); }, [this] { beginRename(); }))
         return;

@@ -1,9 +1,9 @@
 #include "app/git/GitBar.h"
 
+#include "app/chrome/SymbolButton.h"
 #include "app/git/GitOutputWindow.h"
 #include "app/git/GitStatusSummary.h"
 #include "app/git/PlainButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/Theme.h"
 #include "app/settings/ToolbarButton.h"
@@ -145,8 +145,6 @@ void GitBar::addRepository()
     auto* name = new ElidedLabel(Qt::ElideMiddle, this);
     name->setObjectName(QStringLiteral("repository"));
     name->setFont(barFont(true));
-    // Shortens with the upstream note when the bar is narrow, never to nothing before it.
-    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     name->setText(repository.head.value_or(repository.name()));
     //: Tooltip of the git bar's branch: %1 is the repository's folder.
     name->setToolTip(tr("Repository: %1").arg(repository.root));
@@ -154,6 +152,9 @@ void GitBar::addRepository()
     connect(name, &QWidget::customContextMenuRequested, this,
         [this, name](const QPoint& at) { showMenu(name->mapToGlobal(at)); });
     addLabel(name);
+    // A narrow bar shortens the upstream note first: the branch keeps eight characters, a short name whole.
+    const int eight = name->fontMetrics().horizontalAdvance(QStringLiteral("0000000…"));
+    name->setMinimumWidth(std::min(name->sizeHint().width(), eight));
 }
 
 void GitBar::showMenu(const QPoint& at)

@@ -31,7 +31,7 @@ class CursorInWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir().mkpath(base + u"/left"_s);
+        QDir().mkpath(base + u"/left/folder"_s);
         QDir().mkpath(base + u"/right"_s);
         for (const QString& name : {u"alpha.txt"_s, u"beta.txt"_s, u"delta.txt"_s, u"gamma.txt"_s}) {
             QFile file(base + u"/left/"_s + name);
@@ -40,7 +40,7 @@ protected:
         app = test::windowOnFolders(base + u"/left"_s, base + u"/right"_s);
         ASSERT_TRUE(app);
         ASSERT_TRUE(
-            test::turnedUntil([this] { return panel().entries().size() == 5 && table() && table()->isVisible(); }));
+            test::turnedUntil([this] { return panel().entries().size() == 6 && table() && table()->isVisible(); }));
     }
 
     void TearDown() override { app.reset(); }
@@ -91,10 +91,12 @@ protected:
 
 TEST_F(CursorInWindowTest, ARenamedItemKeepsTheCursor)
 {
-    // In place, and moving up and down the sorted list.
+    // In place, and moving up and down the sorted list; the Return that ends a folder's rename
+    // once entered the folder by its old name.
     const struct {
         QString from, to;
-    } cases[] = {{u"gamma.txt"_s, u"gamma2.txt"_s}, {u"alpha.txt"_s, u"omega.txt"_s}, {u"delta.txt"_s, u"aaa.txt"_s}};
+    } cases[] = {{u"gamma.txt"_s, u"gamma2.txt"_s}, {u"alpha.txt"_s, u"omega.txt"_s}, {u"delta.txt"_s, u"aaa.txt"_s},
+        {u"folder"_s, u"renamed folder"_s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to.toStdString());
         cursorOn(c.from);
@@ -106,6 +108,7 @@ TEST_F(CursorInWindowTest, ARenamedItemKeepsTheCursor)
         QTest::keyClick(editor, Qt::Key_Return);
         ASSERT_TRUE(test::turnedUntil([&] { return QFile::exists(base + u"/left/"_s + c.to); }));
         expectCursorStaysOn(c.to);
+        EXPECT_EQ(panel().location().real, base + u"/left"_s);
     }
 }
 
@@ -121,7 +124,7 @@ TEST_F(CursorInWindowTest, ClosingTheQuickFilterKeepsTheRowTheCursorWasOn)
     press(Qt::Key_Down);
     ASSERT_TRUE(test::turnedUntil([&] { return modelCursor() == u"delta.txt"_s; })) << modelCursor().toStdString();
     press(Qt::Key_Escape);
-    ASSERT_TRUE(test::turnedUntil([&] { return !panel().quickFilter() && panel().entries().size() == 5; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().quickFilter() && panel().entries().size() == 6; }));
     expectCursorStaysOn(u"delta.txt"_s);
 }
 

@@ -11,6 +11,7 @@
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/widgets/ElidedLabel.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PanelView.h"
@@ -104,6 +105,12 @@ TEST_F(GitBarInWindowTest, AFailedRunShowsGitsOwnReasonInFullAndTheCountsStayRea
     QApplication::processEvents();
     EXPECT_GE(changes->width(), changes->sizeHint().width());
     EXPECT_GE(outcome->width(), bar().width() - 40) << "the line keeps the panel's width";
+    const ElidedLabel* branch = nullptr;
+    for (const ElidedLabel* each : bar().findChildren<ElidedLabel*>(u"repository"_s))
+        if (each->isVisible())
+            branch = each;
+    ASSERT_TRUE(branch);
+    EXPECT_EQ(branch->shownText(), u"main"_s) << "the upstream note shortens first";
     EXPECT_TRUE(test::saveScreenshots(&bar(), u"window-git-bar-error-narrow"_s));
 
     // Everything git printed is one click away.

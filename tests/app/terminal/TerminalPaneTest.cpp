@@ -2,11 +2,14 @@
 
 #include "app/shell/TabsModel.h"
 #include "core/terminal/ProcessInfo.h"
+#include "core/terminal/PseudoTerminal.h"
 #include "support/PidList.h"
 #include "support/Screenshot.h"
 #include "support/Utf8.h"
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <csignal>
 
@@ -189,6 +192,39 @@ TEST_F(TerminalPaneTest, PanesThatEndAndPanesClosedWhileBusy)
     typeLine(*second, q("exit 0"));
     EXPECT_TRUE(quon::test::turnedUntil([&] { return tab.terminals().terminals().size() == 1; }));
     EXPECT_EQ(tab.terminals().active(), &first);
+}
+
+// Closing a pane hangs it up as closing a terminal window does: the shell ends, and the jobs
+// that chose to outlive a hang-up run on past the grace time after which a shell would be killed.
+TEST_F(TerminalPaneTest, ClosingAPaneEndsTheShellAndLeavesJobsThatOutliveAHangUp)
+{
+    AppModel& tab = openBash(dir.path());
+    tab.terminals().splitTerminal(Qt::Horizontal);
+    TerminalSession* pane = tab.terminals().terminals()[1];
+    ASSERT_TRUE(quon::test::turnedUntil([&] { return pane->started() && !pane->screen().rowText(0).isEmpty(); }));
+    typeLine(*pane,
+        q("clear; nohup sleep 1000 >/dev/null 2>&1 & a=$!; (trap '' HUP; exec sleep 1001) & b=$!; "
+          "sleep 1002 & c=$!; disown $c; echo \"jobs: $$ $a $b $c.\""));
+    static const QRegularExpression printed(q("jobs: (\\d+) (\\d+) (\\d+) (\\d+)\\."));
+    QRegularExpressionMatch match;
+    ASSERT_TRUE(quon::test::turnedUntil([&] { return (match = printed.match(screenText(*pane))).hasMatch(); }));
+    const pid_t shell = pid_t(match.captured(1).toInt());
+    const QList<pid_t> jobs {
+        pid_t(match.captured(2).toInt()), pid_t(match.captured(3).toInt()), pid_t(match.captured(4).toInt())};
+    const auto cleanUp = qScopeGuard([&jobs] {
+        for (pid_t job : jobs)
+            ::kill(job, SIGKILL);
+    });
+
+    // The jobs are the shell's children: closing asks first, and the answer closes.
+    QTest::keyClick(&pane->view(), Qt::Key_W, shiftedChord);
+    ASSERT_EQ(questions.size(), 1);
+    pendingConfirm();
+    EXPECT_EQ(tab.terminals().terminals().size(), 1);
+    EXPECT_TRUE(quon::test::turnedUntil([&] { return ::kill(shell, 0) != 0; }, 6s)) << "ended and reaped";
+    quon::test::turnFor(2 * PseudoTerminal::hangUpGrace);
+    for (pid_t job : jobs)
+        EXPECT_EQ(::kill(job, 0), 0) << job << " runs on";
 }
 
 TEST_F(TerminalPaneTest, AFloodStopsAtCtrlCAndKeepsItsMemory)

@@ -151,10 +151,12 @@ TEST_F(RemoteCopyTest, MovesWithinTheHostMergeAndNeverIntoThemselves)
     ASSERT_TRUE(QFile::link(to, inHome(QStringLiteral("to-link"))));
     ASSERT_TRUE(QFile::link(inHome(QStringLiteral("missing/nothing")), inHome(QStringLiteral("dangling"))));
     const QString inner = to + QStringLiteral("/inner");
-    const QList<VirtualPath> links = wait(provider->move(
-        {remote(inHome(QStringLiteral("to-link"))), remote(inHome(QStringLiteral("dangling")))}, remote(inner), {}));
-    EXPECT_EQ(links,
-        (QList<VirtualPath> {remote(inner + QStringLiteral("/to-link")), remote(inner + QStringLiteral("/dangling"))}));
+    // Each on its own, as either one refused would end the move.
+    for (const QString& link : {QStringLiteral("dangling"), QStringLiteral("to-link")}) {
+        SCOPED_TRACE(link.toStdString());
+        EXPECT_EQ(wait(provider->move({remote(inHome(link))}, remote(inner), {})),
+            QList<VirtualPath> {remote(inner + u'/' + link)});
+    }
     EXPECT_EQ(QFileInfo(inner + QStringLiteral("/to-link")).symLinkTarget(), to);
     EXPECT_TRUE(QFileInfo(inner + QStringLiteral("/dangling")).isSymLink());
     EXPECT_TRUE(QFileInfo::exists(inner + QStringLiteral("/a")));
