@@ -231,6 +231,8 @@ public:
     const std::optional<QString>& previewKey() const { return m_previewKey; }
     bool previewAsText() const { return m_previewAsText; }
     const std::optional<Activity>& previewActivity() const { return m_previewActivity; }
+    // True once no scheduled run is still to show its file: waiting, recalling options or fetching.
+    bool previewSettled() const { return !m_previewWaitingRun; }
     // Re-evaluates what the preview shows, after a settling delay.
     void schedulePreview();
     static int previewDelay(const QString& name, bool extracting);
@@ -485,6 +487,7 @@ private:
     bool m_previewAsText = false;
     std::optional<Activity> m_previewActivity;
     int m_previewRun = 0; // raised by every schedule: a waiting or fetching run that sees another number stops
+    std::optional<int> m_previewWaitingRun; // the run scheduled last, until it ends
     std::optional<QString> m_previewScratch;
     std::optional<FetchedCopy> m_previewCopy; // of the last fetch
     bool m_previewFocused = false;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,7 @@ QString PanelModel::previewKey(const QString& name) const
 void PanelModel::cancelPreviewRun()
 {
     ++m_previewRun;
+    m_previewWaitingRun.reset();
     setPreviewActivity(std::nullopt);
 }
 
@@ -152,6 +154,7 @@ void PanelModel::schedulePreview()
     const int run = m_previewRun;
     const bool link = entry.isSymlink || entry.kind == FileEntry::Kind::symlink;
     const QString name = entry.name;
+    m_previewWaitingRun = run;
     QTimer::singleShot(previewDelay(name, !local), this,
         [this, run, item, key, link, name, provider] { loadPreview(run, item, key, link, name, provider); });
 }
@@ -159,6 +162,11 @@ void PanelModel::schedulePreview()
 QCoro::Task<void> PanelModel::loadPreview(
     int run, VirtualPath item, QString key, bool link, QString name, ProviderHandle provider)
 {
+    const QPointer<PanelModel> self(this);
+    const auto settle = qScopeGuard([self, run] {
+        if (self && self->m_previewWaitingRun == run)
+            self->m_previewWaitingRun.reset();
+    });
     // An edit begun while the run waited is left only by asking.
     if (run != m_previewRun || holdsPreviewForEdit())
         co_return;
@@ -177,7 +185,6 @@ QCoro::Task<void> PanelModel::loadPreview(
             break;
         }
     }
-    const QPointer<PanelModel> self(this);
     // Read beside the fetch, off the main thread: the database may be busy or slow.
     const QFuture<std::optional<PreviewMemory::Remembered>> recalling = m_memory.recall(key);
     if (local) {

@@ -34,11 +34,12 @@ protected:
         return panel;
     }
 
-    // Turns the loop until the preview rests: no run waits or fetches, the last change is out.
-    static void rest(PanelModel& panel, std::chrono::milliseconds span = std::chrono::milliseconds(250))
+    // Turns the loop past the settling delay, and on until the preview rests: no run
+    // waits, recalls or fetches, the last change is out.
+    static void rest(PanelModel& panel)
     {
-        turnFor(span);
-        turnedUntil([&panel] { return !panel.previewActivity(); });
+        turnFor(std::chrono::milliseconds(250));
+        ASSERT_TRUE(turnedUntil([&panel] { return panel.previewSettled() && !panel.previewActivity(); }));
         QCoreApplication::processEvents();
     }
 
