@@ -253,8 +253,9 @@ QFuture<void> PostgresConnection::close()
             }
             self->m_channel->transport().close();
             // The server notices a closed client only when the statement ends: a long one is stopped.
+            // Nobody waits for that: a server that does not answer holds it up to its time-out.
             if (busy)
-                self->sendCancel();
+                inBackground([self] { self->sendCancel(); }, &sqlPool());
         },
         &sqlPool());
 }
