@@ -3,12 +3,14 @@
 #include "core/sql/SQLError.h"
 
 #include <QtEndian>
+#include <cstring>
 
 namespace quon {
 
 namespace {
 
 constexpr quint32 largestMessage = 1073741824; // 1 GiB, the length field's bound
+constexpr qsizetype largeMessage = 4 << 20;
 
 void appendInt32(QByteArray& out, qint32 value)
 {
@@ -107,17 +109,42 @@ QByteArray terminate()
 
 } // namespace PostgresFrontend
 
+// A large message is received straight into a body of its final size:
+// a buffer that grows to hold it would take twice its size at times.
+void PostgresFrameBuffer::startLarge(char type, qsizetype bodySize)
+{
+    m_large = PostgresMessage {type, QByteArray(bodySize, Qt::Uninitialized)};
+    m_filled = pending() - 5;
+    std::memcpy(m_large->body.data(), m_bytes.constData() + m_offset + 5, size_t(m_filled));
+    m_bytes.clear();
+    m_offset = 0;
+}
+
 void PostgresFrameBuffer::append(const QByteArray& bytes)
 {
+    qsizetype taken = 0;
+    if (m_large) {
+        taken = std::min(bytes.size(), m_large->body.size() - m_filled);
+        std::memcpy(m_large->body.data() + m_filled, bytes.constData(), size_t(taken));
+        m_filled += taken;
+        if (taken == bytes.size())
+            return;
+    }
     if (m_offset > 0 && 2 * m_offset >= m_bytes.size()) {
         m_bytes.remove(0, m_offset);
         m_offset = 0;
     }
-    m_bytes.append(bytes);
+    m_bytes.append(QByteArrayView(bytes).sliced(taken));
 }
 
 std::optional<PostgresMessage> PostgresFrameBuffer::next()
 {
+    if (m_large) {
+        if (m_filled < m_large->body.size())
+            return std::nullopt;
+        m_filled = 0;
+        return std::exchange(m_large, std::nullopt);
+    }
     if (pending() < 5)
         return std::nullopt;
     const char* at = m_bytes.constData() + m_offset;
@@ -126,8 +153,12 @@ std::optional<PostgresMessage> PostgresFrameBuffer::next()
     if (length < 4 || length > largestMessage)
         throw SQLError::protocolViolation(
             u"message '" + postgresTypeLetter(type) + u"' claims " + QString::number(length) + u" bytes");
-    if (pending() < qsizetype(length) + 1)
+    const qsizetype size = qsizetype(length) + 1;
+    if (pending() < size) {
+        if (size > largeMessage)
+            startLarge(type, size - 5);
         return std::nullopt;
+    }
     PostgresMessage message {type, QByteArray(at + 5, qsizetype(length) - 4)};
     m_offset += qsizetype(length) + 1;
     if (m_offset == m_bytes.size()) {

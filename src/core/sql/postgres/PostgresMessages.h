@@ -46,11 +46,16 @@ public:
     // The next whole message, or none while it has not all arrived. A length
     // below 4 or above 1 GiB is a protocol violation, found before the body arrives.
     std::optional<PostgresMessage> next();
-    qsizetype pending() const { return m_bytes.size() - m_offset; }
+    // Bytes received and not yet returned.
+    qsizetype pending() const { return m_bytes.size() - m_offset + m_filled; }
 
 private:
+    void startLarge(char type, qsizetype bodySize);
+
     QByteArray m_bytes;
     qsizetype m_offset = 0;
+    std::optional<PostgresMessage> m_large; // a large message still arriving
+    qsizetype m_filled = 0; // of m_large's body
 };
 
 // The fields of one message body, read without ever passing its end.
