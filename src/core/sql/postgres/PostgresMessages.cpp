@@ -155,7 +155,8 @@ std::optional<PostgresMessage> PostgresFrameBuffer::next()
             u"message '" + postgresTypeLetter(type) + u"' claims " + QString::number(length) + u" bytes");
     const qsizetype size = qsizetype(length) + 1;
     if (pending() < size) {
-        if (size > largeMessage)
+        // Only once much of it came: a claim alone commits no memory.
+        if (size > largeMessage && pending() >= largeMessage)
             startLarge(type, size - 5);
         return std::nullopt;
     }
