@@ -13,23 +13,23 @@ namespace quon::test {
 
 namespace {
 
-const QString script = QStringLiteral(QUON_SOURCE_DIR "/scripts/postgres-fixture");
-const QString lockFile = QStringLiteral("/tmp/quon-postgres-fixture.lock");
+const QString postgresScript = QStringLiteral(QUON_SOURCE_DIR "/scripts/postgres-fixture");
+const QString postgresLock = QStringLiteral("/tmp/quon-postgres-fixture.lock");
 
 } // namespace
 
 PostgresFixture::PostgresFixture() : m_folder(m_parent.file(QStringLiteral("postgres")))
 {
-    m_lock = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    m_lock = ::open(QFile::encodeName(postgresLock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0) {
-        m_problem = u"cannot take the lock " + lockFile;
+        m_problem = u"cannot take the lock " + postgresLock;
         return;
     }
     // The servers' user must reach its folders inside.
     ::chmod(QFile::encodeName(m_parent.path()).constData(), 0755);
     const PeerTLS& certificate = TestCertificates::shared().localhost;
-    const ShellResult started = shell(shellQuote(script) + QStringLiteral(" start ") + shellQuote(m_folder) + u' '
-        + shellQuote(certificate.certificate) + u' ' + shellQuote(certificate.key));
+    const ShellResult started = shell(shellQuote(postgresScript) + QStringLiteral(" start ") + shellQuote(m_folder)
+        + u' ' + shellQuote(certificate.certificate) + u' ' + shellQuote(certificate.key));
     const QStringList words = started.output.trimmed().split(u' ');
     if (started.status != 0 || words.size() != 5) {
         m_problem = started.output;
@@ -42,7 +42,7 @@ PostgresFixture::PostgresFixture() : m_folder(m_parent.file(QStringLiteral("post
 
 PostgresFixture::~PostgresFixture()
 {
-    shell(shellQuote(script) + QStringLiteral(" stop ") + shellQuote(m_folder));
+    shell(shellQuote(postgresScript) + QStringLiteral(" stop ") + shellQuote(m_folder));
     if (m_lock >= 0)
         ::close(m_lock);
 }

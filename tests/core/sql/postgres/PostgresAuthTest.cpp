@@ -1,13 +1,14 @@
 #include "core/sql/postgres/PostgresAuth.h"
 #include "core/sql/SQLError.h"
 #include "support/PrintQString.h"
+#include "support/ReferencePBKDF2.h"
 
 #include <QRegularExpression>
 #include <chrono>
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 using namespace quon;
+using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -34,15 +35,6 @@ QString failureOf(const std::function<void()>& action)
         return error.description();
     }
     return u"(none)"_s;
-}
-
-QByteArray opensslPBKDF2(const QByteArray& password, const QByteArray& salt, int iterations)
-{
-    QByteArray out(32, '\0');
-    PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-        reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations, EVP_sha256(), 32,
-        reinterpret_cast<unsigned char*>(out.data()));
-    return out;
 }
 
 } // namespace
@@ -114,11 +106,11 @@ TEST(PostgresSCRAM, ServerFinalMustProveTheServer)
 TEST(PostgresSCRAM, PBKDF2MatchesOpenSSL)
 {
     for (const int rounds : {1, 4096, 100000})
-        EXPECT_EQ(PostgresSCRAM::pbkdf2("pencil", "salt", quint32(rounds)), opensslPBKDF2("pencil", "salt", rounds))
+        EXPECT_EQ(PostgresSCRAM::pbkdf2("pencil", "salt", quint32(rounds)), referencePBKDF2("pencil", "salt", rounds))
             << rounds;
     // A password longer than the HMAC block is hashed first.
     const QByteArray longPassword(100, 'p');
-    EXPECT_EQ(PostgresSCRAM::pbkdf2(longPassword, "s", 3), opensslPBKDF2(longPassword, "s", 3));
+    EXPECT_EQ(PostgresSCRAM::pbkdf2(longPassword, "s", 3), referencePBKDF2(longPassword, "s", 3));
 }
 
 // The checkpoint stops a long derivation: the login's time-out ends it.

@@ -7,11 +7,11 @@
 #include "core/sql/postgres/PostgresMessages.h"
 #include "support/Eventually.h"
 #include "support/FutureFailure.h"
+#include "support/PeakMemory.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedPeer.h"
 #include "support/TestCertificates.h"
 
-#include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -95,18 +95,6 @@ SQLError loginError(const ConnectRequest& request)
         return error;
     }
     return SQLError::connection(u"(logged in)"_s);
-}
-
-// The most memory the process has held so far, in MiB.
-qint64 peakMiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.sliced(6).trimmed().split(' ').value(0).toLongLong() / 1024;
-    return 0;
 }
 
 // A server that runs SCRAM with the client's own nonce: it answers the
@@ -438,10 +426,10 @@ TEST(PostgresPeer, FloodsKeepMemoryBounded)
         .send(backend('C', "SELECT 10000000\0"_ba) + ready)
         .stall();
     peer.listen();
-    const qint64 before = peakMiB();
+    const double before = peakMemoryMiB();
     const auto connection = PostgresConnection::open(requestTo(peer.port()));
     const QList<SQLResult> results = connection->execute(QString::fromUtf8(sql), 1).result();
-    EXPECT_LT(peakMiB(), before + 64);
+    EXPECT_LT(peakMemoryMiB(), before + 64);
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results[0].rows.size(), 1);
     EXPECT_TRUE(results[0].truncated);
@@ -464,7 +452,7 @@ TEST(PostgresPeer, FloodsKeepMemoryBounded)
     EXPECT_EQ(kept[0].rows, QList<QList<SQLValue>> {{SQLValue::integer(2)}});
     EXPECT_TRUE(kept[0].truncated);
     // One copy of the message: a buffer grown to hold it would take twice that.
-    EXPECT_LT(peakMiB(), before + 1024 + 256);
+    EXPECT_LT(peakMemoryMiB(), before + 1024 + 256);
 }
 
 // A server that never finishes: cancel cannot reach it, close from another thread ends the call.
