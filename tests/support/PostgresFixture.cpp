@@ -3,7 +3,9 @@
 #include "support/Shell.h"
 #include "support/TestCertificates.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +18,30 @@ namespace {
 const QString postgresScript = QStringLiteral(QUON_SOURCE_DIR "/scripts/postgres-fixture");
 const QString postgresLock = QStringLiteral("/tmp/quon-postgres-fixture.lock");
 
+// The lock file names the folder of the fixture that holds it. A name found
+// there by the next holder is of a program that died with its servers
+// running: they are stopped before new ones start.
+void stopLeftover(int lock)
+{
+    QFile file;
+    if (!file.open(lock, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return;
+    const QFileInfo leftover(QString::fromUtf8(file.readAll()).trimmed());
+    // Only a fixture's own folder: a temporary folder's "postgres".
+    if (leftover.fileName() != u"postgres" || QFileInfo(leftover.path()).path() != QDir::tempPath())
+        return;
+    shell(shellQuote(postgresScript) + QStringLiteral(" stop ") + shellQuote(leftover.filePath()));
+    QDir().rmdir(leftover.path());
+}
+
+void nameHolder(int lock, const QString& folder)
+{
+    if (::ftruncate(lock, 0) != 0)
+        return;
+    const QByteArray bytes = folder.toUtf8();
+    [[maybe_unused]] const auto written = ::pwrite(lock, bytes.constData(), size_t(bytes.size()), 0);
+}
+
 } // namespace
 
 PostgresFixture::PostgresFixture() : m_folder(m_parent.file(QStringLiteral("postgres")))
@@ -25,6 +51,8 @@ PostgresFixture::PostgresFixture() : m_folder(m_parent.file(QStringLiteral("post
         m_problem = u"cannot take the lock " + postgresLock;
         return;
     }
+    stopLeftover(m_lock);
+    nameHolder(m_lock, m_folder);
     // The servers' user must reach its folders inside.
     ::chmod(QFile::encodeName(m_parent.path()).constData(), 0755);
     const PeerTLS& certificate = TestCertificates::shared().localhost;
@@ -43,8 +71,10 @@ PostgresFixture::PostgresFixture() : m_folder(m_parent.file(QStringLiteral("post
 PostgresFixture::~PostgresFixture()
 {
     shell(shellQuote(postgresScript) + QStringLiteral(" stop ") + shellQuote(m_folder));
-    if (m_lock >= 0)
+    if (m_lock >= 0) {
+        nameHolder(m_lock, {});
         ::close(m_lock);
+    }
 }
 
 ConnectRequest PostgresFixture::request(const PostgresServer& server, const QString& user, TLSMode tls) const
