@@ -2,12 +2,19 @@
 
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLError.h"
+#include "core/sql/postgres/PostgresConnection.h"
 
 namespace quon::SQLConnector {
 
-QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest&)
+QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest& request)
 {
-    // No driver is built in yet.
+    switch (driver) {
+    case DatabaseDriver::postgres:
+        return PostgresConnection::connect(request);
+    default:
+        break;
+    }
+    // The other drivers are not built in yet.
     return QtFuture::makeExceptionalFuture<std::shared_ptr<SQLConnection>>(
         std::make_exception_ptr(SQLError::unsupported(DatabaseDrivers::title(driver) + u" connections")));
 }

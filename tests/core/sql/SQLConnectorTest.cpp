@@ -14,7 +14,17 @@ TEST(SQLConnector, DriversNotBuiltInFailAsUnsupported)
 {
     const ConnectRequest request(u"localhost"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
     for (DatabaseDriver driver : DatabaseDrivers::all) {
+        if (driver == DatabaseDriver::postgres)
+            continue;
         const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
         EXPECT_EQ(error.kind(), SQLError::Kind::unsupported);
     }
+}
+
+// The PostgreSQL driver is built in: it tries the server, and its own error comes back unchanged.
+TEST(SQLConnector, PostgresTriesTheServer)
+{
+    const ConnectRequest request(u"127.0.0.1"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
+    const SQLError error = failureOf<SQLError>(SQLConnector::connect(DatabaseDriver::postgres, request));
+    EXPECT_EQ(error.kind(), SQLError::Kind::connection) << error.message().toStdString();
 }
