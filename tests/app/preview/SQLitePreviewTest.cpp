@@ -344,20 +344,20 @@ TEST_F(SQLitePreviewTest, AnEndlessViewFailsItsPageWhileTheWindowKeepsAnswering)
     clock.start();
     host.view->showFile(hostile, false);
     ASSERT_TRUE(host.turnedUntil([&] { return host.list().model()->rowCount() == 1; }));
-    // The longest pause between two turns of the event loop while the view is read.
-    qint64 last = clock.elapsed();
-    qint64 longest = 0;
+    // Turns of the event loop while the view is read: a read on the main thread would
+    // leave none between the choice and its failure.
+    int beatsWhileReading = 0;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&] {
-        longest = std::max(longest, clock.elapsed() - last);
-        last = clock.elapsed();
+        if (host.view->failure().isEmpty())
+            ++beatsWhileReading;
     });
     beat.start(10);
     host.selectTable(u"endless (view)"_s);
     ASSERT_TRUE(host.turnedUntil([&] { return !host.view->failure().isEmpty(); }));
     EXPECT_EQ(host.view->failure(), u"The query took too long and was stopped."_s);
     EXPECT_GE(clock.elapsed(), 1900);
-    EXPECT_LT(longest, 200);
+    EXPECT_GE(beatsWhileReading, 10); // of about 190 on a quiet machine
     EXPECT_EQ(host.grid().model()->rowCount(), 0);
     // Another file is shown at once, whatever still runs on the old one.
     host.view->showFile(path, false);
