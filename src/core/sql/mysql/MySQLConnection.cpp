@@ -156,8 +156,14 @@ template<typename Body> auto MySQLConnection::exchange(Body body)
         m_running = true;
     }
     const auto idle = qScopeGuard([this] {
-        const std::lock_guard lock(m_stateLock);
-        m_running = false;
+        QFuture<void> killer;
+        {
+            const std::lock_guard lock(m_stateLock);
+            m_running = false;
+            killer = std::exchange(m_killer, {});
+        }
+        // A statement ends after the connection that stopped it, which then leaves nothing behind.
+        killer.waitForFinished();
     });
     try {
         return body();
@@ -176,12 +182,16 @@ template<typename Body> auto MySQLConnection::exchange(Body body)
 
 QFuture<QList<SQLResult>> MySQLConnection::execute(const QString& sql, int rowLimit)
 {
-    return inBackground([self = shared_from_this(), sql, rowLimit] { return self->run(sql, rowLimit); }, &sqlPool());
+    // The task lets go of the connection before its future settles: the last owner may be the task.
+    return inBackground(
+        [self = shared_from_this(), sql, rowLimit]() mutable { return std::exchange(self, {})->run(sql, rowLimit); },
+        &sqlPool());
 }
 
 QFuture<void> MySQLConnection::use(const QString& database)
 {
-    return inBackground([self = shared_from_this(), database] { self->useNow(database); }, &sqlPool());
+    return inBackground(
+        [self = shared_from_this(), database]() mutable { std::exchange(self, {})->useNow(database); }, &sqlPool());
 }
 
 QList<SQLResult> MySQLConnection::run(const QString& sql, int rowLimit)
@@ -286,27 +296,28 @@ quint16 MySQLConnection::readResultSet(const QByteArray& header, int rowLimit, S
 
 void MySQLConnection::cancel()
 {
-    {
-        const std::lock_guard lock(m_stateLock);
-        if (!m_running || m_closed)
-            return;
-    }
     ConnectRequest killer = m_request;
     killer.database = std::nullopt;
     killer.timeout = killer.timeout > 0 ? std::min(killer.timeout, 10.0) : 10.0;
     const QString kill = u"KILL QUERY " + QString::number(m_connectionID);
-    sqlPool().start([killer, kill] {
-        try {
-            const std::shared_ptr<MySQLConnection> second = open(killer);
+    const std::lock_guard lock(m_stateLock);
+    if (!m_running || m_closed || m_killer.isRunning())
+        return;
+    // Started under the lock, so the statement's end cannot miss it.
+    m_killer = inBackground(
+        [killer, kill] {
             try {
-                second->run(kill, defaultRowLimit);
+                const std::shared_ptr<MySQLConnection> second = open(killer);
+                try {
+                    second->run(kill, defaultRowLimit);
+                } catch (const SQLError&) {
+                }
+                second->sendQuitAndClose();
             } catch (const SQLError&) {
+                // Nothing more to try: the statement runs on.
             }
-            second->sendQuitAndClose();
-        } catch (const SQLError&) {
-            // Nothing more to try: the statement runs on.
-        }
-    });
+        },
+        &sqlPool());
 }
 
 QFuture<void> MySQLConnection::close()
@@ -324,7 +335,8 @@ QFuture<void> MySQLConnection::close()
         m_transport->close();
         return QtFuture::makeReadyFuture();
     }
-    return inBackground([self = shared_from_this()] { self->sendQuitAndClose(); }, &sqlPool());
+    return inBackground(
+        [self = shared_from_this()]() mutable { std::exchange(self, {})->sendQuitAndClose(); }, &sqlPool());
 }
 
 void MySQLConnection::sendQuitAndClose()

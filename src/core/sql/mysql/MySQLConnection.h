@@ -68,6 +68,7 @@ private:
     std::mutex m_stateLock; // never held across a wait
     bool m_running = false;
     bool m_closed = false;
+    QFuture<void> m_killer; // the KILL QUERY of the statement in flight
     std::atomic<bool> m_backslashEscapes = true;
 };
 

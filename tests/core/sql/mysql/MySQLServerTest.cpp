@@ -5,6 +5,7 @@
 #include "core/sql/mysql/MySQLConnection.h"
 #include "support/MariaDbFixture.h"
 #include "support/PrintQString.h"
+#include "support/PrintSQLError.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
