@@ -432,3 +432,81 @@ TEST(MySQLPeerQuery, HostileAnswersEndInTheirErrors)
         EXPECT_EQ(outcome.closed, c.closed);
     }
 }
+
+namespace {
+
+// The peak resident memory since `resetPeakMemory`, in bytes.
+qsizetype peakMemory()
+{
+    QFile status(u"/proc/self/status"_s);
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// 256 copies of `payload` in packets numbered from `first`, so that the run repeats in step.
+QByteArray numberedRun(const QByteArray& payload, quint8 first)
+{
+    QByteArray out;
+    for (int i = 0; i < 256; ++i)
+        out += packet(quint8(first + i), payload);
+    return out;
+}
+
+} // namespace
+
+TEST(MySQLPeerQuery, EndlessResultsAreCutOff)
+{
+    const QByteArray run = numberedRun(okPayload(0x000A), 1);
+    ScriptedPeer peer;
+    peer.send(packet(0, greetingPayload("mysql_native_password", plainCapabilities)))
+        .expect(responseSize(plainCapabilities, 20, u"mysql_native_password"_s))
+        .send(packet(2, okPayload()))
+        .expect(4 + 1 + 8)
+        .sendRepeated(run, run.size() * 400)
+        .stall();
+    peer.listen();
+    const auto connection = MySQLConnection::open(peerRequest(peer));
+    try {
+        connection->run(u"SELECT x"_s, 10);
+        ADD_FAILURE() << "endless results were taken";
+    } catch (const SQLError& error) {
+        EXPECT_EQ(error, SQLError::protocolViolation(u"more than 100,000 results"_s));
+    }
+}
+
+// Ten million rows past a limit of ten are drained without being kept.
+TEST(MySQLPeerQuery, RowsPastTheLimitKeepMemoryFlat)
+{
+    const QByteArray run = numberedRun("\x01"
+                                       "7",
+        3);
+    const qsizetype runs = 39063; // 10,000,128 rows
+    ScriptedPeer peer;
+    peer.send(packet(0, greetingPayload("mysql_native_password", plainCapabilities)))
+        .expect(responseSize(plainCapabilities, 20, u"mysql_native_password"_s))
+        .send(packet(2, okPayload()))
+        .expect(4 + 1 + 8)
+        .send(packet(1, "\x01") + packet(2, columnPayload("n")))
+        .sendRepeated(run, run.size() * runs)
+        .send(packet(3, "\xfe" + okPayload().mid(1)))
+        .stall();
+    peer.listen();
+    const auto connection = MySQLConnection::open(peerRequest(peer));
+    resetPeakMemory();
+    const qsizetype before = peakMemory();
+    const QList<SQLResult> results = connection->run(u"SELECT x"_s, 10);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].rows.size(), 10);
+    EXPECT_TRUE(results[0].truncated);
+    EXPECT_LT(peakMemory() - before, qsizetype(64) << 20);
+}
