@@ -8,6 +8,7 @@
 #include "core/sql/mysql/MySQLPreamble.h"
 #include "core/sql/mysql/MySQLPublicKey.h"
 #include "support/FuzzLoop.h"
+#include "support/MySQLPayloads.h"
 
 #include <cstdio>
 #include <random>
@@ -17,22 +18,13 @@ using namespace quon;
 
 namespace {
 
-QByteArray lenencOf(const QByteArray& bytes)
-{
-    MySQLWriter writer;
-    writer.lenenc(quint64(bytes.size()));
-    writer.append(bytes);
-    return writer.bytes();
-}
-
 std::vector<QByteArray> seeds()
 {
     const QByteArray greeting = QByteArray(1, '\x0a') + "10.11.5-MariaDB" + '\0' + QByteArray("\x07\0\0\0", 4)
         + "abcdefgh" + '\0' + QByteArray("\xff\xf7\x2d\x02\x00\xff\x81\x15", 8) + QByteArray(10, '\0') + "ijklmnopqrst"
         + '\0' + "mysql_native_password" + '\0';
-    const QByteArray column = lenencOf("def") + lenencOf("db") + lenencOf("t") + lenencOf("t") + lenencOf("name")
-        + lenencOf("name") + QByteArray("\x0c\x2d\x00\x0b\x00\x00\x00\x03\x20\x00\x00\x00\x00", 13);
-    const QByteArray row = lenencOf("12") + QByteArray(1, '\xfb') + lenencOf(QByteArray(300, 'v'))
+    const QByteArray column = test::columnPayload(test::lenencString("name"), 45, 11, 3, 0x20);
+    const QByteArray row = test::lenencString("12") + QByteArray(1, '\xfb') + test::lenencString(QByteArray(300, 'v'))
         + QByteArray("\xfe\x00\x00\x00\x00\x00\x00\x00\x80", 9);
     const QByteArray key = "-----BEGIN PUBLIC KEY-----\nMA0GCSqGSIb3DQEBAQUAAwIAAA==\r\n-----END PUBLIC KEY-----\n";
     quint8 sequence = 0;

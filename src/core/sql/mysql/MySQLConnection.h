@@ -13,7 +13,6 @@ namespace quon {
 
 class MySQLChannel;
 class WireTransport;
-struct MySQLColumnDefinition;
 
 // The SQLConnection of MariaDB and MySQL servers: the text protocol over the
 // wire transport, cancelling through KILL QUERY on a second connection.

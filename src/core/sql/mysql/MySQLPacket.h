@@ -63,8 +63,6 @@ public:
     QByteArrayView nulTerminated();
     quint64 lenenc();
     std::optional<QByteArrayView> lenencBytesOrNull();
-    // The length-encoded string, empty for NULL.
-    QByteArrayView lenencBytes() { return lenencBytesOrNull().value_or(QByteArrayView()); }
     QByteArrayView rest();
 
     qsizetype remaining() const { return m_bytes.size() - m_position; }

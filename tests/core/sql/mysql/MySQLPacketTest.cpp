@@ -2,6 +2,7 @@
 #include "core/sql/SQLError.h"
 #include "core/sql/mysql/MySQLColumn.h"
 #include "core/sql/mysql/MySQLGreeting.h"
+#include "support/MySQLPayloads.h"
 #include "support/PrintQString.h"
 
 #include <functional>
@@ -199,22 +200,6 @@ TEST(MySQLGreeting, FieldsScrambleAndCuts)
 
 namespace {
 
-QByteArray lenencText(const QByteArray& text)
-{
-    MySQLWriter writer;
-    writer.lenenc(quint64(text.size()));
-    writer.append(text);
-    return writer.bytes();
-}
-
-QByteArray definitionBytes(const QByteArray& nameField, int charset, quint32 length, int type, int flags)
-{
-    QByteArray out = lenencText("def") + lenencText("db") + lenencText("t") + lenencText("t") + nameField
-        + lenencText("c") + bytesOf({0x0C, charset & 0xFF, charset >> 8});
-    out += bytesOf({int(length & 0xFF), int((length >> 8) & 0xFF), 0, 0, type, flags & 0xFF, flags >> 8, 0, 0, 0});
-    return out;
-}
-
 MySQLColumnDefinition column(int type, int charset = 45, int flags = 0, quint32 length = 11)
 {
     return MySQLColumnDefinition {u"c"_s, quint16(charset), length, quint8(type), quint16(flags)};
@@ -224,10 +209,10 @@ MySQLColumnDefinition column(int type, int charset = 45, int flags = 0, quint32 
 
 TEST(MySQLColumnDefinition, ParsesAndCuts)
 {
-    EXPECT_EQ(MySQLColumnDefinition::parse(definitionBytes(lenencText("total"), 63, 20, 8, 0x20)),
+    EXPECT_EQ(MySQLColumnDefinition::parse(test::columnPayload(test::lenencString("total"), 63, 20, 8, 0x20)),
         (MySQLColumnDefinition {u"total"_s, 63, 20, 8, 0x20}));
-    EXPECT_EQ(MySQLColumnDefinition::parse(definitionBytes(bytesOf({0xFB}), 45, 1, 3, 0)).name, QString());
-    const QByteArray whole = definitionBytes(lenencText("n"), 45, 1, 3, 0);
+    EXPECT_EQ(MySQLColumnDefinition::parse(test::columnPayload(bytesOf({0xFB}), 45, 1, 3, 0)).name, QString());
+    const QByteArray whole = test::columnPayload(test::lenencString("n"), 45, 1, 3, 0);
     EXPECT_EQ(violationOf([&] { MySQLColumnDefinition::parse(whole.left(whole.size() - 6)); }),
         u"packet ends early (reading u8)"_s);
 }

@@ -5,6 +5,7 @@
 #include "core/sql/mysql/MySQLEd25519.h"
 #include "core/sql/mysql/MySQLLogin.h"
 #include "core/sql/mysql/MySQLPacket.h"
+#include "support/MySQLPayloads.h"
 #include "support/PrintQString.h"
 #include "support/PrintSQLError.h"
 #include "support/ScriptedPeer.h"
@@ -280,6 +281,16 @@ TEST(MySQLPeerLogin, BadGreetingsAndEndlessSwitches)
     old.listen();
     EXPECT_EQ(loginFails(peerRequest(old)), SQLError::protocolViolation(u"handshake version 9, not 10"_s));
 
+    // "When offered" without an offer stops before the login packet, away from this computer.
+    ScriptedPeer plain;
+    plain.send(packet(0, greetingPayload("mysql_native_password", plainCapabilities))).expect(1);
+    plain.listen();
+    ConnectRequest away = peerRequest(plain, TLSMode::prefer);
+    away.exemptsThisMac = false;
+    EXPECT_EQ(loginFails(away), SQLError::notEncrypted(u"127.0.0.1"_s));
+    ASSERT_TRUE(plain.waitForScripts(1));
+    EXPECT_TRUE(plain.received().isEmpty());
+
     // Each switch is answered, and the login ends at its time-out.
     ScriptedPeer endless;
     endless.send(packet(0, greetingPayload("mysql_native_password", plainCapabilities)))
@@ -293,20 +304,6 @@ TEST(MySQLPeerLogin, BadGreetingsAndEndlessSwitches)
 }
 
 namespace {
-
-QByteArray lenencBytes(const QByteArray& bytes)
-{
-    MySQLWriter writer;
-    writer.lenenc(quint64(bytes.size()));
-    writer.append(bytes);
-    return writer.bytes();
-}
-
-QByteArray columnPayload(const QByteArray& name)
-{
-    return lenencBytes("def") + lenencBytes("") + lenencBytes("") + lenencBytes("") + lenencBytes(name)
-        + lenencBytes("") + '\x0c' + le(45, 2) + le(11, 4) + '\x03' + le(0, 2) + QByteArray(3, '\0');
-}
 
 // A peer logged in with `capabilities` that answers one query with `answer`, then waits.
 void answering(ScriptedPeer& peer, const QString& sql, const QByteArray& answer,
@@ -356,8 +353,8 @@ Outcome query(
 
 TEST(MySQLPeerQuery, HostileAnswersEndInTheirErrors)
 {
-    const QByteArray column = packet(2, columnPayload("n"));
-    const QByteArray twoColumns = packet(1, "\x02") + column + packet(3, columnPayload("m"));
+    const QByteArray column = packet(2, columnPayload(lenencString("n")));
+    const QByteArray twoColumns = packet(1, "\x02") + column + packet(3, columnPayload(lenencString("m")));
     const struct {
         const char* what;
         QByteArray answer;
@@ -496,7 +493,7 @@ TEST(MySQLPeerQuery, RowsPastTheLimitKeepMemoryFlat)
         .expect(responseSize(plainCapabilities, 20, u"mysql_native_password"_s))
         .send(packet(2, okPayload()))
         .expect(4 + 1 + 8)
-        .send(packet(1, "\x01") + packet(2, columnPayload("n")))
+        .send(packet(1, "\x01") + packet(2, columnPayload(lenencString("n"))))
         .sendRepeated(run, run.size() * runs)
         .send(packet(3, "\xfe" + okPayload().mid(1)))
         .stall();

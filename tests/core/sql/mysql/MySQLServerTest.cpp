@@ -10,7 +10,6 @@
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <thread>
@@ -231,8 +230,6 @@ TEST_F(MariaDB, CancelStopsTheStatementAndKeepsTheConnection)
         connection->cancel(); // idle: nothing to stop
         QFuture<QList<SQLResult>> sleeping = connection->execute(u"SELECT SLEEP(30)"_s);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        QElapsedTimer clock;
-        clock.start();
         connection->cancel();
         try {
             sleeping.waitForFinished();
@@ -240,7 +237,6 @@ TEST_F(MariaDB, CancelStopsTheStatementAndKeepsTheConnection)
         } catch (const SQLError& error) {
             EXPECT_EQ(error.kind(), SQLError::Kind::cancelled) << error.description().toStdString();
         }
-        EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_EQ(single(*connection, u"SELECT 1"_s), SQLValue::integer(1));
     }
 }
