@@ -167,6 +167,12 @@ struct ScriptedPeer::Connection {
         BIO_set_mem_eof_return(out, -1);
         SSL_set_bio(ssl, in, out);
         SSL_set_accept_state(ssl);
+        // A client that does not wait for an answer (MySQL's SSL request) sends its hello
+        // right behind the request: what came after the last step's bytes starts the handshake.
+        if (!dataIn.isEmpty()) {
+            BIO_write(in, dataIn.constData(), int(dataIn.size()));
+            dataIn.clear();
+        }
         qsizetype sent = 0;
         for (;;) {
             const int result = SSL_do_handshake(ssl);

@@ -2,6 +2,7 @@
 
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLError.h"
+#include "core/sql/mysql/MySQLConnection.h"
 #include "core/sql/postgres/PostgresConnection.h"
 
 namespace quon::SQLConnector {
@@ -11,6 +12,8 @@ QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const Con
     switch (driver) {
     case DatabaseDriver::postgres:
         return PostgresConnection::connect(request);
+    case DatabaseDriver::mariadb:
+        return MySQLConnection::connect(request);
     default:
         break;
     }

@@ -14,17 +14,19 @@ TEST(SQLConnector, DriversNotBuiltInFailAsUnsupported)
 {
     const ConnectRequest request(u"localhost"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
     for (DatabaseDriver driver : DatabaseDrivers::all) {
-        if (driver == DatabaseDriver::postgres)
+        if (driver == DatabaseDriver::postgres || driver == DatabaseDriver::mariadb)
             continue;
         const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
         EXPECT_EQ(error.kind(), SQLError::Kind::unsupported);
     }
 }
 
-// The PostgreSQL driver is built in: it tries the server, and its own error comes back unchanged.
-TEST(SQLConnector, PostgresTriesTheServer)
+// A built-in driver tries the server, which is not there, and its own error comes back unchanged.
+TEST(SQLConnector, BuiltInDriversTryTheServer)
 {
     const ConnectRequest request(u"127.0.0.1"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
-    const SQLError error = failureOf<SQLError>(SQLConnector::connect(DatabaseDriver::postgres, request));
-    EXPECT_EQ(error.kind(), SQLError::Kind::connection) << error.message().toStdString();
+    for (DatabaseDriver driver : {DatabaseDriver::postgres, DatabaseDriver::mariadb}) {
+        const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
+        EXPECT_EQ(error.kind(), SQLError::Kind::connection) << error.message().toStdString();
+    }
 }

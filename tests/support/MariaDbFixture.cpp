@@ -1,0 +1,58 @@
+#include "support/MariaDbFixture.h"
+
+#include "support/Shell.h"
+#include "support/TestCertificates.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quon::test {
+
+namespace {
+
+const QString fixtureScript = QStringLiteral(QUON_SOURCE_DIR "/scripts/mariadb-fixture");
+constexpr const char* fixtureLock = "/tmp/quon-mariadb-fixture.lock";
+
+} // namespace
+
+const MariaDbFixture& MariaDbFixture::shared()
+{
+    static const MariaDbFixture fixture;
+    return fixture;
+}
+
+MariaDbFixture::MariaDbFixture()
+{
+    m_lock = ::open(fixtureLock, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0) {
+        m_problem = QStringLiteral("cannot take the lock %1").arg(QString::fromLatin1(fixtureLock));
+        return;
+    }
+    // The servers run as the mysql user when we are root: every folder on the way must be open to it.
+    ::chmod(QFile::encodeName(m_parent.path()).constData(), 0755);
+    m_folder = m_parent.file(QStringLiteral("mariadb"));
+    const TestCertificates& certificates = TestCertificates::shared();
+    const ShellResult started = shell(shellQuote(fixtureScript) + QStringLiteral(" start ") + shellQuote(m_folder)
+        + u' ' + shellQuote(certificates.localhost.certificate) + u' ' + shellQuote(certificates.localhost.key) + u' '
+        + shellQuote(certificates.caFile) + QStringLiteral(" 2>&1"));
+    const QStringList words = started.output.trimmed().split(u' ');
+    if (started.status != 0 || words.size() != 2) {
+        m_problem = started.output;
+        return;
+    }
+    m_plainPort = words[0].toInt();
+    m_tlsPort = words[1].toInt();
+}
+
+MariaDbFixture::~MariaDbFixture()
+{
+    if (!m_folder.isEmpty())
+        shell(shellQuote(fixtureScript) + QStringLiteral(" stop ") + shellQuote(m_folder));
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+} // namespace quon::test
