@@ -1,13 +1,24 @@
 #include "core/sql/SQLConnector.h"
 
+#include "core/base/Background.h"
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLError.h"
+#include "core/sql/SQLPool.h"
+#include "core/sql/SQLiteConnection.h"
 
 namespace quon::SQLConnector {
 
-QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest&)
+QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest& request)
 {
-    // No driver is built in yet.
+    if (driver == DatabaseDriver::sqlite) {
+        // Off the caller's thread: a file on a slow disk opens slowly.
+        return inBackground(
+            [path = request.database.value_or(QString())]() -> std::shared_ptr<SQLConnection> {
+                return std::make_shared<SQLiteConnection>(path, true);
+            },
+            &sqlPool());
+    }
+    // No other driver is built in yet.
     return QtFuture::makeExceptionalFuture<std::shared_ptr<SQLConnection>>(
         std::make_exception_ptr(SQLError::unsupported(DatabaseDrivers::title(driver) + u" connections")));
 }

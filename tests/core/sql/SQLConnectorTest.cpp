@@ -14,6 +14,8 @@ TEST(SQLConnector, DriversNotBuiltInFailAsUnsupported)
 {
     const ConnectRequest request(u"localhost"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
     for (DatabaseDriver driver : DatabaseDrivers::all) {
+        if (driver == DatabaseDriver::sqlite)
+            continue;
         const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
         EXPECT_EQ(error.kind(), SQLError::Kind::unsupported);
     }
