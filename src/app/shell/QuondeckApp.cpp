@@ -21,6 +21,7 @@
 #include "core/ops/StagingJournal.h"
 #include "core/remote/SFTPFileSystem.h"
 #include "core/sftp/SFTPConnections.h"
+#include "core/sql/DatabaseSession.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -108,7 +109,9 @@ QuondeckApp::QuondeckApp()
     connect(&defaults, &UserDefaults::saveFailed, m_window.get(),
         [window = m_window.get(), &defaults](const QString& reason) { warnAboutSaving(window, defaults, reason); });
     // The socket folder goes with the program; questions still open get their answers.
+    // Database connections and their tunnels close before it.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
+        DatabaseSession::closeEverySession();
         if (SSHAskpass* askpass = SSHAskpass::shared())
             askpass->shutDown();
     });

@@ -12,8 +12,10 @@
 namespace quon {
 
 // One thread and one queue: the home of an actor (FileOperator, DirectorySizeCache,
-// ArchiveCache, a DatabaseSession). State owned by the actor is touched only from
-// jobs run here, one at a time, in the order they were enqueued.
+// ArchiveCache). State owned by the actor is touched only from jobs run here, one
+// at a time, in the order they were enqueued. Each job runs to its end before the
+// next starts, so an actor whose jobs wait on a slow peer lives elsewhere: a
+// database session runs coroutines on a thread of its own.
 class SerialExecutor {
 public:
     explicit SerialExecutor(const char* threadName);

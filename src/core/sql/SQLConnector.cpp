@@ -1,7 +1,10 @@
 #include "core/sql/SQLConnector.h"
 
+#include "core/base/Background.h"
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLError.h"
+#include "core/sql/SQLPool.h"
+#include "core/sql/SQLiteConnection.h"
 #include "core/sql/mysql/MySQLConnection.h"
 #include "core/sql/postgres/PostgresConnection.h"
 
@@ -10,6 +13,13 @@ namespace quon::SQLConnector {
 QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest& request)
 {
     switch (driver) {
+    case DatabaseDriver::sqlite:
+        // Off the caller's thread: a file on a slow disk opens slowly.
+        return inBackground(
+            [path = request.database.value_or(QString())]() -> std::shared_ptr<SQLConnection> {
+                return std::make_shared<SQLiteConnection>(path, true);
+            },
+            &sqlPool());
     case DatabaseDriver::postgres:
         return PostgresConnection::connect(request);
     case DatabaseDriver::mariadb:

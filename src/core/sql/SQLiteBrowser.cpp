@@ -1,17 +1,15 @@
 #include "core/sql/SQLiteBrowser.h"
 
-#include "core/base/FileName.h"
 #include "core/base/SqliteStatement.h"
 #include "core/fs/FileStart.h"
 #include "core/sql/SQLDialect.h"
+#include "core/sql/SQLiteFile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QUtf8StringView>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,31 +36,6 @@ void limitHeap()
         return true;
     }();
     Q_UNUSED(limited);
-}
-
-// A file in write-ahead-log mode says so in its header's read and write versions.
-bool isWalFile(const QString& path)
-{
-    const std::optional<QByteArray> start = readFileStart(path, 20);
-    return start && start->size() == 20 && start->at(18) == 2 && start->at(19) == 2;
-}
-
-bool exists(const QByteArray& path)
-{
-    struct stat status {};
-    return ::lstat(path.constData(), &status) == 0;
-}
-
-// The path as an SQLite URI, so that no name is read as options. A WAL file
-// without a log is opened immutable: a read-only reader would otherwise create
-// the log and its index beside the file.
-QByteArray uriFor(const QString& path, SQLiteBrowser::Mode mode)
-{
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QByteArray uri = FileName::fileUri(absolute);
-    if (mode == SQLiteBrowser::Mode::ReadOnly && isWalFile(path) && !exists(FileName::encode(absolute) + "-wal"))
-        uri += "?immutable=1";
-    return uri;
 }
 
 // The number of UTF-8 characters in `bytes`, as SQLite counts them.
@@ -166,11 +139,10 @@ SQLiteBrowser::SQLiteBrowser(const QString& path, Mode mode, std::chrono::millis
                              std::function<bool()> stale)
     : m_mode(mode), m_timeLimit(timeLimit), m_stale(std::move(stale))
 {
-    const int access = mode == Mode::Writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
-    QString failure;
-    m_db = SqliteDatabase::open(uriFor(path, mode), access | SQLITE_OPEN_URI, failure);
-    if (!m_db.isOpen())
-        throw Failure(failure);
+    SQLiteFile file = SQLiteFile::open(path, mode == Mode::Writable);
+    if (file.problem != SQLiteFile::Problem::none)
+        throw Failure(file.message);
+    m_db = std::move(file.db);
     sqlite3* db = m_db.handle();
     // The file's own views and triggers must not reach functions with side effects.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);

@@ -14,7 +14,7 @@ TEST(SQLConnector, DriversNotBuiltInFailAsUnsupported)
 {
     const ConnectRequest request(u"localhost"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
     for (DatabaseDriver driver : DatabaseDrivers::all) {
-        if (driver == DatabaseDriver::postgres || driver == DatabaseDriver::mariadb)
+        if (driver == DatabaseDriver::sqlite || driver == DatabaseDriver::postgres || driver == DatabaseDriver::mariadb)
             continue;
         const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
         EXPECT_EQ(error.kind(), SQLError::Kind::unsupported);

@@ -1,0 +1,425 @@
+#include "core/sql/DatabaseSession.h"
+
+#include "core/base/Blanks.h"
+#include "core/base/Error.h"
+#include "core/sql/CatalogRows.h"
+#include "core/sql/SQLConnection.h"
+#include "core/sql/SQLConnector.h"
+#include "core/sql/SQLError.h"
+#include "core/sql/SQLLog.h"
+#include "core/sql/SSHTunnel.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+#include <QMetaObject>
+#include <QObject>
+#include <QPromise>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <utility>
+
+namespace quon {
+
+namespace {
+
+constexpr double connectTimeout = 15;
+constexpr int catalogRowLimit = 100000;
+// How long `ssh` gets to write why a forward failed after the driver saw it fail.
+constexpr std::chrono::milliseconds refusalGrace(100);
+
+struct LiveSessions {
+    std::mutex lock;
+    std::set<DatabaseSession*> sessions;
+};
+
+LiveSessions& liveSessions()
+{
+    static LiveSessions live;
+    return live;
+}
+
+// The outcome of `future` once it settled; a future cancelled without an error
+// ends the wait as a stop.
+template<typename T> QCoro::Task<T> outcomeOf(QFuture<T> future)
+{
+    co_await QFuture<void>(future);
+    if (future.isCanceled() && future.resultCount() == 0)
+        throw Cancelled();
+    co_return future.result();
+}
+
+QCoro::Task<void> outcomeOf(QFuture<void> future)
+{
+    co_await future;
+}
+
+QFuture<std::shared_ptr<SSHTunnel>> noTunneller(const RemoteHost&, const QString&, int)
+{
+    return QtFuture::makeExceptionalFuture<std::shared_ptr<SSHTunnel>>(
+        std::make_exception_ptr(SQLError::unsupported(QStringLiteral("SSH tunnels for database connections"))));
+}
+
+} // namespace
+
+class DatabaseSession::Home : public QObject { };
+
+template<typename T> struct DatabaseSession::Pending {
+    QPromise<T> promise;
+    QFuture<T> future;
+    Pending()
+    {
+        future = promise.future();
+        promise.start();
+    }
+};
+
+DatabaseSession::DatabaseSession(ConnectionProfile profile, QString password, Connector connector, Tunneller tunneller)
+    : m_profile(std::move(profile)), m_dialect(m_profile.driver), m_password(std::move(password)),
+      m_connector(connector ? std::move(connector) : Connector(&SQLConnector::connect)),
+      m_tunneller(tunneller ? std::move(tunneller) : Tunneller(&noTunneller)), m_home(new Home)
+{
+    m_thread.setObjectName(QStringLiteral("quondeck.session"));
+    m_home->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_home, &QObject::deleteLater);
+    m_thread.start();
+    const std::lock_guard lock(liveSessions().lock);
+    liveSessions().sessions.insert(this);
+}
+
+DatabaseSession::~DatabaseSession()
+{
+    {
+        const std::lock_guard lock(liveSessions().lock);
+        liveSessions().sessions.erase(this);
+    }
+    QMetaObject::invokeMethod(m_home, [this] {
+        m_ending = true;
+        if (m_tunnel)
+            m_tunnel->close();
+        ended();
+    });
+    m_thread.wait();
+}
+
+void DatabaseSession::closeEverySession()
+{
+    QList<QFuture<void>> closing;
+    {
+        const std::lock_guard lock(liveSessions().lock);
+        for (DatabaseSession* session : liveSessions().sessions)
+            closing.append(session->closeAll());
+    }
+    for (QFuture<void>& one : closing)
+        one.waitForFinished();
+}
+
+std::optional<QString> DatabaseSession::fixedDatabase() const
+{
+    if (m_profile.driver == DatabaseDriver::sqlite)
+        return QStringLiteral("main");
+    const QString trimmed = trimmingSpacesAndTabs(m_profile.database).toString();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+// Starts `operation` on the session's thread; the future carries its outcome.
+template<typename T> QFuture<T> DatabaseSession::begin(std::function<QCoro::Task<T>()> operation)
+{
+    auto pending = std::make_shared<Pending<T>>();
+    QMetaObject::invokeMethod(m_home, [this, pending, operation = std::move(operation)] {
+        ++m_running;
+        settle(pending, operation());
+    });
+    return pending->future;
+}
+
+// Settles `pending` with the outcome of `operation`, which counts as running until then.
+template<typename T>
+QCoro::Task<void> DatabaseSession::settle(std::shared_ptr<Pending<T>> pending, QCoro::Task<T> operation)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(operation);
+        } else {
+            pending->promise.addResult(co_await std::move(operation));
+        }
+    } catch (...) {
+        pending->promise.setException(std::current_exception());
+    }
+    pending->promise.finish();
+    --m_running;
+    ended();
+}
+
+void DatabaseSession::ended()
+{
+    if (m_ending && m_running == 0)
+        m_thread.quit();
+}
+
+QString DatabaseSession::keyOf(const std::optional<QString>& database) const
+{
+    return m_profile.driver == DatabaseDriver::sqlite ? QString() : database.value_or(QString());
+}
+
+ConnectRequest DatabaseSession::connectRequest(const std::optional<QString>& database) const
+{
+    std::optional<QString> name;
+    switch (m_profile.driver) {
+    case DatabaseDriver::postgres:
+        name = database ? database : fixedDatabase().value_or(QStringLiteral("postgres"));
+        break;
+    case DatabaseDriver::sqlite:
+        name = m_profile.database;
+        break;
+    case DatabaseDriver::mariadb:
+    case DatabaseDriver::sqlserver:
+        name = database ? database : fixedDatabase();
+        break;
+    }
+    ConnectRequest request(
+        m_profile.host, m_profile.effectivePort(), m_profile.user, m_password, name, m_profile.tls, connectTimeout);
+    request.allowsUnencrypted = m_profile.acceptsUnencrypted.value_or(false);
+    request.exemptsThisMac = true;
+    return request;
+}
+
+QFuture<std::shared_ptr<SQLConnection>> DatabaseSession::connection(const std::optional<QString>& database)
+{
+    return begin<std::shared_ptr<SQLConnection>>([this, database] { return sharedConnection(database); });
+}
+
+QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::sharedConnection(std::optional<QString> database)
+{
+    const QString key = keyOf(database);
+    if (const auto kept = m_connections.constFind(key); kept != m_connections.cend())
+        co_return *kept;
+    if (const auto connecting = m_connecting.constFind(key); connecting != m_connecting.cend())
+        co_return co_await outcomeOf(*connecting);
+    // Listed before it starts: a connect that fails at once must find its own entry to remove.
+    auto pending = std::make_shared<Pending<std::shared_ptr<SQLConnection>>>();
+    m_connecting.insert(key, pending->future);
+    ++m_running;
+    settle(pending, keepConnection(key, connectRequest(database)));
+    co_return co_await outcomeOf(pending->future);
+}
+
+// Opens the connection of `key` and keeps it; waiters share the outcome, and a
+// failure leaves nothing behind.
+QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::keepConnection(QString key, ConnectRequest request)
+{
+    try {
+        std::shared_ptr<SQLConnection> opened = co_await open(std::move(request));
+        m_connections.insert(key, opened);
+        m_connecting.remove(key);
+        co_return opened;
+    } catch (...) {
+        m_connecting.remove(key);
+        throw;
+    }
+}
+
+QFuture<std::shared_ptr<SQLConnection>> DatabaseSession::dedicatedConnection(const std::optional<QString>& database)
+{
+    return begin<std::shared_ptr<SQLConnection>>([this, database] { return open(connectRequest(database)); });
+}
+
+QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::open(ConnectRequest request)
+{
+    const std::shared_ptr<SSHTunnel> tunnel = co_await openTunnel();
+    if (!tunnel)
+        co_return co_await outcomeOf(m_connector(m_profile.driver, request));
+    tunnel->listenForRefusal();
+    ConnectRequest through = request;
+    through.socketPath = tunnel->socketPath();
+    std::optional<SQLError> unreachable;
+    try {
+        co_return co_await outcomeOf(m_connector(m_profile.driver, through));
+    } catch (const SQLError& error) {
+        if (error.kind() != SQLError::Kind::connection)
+            throw;
+        unreachable = error;
+    }
+    co_await QCoro::sleepFor(refusalGrace);
+    if (const std::optional<QString> refusal = tunnel->refusal()) {
+        throw SQLError::connection(tunnel->host().authority() + u" could not reach " + request.host + u':'
+            + QString::number(request.port) + u": " + *refusal);
+    }
+    throw *unreachable;
+}
+
+QCoro::Task<std::shared_ptr<SSHTunnel>> DatabaseSession::openTunnel()
+{
+    const std::optional<QString> text = m_profile.tunnelText();
+    if (!text)
+        co_return std::shared_ptr<SSHTunnel>();
+    const std::optional<RemoteHost> host = RemoteHost::parse(*text);
+    if (!host)
+        throw SQLError::connection(u"not an SSH host: " + *text);
+    if (m_tunnel) {
+        // A copy: QCoro's co_return moves from a non-const lvalue.
+        if (m_tunnel->isAlive())
+            co_return std::shared_ptr<SSHTunnel>(m_tunnel);
+        std::exchange(m_tunnel, nullptr)->close();
+    }
+    if (m_tunnelOpening)
+        co_return co_await outcomeOf(m_tunnelOpening->kept);
+    const QFuture<std::shared_ptr<SSHTunnel>> opening = m_tunneller(*host, m_profile.host, m_profile.effectivePort());
+    auto pending = std::make_shared<Pending<std::shared_ptr<SSHTunnel>>>();
+    m_tunnelOpening = TunnelOpening {opening, pending->future};
+    ++m_running;
+    settle(pending, keepTunnel(opening));
+    co_return co_await outcomeOf(pending->future);
+}
+
+QCoro::Task<std::shared_ptr<SSHTunnel>> DatabaseSession::keepTunnel(QFuture<std::shared_ptr<SSHTunnel>> opening)
+{
+    try {
+        std::shared_ptr<SSHTunnel> opened = co_await outcomeOf(opening);
+        m_tunnel = opened;
+        m_tunnelOpening.reset();
+        co_return opened;
+    } catch (...) {
+        m_tunnelOpening.reset();
+        throw;
+    }
+}
+
+QCoro::Task<QList<SQLResult>> DatabaseSession::run(
+    QString sql, std::optional<QString> database, int rowLimit, SQLLogEntry::Kind kind)
+{
+    const std::shared_ptr<SQLConnection> connection = co_await sharedConnection(database);
+    std::optional<SQLError> broken;
+    try {
+        co_return co_await outcomeOf(SQLLog::record(kind, m_profile.name, database, sql,
+            [connection, sql, rowLimit] { return connection->execute(sql, rowLimit); }));
+    } catch (const SQLError& error) {
+        if (error.kind() != SQLError::Kind::connection)
+            throw;
+        broken = error;
+    }
+    // Only while the key still maps to it: a third call may have stored a fresh one already.
+    const QString key = keyOf(database);
+    if (m_connections.value(key) == connection) {
+        m_connections.remove(key);
+        co_await outcomeOf(connection->close());
+    }
+    throw *broken;
+}
+
+QCoro::Task<QList<QList<SQLValue>>> DatabaseSession::rows(QString sql, std::optional<QString> database)
+{
+    co_return CatalogRows::lastRowSet(
+        co_await run(std::move(sql), std::move(database), catalogRowLimit, SQLLogEntry::Kind::catalog));
+}
+
+QFuture<void> DatabaseSession::closeAll()
+{
+    return begin<void>([this] { return closeShared(); });
+}
+
+QCoro::Task<void> DatabaseSession::closeShared()
+{
+    const QHash<QString, std::shared_ptr<SQLConnection>> taken = std::exchange(m_connections, {});
+    for (const std::shared_ptr<SQLConnection>& connection : taken)
+        co_await outcomeOf(connection->close());
+    if (m_tunnelOpening)
+        m_tunnelOpening->tunneller.cancel();
+    if (m_tunnel)
+        std::exchange(m_tunnel, nullptr)->close();
+}
+
+// The public operations start member coroutines: a coroutine lambda's
+// captures die with the lambda at its first wait.
+QFuture<QList<DatabaseInfo>> DatabaseSession::databases()
+{
+    return begin<QList<DatabaseInfo>>([this] { return readDatabases(); });
+}
+
+QFuture<QList<TableInfo>> DatabaseSession::tables(const QString& database)
+{
+    return begin<QList<TableInfo>>([this, database] { return readTables(database); });
+}
+
+QFuture<QList<ColumnInfo>> DatabaseSession::columns(const TableRef& table)
+{
+    return begin<QList<ColumnInfo>>([this, table] { return readColumns(table); });
+}
+
+QFuture<std::optional<QString>> DatabaseSession::createStatement(const TableRef& table)
+{
+    return begin<std::optional<QString>>([this, table] { return readCreateStatement(table); });
+}
+
+QFuture<qint64> DatabaseSession::count(const TableRef& table, const std::optional<QString>& filter)
+{
+    return begin<qint64>([this, table, filter] { return countRows(table, filter); });
+}
+
+QFuture<SQLResult> DatabaseSession::page(const TableRef& table, qint64 offset, qint64 limit,
+    const std::optional<QString>& orderBy, bool ascending, const std::optional<QString>& filter)
+{
+    const QString sql = m_dialect.pageQuery(table, offset, limit, orderBy, ascending, filter.value_or(QString()));
+    const int rowLimit = int(std::clamp<qint64>(limit, 0, std::numeric_limits<int>::max()));
+    return begin<SQLResult>([this, sql, table, rowLimit] { return readPage(sql, table.database, rowLimit); });
+}
+
+QFuture<std::optional<qint64>> DatabaseSession::perform(
+    const QString& statement, const std::optional<QString>& database)
+{
+    return begin<std::optional<qint64>>([this, statement, database] { return change(statement, database); });
+}
+
+QCoro::Task<QList<DatabaseInfo>> DatabaseSession::readDatabases()
+{
+    co_return CatalogRows::databases(co_await rows(m_dialect.databasesQuery(), std::nullopt), fixedDatabase());
+}
+
+QCoro::Task<QList<TableInfo>> DatabaseSession::readTables(QString database)
+{
+    co_return CatalogRows::tables(co_await rows(m_dialect.tablesQuery(database), database), database);
+}
+
+QCoro::Task<QList<ColumnInfo>> DatabaseSession::readColumns(TableRef table)
+{
+    co_return CatalogRows::columns(co_await rows(m_dialect.columnsQuery(table), table.database));
+}
+
+QCoro::Task<std::optional<QString>> DatabaseSession::readCreateStatement(TableRef table)
+{
+    const QString query = m_dialect.createStatementQuery(table);
+    if (query.isEmpty())
+        co_return std::nullopt;
+    co_return CatalogRows::createStatement(co_await rows(query, table.database), m_profile.driver);
+}
+
+QCoro::Task<qint64> DatabaseSession::countRows(TableRef table, std::optional<QString> filter)
+{
+    const CatalogRows::Rows counted
+        = CatalogRows::lastRowSet(co_await run(m_dialect.countQuery(table, filter.value_or(QString())), table.database,
+            catalogRowLimit, SQLLogEntry::Kind::browse));
+    if (counted.isEmpty() || counted.first().isEmpty())
+        co_return 0;
+    co_return counted.first().first().int64().value_or(0);
+}
+
+QCoro::Task<SQLResult> DatabaseSession::readPage(QString sql, QString database, int rowLimit)
+{
+    const QList<SQLResult> results
+        = co_await run(std::move(sql), std::move(database), rowLimit, SQLLogEntry::Kind::browse);
+    for (auto result = results.crbegin(); result != results.crend(); ++result) {
+        if (result->hasRows())
+            co_return *result;
+    }
+    co_return SQLResult();
+}
+
+QCoro::Task<std::optional<qint64>> DatabaseSession::change(QString statement, std::optional<QString> database)
+{
+    const QList<SQLResult> results
+        = co_await run(std::move(statement), std::move(database), catalogRowLimit, SQLLogEntry::Kind::change);
+    co_return results.isEmpty() ? std::nullopt : results.last().affectedRows;
+}
+
+} // namespace quon
