@@ -2,12 +2,14 @@
 
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLError.h"
+#include "core/sql/tds/TDSConnection.h"
 
 namespace quon::SQLConnector {
 
-QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest&)
+QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const ConnectRequest& request)
 {
-    // No driver is built in yet.
+    if (driver == DatabaseDriver::sqlserver)
+        return TDSConnection::connect(request);
     return QtFuture::makeExceptionalFuture<std::shared_ptr<SQLConnection>>(
         std::make_exception_ptr(SQLError::unsupported(DatabaseDrivers::title(driver) + u" connections")));
 }

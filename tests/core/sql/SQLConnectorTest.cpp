@@ -14,7 +14,17 @@ TEST(SQLConnector, DriversNotBuiltInFailAsUnsupported)
 {
     const ConnectRequest request(u"localhost"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
     for (DatabaseDriver driver : DatabaseDrivers::all) {
+        if (driver == DatabaseDriver::sqlserver)
+            continue;
         const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
         EXPECT_EQ(error.kind(), SQLError::Kind::unsupported);
     }
+}
+
+// SQL Server goes to its driver, which tries the network: nothing listens on port 1.
+TEST(SQLConnector, SQLServerReachesItsDriver)
+{
+    const ConnectRequest request(u"127.0.0.1"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
+    const SQLError error = failureOf<SQLError>(SQLConnector::connect(DatabaseDriver::sqlserver, request));
+    EXPECT_EQ(error.kind(), SQLError::Kind::connection);
 }
