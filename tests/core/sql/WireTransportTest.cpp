@@ -6,6 +6,7 @@
 #include "support/ScriptedPeer.h"
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
+#include "support/TrustStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,19 +74,6 @@ struct LoopbackSocket {
     int port() const { return ntohs(address.sin_port); }
     UniqueFd fd;
     sockaddr_in address {};
-};
-
-// Keeps SSL_CERT_FILE on the test CA (or unset) and SSL_CERT_DIR on an empty folder.
-struct TrustStore {
-    explicit TrustStore(bool trustsTestCA)
-        : file("SSL_CERT_FILE",
-            trustsTestCA ? std::optional(QFile::encodeName(TestCertificates::shared().caFile)) : std::nullopt),
-          dir("SSL_CERT_DIR", QFile::encodeName(empty.path()))
-    {
-    }
-    TempDir empty;
-    ScopedEnv file;
-    ScopedEnv dir;
 };
 
 } // namespace
