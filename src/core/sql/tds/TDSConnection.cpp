@@ -65,12 +65,15 @@ private:
 
 template<typename T, typename Work> QFuture<T> onPool(Work work)
 {
-    return QtConcurrent::run(&sqlPool(), [work = std::move(work)](QPromise<T>& promise) {
+    return QtConcurrent::run(&sqlPool(), [work = std::move(work)](QPromise<T>& promise) mutable {
+        // What the work holds (the connection) goes before the future finishes,
+        // so that whoever waits for it may hold the last reference.
+        auto task = std::move(work);
         try {
             if constexpr (std::is_void_v<T>)
-                work();
+                task();
             else
-                promise.addResult(work());
+                promise.addResult(task());
         } catch (...) {
             promise.setException(std::current_exception());
         }
@@ -265,7 +268,10 @@ void TDSConnection::cancel()
         m_attentionSent = true;
     }
     // The write goes beside the batch's read, never through the gate it holds.
-    sqlPool().start([self = shared_from_this()] {
+    sqlPool().start([weak = weak_from_this()] {
+        const auto self = weak.lock();
+        if (!self)
+            return;
         try {
             self->m_transport->write(TDSPacket::split(TDSPacketType::attention, {}, 4096));
         } catch (const SQLError&) {
