@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sql/SQLValue.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -213,6 +215,72 @@ inline QByteArray plp(const QByteArray& data, qsizetype chunk)
     for (qsizetype at = 0; at < data.size(); at += chunk)
         out += le32(quint32(std::min(chunk, data.size() - at))) + data.mid(at, chunk);
     return out + le32(0);
+}
+
+// A column of each way of framing a value, with a value, its type's name and the value it reads as.
+struct TypedValue {
+    QByteArray typeInfo;
+    QByteArray value;
+    QString typeName;
+    SQLValue expected;
+};
+inline QList<TypedValue> everyType()
+{
+    const auto hex = [](const char* text) { return QByteArray::fromHex(text); };
+    const auto text = [](const char* s) { return SQLValue::text(QString::fromUtf8(s)); };
+    return {
+        {intN(8), hex("080100000000000000"), QStringLiteral("bigint"), SQLValue::integer(1)},
+        {hex("38"), hex("07000000"), QStringLiteral("int"), SQLValue::integer(7)},
+        {hex("6801"), hex("0100"), QStringLiteral("bit"), SQLValue::boolean(false)},
+        {hex("6d08"), hex("08000000000000f03f"), QStringLiteral("float"), SQLValue::real(1.0)},
+        {hex("6a110a02"),
+            hex("1101"
+                "05000000000000000000000000000000"),
+            QStringLiteral("decimal"), text("0.05")},
+        {hex("6e08"), hex("080000000010270000"), QStringLiteral("money"), text("1.0000")},
+        {hex("2b07"),
+            hex("0a"
+                "8096980000"
+                "81460b"
+                "3c00"),
+            QStringLiteral("datetimeoffset"), text("2024-03-01 01:00:01.0000000 +01:00")},
+        {hex("2a03"),
+            hex("07"
+                "01000000"
+                "81460b"),
+            QStringLiteral("datetime2"), text("2024-03-01 00:00:00.001")},
+        {hex("28"),
+            hex("03"
+                "81460b"),
+            QStringLiteral("date"), text("2024-03-01")},
+        {hex("3d"), hex("0000000001000000"), QStringLiteral("datetime"), text("1900-01-01 00:00:00.003")},
+        {hex("2410"), hex("10000102030405060708090a0b0c0d0e0f"), QStringLiteral("uniqueidentifier"),
+            text("03020100-0504-0706-0809-0A0B0C0D0E0F")},
+        {nvarchar(80), le16(4) + ucs2(QStringLiteral("hi")), QStringLiteral("nvarchar"), text("hi")},
+        {nvarchar(0xFFFF), plp(ucs2(QStringLiteral("long text")), 6), QStringLiteral("nvarchar"), text("long text")},
+        {hex("a7ffff") + latin1General(), plp("caf\xe9", 2), QStringLiteral("varchar"), text("caf\u00e9")},
+        {varbinaryMax(), plp(QByteArray(100, 'b'), 40), QStringLiteral("varbinary"),
+            SQLValue::bytes(QByteArray(100, 'b'))},
+        {hex("af0200") + hex("190400d000"), le16(2) + hex("c0e0"), QStringLiteral("char"), text("\u0410\u0430")},
+        {hex("23ffffff7f") + latin1General() + hex("01") + usVarchar(QStringLiteral("t")),
+            hex("10") + QByteArray(24, 'p') + le32(2) + "hi", QStringLiteral("text"), text("hi")},
+        {hex("62ffff0000"), le32(6) + hex("380007000000"), QStringLiteral("sql_variant"), text("7")},
+        {nvarchar(80), le16(0xFFFF), QStringLiteral("nvarchar"), SQLValue()},
+    };
+}
+
+// COLMETADATA, one ROW and one NBCROW of everyType(), the second all NULL, and DONE.
+inline QByteArray everyTypeRows()
+{
+    QList<QByteArray> each;
+    QByteArray row(1, char(0xD1));
+    for (const TypedValue& typed : everyType()) {
+        each << column(typed.typeInfo, typed.typeName);
+        row += typed.value;
+    }
+    const qsizetype count = each.size();
+    const QByteArray nulls = char(0xD2) + QByteArray((count + 7) / 8, char(0xFF));
+    return columns(each) + row + nulls + done(0x10, 2);
 }
 
 } // namespace quon::test::tds

@@ -372,6 +372,31 @@ TEST(TDSConnection, BadRepliesEndTheBatchAndTheConnectionAsTheyMust)
     }
 }
 
+TEST(TDSConnection, EveryTypeReadsAsItsText)
+{
+    const TrustStore store(true);
+    TDSPeer peer;
+    peer.prelogin(encryptionOn)
+        .tls(TestCertificates::shared().localhost)
+        .answer(tds::loginReply())
+        .answerTokens(tds::everyTypeRows(), 512);
+    const Connected connected = connectTo(peer, TLSMode::require);
+    ASSERT_TRUE(connected.connection) << qPrintable(describe(connected.error));
+    const Ran ran = run(*connected.connection, u"SELECT * FROM every_type"_s);
+    ASSERT_FALSE(ran.error) << qPrintable(describe(ran.error));
+    ASSERT_EQ(ran.results.size(), 1);
+    const SQLResult& result = ran.results.first();
+    const QList<tds::TypedValue> types = tds::everyType();
+    ASSERT_EQ(result.columns.size(), types.size());
+    ASSERT_EQ(result.rows.size(), 2);
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        SCOPED_TRACE(types[i].typeName.toStdString());
+        EXPECT_EQ(result.columns[i].typeName, types[i].typeName);
+        EXPECT_EQ(result.rows[0][i], types[i].expected);
+        EXPECT_EQ(result.rows[1][i], SQLValue());
+    }
+}
+
 TEST(TDSConnection, RowsPastTheLimitAreNotDecoded)
 {
     // A million rows; all but the first hundred hold an int of 3 bytes, which would fail to decode.
