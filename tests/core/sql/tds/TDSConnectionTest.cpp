@@ -187,19 +187,46 @@ TEST(TDSConnection, VerifyChecksTheCertificateName)
     }
 }
 
-TEST(TDSConnection, WhenOfferedAgainstAPlainServerSendsNothingAfterPrelogin)
+TEST(TDSConnection, NoPasswordGoesWhereNobodyCheckedTheServer)
 {
-    TDSPeer peer;
-    peer.prelogin(encryptionNotSupported).answer(tds::loginReply());
-    peer.peer().listen();
-    ConnectRequest request = requestTo(peer, TLSMode::prefer);
-    request.host = u"127.0.0.1"_s;
-    request.exemptsThisMac = false;
-    const Connected connected = connectTo(request);
-    ASSERT_TRUE(connected.error);
-    EXPECT_EQ(connected.error->kind(), SQLError::Kind::notEncrypted);
-    ASSERT_TRUE(peer.peer().waitForScripts(1));
-    EXPECT_EQ(tds::messages(peer.peer().received()).size(), 1); // PRELOGIN alone
+    // LOGIN7 carries the password itself: without a checked certificate it needs
+    // the user's leave, unless the server is this computer.
+    struct Case {
+        const char* name;
+        TLSMode mode;
+        quint8 encryption;
+        bool unverified;
+    } cases[] = {
+        {"When offered, and the server offers none", TLSMode::prefer, encryptionNotSupported, false},
+        {"Required, certificate unchecked", TLSMode::require, encryptionOn, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDSPeer peer;
+        peer.prelogin(c.encryption);
+        if (c.encryption == encryptionOn)
+            peer.tls(TestCertificates::shared().localhost);
+        peer.answer(tds::loginReply());
+        peer.peer().listen();
+        ConnectRequest request = requestTo(peer, c.mode);
+        request.host = u"127.0.0.1"_s;
+        request.exemptsThisMac = false;
+        const Connected connected = connectTo(request);
+        ASSERT_TRUE(connected.error);
+        EXPECT_EQ(*connected.error, SQLError::notEncrypted(u"127.0.0.1"_s, c.unverified));
+        ASSERT_TRUE(peer.peer().waitForScripts(1));
+        EXPECT_EQ(tds::messages(peer.peer().received()).size(), 1); // PRELOGIN alone
+
+        request.allowsUnencrypted = true;
+        TDSPeer consented;
+        consented.prelogin(c.encryption);
+        if (c.encryption == encryptionOn)
+            consented.tls(TestCertificates::shared().localhost);
+        consented.answer(tds::loginReply());
+        consented.peer().listen();
+        request.port = consented.peer().port();
+        EXPECT_TRUE(connectTo(request).connection);
+    }
 }
 
 TEST(TDSConnection, Login7CarriesEveryFieldInsideTLS)
