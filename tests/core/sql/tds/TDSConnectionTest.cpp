@@ -229,6 +229,33 @@ TEST(TDSConnection, NoPasswordGoesWhereNobodyCheckedTheServer)
     }
 }
 
+TEST(TDSConnection, BadSetUpsFailBeforeTheLogin)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes; // after the client's PRELOGIN
+        QString error;
+    } cases[] = {
+        {"100,000 packets without end of message", tds::packet(tds::reply, "x", false).repeated(100000),
+            u"Protocol error: PRELOGIN answer longer than 64 KiB"_s},
+        {"no TLS inside the handshake packets", tds::preloginAnswer(encryptionOn), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDSPeer peer;
+        peer.peer().expectTDSMessage().send(c.bytes);
+        // The ClientHello, in its PRELOGIN packets, answered with what is no TLS.
+        peer.peer().expectTDSMessage().send(tds::packet(tds::prelogin, "this is not TLS at all")).stall();
+        const Connected connected = connectTo(peer, TLSMode::require);
+        ASSERT_TRUE(connected.error);
+        if (c.error.isEmpty())
+            EXPECT_EQ(connected.error->kind(), SQLError::Kind::connection) << qPrintable(describe(connected.error));
+        else
+            EXPECT_EQ(connected.error->description(), c.error);
+        EXPECT_EQ(tds::messages(peer.peer().received()).first().type, 0x12);
+    }
+}
+
 TEST(TDSConnection, Login7CarriesEveryFieldInsideTLS)
 {
     const TrustStore store(true);
