@@ -41,7 +41,7 @@ std::optional<TDSToken> TDSResponseStream::next(TDSTokenParser& parser, bool dec
     for (;;) {
         if (m_ended && m_offset == m_buffer.size())
             return std::nullopt;
-        TDSReader reader {m_buffer, m_offset};
+        TDSReader reader {m_buffer.view(), m_offset};
         try {
             TDSToken token = parser.parse(reader, decodeRows);
             m_offset = reader.offset;
@@ -69,7 +69,7 @@ void TDSResponseStream::fetch(qint64 upTo)
         const TDSRawPacket packet = m_source();
         if (packet.type != quint8(TDSPacketType::tabularResult))
             throw SQLError::protocolViolation(QString::asprintf("response packet of type 0x%02X", packet.type));
-        m_buffer += packet.payload;
+        m_buffer.append(packet.payload);
         m_ended = packet.status & TDSPacket::endOfMessage;
         if (m_buffer.size() - m_offset > tokenLimit + 65536)
             throw SQLError::unsupported(u"a value larger than 256 MiB"_s);
@@ -79,13 +79,10 @@ void TDSResponseStream::fetch(qint64 upTo)
 void TDSResponseStream::compact()
 {
     if (m_offset == m_buffer.size()) {
-        if (m_buffer.capacity() > keptCapacity)
-            m_buffer = QByteArray();
-        else
-            m_buffer.resize(0);
+        m_buffer.clear(m_buffer.capacity() > keptCapacity);
         m_offset = 0;
     } else if (m_offset > compactAfter && m_offset > m_buffer.size() / 2) {
-        m_buffer.remove(0, m_offset);
+        m_buffer.removeFront(m_offset);
         m_offset = 0;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/sql/SQLError.h"
 #include "core/sql/SQLResult.h"
+#include "core/sql/tds/TDSBuffer.h"
 #include "core/sql/tds/TDSTokens.h"
 
 #include <QByteArray>
@@ -41,7 +42,7 @@ private:
     void compact();
 
     Source m_source;
-    QByteArray m_buffer;
+    TDSBuffer m_buffer;
     qint64 m_offset = 0;
     bool m_ended = false;
 };
