@@ -1,5 +1,6 @@
 #include "support/ScriptedPeer.h"
 
+#include "support/TDSFixtures.h"
 #include "support/ToyFrames.h"
 
 #include <QFile>
@@ -45,6 +46,7 @@ struct ScriptedPeer::Connection {
     ScriptedPeer& peer;
     int fd;
     bool framing = false;
+    bool inPreloginPackets = false; // during a TDS handshake
     SSL_CTX* context = nullptr;
     SSL* ssl = nullptr;
     QByteArray framedIn;
@@ -58,7 +60,9 @@ struct ScriptedPeer::Connection {
 
     void rawSend(const QByteArray& bytes)
     {
-        const QByteArray wire = framing ? toyFrames(bytes) : bytes;
+        const QByteArray wire = framing             ? toyFrames(bytes)
+            : inPreloginPackets && !bytes.isEmpty() ? tds::packets(tds::prelogin, bytes)
+                                                    : bytes;
         for (qsizetype at = 0; at < wire.size();) {
             const ssize_t sent = ::send(fd, wire.constData() + at, size_t(wire.size() - at), MSG_NOSIGNAL);
             if (sent <= 0)
@@ -74,10 +78,10 @@ struct ScriptedPeer::Connection {
         const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
         if (got <= 0)
             throw PeerEnded {QStringLiteral("the client closed the connection")};
-        if (!framing)
+        if (!framing && !inPreloginPackets)
             return QByteArray(buffer, got);
         framedIn.append(buffer, got);
-        return takeToyFrames(framedIn);
+        return framing ? takeToyFrames(framedIn) : tds::takePayloads(framedIn);
     }
 
     QByteArray pendingRecords()
@@ -160,6 +164,7 @@ struct ScriptedPeer::Connection {
         if (SSL_CTX_use_certificate_chain_file(context, QFile::encodeName(tls.certificate).constData()) != 1
             || SSL_CTX_use_PrivateKey_file(context, QFile::encodeName(tls.key).constData(), SSL_FILETYPE_PEM) != 1)
             throw PeerEnded {openSSLFailure()};
+        inPreloginPackets = tls.inPreloginPackets;
         ssl = SSL_new(context);
         BIO* in = BIO_new(BIO_s_mem());
         BIO* out = BIO_new(BIO_s_mem());
@@ -189,6 +194,7 @@ struct ScriptedPeer::Connection {
                 throw PeerEnded {openSSLFailure()};
             feed();
         }
+        inPreloginPackets = false;
         const std::lock_guard lock(peer.m_mutex);
         peer.m_tlsVersion = QString::fromLatin1(SSL_get_version(ssl));
         const char* name = SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name);
@@ -249,6 +255,19 @@ ScriptedPeer& ScriptedPeer::answerRequest(char answer)
     return add([this, answer](Connection& c) {
         record(c.receive(8));
         c.send(QByteArray(1, answer));
+    });
+}
+
+ScriptedPeer& ScriptedPeer::expectTDSMessage()
+{
+    return add([this](Connection& c) {
+        for (;;) {
+            const QByteArray header = c.receive(tds::headerSize);
+            const qsizetype length = qFromBigEndian<quint16>(header.constData() + 2);
+            record(header + c.receive(std::max<qsizetype>(length - tds::headerSize, 0)));
+            if (header[1] & 1)
+                return;
+        }
     });
 }
 

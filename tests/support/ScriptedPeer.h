@@ -22,6 +22,8 @@ struct PeerTLS {
     QString maximumVersion = QStringLiteral("1.3");
     // Sends only this many bytes of its first handshake flight, then stalls.
     std::optional<qsizetype> stallAfter;
+    // The handshake travels inside TDS PRELOGIN packets, as SQL Server's does.
+    bool inPreloginPackets = false;
 };
 
 // A server for the database transport's tests and benchmark: it listens on
@@ -44,6 +46,7 @@ public:
     ScriptedPeer& send(const QByteArray& bytes);
     ScriptedPeer& sendRepeated(const QByteArray& piece, qsizetype total); // `total` bytes made of `piece`
     ScriptedPeer& answerRequest(char answer = 'S'); // receives an 8-byte request, answers one byte
+    ScriptedPeer& expectTDSMessage(); // receives TDS packets up to the one that ends a message
     ScriptedPeer& frame(); // from now on, raw bytes travel in toy frames
     ScriptedPeer& startTLS(const PeerTLS& tls);
     ScriptedPeer& sendCutRecord(const QByteArray& bytes); // half the record that carries them, then a close

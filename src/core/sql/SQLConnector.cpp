@@ -7,6 +7,7 @@
 #include "core/sql/SQLiteConnection.h"
 #include "core/sql/mysql/MySQLConnection.h"
 #include "core/sql/postgres/PostgresConnection.h"
+#include "core/sql/tds/TDSConnection.h"
 
 namespace quon::SQLConnector {
 
@@ -24,10 +25,10 @@ QFuture<std::shared_ptr<SQLConnection>> connect(DatabaseDriver driver, const Con
         return PostgresConnection::connect(request);
     case DatabaseDriver::mariadb:
         return MySQLConnection::connect(request);
-    default:
-        break;
+    case DatabaseDriver::sqlserver:
+        return TDSConnection::connect(request);
     }
-    // The other drivers are not built in yet.
+    // Only a value outside the enumeration comes here.
     return QtFuture::makeExceptionalFuture<std::shared_ptr<SQLConnection>>(
         std::make_exception_ptr(SQLError::unsupported(DatabaseDrivers::title(driver) + u" connections")));
 }

@@ -9,24 +9,17 @@ using namespace quon;
 using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
 
-// A driver that is not built in refuses at once instead of leaving the caller waiting.
-TEST(SQLConnector, DriversNotBuiltInFailAsUnsupported)
+// Each driver is built in and gets the request: none is there to answer it, and the
+// driver's own error comes back unchanged.
+TEST(SQLConnector, EachDriverGetsTheRequest)
 {
-    const ConnectRequest request(u"localhost"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
+    const ConnectRequest network(u"127.0.0.1"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
+    ConnectRequest file = network;
+    file.database = u"/nonexistent/quondeck.sqlite"_s;
     for (DatabaseDriver driver : DatabaseDrivers::all) {
-        if (driver == DatabaseDriver::sqlite || driver == DatabaseDriver::postgres || driver == DatabaseDriver::mariadb)
-            continue;
-        const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
-        EXPECT_EQ(error.kind(), SQLError::Kind::unsupported);
-    }
-}
-
-// A built-in driver tries the server, which is not there, and its own error comes back unchanged.
-TEST(SQLConnector, BuiltInDriversTryTheServer)
-{
-    const ConnectRequest request(u"127.0.0.1"_s, 1, u"u"_s, {}, std::nullopt, TLSMode::disable, 1);
-    for (DatabaseDriver driver : {DatabaseDriver::postgres, DatabaseDriver::mariadb}) {
-        const SQLError error = failureOf<SQLError>(SQLConnector::connect(driver, request));
+        SCOPED_TRACE(DatabaseDrivers::title(driver).toStdString());
+        const SQLError error
+            = failureOf<SQLError>(SQLConnector::connect(driver, driver == DatabaseDriver::sqlite ? file : network));
         EXPECT_EQ(error.kind(), SQLError::Kind::connection) << error.message().toStdString();
     }
 }

@@ -6,9 +6,12 @@
 #include "support/ScriptedPeer.h"
 #include "support/TempDir.h"
 #include "support/TestCertificates.h"
+#include "support/TrustStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
 #include <future>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -54,9 +57,20 @@ QString messageOf(const std::optional<SQLError>& error)
     return error ? error->message() : u"(no error)"_s;
 }
 
-int openDescriptors()
+// Each open descriptor with what it refers to. A leak is one that is new
+// afterwards: a count would also move when a thread of another test's pool
+// expires and closes its own eventfd.
+QSet<QString> openDescriptors()
 {
-    return int(QDir(u"/proc/self/fd"_s).entryList(QDir::Files | QDir::System).size());
+    QSet<QString> out;
+    for (const QFileInfo& entry : QDir(u"/proc/self/fd"_s).entryInfoList(QDir::Files | QDir::System))
+        out.insert(entry.fileName() + u" -> "_s + entry.symLinkTarget());
+    return out;
+}
+
+QStringList openedSince(const QSet<QString>& before)
+{
+    return (openDescriptors() - before).values();
 }
 
 // A TCP socket bound to a free port of 127.0.0.1.
@@ -73,19 +87,6 @@ struct LoopbackSocket {
     int port() const { return ntohs(address.sin_port); }
     UniqueFd fd;
     sockaddr_in address {};
-};
-
-// Keeps SSL_CERT_FILE on the test CA (or unset) and SSL_CERT_DIR on an empty folder.
-struct TrustStore {
-    explicit TrustStore(bool trustsTestCA)
-        : file("SSL_CERT_FILE",
-            trustsTestCA ? std::optional(QFile::encodeName(TestCertificates::shared().caFile)) : std::nullopt),
-          dir("SSL_CERT_DIR", QFile::encodeName(empty.path()))
-    {
-    }
-    TempDir empty;
-    ScopedEnv file;
-    ScopedEnv dir;
 };
 
 } // namespace
@@ -440,7 +441,7 @@ TEST(WireTransport, UnixSocketCarriesTheHostsNameForTheCheck)
 TEST(WireTransport, CloseFromAnotherThreadFreesBlockedCallsAndLeaksNothing)
 {
     const TestCertificates& certificates = TestCertificates::shared();
-    const int before = openDescriptors();
+    const QSet<QString> before = openDescriptors();
     const QByteArray big(64 << 20, 'w');
     for (const bool tls : {false, true}) {
         for (const bool writing : {false, true}) {
@@ -475,12 +476,12 @@ TEST(WireTransport, CloseFromAnotherThreadFreesBlockedCallsAndLeaksNothing)
             EXPECT_EQ(blocked.get(), SQLError::connection(u"the connection is closed"_s));
         }
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(openedSince(before), QStringList());
 }
 
 TEST(WireTransport, ConnectEndsAtItsTimeOutAndAtAStop)
 {
-    const int before = openDescriptors();
+    const QSet<QString> before = openDescriptors();
     {
         // A listener whose queue is full: the server's side never answers.
         const LoopbackSocket full;
@@ -520,7 +521,7 @@ TEST(WireTransport, ConnectEndsAtItsTimeOutAndAtAStop)
         const Attempt result = attempt(requestTo(u"localhost"_s, 1, TLSMode::prefer), request(), stopped.get_token());
         EXPECT_EQ(result.error, SQLError::cancelled());
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_EQ(openedSince(before), QStringList());
 }
 
 TEST(WireTransport, HostileServersEndInAnErrorWithNothingLeftWaiting)
@@ -561,7 +562,7 @@ TEST(WireTransport, HostileServersEndInAnErrorWithNothingLeftWaiting)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const int before = openDescriptors();
+        const QSet<QString> before = openDescriptors();
         QElapsedTimer clock;
         clock.start();
         {
@@ -583,6 +584,6 @@ TEST(WireTransport, HostileServersEndInAnErrorWithNothingLeftWaiting)
             EXPECT_TRUE(result.error->message().startsWith(c.message)) << result.error->message().toStdString();
         }
         EXPECT_LT(clock.elapsed(), 5000);
-        EXPECT_EQ(openDescriptors(), before);
+        EXPECT_EQ(openedSince(before), QStringList());
     }
 }

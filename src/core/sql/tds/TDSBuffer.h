@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+namespace quon {
+
+// The bytes of a reply not yet released. It grows through realloc, which
+// moves a large block's pages rather than copying them: a QByteArray's growth
+// copies, so a long token would take twice its size in memory for a moment.
+class TDSBuffer {
+public:
+    TDSBuffer() = default;
+    ~TDSBuffer();
+    TDSBuffer(const TDSBuffer&) = delete;
+    TDSBuffer& operator=(const TDSBuffer&) = delete;
+
+    void append(QByteArrayView bytes);
+    // Drops the first `count` bytes.
+    void removeFront(qsizetype count);
+    // Empties the buffer; `release` gives its storage back as well.
+    void clear(bool release);
+
+    QByteArrayView view() const { return {m_data, m_size}; }
+    qsizetype size() const { return m_size; }
+    qsizetype capacity() const { return m_capacity; }
+
+private:
+    char* m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
+};
+
+} // namespace quon
