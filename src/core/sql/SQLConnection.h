@@ -17,6 +17,9 @@ class SQLConnection {
 public:
     // The rows kept per result unless the caller says otherwise.
     static constexpr int defaultRowLimit = 100000;
+    // The value bytes a network driver keeps per `execute`: later rows are
+    // dropped as past the row limit, so a hostile server cannot fill memory.
+    static constexpr qint64 keptValueBytes = qint64(512) << 20;
 
     virtual ~SQLConnection() = default;
 

@@ -280,7 +280,7 @@ quint16 MySQLConnection::readResultSet(const QByteArray& header, int rowLimit, S
         if (packet.startsWith('\xFF'))
             throw MySQLServerError::parse(packet);
         // Rows past the limit are drained undecoded, keeping the connection in step.
-        if (result.rows.size() >= rowLimit || keptBytes >= maxKeptBytes) {
+        if (result.rows.size() >= rowLimit || keptBytes >= keptValueBytes) {
             result.truncated = true;
             continue;
         }

@@ -20,8 +20,6 @@ class MySQLConnection final : public SQLConnection, public std::enable_shared_fr
 public:
     // Results kept per execute before the server is taken for broken.
     static constexpr int maxResults = 100000;
-    // Bytes of values kept per execute; rows after them drop as past the row limit.
-    static constexpr qsizetype maxKeptBytes = qsizetype(512) << 20;
 
     // Connects and logs in on sqlPool().
     static QFuture<std::shared_ptr<SQLConnection>> connect(const ConnectRequest& request);

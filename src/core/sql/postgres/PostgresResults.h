@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sql/SQLConnection.h"
 #include "core/sql/SQLResult.h"
 #include "core/sql/postgres/PostgresMessages.h"
 
@@ -31,10 +32,8 @@ private:
 // The bounds of one execute: the rows kept per result, and the value bytes kept
 // in all, past which rows are dropped as past the row limit.
 struct PostgresBudget {
-    static constexpr qint64 valueBytes = qint64(512) << 20;
-
     qsizetype rowLimit = 0;
-    qint64 bytesLeft = valueBytes;
+    qint64 bytesLeft = SQLConnection::keptValueBytes;
 };
 
 // One row set being received.
