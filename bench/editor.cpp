@@ -12,6 +12,7 @@
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
+#include "core/base/Allocator.h"
 #include "support/Peer.h"
 #include "support/Turns.h"
 
@@ -243,6 +244,7 @@ std::vector<double> typingHex(const QString& path, int keys)
 
 int main(int argc, char** argv)
 {
+    quon::tuneAllocator(); // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString folder = bench::scratchFolder();

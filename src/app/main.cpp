@@ -3,6 +3,7 @@
 #include "app/shell/QuitSignals.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/SingleInstance.h"
+#include "core/base/Allocator.h"
 #include "core/base/FileName.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ QString workingFolder()
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    quon::tuneAllocator();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quondeck"));
     QApplication::setDesktopFileName(QStringLiteral("quondeck"));

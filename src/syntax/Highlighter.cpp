@@ -449,6 +449,10 @@ QList<Span> Painting::painted()
     if (!finished)
         return {};
     QList<Span> result = std::move(found.front());
+    qsizetype total = 0;
+    for (const QList<Span>& piece : found)
+        total += piece.size();
+    result.reserve(total); // grown once, as spans() does
     for (const QList<Span>& piece : std::span(found).subspan(1)) {
         auto next = piece.cbegin();
         // A run over the cut was cut in two.
@@ -499,16 +503,24 @@ int Highlighter::Threads::available()
 
 QList<Span> Highlighter::spans(std::span<const std::uint8_t> buffer)
 {
+    const auto eachSpan = [buffer](const auto& take) {
+        for (size_t start = 0; start < buffer.size();) {
+            const std::uint8_t value = buffer[start];
+            size_t end = start + 1;
+            while (end < buffer.size() && buffer[end] == value)
+                ++end;
+            if (value != unpainted && value != std::uint8_t(Style::plain) && value < allStyles.size())
+                take(Span {qsizetype(start), qsizetype(end - start), static_cast<Style>(value)});
+            start = end;
+        }
+    };
+    // Counted first: a list that grows as it goes copies itself inside the allocator,
+    // under its lock, tens of megabytes at a time in a long text.
+    qsizetype count = 0;
+    eachSpan([&count](const Span&) { ++count; });
     QList<Span> result;
-    for (size_t start = 0; start < buffer.size();) {
-        const std::uint8_t value = buffer[start];
-        size_t end = start + 1;
-        while (end < buffer.size() && buffer[end] == value)
-            ++end;
-        if (value != unpainted && value != std::uint8_t(Style::plain) && value < allStyles.size())
-            result.append(Span {qsizetype(start), qsizetype(end - start), static_cast<Style>(value)});
-        start = end;
-    }
+    result.reserve(count);
+    eachSpan([&result](const Span& span) { result.append(span); });
     return result;
 }
 
