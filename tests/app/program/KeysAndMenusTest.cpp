@@ -79,7 +79,7 @@ public:
         saved.leftHome = left;
         saved.rightHome = right;
         UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
-        UserDefaults::standard().set(u"confirmOperations"_s, false);
+        AppSettings::shared().setConfirmOperations(false);
         app = std::make_unique<QuondeckApp>();
         settings().setShortSizes(false);
         fontSize = settings().fontSize();
