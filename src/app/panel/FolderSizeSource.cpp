@@ -1,6 +1,7 @@
 #include "app/panel/FolderSizeSource.h"
 
 #include "core/base/Background.h"
+#include "core/base/Then.h"
 #include "core/fs/DirectorySizeCache.h"
 #include "core/fs/FileSystems.h"
 
@@ -42,7 +43,7 @@ QFuture<DirectorySizeState> CacheSizeSource::measure(const QString& path)
         size = m_cache.size(path);
     }
     // The walk's answer carries no flag; the cache's record of it does.
-    return size.then(QtFuture::Launch::Async, [cache = &m_cache, path](qint64 bytes) {
+    return thenInBackground(size, [cache = &m_cache, path](qint64 bytes) {
         const std::optional<DirectoryTotal> total = awaitOnPool(cache->known(path));
         return DirectorySizeState::known(bytes, total && total->partial);
     });

@@ -1,6 +1,7 @@
 #include "app/panel/PanelSizes.h"
 
 #include "core/base/Deliver.h"
+#include "core/base/Then.h"
 #include "core/fs/FreeSpace.h"
 #include "core/fs/PathText.h"
 
@@ -201,7 +202,7 @@ QFuture<PanelSizes::Sizes> PanelSizes::cachedSizes(
     QStringList paths;
     for (const QString& name : std::as_const(names))
         paths.append(folderOf(place, name));
-    return source->states(paths).then([names, paths](const QHash<QString, DirectorySizeState>& states) {
+    return thenInBackground(source->states(paths), [names, paths](const QHash<QString, DirectorySizeState>& states) {
         Sizes sizes;
         for (qsizetype i = 0; i < names.size(); ++i)
             if (const auto state = states.constFind(paths[i]); state != states.cend())

@@ -7,6 +7,7 @@
 #include "core/base/Background.h"
 #include "core/base/ByteSize.h"
 #include "core/base/Outcome.h"
+#include "core/base/Then.h"
 #include "core/ops/BoundedRead.h"
 #include "core/ops/LocalFileWriter.h"
 #include "core/remote/SFTPFileSystem.h"
@@ -347,9 +348,8 @@ QFuture<std::optional<FileFingerprint>> PreviewEditor::currentFingerprint() cons
 {
     if (!m_remote)
         return inBackground([path = m_path] { return FileFingerprint::local(path); });
-    return m_remote->fileSystem->fingerprint(m_remote->place).then([](const FileFingerprint& now) {
-        return std::optional(now);
-    });
+    return thenInBackground(m_remote->fileSystem->fingerprint(m_remote->place),
+        [](const FileFingerprint& now) { return std::optional(now); });
 }
 
 QFuture<QString> PreviewEditor::write(EditedText::Units text, bool live, QByteArray bytes) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/Then.h"
+
 #include <QFuture>
 #include <exception>
 #include <optional>
@@ -36,10 +38,10 @@ template<typename F> auto outcomeOfCall(F job) -> Outcome<std::invoke_result_t<F
     return outcome;
 }
 
-// The outcome of `future`, settled on whichever thread finishes the work.
+// The outcome of `future`, settled on a pool thread once the work has ended.
 template<typename T> QFuture<Outcome<T>> outcomeOf(QFuture<T> future)
 {
-    return future.then([](QFuture<T> done) {
+    return thenInBackground(future, [](QFuture<T> done) {
         return outcomeOfCall([&done]() -> T {
             if constexpr (std::is_void_v<T>)
                 done.waitForFinished();

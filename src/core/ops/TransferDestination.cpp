@@ -1,6 +1,8 @@
 #include "core/ops/TransferDestination.h"
 
 #include "core/base/Blanks.h"
+#include "core/base/Deliver.h"
+#include "core/base/Settle.h"
 #include "core/ops/FileOperationError.h"
 #include "core/ops/FileOperator.h"
 
@@ -31,14 +33,29 @@ Context contextHere()
     return Context(new QObject, [](QObject* object) { object->deleteLater(); });
 }
 
-// Runs `then` with the probe's answer for `place` on the context's thread.
+// Runs `then` with the probe's answer for `place` on the context's thread;
+// the future ends as the one `then` gives does. A probe cancelled without an
+// error cancels it.
 template<typename F>
 QFuture<Resolution> afterProbe(
     const TransferDestination::Probe& kind, const VirtualPath& place, const Context& context, F then)
 {
-    return kind(place)
-        .then(context.get(), [context, then = std::move(then)](QFuture<Kind> probed) { return then(probed.result()); })
-        .unwrap();
+    auto promise = std::make_shared<QPromise<Resolution>>();
+    promise->start();
+    QFuture<Resolution> resolution = promise->future();
+    deliver(kind(place), context.get(), [promise, context, then = std::move(then)](QFuture<Kind> probed) {
+        QFuture<Resolution> next;
+        try {
+            next = then(probed.result());
+        } catch (...) { // the probe's own error
+            next = QtFuture::makeExceptionalFuture<Resolution>(std::current_exception());
+        }
+        deliver(next, context.get(), [promise](QFuture<Resolution> settled) {
+            auto passOn = [&settled] { return settled.result(); };
+            settle(*promise, passOn);
+        });
+    });
+    return resolution;
 }
 
 QFuture<Resolution> resolved(Resolution resolution)

@@ -1,6 +1,7 @@
 #include "core/sql/SQLLog.h"
 
 #include "core/base/Error.h"
+#include "core/base/Then.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ QFuture<QList<SQLResult>> SQLLog::record(SQLLogEntry::Kind kind, const QString& 
     const QDateTime start = QDateTime::currentDateTime();
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    return operation().then([=](QFuture<QList<SQLResult>> finished) {
+    return thenInBackground(operation(), [=](QFuture<QList<SQLResult>> finished) {
         QList<SQLResult> results;
         std::exception_ptr failure;
         try {

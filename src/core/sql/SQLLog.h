@@ -26,9 +26,8 @@ public:
     // the main thread, before any statement runs; sessions read it from theirs.
     static void setSink(Sink sink);
 
-    // Runs `operation` and, when a sink is set, hands it one entry where the
-    // run resumes: on the thread that ends the operation, or at once on the
-    // caller's when it has ended already. The results or the error pass on
+    // Runs `operation` and, when a sink is set, hands it one entry on a pool
+    // thread once the run has ended, before the results or the error pass on
     // unchanged.
     static QFuture<QList<SQLResult>> record(SQLLogEntry::Kind kind, const QString& connection,
         const std::optional<QString>& database, const QString& sql, const Operation& operation);

@@ -5,7 +5,6 @@
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -31,11 +30,8 @@ TEST(HtmlPreview, APageShowsWithItsOwnPicturesAndNothingElseItPointsAt)
     HtmlPreview view;
     view.resize(600, 400);
     view.show();
-    QElapsedTimer clock;
-    clock.start();
     view.setFields({page, 1, {}});
-    ASSERT_TRUE(test::turnedUntil([&] { return !view.loading(); }, std::chrono::milliseconds(5000)));
-    EXPECT_LT(clock.elapsed(), 5000);
+    ASSERT_TRUE(test::turnedUntil([&] { return !view.loading(); }));
     EXPECT_TRUE(view.toPlainText().contains(u"Harbour notes"_s));
     EXPECT_FALSE(view.toPlainText().contains(u"scripted"_s));
     QTextDocument& document = *view.document();

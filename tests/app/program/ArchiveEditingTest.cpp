@@ -42,7 +42,8 @@ namespace {
 
 QStringList listing(const QString& archive)
 {
-    QStringList names = test::shell(u"bsdtar -tf "_s + test::shellQuote(archive)).output.split(u'\n', Qt::SkipEmptyParts);
+    QStringList names
+        = test::shell(u"bsdtar -tf "_s + test::shellQuote(archive)).output.split(u'\n', Qt::SkipEmptyParts);
     for (QString& name : names) {
         if (name.endsWith(u'/'))
             name.chop(1);
@@ -71,7 +72,7 @@ public:
         saved.rightHome = base + u"/right"_s;
         UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
         // The settings outlive this program: the tests after it copy without a question.
-        UserDefaults::standard().set(u"confirmOperations"_s, false);
+        AppSettings::shared().setConfirmOperations(false);
         app = std::make_unique<QuondeckApp>();
         AppSettings::shared().setRarBinary(rar.path());
         window().resize(1200, 700);
@@ -131,9 +132,8 @@ public:
     static inline int step = 0; // a fresh folder for every test the program runs
 };
 
-class ArchiveDeletionInTheWindow
-    : public ArchiveEditingTest
-    , public testing::WithParamInterface<test::ArchiveFormat> { };
+class ArchiveDeletionInTheWindow : public ArchiveEditingTest,
+                                   public testing::WithParamInterface<test::ArchiveFormat> { };
 
 TEST_P(ArchiveDeletionInTheWindow, F8DeletesAFolderAndTwoFilesAfterNamingTheArchive)
 {
@@ -151,9 +151,8 @@ TEST_P(ArchiveDeletionInTheWindow, F8DeletesAFolderAndTwoFilesAfterNamingTheArch
         said += label->text() + u'\n';
     EXPECT_TRUE(said.contains(QFileInfo(archive).fileName())) << said.toStdString();
     QTest::keyClick(sheet, Qt::Key_Return);
-    ASSERT_TRUE(test::turnedUntil([&] {
-        return tab().runningOperations() == 0 && !tab().left().isNavigating() && rowOf(u"docs"_s) < 0;
-    }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return tab().runningOperations() == 0 && !tab().left().isNavigating() && rowOf(u"docs"_s) < 0; }));
     EXPECT_EQ(tab().failure(), std::nullopt);
     EXPECT_EQ(listing(archive), QStringList {u".profile"_s});
     EXPECT_EQ(rowOf(u"readme.txt"_s), -1);
@@ -194,9 +193,8 @@ TEST_F(ArchiveEditingTest, TheContextMenuMakesARarArchiveThroughItsSheet)
     ASSERT_TRUE(test::turnedUntil([&] { return (sheet = shown<RarSheet>()) != nullptr; }));
     EXPECT_EQ(sheet->folderField()->text(), base + u"/right"_s) << "the other panel's folder";
     // The field selects its proposal's stem once the sheet is laid out; typing before that would append.
-    ASSERT_TRUE(test::turnedUntil([&] {
-        return QApplication::focusWidget() == sheet->nameField() && sheet->nameField()->hasSelectedText();
-    }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return QApplication::focusWidget() == sheet->nameField() && sheet->nameField()->hasSelectedText(); }));
     QTest::keyClicks(sheet->nameField(), u"bundle"_s);
     EXPECT_EQ(sheet->problemText(), u""_s);
     QTest::keyClick(sheet->nameField(), Qt::Key_Return);
@@ -213,8 +211,8 @@ TEST_F(ArchiveEditingTest, TheContextMenuMakesARarArchiveThroughItsSheet)
     EXPECT_EQ(tab().failure(), std::nullopt);
     ASSERT_EQ(rar.runs().size(), 1);
     EXPECT_EQ(rar.runs().first().arguments,
-        (QStringList {u"-ma5"_s, u"-m5"_s, u"-s"_s, u"-cfg-"_s, u"-@"_s, u"a"_s, u"--"_s, archive, u"-dash.txt"_s,
-            u"@list"_s}));
+        (QStringList {
+            u"-ma5"_s, u"-m5"_s, u"-s"_s, u"-cfg-"_s, u"-@"_s, u"a"_s, u"--"_s, archive, u"-dash.txt"_s, u"@list"_s}));
     ASSERT_TRUE(test::turnedUntil([&] { return tab().right().selectedPath() == archive; }));
 }
 

@@ -7,6 +7,7 @@
 #include "app/filelist/PanelThumbnailGrid.h"
 #include "app/filelist/ThumbnailGridView.h"
 #include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
@@ -72,7 +73,7 @@ public:
         saved.rightHome = base + u"/right"_s;
         UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
         // The settings outlive this program: the tests after it copy without a question.
-        UserDefaults::standard().set(u"confirmOperations"_s, false);
+        AppSettings::shared().setConfirmOperations(false);
         app = std::make_unique<QuondeckApp>();
         window().resize(1200, 700);
         window().show();

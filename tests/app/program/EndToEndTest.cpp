@@ -4,6 +4,7 @@
 #include "app/filelist/PanelFileTable.h"
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/shell/TabsModel.h"
@@ -59,12 +60,13 @@ TEST(EndToEnd, CopyTrashAndNewFolderFromTheKeyboard)
     saved.leftHome = left;
     saved.rightHome = right;
     UserDefaults::standard().setJson(QStringLiteral("tabs"), QJsonArray {saved.toJson()});
-    UserDefaults::standard().set(QStringLiteral("confirmOperations"), false);
+    AppSettings::shared().setConfirmOperations(false);
 
     QuondeckApp quondeck;
     MainWindow& window = quondeck.window();
     AppModel& tab = quondeck.tabs().selected();
-    ASSERT_TRUE(test::turnedUntil([&] { return shows(tab.left(), QStringLiteral("report.txt")) && !tab.right().isNavigating(); }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return shows(tab.left(), QStringLiteral("report.txt")) && !tab.right().isNavigating(); }));
     DualPanelView* content = window.container().host(tab.id());
     ASSERT_TRUE(content);
     window.resize(1200, 720);

@@ -70,7 +70,7 @@ public:
         saved.leftHome = root;
         saved.rightHome = other;
         UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
-        UserDefaults::standard().set(u"confirmOperations"_s, false);
+        AppSettings::shared().setConfirmOperations(false);
         app = std::make_unique<QuondeckApp>();
         window().resize(1200, 700);
         window().show();
@@ -206,14 +206,14 @@ TEST_F(FindFilesTest, TheMenuItemOpensTheSheetAndTheTabWorksOnHits)
     QTest::mouseClick(form->searchButton(), Qt::LeftButton);
     ASSERT_TRUE(test::turnedUntil([this] { return searchDone(); }));
     PanelModel& left = tab().left();
-    EXPECT_EQ(rowNames(left),
-        (QStringList {u".."_s, u"sub"_s, u"a.txt"_s, u"d.txt"_s, u"sub/b.txt"_s, u"sub/c.md"_s}));
+    EXPECT_EQ(rowNames(left), (QStringList {u".."_s, u"sub"_s, u"a.txt"_s, u"d.txt"_s, u"sub/b.txt"_s, u"sub/c.md"_s}));
 
     // Copy marked hits: they land under their plain names.
     left.toggleMark(int(rowNames(left).indexOf(u"sub/b.txt"_s)));
     left.toggleMark(int(rowNames(left).indexOf(u"a.txt"_s)));
     tab().perform(FileAction::copy);
-    ASSERT_TRUE(test::turnedUntil([&] { return QFile::exists(other + u"/b.txt"_s) && QFile::exists(other + u"/a.txt"_s); }));
+    ASSERT_TRUE(
+        test::turnedUntil([&] { return QFile::exists(other + u"/b.txt"_s) && QFile::exists(other + u"/a.txt"_s); }));
 
     // Renaming a hit keeps its folder, whatever folder the typed name holds.
     ASSERT_TRUE(test::turnedUntil([&] { return tab().runningOperations() == 0; }));

@@ -60,8 +60,7 @@ using test::shows;
 
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu offers them.
-const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s,
-    u"settings.open"_s};
+const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s, u"settings.open"_s};
 
 QStringList namesIn(const QString& folder)
 {
@@ -80,7 +79,7 @@ public:
         saved.leftHome = left;
         saved.rightHome = right;
         UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
-        UserDefaults::standard().set(u"confirmOperations"_s, false);
+        AppSettings::shared().setConfirmOperations(false);
         app = std::make_unique<QuondeckApp>();
         settings().setShortSizes(false);
         fontSize = settings().fontSize();
@@ -126,10 +125,13 @@ public:
     // Back to one tab on a fresh pair of folders, nothing open, nothing changed.
     void reset()
     {
-        // An operation's last step lists its panels again: let it end first.
+        // An operation's last step lists its panels again: let it end first. A git run
+        // counts as done once it starts and outlives its folder: a panel runs one at a
+        // time, so the next case's git key would find it still running.
         test::turnedUntil([this] {
-            return std::all_of(tabs().tabs().begin(), tabs().tabs().end(),
-                [](const AppModel* each) { return each->runningOperations() == 0; });
+            return std::all_of(tabs().tabs().begin(), tabs().tabs().end(), [](const AppModel* each) {
+                return each->runningOperations() == 0 && !each->left().gitRunning() && !each->right().gitRunning();
+            });
         });
         finishRunning();
         closeWindows();
@@ -336,7 +338,8 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
         const QStringList identity {u"-c"_s, u"user.name=T"_s, u"-c"_s, u"user.email=t@example.invalid"_s};
         for (const QStringList& arguments : {QStringList {u"init"_s, u"-q"_s, u"-b"_s, u"main"_s},
                  QStringList {u"add"_s, u"-A"_s}, identity + QStringList {u"commit"_s, u"-qm"_s, u"start"_s}})
-            ASSERT_TRUE(ToolRun::runBlocking({u"/usr/bin/git"_s, arguments, t.left, std::nullopt}, 1 << 20).succeeded());
+            ASSERT_TRUE(
+                ToolRun::runBlocking({u"/usr/bin/git"_s, arguments, t.left, std::nullopt}, 1 << 20).succeeded());
         ASSERT_TRUE(QFile(t.left + u"/fresh.txt"_s).open(QIODevice::WriteOnly));
         t.cursorTo(u"alpha.txt"_s);
         t.tab().git().setRepositoryTrusted(true, t.tab().left());
@@ -349,7 +352,8 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
     const QHash<QString, KeyCase> cases {
         {u"git.pull"_s, {repository, ran(GitAction::pull)}},
         {u"git.push"_s, {repository, ran(GitAction::push)}},
-        {u"git.commit"_s, {repository, [](T& t) { return t.windowsShown() == QStringList {u"quon::GitCommitSheet"_s}; }}},
+        {u"git.commit"_s,
+            {repository, [](T& t) { return t.windowsShown() == QStringList {u"quon::GitCommitSheet"_s}; }}},
         {u"diff.file"_s, {onFile("alpha.txt"), showsDiff}},
         {u"diff.dirsRec"_s, {{}, showsDiff}},
         {u"diff.dirs"_s, {{}, showsDiff}},

@@ -1,7 +1,7 @@
-#include "TabFixture.h"
 #include "app/tab/DesktopActions.h"
-#include "core/fs/ArchiveFileSystem.h"
+#include "TabFixture.h"
 #include "core/base/FileName.h"
+#include "core/fs/ArchiveFileSystem.h"
 #include "support/ArchiveFixtures.h"
 #include "support/HostsOnLocalDisk.h"
 #include "support/SessionBus.h"
@@ -298,7 +298,8 @@ TEST_F(DesktopActionsTest, AStalledFileManagerLeavesTheEventLoopRunningUntilTheT
     clock.start();
 
     actions(desktop, 800).openFolder(tab.left());
-    EXPECT_LT(clock.elapsed(), 400) << "the call returns at once";
+    EXPECT_FALSE(tab.failure()) << "the call returns before the peer's answer or its time-out";
+    EXPECT_EQ(ticks, 0);
     waitForFailure();
     EXPECT_GE(clock.elapsed(), 700);
     EXPECT_GE(ticks, 20) << "the timer kept firing while the peer stalled";

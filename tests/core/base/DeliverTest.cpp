@@ -1,12 +1,11 @@
 #include "core/base/Deliver.h"
 
+#include "StaggeredFinisher.h"
 #include "support/CoreApplication.h"
 
 #include <QPromise>
-#include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -25,39 +24,23 @@ TEST(Deliver, AFutureFinishedByAnotherThreadMeanwhileReachesTheHandlerOnce)
     quon::test::coreApplication();
     QObject receiver;
     constexpr int rounds = 50000;
-    std::atomic<QPromise<int>*> toFinish = nullptr;
-    std::atomic<int> delay = 0;
-    std::atomic<bool> stop = false;
-    std::thread finisher([&] {
-        while (!stop) {
-            if (QPromise<int>* promise = toFinish.load()) {
-                // Staggered, so that the finish sweeps across the attaching.
-                for (std::atomic<int> spin = 0; spin < delay; ++spin) { }
-                promise->addResult(7);
-                promise->finish();
-                toFinish = nullptr;
-            }
-            std::this_thread::yield();
-        }
-    });
     int handled = 0;
     int wrong = 0;
-    for (int round = 0; round < rounds; ++round) {
-        QPromise<int> promise;
-        promise.start();
-        delay = round % 400;
-        toFinish = &promise;
-        deliver(promise.future(), &receiver, [&](QFuture<int> settled) {
-            ++handled;
-            wrong += settled.result() != 7;
-        });
-        while (toFinish.load() != nullptr)
-            std::this_thread::yield();
-        if (round % 100 == 99)
-            turnEvents();
+    {
+        quon::test::StaggeredFinisher finisher;
+        for (int round = 0; round < rounds; ++round) {
+            QPromise<int> promise;
+            promise.start();
+            finisher.finishWhile(promise, round, [&] {
+                deliver(promise.future(), &receiver, [&](QFuture<int> settled) {
+                    ++handled;
+                    wrong += settled.result() != 7;
+                });
+            });
+            if (round % 100 == 99)
+                turnEvents();
+        }
     }
-    stop = true;
-    finisher.join();
     turnEvents();
     EXPECT_EQ(handled, rounds);
     EXPECT_EQ(wrong, 0);

@@ -53,7 +53,6 @@ protected:
         SQLLog::setSink([this](const SQLLogEntry& entry) {
             const std::lock_guard lock(m_lock);
             m_entries.append(entry);
-            m_threads.append(QThread::currentThread());
         });
     }
     void TearDown() override { SQLLog::setSink({}); }
@@ -63,16 +62,10 @@ protected:
         const std::lock_guard lock(m_lock);
         return m_entries;
     }
-    QList<QThread*> threads()
-    {
-        const std::lock_guard lock(m_lock);
-        return m_threads;
-    }
 
 private:
     std::mutex m_lock;
     QList<SQLLogEntry> m_entries;
-    QList<QThread*> m_threads;
 };
 
 } // namespace
@@ -142,13 +135,11 @@ TEST_F(SQLLogRecording, FailureGivesAnEntryAndTheSameError)
     EXPECT_EQ(logged.first().database, std::nullopt);
 }
 
-TEST_F(SQLLogRecording, EntryComesWhereTheRunResumesAfterItsTime)
+TEST_F(SQLLogRecording, EntryComesBeforeTheResultsAfterTheRunsTime)
 {
-    QThread* worker = nullptr;
     QFuture<QList<SQLResult>> run
         = SQLLog::record(SQLLogEntry::Kind::catalog, u"Shop"_s, std::nullopt, u"SELECT 1"_s, [&] {
               return inBackground([&] {
-                  worker = QThread::currentThread();
                   QThread::msleep(50);
                   return QList<SQLResult> {rowSet(0)};
               });
@@ -158,7 +149,6 @@ TEST_F(SQLLogRecording, EntryComesWhereTheRunResumesAfterItsTime)
     ASSERT_EQ(logged.size(), 1);
     EXPECT_GE(logged.first().duration, 0.05);
     EXPECT_EQ(logged.first().outcome, u"0 rows"_s);
-    EXPECT_EQ(threads(), QList<QThread*> {worker});
 }
 
 TEST_F(SQLLogRecording, EachEntryHasItsOwnId)

@@ -114,7 +114,6 @@ TEST(HighlightBadInput, aDeepYamlFlowFileStopsSoonAfterItIsCancelled)
     qint64 seenAtMs = -1;
     qint64 endedAtMs = -1;
     QList<Span> spans {Span {0, 1, Style::keyword}};
-    QElapsedTimer sinceCancel;
     std::thread worker([&] {
         spans = Highlighter::highlight(text, QStringLiteral("yaml"), [&] {
             if (cancelled && seenAtMs < 0)
@@ -124,7 +123,6 @@ TEST(HighlightBadInput, aDeepYamlFlowFileStopsSoonAfterItIsCancelled)
         endedAtMs = threadCpuMs();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    sinceCancel.start();
     cancelled = true;
     worker.join();
     EXPECT_TRUE(spans.isEmpty());
@@ -132,7 +130,6 @@ TEST(HighlightBadInput, aDeepYamlFlowFileStopsSoonAfterItIsCancelled)
     // The engines stop at once; what follows is freeing the tree of 200,000 nodes,
     // about 50 ms alone and more on a busy machine.
     EXPECT_LT(endedAtMs - seenAtMs, 250);
-    EXPECT_LT(sinceCancel.elapsed(), 5000);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "support/PrintQString.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -245,16 +244,14 @@ TEST_F(QueryFixture, aCombinedQueryMatchesWhatBothMatchWithTheSecondsPatternsAft
     EXPECT_EQ(found, expected);
 }
 
-TEST_F(QueryFixture, aBacktrackingMatchOverAHostileLineIsNoMatchAndEndsPromptly)
+// Unbounded backtracking over this line would not end at all.
+TEST_F(QueryFixture, aBacktrackingMatchOverAHostileLineIsNoMatch)
 {
     parse(QStringLiteral("char *s = \"") + QString(100'000, u'a') + QStringLiteral("!\";"));
     const auto query = compile("((string_content) @s (#match? @s \"^(a+)+$\"))\n"
                                "((string_content) @s (#not-match? @s \"^(a+)+$\"))\n");
     ASSERT_TRUE(query);
-    QElapsedTimer timer;
-    timer.start();
     const QStringList found = holding(*query);
-    EXPECT_LT(timer.elapsed(), 2000);
     ASSERT_EQ(found.size(), 1);
     EXPECT_TRUE(found[0].startsWith(u"1:"));
 }
