@@ -65,6 +65,7 @@ QByteArray readUpTo(int fd, qint64 wanted)
     qsizetype used = fill(fd, store.data(), 0, store.size());
     if (used < store.size() || used == wanted) {
         store.truncate(used);
+        store.squeeze(); // outputs may be kept, most are far smaller than the buffer
         return store;
     }
     // A larger pipe lets a tool that writes much run ahead with fewer
