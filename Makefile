@@ -1,6 +1,8 @@
 # Thin wrapper over scripts/ and CMake. See README.md.
 BUILD       ?= build
 BENCH_BUILD ?= build-release
+# Names of benchmark programs to run (copy sftp …); empty runs them all.
+BENCH_ONLY  ?=
 JOBS        ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # QUON_GRAMMARS=essential builds only the grammar modules that the tests need.
@@ -29,7 +31,7 @@ run: build
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_TESTS=OFF -DQUON_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@bench/run $(BENCH_BUILD)
+	@bench/run $(BENCH_BUILD) $(BENCH_ONLY)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -56,17 +56,18 @@ int main()
 
     for (const QString& archive : {zip, txz}) {
         const QString kind = archive.endsWith(u".zip") ? QStringLiteral("zip") : QStringLiteral("tar.xz");
-        const double ours = quon::bench::medianMs(runs, [&] { quon::ArchiveIndex::read(archive); });
-        const double peer = quon::bench::medianShellMs(runs, QStringLiteral("bsdtar -tf %1").arg(quoted(archive)));
+        // Both in alternation, so that a change of load on a shared machine hits both sides alike.
+        const quon::bench::Paired index = quon::bench::alternate(
+            runs, [&] { quon::ArchiveIndex::read(archive); }, QStringLiteral("bsdtar -tf %1").arg(quoted(archive)));
         quon::bench::report(
-            QStringLiteral("index of 100,000 entries (%1)").arg(kind), ours, QStringLiteral("bsdtar -tf"), peer);
+            QStringLiteral("index of 100,000 entries (%1)").arg(kind), index, QStringLiteral("bsdtar -tf"));
 
-        // In alternation, so that a change of load on a shared machine hits both sides alike.
         const quon::bench::Paired extract = quon::bench::alternate(
             runs, [&] { quon::ArchiveIndex::extractAll({QStringLiteral("sub")}, archive, out); },
             QStringLiteral("bsdtar -xf %1 -C %2 sub").arg(quoted(archive), quoted(out)),
             [&] { quon::bench::shell(fresh); });
-        quon::bench::report(QStringLiteral("extract 20,000 files (%1)").arg(kind), extract, QStringLiteral("bsdtar -xf"));
+        quon::bench::report(
+            QStringLiteral("extract 20,000 files (%1)").arg(kind), extract, QStringLiteral("bsdtar -xf"));
     }
     quon::removeTree(base);
     return 0;

@@ -58,14 +58,16 @@ int main()
 
     const QString big = base + QStringLiteral("/big");
     quon::bench::shell(QStringLiteral("head -c 16777216 /dev/zero | tr '\\0' a > ") + quoted(big));
-    const double piped = quon::bench::medianMs(runs, [&] {
-        const quon::ToolOutput output
-            = quon::ToolRun::runBlocking({QStringLiteral("/bin/cat"), {big}}, qint64(1) << 25);
-        if (output.output.size() != 16777216)
-            std::abort();
-    });
-    const double cat
-        = quon::bench::medianShellMs(runs, QStringLiteral("cat ") + quoted(big) + QStringLiteral(" | cat > /dev/null"));
-    quon::bench::report(QStringLiteral("tool output, 16 MiB"), piped, QStringLiteral("cat | cat"), cat);
+    // In alternation, so that a change of load on a shared machine hits both sides alike.
+    const quon::bench::Paired piped = quon::bench::alternate(
+        runs,
+        [&] {
+            const quon::ToolOutput output
+                = quon::ToolRun::runBlocking({QStringLiteral("/bin/cat"), {big}}, qint64(1) << 25);
+            if (output.output.size() != 16777216)
+                std::abort();
+        },
+        QStringLiteral("cat ") + quoted(big) + QStringLiteral(" | cat > /dev/null"));
+    quon::bench::report(QStringLiteral("tool output, 16 MiB"), piped, QStringLiteral("cat | cat"));
     return 0;
 }

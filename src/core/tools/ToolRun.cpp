@@ -1,18 +1,16 @@
 #include "core/tools/ToolRun.h"
 
+#include "core/base/HugePages.h"
+#include "core/tools/OutputReader.h"
+
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <cerrno>
 #include <csignal>
+#include <limits>
 #include <unistd.h>
 
 namespace quon {
-
-namespace {
-
-constexpr qsizetype readSize = 65536;
-
-} // namespace
 
 std::shared_ptr<Subprocess> ToolRun::spawn(const Command& command)
 {
@@ -26,22 +24,12 @@ std::shared_ptr<Subprocess> ToolRun::spawn(const Command& command)
 
 ToolOutput ToolRun::collect(Subprocess& child, qint64 limit)
 {
-    QByteArray store;
-    QByteArray buffer(readSize, Qt::Uninitialized);
-    bool truncated = false;
-    for (;;) {
-        const ssize_t got = read(child.output(), buffer.data(), readSize);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        store.append(buffer.constData(), got);
-        if (store.size() > limit) {
-            store.truncate(limit);
-            child.signal(SIGTERM);
-            truncated = true;
-            break;
-        }
+    // One byte past the limit tells truncation.
+    QByteArray store = readUpTo(child.output(), limit < std::numeric_limits<qint64>::max() ? limit + 1 : limit);
+    const bool truncated = store.size() > limit;
+    if (truncated) {
+        store.truncate(qsizetype(limit));
+        child.signal(SIGTERM);
     }
     // After a truncation the tool's further writes fail on the closed pipe.
     child.closeOutput();
@@ -86,12 +74,17 @@ void ToolRun::startOnPool(std::function<void()> job)
 
 QString ToolRun::decode(const QByteArray& bytes)
 {
+    // Either encoding gives at most one UTF-16 unit per byte. A large output's
+    // text is the biggest buffer of a run: it gets huge pages.
+    QString text(bytes.size(), Qt::Uninitialized);
+    adviseHugePages(text.data(), size_t(text.size()) * sizeof(QChar));
     QStringDecoder utf8(
         QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    const QChar* end = utf8.appendToBuffer(text.data(), bytes);
+    if (utf8.hasError())
+        end = QStringDecoder(QStringConverter::Latin1).appendToBuffer(text.data(), bytes);
+    text.truncate(end - text.constData());
+    return text;
 }
 
 } // namespace quon

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace quon;
 
@@ -36,13 +37,18 @@ TEST(ToolRun, OutputLimitKeepsExactlyTheLimit)
         {11, 10, 10, true},
         {0, 0, 0, false},
         {1, 0, 0, true},
-        // past one read of 64 KiB
+        // a large output leaves the first 64 KiB buffer for reserved space
+        {65536, 100000, 65536, false},
+        {65537, 65536, 65536, true},
         {200000, 100001, 100001, true},
         {200000, 200000, 200000, false},
+        // no limit: no space can be reserved for it, the buffer grows instead
+        {200000, std::numeric_limits<qint64>::max(), 200000, false},
     };
     for (const Case& c : cases) {
         const ToolOutput output = ToolRun::runBlocking(printing(c.printed), c.limit);
-        EXPECT_EQ(output.output.size(), c.kept) << c.printed << " / " << c.limit;
+        EXPECT_EQ(output.bytes, QByteArray(c.kept, 'a')) << c.printed << " / " << c.limit;
+        EXPECT_EQ(output.output, QString(c.kept, u'a')) << c.printed << " / " << c.limit;
         EXPECT_EQ(output.truncated, c.truncated) << c.printed << " / " << c.limit;
         EXPECT_EQ(output.succeeded(), !c.truncated);
     }
