@@ -89,6 +89,19 @@ TEST(HighlightBadInput, everyBuiltGrammarSurvivesHostileTexts)
         worker.join();
 }
 
+// A D heredoc string's delimiter longer than the scanner keeps: it used to be copied
+// four times past the scanner's buffer on the stack.
+TEST(HighlightBadInput, aLongDHeredocDelimiterIsCutToTheScannersBuffer)
+{
+    const QString delimiter(4000, u'a');
+    const QString text = QStringLiteral("auto s = q\"") + delimiter + QStringLiteral("\nbody\n") + delimiter
+        + QStringLiteral("\";\nint x;\n");
+    const QList<Span> spans = Highlighter::highlight(text, QStringLiteral("d"));
+    EXPECT_FALSE(spans.isEmpty());
+    for (const Span& span : spans)
+        EXPECT_LE(span.location + span.length, text.size());
+}
+
 TEST(HighlightBadInput, aLanguageWithoutAUsableModuleGivesNoSpans)
 {
     for (const char* language : {"batch", "fish", "no-such-language"}) {
