@@ -188,6 +188,15 @@ TEST_F(SSHTunnelTest, RefusedBeforeStarting)
         u"SSH tunnel: could not start "_s + missing);
     EXPECT_EQ(folders(), QStringList());
 
+    // The folder is made without its parents.
+    {
+        const ScopedEnv goneRuntime("XDG_RUNTIME_DIR", QFile::encodeName(runtime.file(u"gone"_s)));
+        const QString message = quon::test::failureOf<SQLError>(open("listen")).message();
+        EXPECT_TRUE(message.startsWith(u"SSH tunnel: "_s + runtime.file(u"gone/"_s) + SSHTunnel::folderPrefix)
+            && message.endsWith(u": No such file or directory"_s))
+            << message.toStdString();
+    }
+
     // A socket path must fit in 103 bytes; nothing is made for a longer one.
     const QString deep = runtime.mkdir(QString(70, u'd'));
     const ScopedEnv longRuntime("XDG_RUNTIME_DIR", QFile::encodeName(deep));
@@ -286,12 +295,18 @@ protected:
         options.output = Subprocess::Output::Null;
         return std::make_unique<Subprocess>(options);
     }
-    static pid_t pidIn(const QString& path)
+    // The process in the pid file at `path`, once it runs the program named `running`:
+    // a sweep sees a tunnel's ssh long after it started, never in the middle of its exec.
+    static pid_t pidIn(const QString& path, const QByteArray& running)
     {
         pid_t pid = 0;
         eventually([&] {
             QFile file(path);
-            return file.open(QIODevice::ReadOnly) && (pid = pid_t(file.readAll().trimmed().toInt())) > 1;
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            pid = pid_t(file.readAll().trimmed().toInt());
+            QFile commandLine(u"/proc/%1/cmdline"_s.arg(pid));
+            return pid > 1 && commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().startsWith(running);
         });
         return pid;
     }
@@ -306,20 +321,20 @@ TEST_F(SSHTunnelSweep, EndsOrphanedTunnelsAndKeepsOwnedOnes)
     const QString orphaned = leftFolder({});
     const ShellResult started
         = shell(u"(/bin/bash -c "_s + shellQuote(pretendSsh(orphaned)) + u" </dev/null >/dev/null 2>&1 & echo $!)"_s);
-    const pid_t orphan = pid_t(started.output.trimmed().toInt());
+    runtime.write(QFileInfo(orphaned).fileName() + u"/pid"_s, started.output.trimmed().toUtf8());
+    const pid_t orphan = pidIn(orphaned + u"/pid"_s, "ssh ");
     ASSERT_GT(orphan, 1) << started.output.toStdString();
-    runtime.write(QFileInfo(orphaned).fileName() + u"/pid"_s, QByteArray::number(orphan));
 
     // Another running copy of the program owns this one.
     const QString owned = leftFolder({});
     const auto owner = parentNamed(u"quondeck"_s, pretendSsh(owned), owned + u"/pid"_s);
-    const pid_t ownedSsh = pidIn(owned + u"/pid"_s);
+    const pid_t ownedSsh = pidIn(owned + u"/pid"_s, "ssh ");
     ASSERT_GT(ownedSsh, 1);
 
     // Some other program got the recorded number: it is not ours to signal.
     const QString reused = leftFolder({});
     const auto stranger = parentNamed(u"quondeck-other"_s, u"exec sleep 600"_s, reused + u"/pid"_s);
-    const pid_t other = pidIn(reused + u"/pid"_s);
+    const pid_t other = pidIn(reused + u"/pid"_s, "sleep");
     ASSERT_GT(other, 1);
 
     SSHTunnel::sweepLeftovers();
@@ -329,6 +344,8 @@ TEST_F(SSHTunnelSweep, EndsOrphanedTunnelsAndKeepsOwnedOnes)
     EXPECT_TRUE(QFileInfo::exists(owned));
     EXPECT_FALSE(processGone(other));
     EXPECT_FALSE(QFileInfo::exists(reused));
+    if (!processGone(orphan))
+        ::kill(orphan, SIGKILL); // nobody else would end it
 }
 
 TEST_F(SSHTunnelSweep, PidFilesThatNameNoProcessOnlyLoseTheirFolder)
