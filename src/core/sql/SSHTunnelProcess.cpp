@@ -7,6 +7,7 @@
 #include "core/base/SerialExecutor.h"
 #include "core/fs/Scratch.h"
 #include "core/sftp/ChildWatcher.h"
+#include "core/sql/SSHRefusal.h"
 #include "core/tools/Subprocess.h"
 
 #include <QSaveFile>
@@ -109,16 +110,7 @@ void SSHTunnelProcess::listenForRefusal()
 
 std::optional<QString> SSHTunnelProcess::refusal() const
 {
-    static const QString marker = QStringLiteral("open failed: ");
-    const QStringList lines = m_errors.lines();
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        if (!line->contains(u"open failed"))
-            continue;
-        const qsizetype at = line->lastIndexOf(marker);
-        QString reason = at < 0 ? *line : line->mid(at + marker.size());
-        return reason.remove(QStringLiteral("connect failed: "));
-    }
-    return std::nullopt;
+    return forwardRefusal(m_errors.lines());
 }
 
 void SSHTunnelProcess::close()
