@@ -21,7 +21,7 @@ void SshdClientTest::SetUp()
     if (::geteuid() != 0)
         GTEST_SKIP() << "ssh client tests need root, to run ssh as quontest";
     m_outer = true;
-    const SshdFixture sshd;
+    const SshdFixture sshd(sshdConfig());
     ASSERT_TRUE(sshd.problem().isEmpty()) << sshd.problem().toStdString();
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());

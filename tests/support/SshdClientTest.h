@@ -15,6 +15,8 @@ namespace quon::test {
 class SshdClientTest : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Lines for the end of the server's sshd_config.
+    virtual QStringList sshdConfig() const { return {}; }
     bool ranAsUser() const { return m_outer; }
 
     int port() const { return m_login.port; }

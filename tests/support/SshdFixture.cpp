@@ -56,7 +56,7 @@ QString SshdLogin::knownHostsLine() const
     return QStringLiteral("[127.0.0.1]:%1 ").arg(port) + QString::fromUtf8(key.readAll()).trimmed();
 }
 
-SshdFixture::SshdFixture()
+SshdFixture::SshdFixture(const QStringList& configLines)
 {
     const std::optional<int> slot = takeSlot();
     if (!slot) {
@@ -66,8 +66,8 @@ SshdFixture::SshdFixture()
     m_login.folder = m_parent.file(QStringLiteral("sshd"));
     // The user's home lies inside: every folder on the way must be open to it.
     ::chmod(QFile::encodeName(m_parent.path()).constData(), 0755);
-    const ShellResult started
-        = shell(shellQuote(script) + QStringLiteral(" start ") + shellQuote(m_login.folder) + u' ' + slotUser(*slot));
+    const ShellResult started = shell(QStringLiteral("SSHD_FIXTURE_CONFIG=") + shellQuote(configLines.join(u'\n'))
+        + u' ' + shellQuote(script) + QStringLiteral(" start ") + shellQuote(m_login.folder) + u' ' + slotUser(*slot));
     const QStringList words = started.output.trimmed().split(u' ');
     if (started.status != 0 || words.size() != 4) {
         m_problem = started.output;

@@ -31,7 +31,8 @@ struct SshdLogin {
 // and further ones wait for a user to be free.
 class SshdFixture {
 public:
-    SshdFixture();
+    // `configLines` go at the end of its sshd_config.
+    explicit SshdFixture(const QStringList& configLines = {});
     ~SshdFixture();
     SshdFixture(const SshdFixture&) = delete;
     SshdFixture& operator=(const SshdFixture&) = delete;

@@ -22,6 +22,7 @@
 #include "core/remote/SFTPFileSystem.h"
 #include "core/sftp/SFTPConnections.h"
 #include "core/sql/DatabaseSession.h"
+#include "core/sql/SSHTunnel.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -99,6 +100,7 @@ QuondeckApp::QuondeckApp()
     AskpassQueue::start(AskpassQueue::helperBesideProgram(),
         [tabs = QPointer<TabsModel>(m_tabs)]() -> AppModel* { return tabs ? &tabs->selected() : nullptr; });
     PreviewScratch::sweepOrphans();
+    SSHTunnel::sweepLeftovers();
     LocalCopyScratch::sweep(LocalCopyScratch::sweepAge);
     StagingJournal::shared().sweep();
     m_window = std::make_unique<MainWindow>(*m_tabs, settings);

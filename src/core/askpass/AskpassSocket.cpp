@@ -41,7 +41,7 @@ bool address(const QByteArray& path, sockaddr_un& address, socklen_t& length)
     return true;
 }
 
-UniqueFd listen(const QString& directory)
+void makePrivateFolder(const QString& directory)
 {
     const QByteArray folder = FileName::encode(directory);
     if (::mkdir(folder.constData(), 0700) != 0)
@@ -49,7 +49,12 @@ UniqueFd listen(const QString& directory)
     // The name was free a moment ago; whatever stands there now must be what we made.
     if (!isPrivateFolder(folder))
         throw AskpassError(EPERM, directory);
+}
 
+UniqueFd listen(const QString& directory)
+{
+    makePrivateFolder(directory);
+    const QByteArray folder = FileName::encode(directory);
     const QByteArray path = folder + "/s";
     sockaddr_un where;
     socklen_t length = 0;

@@ -19,9 +19,11 @@ QString base();
 // a path over `longestPath` bytes.
 bool address(const QByteArray& path, sockaddr_un& address, socklen_t& length);
 
-// Makes `directory` (its parent must exist: a present item fails with EEXIST),
-// checks it is a real folder of ours with mode 0700, and listens on
-// `directory` + "/s". Throws AskpassError.
+// Makes `directory` (its parent must exist: a present item fails with EEXIST)
+// and checks it is a real folder of ours with mode 0700. Throws AskpassError.
+void makePrivateFolder(const QString& directory);
+
+// `makePrivateFolder`, then listens on `directory` + "/s". Throws AskpassError.
 UniqueFd listen(const QString& directory);
 
 // Removes the socket folders of earlier runs in `base` whose socket no

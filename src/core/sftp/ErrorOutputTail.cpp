@@ -1,7 +1,5 @@
 #include "core/sftp/ErrorOutputTail.h"
 
-#include <QStringList>
-
 namespace quon {
 
 namespace {
@@ -20,16 +18,27 @@ void ErrorOutputTail::append(QByteArrayView bytes)
         m_text = m_text.right(kept);
 }
 
-QString ErrorOutputTail::lastLines() const
+QStringList ErrorOutputTail::lines() const
 {
-    std::lock_guard guard(m_lock);
     QStringList lines;
-    for (const QString& line : m_text.split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : text().split(u'\n', Qt::SkipEmptyParts)) {
         const QString trimmed = line.trimmed();
         if (!trimmed.isEmpty())
             lines.append(trimmed);
     }
-    return lines.mid(std::max(qsizetype(0), lines.size() - tailLines)).join(u'\n');
+    return lines;
+}
+
+QString ErrorOutputTail::lastLines() const
+{
+    const QStringList all = lines();
+    return all.mid(std::max(qsizetype(0), all.size() - tailLines)).join(u'\n');
+}
+
+void ErrorOutputTail::clear()
+{
+    std::lock_guard guard(m_lock);
+    m_text.clear();
 }
 
 QString ErrorOutputTail::text() const

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
+#include <QStringList>
 #include <mutex>
 
 namespace quon {
@@ -13,8 +14,12 @@ class ErrorOutputTail {
 public:
     // Thread-safe; a character split between two chunks still decodes whole.
     void append(QByteArrayView bytes);
-    // The last three non-empty lines, trimmed, joined by line feeds.
+    // The non-empty lines, trimmed, oldest first.
+    QStringList lines() const;
+    // The last three of `lines`, joined by line feeds.
     QString lastLines() const;
+    // Forgets everything so far: what comes next is read alone.
+    void clear();
     // Everything kept so far.
     QString text() const;
 

@@ -117,19 +117,28 @@ std::shared_ptr<SFTPSession> SFTPConnections::sudo()
     }
 }
 
-QStringList SFTPConnections::sshArguments(const RemoteHost& host, bool interactive)
+QStringList SFTPConnections::sshOptions(bool interactive)
+{
+    return {interactive ? QStringLiteral("-oNumberOfPasswordPrompts=3") : QStringLiteral("-oBatchMode=yes"),
+        QStringLiteral("-oConnectTimeout=15"), QStringLiteral("-oServerAliveInterval=30"),
+        QStringLiteral("-oForwardX11=no"), QStringLiteral("-oForwardAgent=no")};
+}
+
+QStringList SFTPConnections::sshDestination(const RemoteHost& host)
 {
     QStringList arguments;
-    arguments << (interactive ? QStringLiteral("-oNumberOfPasswordPrompts=3") : QStringLiteral("-oBatchMode=yes"));
-    arguments << QStringLiteral("-oConnectTimeout=15") << QStringLiteral("-oServerAliveInterval=30")
-              << QStringLiteral("-oForwardX11=no") << QStringLiteral("-oForwardAgent=no")
-              << QStringLiteral("-oClearAllForwardings=yes") << QStringLiteral("-T");
     if (host.port)
         arguments << QStringLiteral("-p") << QString::number(*host.port);
     if (host.user)
         arguments << QStringLiteral("-l") << *host.user;
-    arguments << QStringLiteral("-s") << QStringLiteral("--") << host.host << QStringLiteral("sftp");
+    arguments << QStringLiteral("--") << host.host;
     return arguments;
+}
+
+QStringList SFTPConnections::sshArguments(const RemoteHost& host, bool interactive)
+{
+    return sshOptions(interactive) << QStringLiteral("-oClearAllForwardings=yes") << QStringLiteral("-T")
+                                   << QStringLiteral("-s") << sshDestination(host) << QStringLiteral("sftp");
 }
 
 QStringList SFTPConnections::sudoArguments(bool interactive)

@@ -49,6 +49,10 @@ public:
     // runs in batch mode and fails where it would ask. No host-key policy is
     // passed: ssh's default or the user's own setting decides.
     static QStringList sshArguments(const RemoteHost& host, bool interactive);
+    // The parts of that list every ssh child of the program shares: the
+    // options before its own, and the host with its port and user at the end.
+    static QStringList sshOptions(bool interactive);
+    static QStringList sshDestination(const RemoteHost& host);
     static QStringList sudoArguments(bool interactive);
 
     // The host label of root-mode questions, as the askpass sheet shows it.

@@ -2,6 +2,7 @@
 
 #include "core/base/Blanks.h"
 #include "core/base/Error.h"
+#include "core/sftp/SFTPConnections.h"
 #include "core/sql/CatalogRows.h"
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLConnector.h"
@@ -55,10 +56,9 @@ QCoro::Task<void> outcomeOf(QFuture<void> future)
     co_await future;
 }
 
-QFuture<std::shared_ptr<SSHTunnel>> noTunneller(const RemoteHost&, const QString&, int)
+QFuture<std::shared_ptr<SSHTunnel>> sshTunneller(const RemoteHost& through, const QString& host, int port)
 {
-    return QtFuture::makeExceptionalFuture<std::shared_ptr<SSHTunnel>>(
-        std::make_exception_ptr(SQLError::unsupported(QStringLiteral("SSH tunnels for database connections"))));
+    return SSHTunnel::open(through, host, port, SFTPConnections::sshProgram);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ template<typename T> struct DatabaseSession::Pending {
 DatabaseSession::DatabaseSession(ConnectionProfile profile, QString password, Connector connector, Tunneller tunneller)
     : m_profile(std::move(profile)), m_dialect(m_profile.driver), m_password(std::move(password)),
       m_connector(connector ? std::move(connector) : Connector(&SQLConnector::connect)),
-      m_tunneller(tunneller ? std::move(tunneller) : Tunneller(&noTunneller)), m_home(new Home)
+      m_tunneller(tunneller ? std::move(tunneller) : Tunneller(&sshTunneller)), m_home(new Home)
 {
     m_thread.setObjectName(QStringLiteral("quondeck.session"));
     m_home->moveToThread(&m_thread);

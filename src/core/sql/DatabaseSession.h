@@ -43,7 +43,8 @@ public:
     using Tunneller
         = std::function<QFuture<std::shared_ptr<SSHTunnel>>(const RemoteHost& through, const QString& host, int port)>;
 
-    // Opens nothing. The connector defaults to `SQLConnector::connect`.
+    // Opens nothing. The connector defaults to `SQLConnector::connect`, the
+    // tunneller to `SSHTunnel::open` with the system's ssh.
     DatabaseSession(ConnectionProfile profile, QString password, Connector connector = {}, Tunneller tunneller = {});
     // Closes the tunnel and waits for operations still running; shared
     // connections go without an explicit close.

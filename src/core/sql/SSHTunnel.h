@@ -2,7 +2,10 @@
 
 #include "core/fs/RemoteHost.h"
 
+#include <QFuture>
 #include <QString>
+#include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace quon {
@@ -12,6 +15,20 @@ namespace quon {
 class SSHTunnel {
 public:
     virtual ~SSHTunnel() = default;
+
+    // Starts `executable` (ssh) forwarding a private socket to `target`:`port`
+    // as `through` sees it; settles once the socket listens. Its questions go
+    // to the askpass server when one runs. Fails with SQLError::connection, or
+    // Cancelled when the future is cancelled meanwhile: the tunnel is then closed.
+    static QFuture<std::shared_ptr<SSHTunnel>> open(
+        const RemoteHost& through, const QString& target, int port, const QString& executable);
+    // Ends the tunnels of earlier runs that nobody owns any more and removes their folders.
+    static void sweepLeftovers();
+    // The ssh argument list; `interactive`: an askpass server answers ssh's questions.
+    static QStringList arguments(
+        const RemoteHost& through, const QString& socketPath, const QString& target, int port, bool interactive);
+    // Tunnel folders are named this and 8 characters of a UUID.
+    static const QString folderPrefix;
 
     // The host the tunnel goes through.
     virtual const RemoteHost& host() const = 0;

@@ -17,7 +17,7 @@ namespace {
 
 const QStringList common {QStringLiteral("-oConnectTimeout=15"), QStringLiteral("-oServerAliveInterval=30"),
     QStringLiteral("-oForwardX11=no"), QStringLiteral("-oForwardAgent=no"), QStringLiteral("-oClearAllForwardings=yes"),
-    QStringLiteral("-T")};
+    QStringLiteral("-T"), QStringLiteral("-s")};
 
 TEST(SFTPConnections, SshArgumentLists)
 {
@@ -32,12 +32,11 @@ TEST(SFTPConnections, SshArgumentLists)
         {ann, true,
             QStringList {QStringLiteral("-oNumberOfPasswordPrompts=3")} + common
                 + QStringList {QStringLiteral("-p"), QStringLiteral("2222"), QStringLiteral("-l"),
-                    QStringLiteral("ann"), QStringLiteral("-s"), QStringLiteral("--"), QStringLiteral("example.org"),
+                    QStringLiteral("ann"), QStringLiteral("--"), QStringLiteral("example.org"),
                     QStringLiteral("sftp")}},
         {bare, false,
             QStringList {QStringLiteral("-oBatchMode=yes")} + common
-                + QStringList {QStringLiteral("-s"), QStringLiteral("--"), QStringLiteral("fe80::1"),
-                    QStringLiteral("sftp")}},
+                + QStringList {QStringLiteral("--"), QStringLiteral("fe80::1"), QStringLiteral("sftp")}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SFTPConnections::sshArguments(c.host, c.interactive), c.expected) << c.host.authority().toStdString();
