@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QWheelEvent>
+#include <algorithm>
 #include <csignal>
 
 using namespace quon;
@@ -215,6 +216,12 @@ TEST_F(TerminalPaneTest, ClosingAPaneEndsTheShellAndLeavesJobsThatOutliveAHangUp
         for (pid_t job : jobs)
             ::kill(job, SIGKILL);
     });
+    // Each job has set itself up once it runs as sleep: nohup and the subshell ignore the
+    // hang-up before they become sleep, and a hang-up before that would end them.
+    ASSERT_TRUE(quon::test::turnedUntil([&jobs] {
+        return std::all_of(
+            jobs.begin(), jobs.end(), [](pid_t job) { return ProcessInfo::name(job) == QStringLiteral("sleep"); });
+    }));
 
     // The jobs are the shell's children: closing asks first, and the answer closes.
     QTest::keyClick(&pane->view(), Qt::Key_W, shiftedChord);
