@@ -35,7 +35,7 @@ public:
         for (QByteArray& each : owned)
             argv.push_back(each.data());
         argv.push_back(nullptr);
-        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
         FILE* out = ::fdopen(fds[0], "r");
