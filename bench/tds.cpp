@@ -1,23 +1,22 @@
 // Reads 1,000,000 rows (int, nvarchar(40), decimal(18,2), datetime2(7) and a
-// 100-byte varbinary(max)) of one SELECT from a scripted TDS peer on loopback
-// through TDSConnection, with TLS and without, keeping them all and keeping
-// 100. The peer runs in a child process of its own (ended by pid and reaped),
-// so that this process's peak RSS is the client's alone. Beside the plain
-// reads, `socat` moves the same reply bytes into /dev/null: the floor of any
-// client. Targets: the full decode's peak RSS at most 1.5x the result's size.
+// 100-byte varbinary(max)) of one SELECT from the scripted TDS peer on
+// loopback through TDSConnection, with TLS and without, keeping them all and
+// keeping 100, beside FreeTDS's `tsql -o fhq` reading the same rows into
+// /dev/null. The peers are the tds-peer program, run alone (ended by pid and
+// reaped), so that this process's peak RSS is the client's. The client and
+// tsql run on one core, the peers on another (QUON_BENCH_CORES="client,peer").
+// Targets: time ratio to tsql at most 1.0; the full decode's peak RSS at most
+// 1.5x the result's size.
 #include "core/sql/tds/TDSConnection.h"
 #include "support/Peer.h"
-#include "support/ScriptedPeer.h"
-#include "support/TDSFixtures.h"
+#include "support/TDSPeerProcess.h"
 #include "support/TestCertificates.h"
 
 #include <QCoreApplication>
-#include <csignal>
+#include <QFile>
 #include <cstdio>
-#include <sys/prctl.h>
+#include <sched.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,92 +25,60 @@ using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
 
 constexpr int rowCount = 1000000;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
+constexpr double timeTarget = 1.0;
 constexpr double memoryTarget = 1.5;
 
-QByteArray rows()
+// The cores of the client and of the peers, "client,peer".
+std::pair<int, int> cores()
 {
-    const QList<QByteArray> columns = {tds::column(tds::intN(4), u"id"_s), tds::column(tds::nvarchar(80), u"name"_s),
-        tds::column(QByteArray::fromHex("6a091202"), u"amount"_s), tds::column(QByteArray::fromHex("2a07"), u"at"_s),
-        tds::column(tds::varbinaryMax(), u"blob"_s)};
-    QByteArray out = tds::columns(columns);
-    const QByteArray blob = tds::plp(QByteArray(100, 'b'), 100);
-    out.reserve(qsizetype(rowCount) * 200);
-    for (int i = 0; i < rowCount; ++i) {
-        const QByteArray name = tds::ucs2(u"customer number "_s + QString::number(i));
-        out += char(0xD1);
-        out += char(4) + tds::le32(quint32(i));
-        out += tds::le16(quint16(name.size())) + name;
-        out += QByteArray::fromHex("0901") + tds::le64(quint64(i) * 101); // 9 bytes, positive
-        out += char(8) + QByteArray::fromHex("8096980000") + QByteArray::fromHex("81460b");
-        out += blob;
-    }
-    return out + tds::done(0x10, rowCount);
+    const QStringList given = qEnvironmentVariable("QUON_BENCH_CORES", u"1,2"_s).split(u',');
+    return {given.value(0).toInt(), given.value(1).toInt()};
 }
 
-// A server writes as it goes: in pieces of 1 MiB, each encrypted and sent before the next.
-void sendInPieces(ScriptedPeer& peer, const QByteArray& bytes)
+void pinTo(int core)
 {
-    for (qsizetype at = 0; at < bytes.size(); at += 1 << 20)
-        peer.send(bytes.mid(at, 1 << 20));
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(core, &set);
+    if (sched_setaffinity(0, sizeof set, &set) != 0)
+        std::perror("tds: sched_setaffinity");
 }
 
-// The peers in a child process, so that this process holds none of the
-// reply: one for plain reads, one for TLS, and one that just sends the reply
-// bytes for socat. Their ports and the reply's size come back through a pipe.
-struct PeerProcess {
-    pid_t pid = -1;
-    int ports[4] = {}; // plain, TLS, bytes, reply size
+// The peer serving the rows, with TLS (its ENCRYPTION answer 01) or without (02).
+TDSPeerProcess startPeer(bool tls, int core)
+{
+    const PeerTLS& certificates = TestCertificates::shared().localhost;
+    return TDSPeerProcess(u"taskset"_s,
+        {u"-c"_s, QString::number(core), QStringLiteral(QUON_TDS_PEER),
+            bench::scratchFolder() + (tls ? u"/tds-peer-tls.log"_s : u"/tds-peer-plain.log"_s), u"--reply"_s,
+            u"rows:"_s + QString::number(rowCount), u"--encryption"_s, tls ? u"01"_s : u"02"_s, u"--certificate"_s,
+            certificates.certificate, u"--key"_s, certificates.key});
+}
 
-    PeerProcess()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            std::abort();
-        pid = ::fork();
-        if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM); // a benchmark that fails leaves no peer behind
-            ::close(fds[0]);
-            serve(fds[1]);
-        }
-        ::close(fds[1]);
-        if (::read(fds[0], ports, sizeof ports) != sizeof ports)
-            std::abort();
-        ::close(fds[0]);
-    }
-    ~PeerProcess()
-    {
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
-    }
+// A freetds.conf with the sections "plain" and "tls"; its path.
+QString freetdsConf(int plainPort, int tlsPort)
+{
+    const QString path = bench::scratchFolder() + u"/freetds.conf"_s;
+    QFile conf(path);
+    if (!conf.open(QIODevice::WriteOnly))
+        std::abort();
+    conf.write(QStringLiteral("[plain]\n\thost = localhost\n\tport = %1\n\ttds version = 7.4\n\tencryption = off\n"
+                              "[tls]\n\thost = localhost\n\tport = %2\n\ttds version = 7.4\n"
+                              "\tencryption = require\n\tca file = %3\n")
+                   .arg(plainPort)
+                   .arg(tlsPort)
+                   .arg(TestCertificates::shared().caFile)
+                   .toUtf8());
+    return path;
+}
 
-    [[noreturn]] static void serve(int portPipe)
-    {
-        const QByteArray reply = tds::packets(tds::reply, rows(), 4096);
-        ScriptedPeer plain;
-        plain.expectTDSMessage().send(tds::preloginAnswer(0x02)).expectTDSMessage().send(tds::loginReply());
-        plain.expectTDSMessage();
-        sendInPieces(plain, reply);
-        plain.close();
-        ScriptedPeer tls;
-        PeerTLS withPackets = TestCertificates::shared().localhost;
-        withPackets.inPreloginPackets = true;
-        tls.expectTDSMessage().send(tds::preloginAnswer(0x01)).startTLS(withPackets);
-        tls.expectTDSMessage().send(tds::loginReply()).expectTDSMessage();
-        sendInPieces(tls, reply);
-        tls.close();
-        ScriptedPeer bytes;
-        bytes.send(reply).close();
-        plain.listen();
-        tls.listen();
-        bytes.listen();
-        const int sent[4] = {plain.port(), tls.port(), bytes.port(), int(reply.size())};
-        if (::write(portPipe, sent, sizeof sent) != sizeof sent)
-            std::_Exit(1);
-        for (;;)
-            ::pause();
-    }
-};
+// tsql reading the rows of `query` from the peer of `section` into /dev/null.
+QString tsqlCommand(const QString& conf, const QString& section, const QString& query)
+{
+    return u"env FREETDSCONF="_s + conf + u" tsql -S "_s + section + u" -U bench -P secret -o fhq < "_s + query
+        + u" > /dev/null"_s;
+}
 
 double peakMiB()
 {
@@ -119,7 +86,6 @@ double peakMiB()
     ::getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
 }
-
 // What the kept rows take in memory: each value, its text or bytes, each row's list.
 double resultMiB(const QList<SQLResult>& results)
 {
@@ -155,23 +121,41 @@ QList<SQLResult> select(int port, bool tls, int limit)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("tds: load average %s\n", qPrintable(bench::loadAverage()));
-    const PeerProcess peer;
-    std::printf("tds: %d rows, a reply of %.1f MiB\n", rowCount, double(peer.ports[3]) / (1 << 20));
-    const QString socat = u"socat -u TCP:127.0.0.1:"_s + QString::number(peer.ports[2]) + u" /dev/null"_s;
+    const auto [clientCore, peerCore] = cores();
+    std::printf("tds: load average %s; client and tsql on core %d, peers on core %d\n",
+        qPrintable(bench::loadAverage()), clientCore, peerCore);
+    const TDSPeerProcess plainPeer = startPeer(false, peerCore);
+    const TDSPeerProcess tlsPeer = startPeer(true, peerCore);
+    pinTo(clientCore);
+    const QString conf = freetdsConf(plainPeer.port(), tlsPeer.port());
+    const QString query = bench::scratchFolder() + u"/select.sql"_s;
+    bench::shell(u"printf 'SELECT id, name, amount, at, blob FROM orders\\ngo\\n' > "_s + query);
     for (const bool tls : {false, true}) {
-        const double limited = bench::medianMs(rounds, [&] { select(tls ? peer.ports[1] : peer.ports[0], tls, 100); });
+        const int port = tls ? tlsPeer.port() : plainPeer.port();
+        const double limited = bench::medianMs(rounds, [&] { select(port, tls, 100); });
         std::printf("tds: %s, limit 100: %.0f ms\n", tls ? "TLS" : "plain", limited);
     }
     std::printf("tds: peak RSS with limit 100: %.0f MiB\n", peakMiB());
-    const bench::Paired times = bench::alternate(
-        rounds, [&] { select(peer.ports[0], false, rowCount); }, socat);
-    bench::report(u"tds: plain, all 1,000,000 rows decoded"_s, times, u"socat (bytes only)"_s);
-    const double full = bench::medianMs(rounds, [&] { select(peer.ports[1], true, rowCount); });
-    std::printf("tds: TLS, all 1,000,000 rows decoded: %.0f ms\n", full);
-    const double result = resultMiB(select(peer.ports[0], false, rowCount));
+    for (const bool tls : {false, true}) {
+        const int port = tls ? tlsPeer.port() : plainPeer.port();
+        const QString tsql = tsqlCommand(conf, tls ? u"tls"_s : u"plain"_s, query);
+        const bench::Paired times = bench::alternate(
+            rounds, [&] { select(port, tls, rowCount); }, tsql);
+        bench::report(tls ? u"tds: TLS, all 1,000,000 rows decoded"_s : u"tds: plain, all 1,000,000 rows decoded"_s,
+            times, u"tsql -o fhq"_s);
+        const double ratio = bench::median(times.oursMs) / bench::median(times.peerMs);
+        std::printf("tds: %s time ratio %.2f, target %.1f: %s\n", tls ? "TLS" : "plain", ratio, timeTarget,
+            bench::verdict(ratio, timeTarget));
+    }
+    const double result = resultMiB(select(plainPeer.port(), false, rowCount));
     const double ratio = peakMiB() / result;
     std::printf("tds: peak RSS %.0f MiB for a result of %.0f MiB: %.2fx, target %.1fx: %s\n", peakMiB(), result, ratio,
         memoryTarget, bench::verdict(ratio, memoryTarget));
+    // Through /usr/bin/time: a child forked from this process would count this process's pages as its own.
+    const QString tsqlPeak = bench::scratchFolder() + u"/tsql-peak"_s;
+    bench::shell(u"/usr/bin/time -f %M -o "_s + tsqlPeak + u' ' + tsqlCommand(conf, u"plain"_s, query));
+    QFile peak(tsqlPeak);
+    peak.open(QIODevice::ReadOnly);
+    std::printf("tds: tsql's peak RSS, reading the same rows: %.0f MiB\n", peak.readAll().trimmed().toDouble() / 1024);
     return 0;
 }
