@@ -102,6 +102,18 @@ TEST(HighlightBadInput, aLongDHeredocDelimiterIsCutToTheScannersBuffer)
         EXPECT_LE(span.location + span.length, text.size());
 }
 
+// Characters past U+FFFF where a D token may start: the scanner once looked them up in
+// the C library's table of 256 characters, reading far past it.
+TEST(HighlightBadInput, dTokensStartingWithCharactersPastTheBasicPlaneReadNothingAmiss)
+{
+    QString text;
+    for (char32_t c = 0x10000; c <= 0x10FFFF; c += 0x400)
+        text += QString::fromUcs4(&c, 1) + u' ';
+    const QList<Span> spans = Highlighter::highlight(text, QStringLiteral("d"));
+    for (const Span& span : spans)
+        EXPECT_LE(span.location + span.length, text.size());
+}
+
 TEST(HighlightBadInput, aLanguageWithoutAUsableModuleGivesNoSpans)
 {
     for (const char* language : {"batch", "fish", "no-such-language"}) {
