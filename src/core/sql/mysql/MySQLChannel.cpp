@@ -4,6 +4,8 @@
 #include "core/sql/WireTransport.h"
 #include "core/sql/mysql/MySQLPacket.h"
 
+#include <cstring>
+
 namespace quon {
 
 void MySQLChannel::sendCommand(quint8 command, QByteArrayView payload)
@@ -50,14 +52,20 @@ QByteArray MySQLChannel::receive()
 
 void MySQLChannel::fill(qsizetype count)
 {
-    while (unconsumed() < count) {
-        // Consumed bytes go only when more must come, so a burst of small packets is parsed in place.
-        if (m_start > 0) {
-            m_inbox.remove(0, m_start);
-            m_start = 0;
-        }
-        m_inbox.append(m_transport.readAvailable());
+    if (unconsumed() >= count)
+        return;
+    // Consumed bytes go only when more must come, so a burst of small packets is parsed in place.
+    if (m_start > 0) {
+        const qsizetype left = unconsumed();
+        std::memmove(m_inbox.data(), m_inbox.constData() + m_start, size_t(left));
+        m_inbox.truncate(left);
+        m_start = 0;
     }
+    // Room for the whole packet up front: grown read by read, a 16 MiB body was moved again at each growth.
+    if (m_inbox.capacity() < count)
+        m_inbox.reserve(count);
+    while (m_inbox.size() < count)
+        m_inbox.append(m_transport.readAvailable());
 }
 
 } // namespace quon

@@ -1,6 +1,7 @@
 // The driver against a scripted server: the login methods MariaDB does not
 // have, and hostile answers.
 #include "core/sql/SQLError.h"
+#include "core/sql/mysql/MySQLChannel.h"
 #include "core/sql/mysql/MySQLConnection.h"
 #include "core/sql/mysql/MySQLEd25519.h"
 #include "core/sql/mysql/MySQLLogin.h"
@@ -305,15 +306,21 @@ TEST(MySQLPeerLogin, BadGreetingsAndEndlessSwitches)
 
 namespace {
 
+// The steps of a peer that logs the client in with `capabilities` and takes its query `sql`.
+ScriptedPeer& loggedInAndQueried(
+    ScriptedPeer& peer, const QString& sql = u"SELECT x"_s, quint32 capabilities = plainCapabilities)
+{
+    return peer.send(packet(0, greetingPayload("mysql_native_password", capabilities)))
+        .expect(responseSize(capabilities, 20, u"mysql_native_password"_s))
+        .send(packet(2, okPayload()))
+        .expect(4 + 1 + sql.toUtf8().size());
+}
+
 // A peer logged in with `capabilities` that answers one query with `answer`, then waits.
 void answering(ScriptedPeer& peer, const QString& sql, const QByteArray& answer,
     quint32 capabilities = plainCapabilities, bool closes = false)
 {
-    peer.send(packet(0, greetingPayload("mysql_native_password", capabilities)))
-        .expect(responseSize(capabilities, 20, u"mysql_native_password"_s))
-        .send(packet(2, okPayload()))
-        .expect(4 + 1 + sql.toUtf8().size())
-        .send(answer);
+    loggedInAndQueried(peer, sql, capabilities).send(answer);
     if (closes)
         peer.close();
     else // a connection still in step gets its second query answered
@@ -465,12 +472,7 @@ TEST(MySQLPeerQuery, EndlessResultsAreCutOff)
 {
     const QByteArray run = numberedRun(okPayload(0x000A), 1);
     ScriptedPeer peer;
-    peer.send(packet(0, greetingPayload("mysql_native_password", plainCapabilities)))
-        .expect(responseSize(plainCapabilities, 20, u"mysql_native_password"_s))
-        .send(packet(2, okPayload()))
-        .expect(4 + 1 + 8)
-        .sendRepeated(run, run.size() * 400)
-        .stall();
+    loggedInAndQueried(peer).sendRepeated(run, run.size() * 400).stall();
     peer.listen();
     const auto connection = MySQLConnection::open(peerRequest(peer));
     try {
@@ -489,10 +491,7 @@ TEST(MySQLPeerQuery, RowsPastTheLimitKeepMemoryFlat)
         3);
     const qsizetype runs = 39063; // 10,000,128 rows
     ScriptedPeer peer;
-    peer.send(packet(0, greetingPayload("mysql_native_password", plainCapabilities)))
-        .expect(responseSize(plainCapabilities, 20, u"mysql_native_password"_s))
-        .send(packet(2, okPayload()))
-        .expect(4 + 1 + 8)
+    loggedInAndQueried(peer)
         .send(packet(1, "\x01") + packet(2, columnPayload(lenencString("n"))))
         .sendRepeated(run, run.size() * runs)
         .send(packet(3, "\xfe" + okPayload().mid(1)))
@@ -506,4 +505,36 @@ TEST(MySQLPeerQuery, RowsPastTheLimitKeepMemoryFlat)
     EXPECT_EQ(results[0].rows.size(), 10);
     EXPECT_TRUE(results[0].truncated);
     EXPECT_LT(peakMemory() - before, qsizetype(64) << 20);
+}
+
+// Continuation packets of 0xFFFFFF bytes well past 1 GiB: the client gives up
+// at the header that would cross 1 GiB, holding no more than the cap meanwhile.
+TEST(MySQLPeerQuery, EndlessContinuationPacketsStopAtTheCap)
+{
+    // 1.25 GiB, then an empty packet and a close, so that a client without the cap fails rather than waits
+    const int chunks = 80;
+    const QByteArray filler(1 << 20, 'x'); // shared by every step
+    ScriptedPeer peer;
+    loggedInAndQueried(peer);
+    for (int sequence = 1; sequence <= chunks; ++sequence)
+        peer.send(QByteArray("\xff\xff\xff") + char(sequence)).sendRepeated(filler, MySQLFraming::maxChunk);
+    peer.send(packet(quint8(chunks + 1), {})).close();
+    peer.listen();
+    const auto connection = MySQLConnection::open(peerRequest(peer));
+    resetPeakMemory();
+    const qsizetype before = peakMemory();
+    try {
+        connection->run(u"SELECT x"_s, 10);
+        ADD_FAILURE() << "a payload past 1 GiB was taken";
+    } catch (const SQLError& error) {
+        EXPECT_EQ(error, SQLError::protocolViolation(u"packet larger than 1 GiB"_s));
+    }
+    EXPECT_LT(peakMemory() - before, MySQLChannel::maxPayload + (qsizetype(64) << 20));
+    try {
+        connection->run(u"SELECT x"_s, 1);
+        ADD_FAILURE() << "the connection stayed open";
+    } catch (const SQLError& error) {
+        EXPECT_EQ(error, SQLError::connection(u"the connection is closed"_s));
+    }
+    connection->close().waitForFinished();
 }
