@@ -147,8 +147,7 @@ void MySQLConnection::noteStatus(quint16 status)
 
 template<typename Body> auto MySQLConnection::exchange(Body body)
 {
-    m_gate.acquire();
-    const auto release = qScopeGuard([this] { m_gate.release(); });
+    const TicketGate::Turn turn(m_gate);
     {
         const std::lock_guard lock(m_stateLock);
         if (m_closed)

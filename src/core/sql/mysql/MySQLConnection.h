@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/base/TicketGate.h"
 #include "core/sql/ConnectRequest.h"
 #include "core/sql/SQLConnection.h"
-#include "core/sql/mysql/MySQLGate.h"
 
 #include <atomic>
 #include <memory>
@@ -61,7 +61,7 @@ private:
     const quint32 m_connectionID;
     const quint32 m_capabilities;
     const ConnectRequest m_request;
-    MySQLGate m_gate;
+    TicketGate m_gate;
     std::mutex m_stateLock; // never held across a wait
     bool m_running = false;
     bool m_closed = false;

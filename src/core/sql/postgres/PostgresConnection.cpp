@@ -7,7 +7,6 @@
 #include "core/sql/postgres/PostgresChannel.h"
 #include "core/sql/postgres/PostgresPreamble.h"
 
-#include <QScopeGuard>
 #include <chrono>
 #include <condition_variable>
 #include <limits>
@@ -157,11 +156,10 @@ QFuture<QList<SQLResult>> PostgresConnection::execute(const QString& sql, int ro
         return failed<QList<SQLResult>>(SQLError::unsupported(QStringLiteral("a statement of 2 GiB or more")));
     PostgresBudget budget;
     budget.rowLimit = rowLimit < 0 ? std::numeric_limits<qsizetype>::max() : rowLimit;
-    const PostgresGate::Ticket ticket = m_gate.take();
+    const TicketGate::Ticket ticket = m_gate.take();
     return inBackground(
         [self = shared_from_this(), text = std::move(text), budget, ticket] {
-            self->m_gate.enter(ticket);
-            const auto leave = qScopeGuard([&self] { self->m_gate.leave(); });
+            const TicketGate::Turn turn(self->m_gate, ticket);
             return self->run(text, budget);
         },
         &sqlPool());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/base/TicketGate.h"
 #include "core/sql/ConnectRequest.h"
 #include "core/sql/SQLConnection.h"
-#include "core/sql/postgres/PostgresGate.h"
 #include "core/sql/postgres/PostgresLogin.h"
 #include "core/sql/postgres/PostgresQuery.h"
 
@@ -50,7 +50,7 @@ private:
     const ConnectRequest m_cancelTarget;
     const std::unique_ptr<PostgresChannel> m_channel;
     const PostgresLogin m_login;
-    PostgresGate m_gate;
+    TicketGate m_gate;
     // Guards the three flags, which cancel() and close() read beside a running request.
     mutable std::mutex m_stateLock;
     bool m_busy = false; // a Query exchange runs

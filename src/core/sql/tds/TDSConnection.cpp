@@ -192,7 +192,7 @@ QFuture<void> TDSConnection::use(const QString& database)
 
 QList<SQLResult> TDSConnection::run(const QString& sql, int rowLimit)
 {
-    const TDSSerialGate::Turn turn(m_gate);
+    const TicketGate::Turn turn(m_gate);
     if (m_broken)
         throw *m_broken;
     try {

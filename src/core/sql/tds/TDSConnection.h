@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/base/TicketGate.h"
 #include "core/sql/ConnectRequest.h"
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLError.h"
 #include "core/sql/tds/TDSCodePages.h"
-#include "core/sql/tds/TDSSerialGate.h"
 #include "core/sql/tds/TDSTokens.h"
 
 #include <memory>
@@ -56,7 +56,7 @@ private:
     void markInFlight(bool inFlight);
 
     std::unique_ptr<WireTransport> m_transport;
-    TDSSerialGate m_gate;
+    TicketGate m_gate;
     TDSCodePages m_codePages; // used inside the gate's turn only
     int m_packetSize = 4096;
     quint64 m_transactionDescriptor = 0;
