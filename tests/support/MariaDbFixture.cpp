@@ -4,17 +4,14 @@
 #include "support/TestCertificates.h"
 
 #include <QFile>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace quon::test {
 
 namespace {
 
 const QString fixtureScript = QStringLiteral(QUON_SOURCE_DIR "/scripts/mariadb-fixture");
-constexpr const char* fixtureLock = "/tmp/quon-mariadb-fixture.lock";
+const QString fixtureLock = QStringLiteral("/tmp/quon-mariadb-fixture.lock");
 
 } // namespace
 
@@ -25,15 +22,14 @@ const MariaDbFixture& MariaDbFixture::shared()
 }
 
 MariaDbFixture::MariaDbFixture()
+    : m_folder(m_parent.file(QStringLiteral("mariadb"))), m_turn(fixtureLock, fixtureScript, m_folder)
 {
-    m_lock = ::open(fixtureLock, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0) {
-        m_problem = QStringLiteral("cannot take the lock %1").arg(QString::fromLatin1(fixtureLock));
+    if (!m_turn.problem().isEmpty()) {
+        m_problem = m_turn.problem();
         return;
     }
     // The servers run as the mysql user when we are root: every folder on the way must be open to it.
     ::chmod(QFile::encodeName(m_parent.path()).constData(), 0755);
-    m_folder = m_parent.file(QStringLiteral("mariadb"));
     const TestCertificates& certificates = TestCertificates::shared();
     const ShellResult started = shell(shellQuote(fixtureScript) + QStringLiteral(" start ") + shellQuote(m_folder)
         + u' ' + shellQuote(certificates.localhost.certificate) + u' ' + shellQuote(certificates.localhost.key) + u' '
@@ -49,10 +45,8 @@ MariaDbFixture::MariaDbFixture()
 
 MariaDbFixture::~MariaDbFixture()
 {
-    if (!m_folder.isEmpty())
+    if (m_turn.problem().isEmpty())
         shell(shellQuote(fixtureScript) + QStringLiteral(" stop ") + shellQuote(m_folder));
-    if (m_lock >= 0)
-        ::close(m_lock);
 }
 
 } // namespace quon::test

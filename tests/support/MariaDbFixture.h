@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/ServerFixtureLock.h"
 #include "support/TempDir.h"
 
 #include <QString>
@@ -43,7 +44,7 @@ public:
 private:
     TempDir m_parent;
     QString m_folder;
-    int m_lock = -1;
+    ServerFixtureLock m_turn;
     QString m_problem;
     int m_plainPort = 0;
     int m_tlsPort = 0;

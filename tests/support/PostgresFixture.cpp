@@ -3,13 +3,8 @@
 #include "support/Shell.h"
 #include "support/TestCertificates.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace quon::test {
 
@@ -18,41 +13,15 @@ namespace {
 const QString postgresScript = QStringLiteral(QUON_SOURCE_DIR "/scripts/postgres-fixture");
 const QString postgresLock = QStringLiteral("/tmp/quon-postgres-fixture.lock");
 
-// The lock file names the folder of the fixture that holds it. A name found
-// there by the next holder is of a program that died with its servers
-// running: they are stopped before new ones start.
-void stopLeftover(int lock)
-{
-    QFile file;
-    if (!file.open(lock, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return;
-    const QFileInfo leftover(QString::fromUtf8(file.readAll()).trimmed());
-    // Only a fixture's own folder: a temporary folder's "postgres".
-    if (leftover.fileName() != u"postgres" || QFileInfo(leftover.path()).path() != QDir::tempPath())
-        return;
-    shell(shellQuote(postgresScript) + QStringLiteral(" stop ") + shellQuote(leftover.filePath()));
-    QDir().rmdir(leftover.path());
-}
-
-void nameHolder(int lock, const QString& folder)
-{
-    if (::ftruncate(lock, 0) != 0)
-        return;
-    const QByteArray bytes = folder.toUtf8();
-    [[maybe_unused]] const auto written = ::pwrite(lock, bytes.constData(), size_t(bytes.size()), 0);
-}
-
 } // namespace
 
-PostgresFixture::PostgresFixture() : m_folder(m_parent.file(QStringLiteral("postgres")))
+PostgresFixture::PostgresFixture()
+    : m_folder(m_parent.file(QStringLiteral("postgres"))), m_turn(postgresLock, postgresScript, m_folder)
 {
-    m_lock = ::open(QFile::encodeName(postgresLock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0) {
-        m_problem = u"cannot take the lock " + postgresLock;
+    if (!m_turn.problem().isEmpty()) {
+        m_problem = m_turn.problem();
         return;
     }
-    stopLeftover(m_lock);
-    nameHolder(m_lock, m_folder);
     // The servers' user must reach its folders inside.
     ::chmod(QFile::encodeName(m_parent.path()).constData(), 0755);
     const PeerTLS& certificate = TestCertificates::shared().localhost;
@@ -70,11 +39,8 @@ PostgresFixture::PostgresFixture() : m_folder(m_parent.file(QStringLiteral("post
 
 PostgresFixture::~PostgresFixture()
 {
-    shell(shellQuote(postgresScript) + QStringLiteral(" stop ") + shellQuote(m_folder));
-    if (m_lock >= 0) {
-        nameHolder(m_lock, {});
-        ::close(m_lock);
-    }
+    if (m_turn.problem().isEmpty())
+        shell(shellQuote(postgresScript) + QStringLiteral(" stop ") + shellQuote(m_folder));
 }
 
 ConnectRequest PostgresFixture::request(const PostgresServer& server, const QString& user, TLSMode tls) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sql/ConnectRequest.h"
+#include "support/ServerFixtureLock.h"
 #include "support/TempDir.h"
 
 #include <QString>
@@ -41,7 +42,7 @@ public:
 private:
     TempDir m_parent;
     QString m_folder;
-    int m_lock = -1;
+    ServerFixtureLock m_turn;
     QString m_problem;
     PostgresServer m_tls;
     PostgresServer m_plain;
