@@ -1,16 +1,24 @@
 #include "core/tools/ToolRun.h"
 
 #include "core/base/HugePages.h"
+#include "core/tools/LateKill.h"
 #include "core/tools/OutputReader.h"
 
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <limits>
 #include <unistd.h>
 
 namespace quon {
+
+namespace {
+
+constexpr std::chrono::seconds killDelay {2};
+
+} // namespace
 
 std::shared_ptr<Subprocess> ToolRun::spawn(const Command& command)
 {
@@ -37,24 +45,30 @@ ToolOutput ToolRun::collect(Subprocess& child, qint64 limit)
     return ToolOutput {status, decode(store), truncated, store};
 }
 
-ToolOutput ToolRun::collectUntil(Subprocess& child, qint64 limit, std::stop_token stop)
+ToolOutput ToolRun::collectUntil(const std::shared_ptr<Subprocess>& child, qint64 limit, std::stop_token stop)
 {
-    // Runs at once when the stop was requested before.
-    std::stop_callback onStop(stop, [&child] { child.signal(SIGTERM); });
-    return collect(child, limit);
+    // Runs at once when the stop was requested before. The later SIGKILL
+    // reaches a tool that ignores SIGTERM, and a child that its shell was
+    // forking as the SIGTERM came: shells hold signals blocked while they
+    // fork, so that child missed it and would keep the output open.
+    std::stop_callback onStop(stop, [&child] {
+        child->signal(SIGTERM);
+        killLater(child, killDelay);
+    });
+    return collect(*child, limit);
 }
 
 ToolOutput ToolRun::runBlocking(const Command& command, qint64 limit, std::stop_token stop)
 {
     const std::shared_ptr<Subprocess> child = spawn(command);
-    return collectUntil(*child, limit, std::move(stop));
+    return collectUntil(child, limit, std::move(stop));
 }
 
 QFuture<ToolOutput> ToolRun::run(const Command& command, qint64 limit, std::stop_token stop)
 {
     std::shared_ptr<Subprocess> child = spawn(command);
     return inBackground(
-        [child = std::move(child), limit, stop = std::move(stop)] { return collectUntil(*child, limit, stop); });
+        [child = std::move(child), limit, stop = std::move(stop)] { return collectUntil(child, limit, stop); });
 }
 
 QThreadPool* ToolRun::pool()

@@ -36,7 +36,8 @@ public:
     static ToolOutput collect(Subprocess& child, qint64 limit);
 
     // spawn and collect on the calling thread. A stop request terminates the
-    // tool; the output gathered until it ended comes back with its status.
+    // tool's process group, and kills it two seconds later if it still runs;
+    // the output gathered until it ended comes back with its status.
     static ToolOutput runBlocking(const Command& command, qint64 limit, std::stop_token stop = {});
 
     // Spawns at once (throwing SpawnError here) and collects on `pool()`, so
@@ -71,7 +72,7 @@ public:
 
 private:
     static void startOnPool(std::function<void()> job);
-    static ToolOutput collectUntil(Subprocess& child, qint64 limit, std::stop_token stop);
+    static ToolOutput collectUntil(const std::shared_ptr<Subprocess>& child, qint64 limit, std::stop_token stop);
 };
 
 } // namespace quon

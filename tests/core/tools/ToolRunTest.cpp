@@ -97,6 +97,9 @@ TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
             QStringLiteral(
                 "trap 'echo bye; exit 3' TERM; echo ready; : > \"$1\"; while :; do sleep 0.1; done 2>/dev/null"),
             false, {3, QStringLiteral("ready\nbye\n"), false, "ready\nbye\n"}},
+        // Its sleep inherits the ignored signal: only the kill that follows ends both.
+        {"tool ignores the signal", QStringLiteral("trap '' TERM; echo ready; : > \"$1\"; sleep 30"), false,
+            {SIGKILL, QStringLiteral("ready\n"), false, "ready\n"}},
     };
     for (const Case& c : cases) {
         std::stop_source stop;
