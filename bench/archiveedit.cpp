@@ -72,16 +72,17 @@ int main()
             : QStringLiteral("bsdtar -czf %1 --exclude part0 @%2").arg(quoted(peerOut), quoted(archive));
         const quon::bench::Paired times = quon::bench::alternate(
             rounds, [&] { quon::ArchiveEditor::deleteEntries({QStringLiteral("part0")}, work, std::nullopt); },
-            QStringLiteral("rm -f %1; ").arg(quoted(peerOut)) + peer, [&] {
+            QStringLiteral("rm -f %1; ").arg(quoted(peerOut)) + peer,
+            [&] {
                 QFile::remove(work);
                 QFile::copy(archive, work);
             });
         quon::bench::report(QStringLiteral("delete 5,000 of 20,000 entries (%1, 1 GiB)").arg(kind), times,
             QStringLiteral("bsdtar -c --exclude @old"));
         if (zipped) {
-            const double reference = quon::bench::medianShellMs(rounds,
-                QStringLiteral("zip -qd %1 'part0/*' 'part0/'").arg(quoted(work)),
-                QStringLiteral("rm -f %1; cp %2 %1").arg(quoted(work), quoted(archive)));
+            const double reference
+                = quon::bench::medianShellMs(rounds, QStringLiteral("zip -qd %1 'part0/*' 'part0/'").arg(quoted(work)),
+                    QStringLiteral("rm -f %1; cp %2 %1").arg(quoted(work), quoted(archive)));
             std::printf("  for reference, zip -d (no recompression): %.0f ms\n", reference);
         }
     }

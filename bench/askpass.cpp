@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     double ours = 0;
     double peer = 0;
     double exchange = 0;
-    const QByteArray request = "{\"token\":\"" + grant.environment().value(QStringLiteral("QUON_ASKPASS_TOKEN")).toLatin1()
+    const QByteArray request = "{\"token\":\""
+        + grant.environment().value(QStringLiteral("QUON_ASKPASS_TOKEN")).toLatin1()
         + "\",\"host\":\"\",\"prompt\":\"Password: \"}";
     std::thread timing([&] {
         if (runOnce(program, "Password: ", environment.data()) != "answer\n") {
@@ -96,8 +97,8 @@ int main(int argc, char** argv)
         }
         ours = quon::bench::medianMs(runs, [&] { runOnce(program, "Password: ", environment.data()); });
         peer = quon::bench::medianMs(runs, [&] { runOnce("/bin/true", "", environment.data()); });
-        exchange = quon::bench::medianMs(
-            runs, [&] { exchangeOnce(quon::FileName::encode(server.socketPath()), request); });
+        exchange
+            = quon::bench::medianMs(runs, [&] { exchangeOnce(quon::FileName::encode(server.socketPath()), request); });
         QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     application.exec();

@@ -64,11 +64,7 @@ struct Block {
 // The clocks of the thread that makes it.
 class ThreadClock {
 public:
-    ThreadClock()
-        : m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC))
-    {
-        m_wall.start();
-    }
+    ThreadClock() : m_schedstat(::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC)) { m_wall.start(); }
 
     ~ThreadClock()
     {
@@ -83,8 +79,7 @@ public:
     {
         struct timespec cpu { };
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-        return {double(m_wall.nsecsElapsed()) / 1e6, double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6,
-            queuedMs()};
+        return {double(m_wall.nsecsElapsed()) / 1e6, double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6, queuedMs()};
     }
 
 private:
@@ -149,8 +144,8 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(tickMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &m_timer,
-            [this] { ++m_turns; });
+        QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &m_timer, [this] { ++m_turns; });
         m_last = m_clock.now();
         m_timer.start();
     }
@@ -301,7 +296,8 @@ void run(const char* what, const QString& path, const QString& language, const c
 int main()
 {
     const QString minified = write(u"minified.json"_qs,
-        repeatedTo(16 * mebibyte, "[", R"({"id":12345,"name":"quondeck","tags":["a","b"],"ok":true,"none":null},)", "0]"));
+        repeatedTo(
+            16 * mebibyte, "[", R"({"id":12345,"name":"quondeck","tags":["a","b"],"ok":true,"none":null},)", "0]"));
     const QString indented = write(u"indented.json"_qs,
         repeatedTo(16 * mebibyte, "[\n",
             "  {\n    \"id\": 12345,\n    \"name\": \"quondeck\",\n    \"tags\": [\n      \"a\",\n      \"b\"\n    ],\n"
@@ -310,8 +306,8 @@ int main()
     const QString yaml = write(u"big.yaml"_qs,
         repeatedTo(8 * mebibyte, "", "- id: 12345\n  name: quondeck\n  tags: [a, b]\n  ok: true\n", ""));
     const QString xml = write(u"big.xml"_qs,
-        repeatedTo(16 * mebibyte, "<root>\n", "  <item id=\"12345\" ok=\"true\"><name>quondeck</name><tag>a</tag></item>\n",
-            "</root>\n"));
+        repeatedTo(16 * mebibyte, "<root>\n",
+            "  <item id=\"12345\" ok=\"true\"><name>quondeck</name><tag>a</tag></item>\n", "</root>\n"));
     const QString small = write(u"small.json"_qs, "[1]");
     std::printf("load average %s\n", qPrintable(bench::loadAverage()));
     run("16 MiB minified JSON", minified, u"json"_qs, "json", u"jq empty"_qs, 0, small);

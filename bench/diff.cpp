@@ -50,8 +50,8 @@ void makeTrees(const QString& left, const QString& right)
 // Opens the window and turns the event loop until it has painted diff's output.
 void compareAndPaint(const QString& left, const QString& right)
 {
-    quon::DiffWindow* window = quon::DiffWindows::show(
-        new quon::DiffSession(quon::DiffRunner::Mode::directoriesRecursive, left, right));
+    quon::DiffWindow* window
+        = quon::DiffWindows::show(new quon::DiffSession(quon::DiffRunner::Mode::directoriesRecursive, left, right));
     while (window->session().state().kind == quon::DiffSession::State::Kind::running)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window->text().viewport()->repaint();
@@ -112,7 +112,8 @@ int main(int argc, char** argv)
     for (const QString& argument : runner.arguments(quon::DiffRunner::Mode::directoriesRecursive, left, right))
         quoted << u'\'' + argument + u'\'';
     const QString command = runner.binary + u' ' + quoted.join(u' ') + QStringLiteral(" > /dev/null; true");
-    const quon::bench::Paired times = quon::bench::alternate(rounds, [&] { compareAndPaint(left, right); }, command);
+    const quon::bench::Paired times = quon::bench::alternate(
+        rounds, [&] { compareAndPaint(left, right); }, command);
     quon::bench::report(QStringLiteral("diff: 20,000 files, 2,000 changed, to a painted window (target 1.2x)"), times,
         QStringLiteral("diff -r > /dev/null"));
     scrollThroughLimit(base);

@@ -21,13 +21,16 @@ QList<quon::FileEntry> entries()
 {
     QList<quon::FileEntry> list;
     list.reserve(rows + 1);
-    list.append(quon::FileEntry(QStringLiteral(".."), 0, 0, quon::FileEntry::Kind::directory, 040755, 0, 0, false, false));
+    list.append(
+        quon::FileEntry(QStringLiteral(".."), 0, 0, quon::FileEntry::Kind::directory, 040755, 0, 0, false, false));
     const char* extensions[] = {".txt", ".png", ".tar.gz", ".cpp", ".pdf", ""};
     for (int i = 0; i < rows; ++i) {
         const bool folder = i % 17 == 0;
-        list.append(quon::FileEntry(QStringLiteral("entry-%1").arg(i, 6, 10, QChar(u'0')) + QLatin1String(extensions[i % 6]),
-            folder ? 0 : qint64(i) * 977, 1700000000 + i * 61, folder ? quon::FileEntry::Kind::directory : quon::FileEntry::Kind::file,
-            folder ? 040755 : 0100644, 0, 0, false, i % 29 == 0));
+        list.append(
+            quon::FileEntry(QStringLiteral("entry-%1").arg(i, 6, 10, QChar(u'0')) + QLatin1String(extensions[i % 6]),
+                folder ? 0 : qint64(i) * 977, 1700000000 + i * 61,
+                folder ? quon::FileEntry::Kind::directory : quon::FileEntry::Kind::file, folder ? 040755 : 0100644, 0,
+                0, false, i % 29 == 0));
     }
     return list;
 }

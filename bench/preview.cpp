@@ -28,27 +28,33 @@ int main(int argc, char** argv)
     quon::test::writePdf(pdf, 1000);
     std::printf("load average %s\n", qPrintable(bench::loadAverage()));
 
-    const bench::Paired picture = bench::alternate(7, [&] {
-        ImagePreview view;
-        view.resize(800, 600);
-        view.show();
-        view.setFields({jpeg, std::nullopt, 0, {}, {}});
-        if (!bench::turnUntil([&] { return !view.picture().isNull(); }))
-            std::fprintf(stderr, "bench: the picture never came\n");
-        view.viewport()->repaint();
-    }, QStringLiteral("djpeg -scale 1/4 '%1' >/dev/null").arg(jpeg));
+    const bench::Paired picture = bench::alternate(
+        7,
+        [&] {
+            ImagePreview view;
+            view.resize(800, 600);
+            view.show();
+            view.setFields({jpeg, std::nullopt, 0, {}, {}});
+            if (!bench::turnUntil([&] { return !view.picture().isNull(); }))
+                std::fprintf(stderr, "bench: the picture never came\n");
+            view.viewport()->repaint();
+        },
+        QStringLiteral("djpeg -scale 1/4 '%1' >/dev/null").arg(jpeg));
     bench::report(QStringLiteral("24-megapixel JPEG to first paint at fit (target 1.5, under 150 ms)"), picture,
         QStringLiteral("djpeg -scale 1/4"));
 
-    const bench::Paired page = bench::alternate(7, [&] {
-        PDFPreview view;
-        PDFPager pager;
-        view.resize(800, 600);
-        view.show();
-        view.setFields({pdf, 1, PDFFit::page, &pager, {}});
-        if (!bench::turnUntil([&] { return !view.opening() && test::showsInk(view); }))
-            std::fprintf(stderr, "bench: the page never showed\n");
-    }, QStringLiteral("pdftoppm -f 1 -l 1 -r 72 '%1' >/dev/null").arg(pdf));
+    const bench::Paired page = bench::alternate(
+        7,
+        [&] {
+            PDFPreview view;
+            PDFPager pager;
+            view.resize(800, 600);
+            view.show();
+            view.setFields({pdf, 1, PDFFit::page, &pager, {}});
+            if (!bench::turnUntil([&] { return !view.opening() && test::showsInk(view); }))
+                std::fprintf(stderr, "bench: the page never showed\n");
+        },
+        QStringLiteral("pdftoppm -f 1 -l 1 -r 72 '%1' >/dev/null").arg(pdf));
     bench::report(QStringLiteral("first page of a 1,000-page PDF (target 1.5)"), page,
         QStringLiteral("pdftoppm -f 1 -l 1 -r 72"));
     return 0;

@@ -64,7 +64,8 @@ int countHits(const quon::FileSearchQuery& query, const quon::VirtualPath& root)
 {
     int hits = 0;
     std::atomic_bool stop(false);
-    quon::FileSearch::run(query, root, [&hits](const quon::FileSearchHits& batch, const QString&) { hits += int(batch.size()); }, stop);
+    quon::FileSearch::run(
+        query, root, [&hits](const quon::FileSearchHits& batch, const QString&) { hits += int(batch.size()); }, stop);
     return hits;
 }
 
@@ -92,7 +93,9 @@ void compare(const QString& what, const quon::FileSearchQuery& q, const quon::Vi
         std::exit(1);
     }
     quon::bench::report(what + QStringLiteral(" (%1 hits)").arg(ours),
-        quon::bench::alternate(rounds, [&] { countHits(q, root); }, peer, prepare), peer);
+        quon::bench::alternate(
+            rounds, [&] { countHits(q, root); }, peer, prepare),
+        peer);
 }
 
 } // namespace
@@ -107,8 +110,8 @@ int main()
     QDir(base).removeRecursively();
     makeTree(tree, true);
     makeTree(zipTree, false);
-    quon::bench::shell(QStringLiteral("cd '%1' && bsdtar --format zip --options zip:compression=store -cf '%2' .")
-                           .arg(zipTree, zip));
+    quon::bench::shell(
+        QStringLiteral("cd '%1' && bsdtar --format zip --options zip:compression=store -cf '%2' .").arg(zipTree, zip));
     quon::bench::shell(QStringLiteral("find '%1' -type f -exec cat {} + > /dev/null").arg(tree)); // a warm cache
     std::printf("cores: %d, load %s\n", QThread::idealThreadCount(), qPrintable(quon::bench::loadAverage()));
 

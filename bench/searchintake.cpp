@@ -39,8 +39,8 @@ bool measure(const QString& path, bool withTable)
     quon::AppSettings settings(defaults);
     std::unique_ptr<quon::PanelFileTable> table;
     if (withTable) {
-        table = std::make_unique<quon::PanelFileTable>(panel, settings, quon::PanelSide::left,
-            quon::PanelActions::make(panel, settings, quon::PanelSide::left));
+        table = std::make_unique<quon::PanelFileTable>(
+            panel, settings, quon::PanelSide::left, quon::PanelActions::make(panel, settings, quon::PanelSide::left));
         table->setActive(true);
         table->view()->resize(1000, 800);
         table->view()->show();

@@ -10,9 +10,9 @@
 #include "support/Turns.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QPaintEvent>
 #include <QTableView>
 #include <algorithm>
@@ -145,12 +145,11 @@ int main(int argc, char** argv)
         peer.arg(QStringLiteral("SELECT name, type, sql FROM sqlite_master WHERE type IN ('table', 'view');"
                                 " SELECT rowid, * FROM items LIMIT 200 OFFSET 0; SELECT count(*) FROM items")),
         [&] { window.emplace(); });
-    bench::report(QStringLiteral("sqlite list, first page and count"), count,
-        QStringLiteral("sqlite3 list, page, count(*)"));
+    bench::report(
+        QStringLiteral("sqlite list, first page and count"), count, QStringLiteral("sqlite3 list, page, count(*)"));
 
-    const auto ratio = [](const bench::Paired& times) {
-        return bench::median(times.oursMs) / bench::median(times.peerMs);
-    };
+    const auto ratio
+        = [](const bench::Paired& times) { return bench::median(times.oursMs) / bench::median(times.peerMs); };
     std::printf("sqlite: first paint %.2fx (target 1.2: %s), page at 900,000 %.2fx (target 1.2: %s), "
                 "count %.2fx (target 1.1: %s), longest frame during the count %.1f ms (target 16: %s), "
                 "the frame taking the count in %.1f ms\n",

@@ -99,9 +99,9 @@ int main(int argc, char** argv)
     quon::bench::makeBigFolder(right, entries);
     const QString both = u'\'' + left + QStringLiteral("' '") + right + u'\'';
     const double ls = quon::bench::medianShellMs(runs, QStringLiteral("ls -l ") + both);
-    quon::bench::report(
-        QStringLiteral("startup: 2 panels of 10,000, first paint"), launches(1, scratch), QStringLiteral("ls -l both"), ls);
-    quon::bench::report(
-        QStringLiteral("startup: the same with 10 saved tabs"), launches(10, scratch), QStringLiteral("ls -l both"), ls);
+    quon::bench::report(QStringLiteral("startup: 2 panels of 10,000, first paint"), launches(1, scratch),
+        QStringLiteral("ls -l both"), ls);
+    quon::bench::report(QStringLiteral("startup: the same with 10 saved tabs"), launches(10, scratch),
+        QStringLiteral("ls -l both"), ls);
     return 0;
 }

@@ -143,7 +143,8 @@ void yesThroughput(quon::AppSettings& settings)
 // 80×24 screen. Each line holds letters that end a cursor restore inside a sequence.
 void screenFeed()
 {
-    const QByteArray line = "The quick brown fox \x1b[1;32mjumps\x1b[0m over the lazy dog, then naps in the sun 0123456789.\r\n";
+    const QByteArray line
+        = "The quick brown fox \x1b[1;32mjumps\x1b[0m over the lazy dog, then naps in the sun 0123456789.\r\n";
     QByteArray read;
     while (read.size() < 64 * 1024)
         read += line;

@@ -110,7 +110,8 @@ int main(int argc, char** argv)
         return 1;
     }
     keep("PDF page", timed(bar, changesPerKind, [&](int index) { panel.pdfPager().go(1 + index % 20); }));
-    keep("PDF scale", timed(bar, changesPerKind, [&](int index) { panel.zoomPreview(PreviewZoom::step(index % 2 ? -1 : 1)); }));
+    keep("PDF scale",
+        timed(bar, changesPerKind, [&](int index) { panel.zoomPreview(PreviewZoom::step(index % 2 ? -1 : 1)); }));
 
     show(panel, text);
     QCoro::waitFor(panel.beginEditing());
@@ -127,7 +128,8 @@ int main(int argc, char** argv)
 
     show(panel, picture);
     panel.setImageMeasure(ImageMeasure {QSizeF(400, 300), 0.5});
-    keep("image zoom", timed(bar, changesPerKind, [&](int index) { panel.zoomPreview(PreviewZoom::step(index % 2 ? -1 : 1)); }));
+    keep("image zoom",
+        timed(bar, changesPerKind, [&](int index) { panel.zoomPreview(PreviewZoom::step(index % 2 ? -1 : 1)); }));
 
     print("toolbar all 10,000 changes, whole change", all.whole);
     print("toolbar all 10,000 changes, the bar's share", all.bar);

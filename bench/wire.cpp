@@ -49,9 +49,9 @@ int main(int argc, char** argv)
         peer.sendRepeated(piece, total).close();
         peer.listen();
         const QString port = QString::number(peer.port());
-        const QString command = tls
-            ? u"openssl s_client -quiet -starttls postgres -connect 127.0.0.1:"_s + port + u" </dev/null >/dev/null 2>&1"_s
-            : u"socat -u TCP:127.0.0.1:"_s + port + u" /dev/null"_s;
+        const QString command = tls ? u"openssl s_client -quiet -starttls postgres -connect 127.0.0.1:"_s + port
+                + u" </dev/null >/dev/null 2>&1"_s
+                                    : u"socat -u TCP:127.0.0.1:"_s + port + u" /dev/null"_s;
         for (const qsizetype readSize : {qsizetype(16384), qsizetype(1 << 20)}) {
             const bench::Paired times = bench::alternate(
                 rounds, [&] { readAll(peer.port(), tls, readSize); }, command);

@@ -251,7 +251,8 @@ bool Query::holds(const TSQueryMatch& match, QStringView units) const
                 const auto first = std::ranges::find(captures, *other, &TSQueryCapture::index);
                 right = first == captures.end() ? QStringView() : captureText(first->node, units);
             }
-            holds = everyText(predicate.capture, [&](QStringView text) { return (text == right) != predicate.negated; });
+            holds
+                = everyText(predicate.capture, [&](QStringView text) { return (text == right) != predicate.negated; });
             break;
         }
         case Predicate::Kind::match:

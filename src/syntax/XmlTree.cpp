@@ -29,14 +29,14 @@ public:
         }
         QList<DataNode> attributes;
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
-            attributes.append(DataNode {attribute.qualifiedName().toString(), attribute.value().toString(),
-                DataNode::Kind::attribute, {}});
+            attributes.append(DataNode {
+                attribute.qualifiedName().toString(), attribute.value().toString(), DataNode::Kind::attribute, {}});
         }
         std::ranges::stable_sort(
             attributes, [](const DataNode& a, const DataNode& b) { return scalarLess(*a.key, *b.key); });
         m_nodes += 1 + attributes.size();
-        m_stack.append(DataNode {reader.qualifiedName().toString(), std::nullopt, DataNode::Kind::element,
-            std::move(attributes)});
+        m_stack.append(
+            DataNode {reader.qualifiedName().toString(), std::nullopt, DataNode::Kind::element, std::move(attributes)});
     }
 
     void end()

@@ -17,6 +17,9 @@ inline void serveHostsFromLocalDisk()
     FileSystems::installRemote([local](const RemoteHost&) { return local; });
 }
 
-inline void stopServingHosts() { FileSystems::installRemote({}); }
+inline void stopServingHosts()
+{
+    FileSystems::installRemote({});
+}
 
 } // namespace quon::test

@@ -31,7 +31,8 @@ SessionBus::SessionBus(Activation activation)
             throw std::runtime_error("cannot write the configuration of a private session bus");
         config = QStringLiteral("--config-file=") + file.fileName();
     }
-    m_daemon.start(QStringLiteral("dbus-daemon"), {config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    m_daemon.start(
+        QStringLiteral("dbus-daemon"), {config, QStringLiteral("--nofork"), QStringLiteral("--print-address")});
     if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
         throw std::runtime_error("cannot start dbus-daemon for a private session bus");
     m_address = m_daemon.readLine().trimmed();

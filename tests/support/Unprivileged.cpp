@@ -6,7 +6,10 @@
 
 namespace quon::test {
 
-bool isRoot() { return ::geteuid() == 0; }
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
 
 int runUnprivileged(const std::function<int()>& body)
 {

@@ -29,10 +29,11 @@ void RootToggle::refresh()
         setBadge(std::nullopt, std::nullopt);
     const QString key = KeySequences::firstKeyText(m_keymap, QStringLiteral("ui.root"), AppMode::files);
     setToolTip(m_rootMode ?
-                   //: Tooltip of the root button; %1 is its key, possibly empty
-                   tr("Leave root mode (%1)").arg(key) :
-                   //: Tooltip of the root button; %1 is its key, possibly empty
-                   tr("Root mode: work as root in the active panel (%1)").arg(key));
+                          //: Tooltip of the root button; %1 is its key, possibly empty
+            tr("Leave root mode (%1)").arg(key)
+                          :
+                          //: Tooltip of the root button; %1 is its key, possibly empty
+            tr("Root mode: work as root in the active panel (%1)").arg(key));
 }
 
 } // namespace quon

@@ -23,7 +23,8 @@ constexpr int iconGap = 6;
 
 } // namespace
 
-SegmentSwitch::SegmentSwitch(QList<Segment> segments, QWidget* parent) : QWidget(parent), m_segments(std::move(segments))
+SegmentSwitch::SegmentSwitch(QList<Segment> segments, QWidget* parent)
+    : QWidget(parent), m_segments(std::move(segments))
 {
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

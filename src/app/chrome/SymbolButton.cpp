@@ -53,7 +53,8 @@ void SymbolButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_previewLook) {
-        const QColor colour = PreviewToolButtonStyle::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()});
+        const QColor colour
+            = PreviewToolButtonStyle::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()});
         const QRectF box(QRectF(rect()).center() - QPointF(m_symbolPixels / 2.0, m_symbolPixels / 2.0),
             QSizeF(m_symbolPixels, m_symbolPixels));
         Symbols::paint(painter, box, m_symbol, m_symbolColour.value_or(colour));

@@ -59,8 +59,8 @@ QMessageBox* TabAlerts::question(
 
 QMessageBox* TabAlerts::confirmation(const PendingOperation& operation, QWidget* parent)
 {
-    return question(operation.title(), operation.message(), operation.verb(), operation.action == FileAction::trash,
-        parent);
+    return question(
+        operation.title(), operation.message(), operation.verb(), operation.action == FileAction::trash, parent);
 }
 
 QMessageBox* TabAlerts::localCopy(const QString& verb, const QString& message, QWidget* parent)

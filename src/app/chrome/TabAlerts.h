@@ -23,8 +23,8 @@ public:
     // A verb that needs local files, on remote or archived items: copy them here first?
     static QMessageBox* localCopy(const QString& verb, const QString& message, QWidget* parent);
     // A question with Cancel and a confirming verb.
-    static QMessageBox* question(const QString& title, const QString& message, const QString& verb, bool destroys,
-        QWidget* parent);
+    static QMessageBox* question(
+        const QString& title, const QString& message, const QString& verb, bool destroys, QWidget* parent);
     // Whether the alert closed with its confirming button.
     static bool confirmed(const QMessageBox& alert);
 };

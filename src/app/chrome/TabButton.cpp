@@ -6,9 +6,9 @@
 #include "app/widgets/ViewStyle.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -48,8 +48,8 @@ void TabButton::setTab(const TabList::Tab& tab, bool selected)
 {
     if (tab == m_tab && selected == m_selected)
         return;
-    const bool resized = tab.title != m_tab.title || tab.needsAttention != m_tab.needsAttention
-        || selected != m_selected;
+    const bool resized
+        = tab.title != m_tab.title || tab.needsAttention != m_tab.needsAttention || selected != m_selected;
     m_tab = tab;
     m_selected = selected;
     if (resized)
@@ -91,8 +91,7 @@ QString TabButton::shownTitle() const
 QSize TabButton::sizeHint() const
 {
     const int title = int(std::ceil(QFontMetricsF(titleFont()).horizontalAdvance(m_tab.title)));
-    int width = leftMargin + symbolFrame + gap + title + gap
-        + closeSize + rightMargin;
+    int width = leftMargin + symbolFrame + gap + title + gap + closeSize + rightMargin;
     if (m_tab.needsAttention)
         width += dotSize + gap;
     return {std::clamp(width, minimumWidth, maximumWidth), buttonHeight};
@@ -129,8 +128,8 @@ void TabButton::paintEvent(QPaintEvent*)
         painter.fillPath(back, (m_selected ? Theme::toolbarPressed() : Theme::toolbarHover()).resolve(this));
     }
     const QColor ink = (m_selected ? Theme::toolbarActiveText() : Theme::toolbarText()).resolve(this);
-    const QRectF symbol(leftMargin + (symbolFrame - symbolPixels) / 2.0, (buttonHeight - symbolPixels) / 2.0, symbolPixels,
-        symbolPixels);
+    const QRectF symbol(leftMargin + (symbolFrame - symbolPixels) / 2.0, (buttonHeight - symbolPixels) / 2.0,
+        symbolPixels, symbolPixels);
     Symbols::paint(painter, symbol, modeSymbol(m_tab.mode), ink);
 
     painter.setFont(titleFont());
@@ -146,8 +145,7 @@ void TabButton::paintEvent(QPaintEvent*)
         const QRectF close = closeRect();
         if (m_closeHovering) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush(
-                (m_selected ? Theme::toolbarHover() : Theme::toolbarPressed()).resolve(this));
+            painter.setBrush((m_selected ? Theme::toolbarHover() : Theme::toolbarPressed()).resolve(this));
             painter.drawEllipse(close.adjusted(2, 2, -2, -2));
         }
         const QRectF mark(close.center() - QPointF(closeMarkPixels / 2.0, closeMarkPixels / 2.0),

@@ -11,8 +11,8 @@
 #include "app/search/FileSearchSheet.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
-#include "app/tab/TabGit.h"
 #include "app/tab/RarRequests.h"
+#include "app/tab/TabGit.h"
 #include "core/base/ByteSize.h"
 
 #include <QMessageBox>
@@ -38,8 +38,8 @@ template<typename Request> std::optional<QString> idOf(const std::optional<Reque
 // out runs `cancel`.
 QDialog* answered(QMessageBox* alert, AppModel& tab, std::function<void()> confirm, std::function<void()> cancel)
 {
-    QObject::connect(alert, &QDialog::finished, &tab,
-        [alert, confirm = std::move(confirm), cancel = std::move(cancel)] {
+    QObject::connect(
+        alert, &QDialog::finished, &tab, [alert, confirm = std::move(confirm), cancel = std::move(cancel)] {
             if (TabAlerts::confirmed(*alert))
                 confirm();
             else
@@ -66,7 +66,8 @@ void addAlerts(TabModals& modals, AppModel& tab)
             return identity(*operation);
         },
         [&tab](QWidget* parent) {
-            return answered(TabAlerts::confirmation(*tab.pendingOperation(), parent), tab,
+            return answered(
+                TabAlerts::confirmation(*tab.pendingOperation(), parent), tab,
                 [&tab] { tab.confirmPendingOperation(); }, [&tab] { tab.setPendingOperation(std::nullopt); });
         },
     });
@@ -90,15 +91,17 @@ void addAlerts(TabModals& modals, AppModel& tab)
         [&tab](QWidget* parent) {
             const LocalCopyRequest& request = *tab.localCopyRequest();
             const QString message = request.message([](qint64 bytes) { return ByteSize::shortText(bytes); });
-            return answered(TabAlerts::localCopy(request.verb, message, parent), tab,
-                [&tab] { tab.confirmLocalCopies(); }, [&tab] { tab.setLocalCopyRequest(std::nullopt); });
+            return answered(
+                TabAlerts::localCopy(request.verb, message, parent), tab, [&tab] { tab.confirmLocalCopies(); },
+                [&tab] { tab.setLocalCopyRequest(std::nullopt); });
         },
     });
     modals.add({
         [&tab] { return idOf(tab.launchRequest()); },
         [&tab](QWidget* parent) {
             const LaunchRequest& request = *tab.launchRequest();
-            return answered(TabAlerts::question(request.title(), request.message(), request.verb(), false, parent), tab,
+            return answered(
+                TabAlerts::question(request.title(), request.message(), request.verb(), false, parent), tab,
                 [&tab] { tab.confirmLaunch(); }, [&tab] { tab.setLaunchRequest(std::nullopt); });
         },
     });
@@ -122,7 +125,8 @@ void addSheets(TabModals& modals, AppModel& tab)
         [&tab] { return idOf(tab.transferRequest()); },
         [&tab](QWidget* parent) -> QDialog* {
             const QPointer<AppModel> model(&tab);
-            auto* sheet = new TransferSheet(*tab.transferRequest(),
+            auto* sheet = new TransferSheet(
+                *tab.transferRequest(),
                 [model](const VirtualPath& path) {
                     return model ? model->kind(path) : QtFuture::makeReadyFuture(std::optional<FileEntry::Kind>());
                 },
@@ -188,9 +192,9 @@ void install(TabModals& modals, AppModel& tab)
     addAlerts(modals, tab);
     addSheets(modals, tab);
     CommandSheets::install(modals, tab);
-    for (auto changed : {&AppModel::failureChanged, &AppModel::pendingOperationChanged,
-             &AppModel::localCopyRequestChanged, &AppModel::launchRequestChanged, &AppModel::transferRequestChanged,
-             &AppModel::newFolderChanged})
+    for (auto changed :
+        {&AppModel::failureChanged, &AppModel::pendingOperationChanged, &AppModel::localCopyRequestChanged,
+            &AppModel::launchRequestChanged, &AppModel::transferRequestChanged, &AppModel::newFolderChanged})
         QObject::connect(&tab, changed, &modals, &TabModals::reconsider);
     QObject::connect(&tab.git(), &TabGit::gitCommitChanged, &modals, &TabModals::reconsider);
     QObject::connect(&tab.fileSearch(), &FileSearchEntry::requestChanged, &modals, &TabModals::reconsider);

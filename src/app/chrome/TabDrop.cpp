@@ -56,8 +56,8 @@ bool TabDrop::dropped(const QMimeData& data, Qt::KeyboardModifiers modifiers)
 {
     const QStringList paths = DropTarget::droppedPaths(&data);
     if (!paths.isEmpty())
-        m_tabs.dropFiles(paths, m_target, modifiers.testFlag(Qt::ControlModifier),
-            modifiers.testFlag(Qt::ShiftModifier));
+        m_tabs.dropFiles(
+            paths, m_target, modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier));
     return true;
 }
 

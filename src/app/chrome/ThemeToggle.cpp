@@ -32,10 +32,11 @@ void ThemeToggle::refresh()
     const bool dark = showsDark();
     setSymbol(dark ? Symbol::sun : Symbol::moon);
     setToolTip(dark ?
-                   //: Tooltip of the tab strip's theme button
-                   tr("Switch to the light theme") :
-                   //: Tooltip of the tab strip's theme button
-                   tr("Switch to the dark theme"));
+                    //: Tooltip of the tab strip's theme button
+            tr("Switch to the light theme")
+                    :
+                    //: Tooltip of the tab strip's theme button
+            tr("Switch to the dark theme"));
 }
 
 } // namespace quon

@@ -65,8 +65,7 @@ bool CopyField::gives(Field field, const QList<FileEntry>& entries, const QHash<
         return std::any_of(
             entries.begin(), entries.end(), [&](const FileEntry& entry) { return sizeOf(entry, sizes).has_value(); });
     case date:
-        return std::any_of(
-            entries.begin(), entries.end(), [](const FileEntry& entry) { return entry.modified != 0; });
+        return std::any_of(entries.begin(), entries.end(), [](const FileEntry& entry) { return entry.modified != 0; });
     }
     return false;
 }

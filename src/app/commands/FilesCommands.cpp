@@ -38,9 +38,8 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
     const bool root = place.isRoot();
     const bool deletable = activeWritable || place.isInsideArchive();
     const auto canGit = [&active](GitAction action) { return TabGit::canRun(action, active); };
-    const auto git = [](GitAction action) {
-        return [action](AppModel& t) { t.git().runGit(action, t.activePanel()); };
-    };
+    const auto git
+        = [](GitAction action) { return [action](AppModel& t) { t.git().runGit(action, t.activePanel()); }; };
     const auto diff = [](DiffRunner::Mode mode) { return [mode](AppModel& t) { t.diffs().diff(mode); }; };
     const bool shortSizes = model.settings().shortSizes();
     const bool thumbnails = active.showsThumbnails();
@@ -91,8 +90,8 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
             T("Search the text the preview shows: case, whole words, regular "
               "expressions"),
             model.searchablePanel() != nullptr, PreviewFind::openBar},
-        {"preview.findNext", T("Find next"), T("The next match of the preview's find bar"),
-            PreviewFind::canStep(model), PreviewFind::next},
+        {"preview.findNext", T("Find next"), T("The next match of the preview's find bar"), PreviewFind::canStep(model),
+            PreviewFind::next},
         {"preview.findPrevious", T("Find previous"), T("The previous match of the preview's find bar"),
             PreviewFind::canStep(model), PreviewFind::previous},
         {"ui.reread", T("Reread directory"), T("Re-read the active panel and drop the sizes it computed"), true,

@@ -47,8 +47,8 @@ QString timeText(qint64 seconds, const QString& format)
 
 } // namespace
 
-QString FileCellText::text(const FileEntry& entry, const QString& column, bool shortSizes,
-    const DirectorySize& directorySize, bool ownerAlone)
+QString FileCellText::text(
+    const FileEntry& entry, const QString& column, bool shortSizes, const DirectorySize& directorySize, bool ownerAlone)
 {
     if (column == u"size")
         return sizeText(entry, shortSizes, directorySize);

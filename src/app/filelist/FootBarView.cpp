@@ -31,18 +31,16 @@ QFont twelve(QFont::Weight weight = QFont::Normal)
 } // namespace
 
 FootBarView::FootBarView(PanelModel& panel, QWidget* parent)
-    : BarStrip(30, 4, 2, parent)
-    , m_panel(&panel)
-    , m_icon(new QLabel(this))
-    , m_label(new QLabel(this))
-    , m_field(new BarField(this))
-    , m_caseSensitive(toggle(QStringLiteral("Aa"), tr("Match case"), &FootBar::caseSensitive))
-    , m_wholeWord(toggle(QStringLiteral("W"), tr("Whole words only"), &FootBar::wholeWord))
-    , m_regex(toggle(QStringLiteral(".*"), tr("Regular expression"), &FootBar::regex))
-    //: The folder toggle of select by mask; + − * are the keypad's keys.
-    , m_folders(toggle(QStringLiteral("▸"), tr("Folders too (Shift with + − * on the keypad)"), &FootBar::includeFolders))
-    , m_status(new QLabel(this))
-    , m_close(new ToolbarButton(QStringLiteral("✕"), this))
+    : BarStrip(30, 4, 2, parent), m_panel(&panel), m_icon(new QLabel(this)), m_label(new QLabel(this)),
+      m_field(new BarField(this)),
+      m_caseSensitive(toggle(QStringLiteral("Aa"), tr("Match case"), &FootBar::caseSensitive)),
+      m_wholeWord(toggle(QStringLiteral("W"), tr("Whole words only"), &FootBar::wholeWord)),
+      m_regex(toggle(QStringLiteral(".*"), tr("Regular expression"), &FootBar::regex))
+      //: The folder toggle of select by mask; + − * are the keypad's keys.
+      ,
+      m_folders(
+          toggle(QStringLiteral("▸"), tr("Folders too (Shift with + − * on the keypad)"), &FootBar::includeFolders)),
+      m_status(new QLabel(this)), m_close(new ToolbarButton(QStringLiteral("✕"), this))
 {
     for (QLabel* label : {m_icon, m_label, m_status})
         label->setFont(twelve());
@@ -84,7 +82,8 @@ ToolbarButton* FootBarView::toggle(const QString& label, const QString& help, bo
     button->setToolTip(help);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(18, 18);
-    connect(button, &QAbstractButton::clicked, this, [this, option] { edit([option](FootBar& bar) { bar.*option = !(bar.*option); }); });
+    connect(button, &QAbstractButton::clicked, this,
+        [this, option] { edit([option](FootBar& bar) { bar.*option = !(bar.*option); }); });
     return button;
 }
 

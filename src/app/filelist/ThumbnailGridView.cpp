@@ -68,8 +68,8 @@ void ThumbnailGridView::apply(const ThumbnailGrid& value)
         setGridSize(item);
     }
     if (rows.revision != m_renderedRevision || m_renderedFont != rows.font) {
-        const bool inserting = rows.insertion.revision == rows.revision
-            && rows.insertion.since == m_renderedRevision && m_renderedFont == rows.font;
+        const bool inserting = rows.insertion.revision == rows.revision && rows.insertion.since == m_renderedRevision
+            && m_renderedFont == rows.font;
         m_renderedRevision = rows.revision;
         m_renderedFont = rows.font;
         setFont(rows.font);

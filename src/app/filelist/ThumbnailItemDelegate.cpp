@@ -135,7 +135,8 @@ void ThumbnailItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const int width = box.width() - 2 * labelInset;
     int y = picture.bottom() + 1 + labelGap;
     for (const QString& line : labelLines(ControlPictures::shown(entry->name), option.font, width)) {
-        painter->drawText(QRect(box.left() + labelInset, y, width, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
+        painter->drawText(
+            QRect(box.left() + labelInset, y, width, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
         y += lineHeight;
     }
     painter->restore();

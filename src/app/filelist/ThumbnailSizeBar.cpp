@@ -24,11 +24,8 @@ QLabel* picture(int points, QWidget* parent)
 } // namespace
 
 ThumbnailSizeBar::ThumbnailSizeBar(AppSettings& settings, QWidget* parent)
-    : BarStrip(22, 8, 6, parent)
-    , m_settings(&settings)
-    , m_small(picture(9, this))
-    , m_slider(new QSlider(Qt::Horizontal, this))
-    , m_large(picture(14, this))
+    : BarStrip(22, 8, 6, parent), m_settings(&settings), m_small(picture(9, this)),
+      m_slider(new QSlider(Qt::Horizontal, this)), m_large(picture(14, this))
 {
     m_slider->setRange(ThumbnailGrid::smallest, ThumbnailGrid::largest);
     m_slider->setFixedWidth(120);

@@ -107,8 +107,7 @@ void GitCommitSheet::addTitle(QVBoxLayout* column)
     row->setSpacing(8);
     auto* symbol = new SymbolImage(Symbol::branch, 16, this);
     row->addWidget(symbol);
-    const QString branch
-        = m_request.status.branch.value_or(m_request.repository.head.value_or(QStringLiteral("HEAD")));
+    const QString branch = m_request.status.branch.value_or(m_request.repository.head.value_or(QStringLiteral("HEAD")));
     const QString mono = QStringLiteral("<span style=\"font-family:monospace\">%1</span>").arg(branch.toHtmlEscaped());
     //: Title of the commit sheet: %1 is the branch.
     auto* title = ViewStyle::label(tr("Commit to %1").arg(mono), ViewStyle::font(15, QFont::DemiBold));

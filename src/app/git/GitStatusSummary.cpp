@@ -34,7 +34,8 @@ QLabel* label(const QString& text, const QString& tip, QWidget* parent, const ch
 
 } // namespace
 
-GitStatusSummary::GitStatusSummary(const GitStatus& status, bool canCommit, std::function<void()> commit, QWidget* parent)
+GitStatusSummary::GitStatusSummary(
+    const GitStatus& status, bool canCommit, std::function<void()> commit, QWidget* parent)
     : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
@@ -65,10 +66,12 @@ GitStatusSummary::GitStatusSummary(const GitStatus& status, bool canCommit, std:
     }
     if (status.ahead > 0)
         //: Tooltip of the git bar's ahead count.
-        row->addWidget(label(QStringLiteral("↑") + QString::number(status.ahead), tr("%n commit(s) to push", nullptr, status.ahead), this));
+        row->addWidget(label(QStringLiteral("↑") + QString::number(status.ahead),
+            tr("%n commit(s) to push", nullptr, status.ahead), this));
     if (status.behind > 0)
         //: Tooltip of the git bar's behind count.
-        row->addWidget(label(QStringLiteral("↓") + QString::number(status.behind), tr("%n commit(s) to pull", nullptr, status.behind), this));
+        row->addWidget(label(QStringLiteral("↓") + QString::number(status.behind),
+            tr("%n commit(s) to pull", nullptr, status.behind), this));
     if (status.branch && !status.upstream) {
         const QString tip = status.hasNoRemote()
             //: Tooltip of "no upstream" in a repository without a remote.

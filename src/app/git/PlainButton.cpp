@@ -66,8 +66,8 @@ void PlainButton::paintEvent(QPaintEvent*)
     QFont font = this->font();
     font.setUnderline(underMouse() && isEnabled());
     painter.setFont(font);
-    painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetrics(font).elidedText(text(), Qt::ElideMiddle, area.width()));
+    painter.drawText(
+        area, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font).elidedText(text(), Qt::ElideMiddle, area.width()));
 }
 
 SymbolImage::SymbolImage(Symbol symbol, int pixels, QWidget* parent) : QWidget(parent), m_symbol(symbol)

@@ -10,10 +10,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace quon {

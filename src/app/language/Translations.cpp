@@ -13,7 +13,8 @@ namespace {
 bool installed(const QString& language)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral(":/i18n/quondeck_") + language) && QCoreApplication::installTranslator(translator))
+    if (translator->load(QStringLiteral(":/i18n/quondeck_") + language)
+        && QCoreApplication::installTranslator(translator))
         return true;
     delete translator;
     return false;

@@ -219,25 +219,26 @@ void PanelModel::askToLeaveEdit(PreviewEditor* editor, std::function<void()> the
     const QPointer<PanelModel> self(this);
     const QPointer<PreviewEditor> asked(editor);
     const QString name = asked ? editedName(*asked) : QString();
-    deliver(answer(askToLeave, name, int(LeaveChoice::cancel)), this, [this, asked, then, cancelled](QFuture<int> done) {
-        switch (LeaveChoice(done.result())) {
-        case LeaveChoice::save:
-            saveBeforeLeaving(asked, then, cancelled);
-            return;
-        case LeaveChoice::discard:
-            m_askingAboutEdit = false;
-            if (asked && m_editor == asked)
-                endEditing();
-            publish(editorChanged);
-            then();
-            return;
-        case LeaveChoice::cancel:
-            m_askingAboutEdit = false;
-            publish(editorChanged);
-            cancelled();
-            return;
-        }
-    });
+    deliver(
+        answer(askToLeave, name, int(LeaveChoice::cancel)), this, [this, asked, then, cancelled](QFuture<int> done) {
+            switch (LeaveChoice(done.result())) {
+            case LeaveChoice::save:
+                saveBeforeLeaving(asked, then, cancelled);
+                return;
+            case LeaveChoice::discard:
+                m_askingAboutEdit = false;
+                if (asked && m_editor == asked)
+                    endEditing();
+                publish(editorChanged);
+                then();
+                return;
+            case LeaveChoice::cancel:
+                m_askingAboutEdit = false;
+                publish(editorChanged);
+                cancelled();
+                return;
+            }
+        });
 }
 
 QCoro::Task<void> PanelModel::saveBeforeLeaving(

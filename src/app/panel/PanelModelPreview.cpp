@@ -30,8 +30,8 @@ namespace {
 
 bool isOffice(const QString& name)
 {
-    static const QSet<QString> office {u"doc"_qs, u"docx"_qs, u"xls"_qs, u"xlsx"_qs, u"ppt"_qs, u"pptx"_qs,
-        u"odt"_qs, u"ods"_qs, u"odp"_qs, u"rtf"_qs};
+    static const QSet<QString> office {u"doc"_qs, u"docx"_qs, u"xls"_qs, u"xlsx"_qs, u"ppt"_qs, u"pptx"_qs, u"odt"_qs,
+        u"ods"_qs, u"odp"_qs, u"rtf"_qs};
     return office.contains(QFileInfo(name).suffix().toLower());
 }
 

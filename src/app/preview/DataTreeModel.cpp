@@ -40,9 +40,7 @@ struct DataTreeModel::Item {
     }
 };
 
-DataTreeModel::DataTreeModel(const QWidget* colours, QObject* parent)
-    : QAbstractItemModel(parent)
-    , m_colours(colours)
+DataTreeModel::DataTreeModel(const QWidget* colours, QObject* parent) : QAbstractItemModel(parent), m_colours(colours)
 {
 }
 

@@ -1,12 +1,12 @@
 #include "app/preview/DataTreeView.h"
 
 #include "app/preview/DataTreeModel.h"
-#include "core/fs/FileStart.h"
 #include "app/preview/ZoomableScrollView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "core/base/Background.h"
+#include "core/fs/FileStart.h"
 #include "syntax/DataTree.h"
 
 #include <QFontMetricsF>
@@ -41,9 +41,7 @@ std::optional<QList<DataNode>> readTree(
 } // namespace
 
 DataTreeView::DataTreeView(QWidget* parent)
-    : QTreeView(parent)
-    , m_model(new DataTreeModel(this, this))
-    , m_zoom(new ZoomableScrollView(this))
+    : QTreeView(parent), m_model(new DataTreeModel(this, this)), m_zoom(new ZoomableScrollView(this))
 {
     setModel(m_model);
     setHeaderHidden(true);

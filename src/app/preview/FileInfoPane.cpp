@@ -13,8 +13,8 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 #include <fcntl.h>
@@ -36,9 +36,9 @@ QMimeType typeOf(const QString& path)
         return types.mimeTypeForFileNameAndData(path, *start);
     struct stat status { };
     if (::stat(FileName::encode(path).constData(), &status) == 0) {
-        for (const auto& [mode, name] : {std::pair<mode_t, const char*> {S_IFDIR, "inode/directory"},
-                 {S_IFCHR, "inode/chardevice"}, {S_IFBLK, "inode/blockdevice"}, {S_IFIFO, "inode/fifo"},
-                 {S_IFSOCK, "inode/socket"}})
+        for (const auto& [mode, name] :
+            {std::pair<mode_t, const char*> {S_IFDIR, "inode/directory"}, {S_IFCHR, "inode/chardevice"},
+                {S_IFBLK, "inode/blockdevice"}, {S_IFIFO, "inode/fifo"}, {S_IFSOCK, "inode/socket"}})
             if ((status.st_mode & S_IFMT) == mode)
                 return types.mimeTypeForName(QString::fromLatin1(name));
     }
@@ -88,9 +88,10 @@ QList<FileInfoPane::Row> FileInfoPane::rows(const QString& path)
     const QMimeType type = typeOf(path);
     //: File information pane: row label, the file's type
     rows.append({tr("Kind"), type.comment().isEmpty() ? type.name() : type.comment()});
-    struct statx status {};
-    if (statx(AT_FDCWD, FileName::encode(path).constData(), AT_SYMLINK_NOFOLLOW,
-            STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
+    struct statx status { };
+    if (statx(
+            AT_FDCWD, FileName::encode(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &status)
+        != 0)
         return rows;
     const auto bytes = qint64(status.stx_size);
     //: File information pane: the exact size; %1 is the number of bytes with the locale's grouping

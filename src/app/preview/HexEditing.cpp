@@ -176,7 +176,8 @@ void HexEditing::type(const QString& text)
         return;
     ++m_step;
     if (m_column == Column::characters) {
-        const bool control = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+        const bool control
+            = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
         if (text.isEmpty() || control) {
             emit refused();
             return;
@@ -321,7 +322,8 @@ void HexEditing::replace(qsizetype from, qsizetype to, const QByteArray& with, q
     if (!m_editor)
         return;
     // Pushing does the change; a later change of the same call joins this step.
-    m_undo.push(new Replacement(*this, m_step, {from, m_editor->bytes().sliced(from, to - from), with, m_cursor, cursorAfter}));
+    m_undo.push(
+        new Replacement(*this, m_step, {from, m_editor->bytes().sliced(from, to - from), with, m_cursor, cursorAfter}));
 }
 
 void HexEditing::apply(qsizetype from, qsizetype removed, const QByteArray& with, qsizetype cursorAfter)

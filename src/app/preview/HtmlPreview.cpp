@@ -119,8 +119,8 @@ void HtmlPreview::load(const QString& path)
 void HtmlPreview::applyScale()
 {
     if (m_baseSize <= 0)
-        m_baseSize = document()->defaultFont().pointSizeF() > 0 ? document()->defaultFont().pointSizeF()
-                                                                : font().pointSizeF();
+        m_baseSize
+            = document()->defaultFont().pointSizeF() > 0 ? document()->defaultFont().pointSizeF() : font().pointSizeF();
     QFont font = document()->defaultFont();
     const double size = m_baseSize * m_scale;
     if (font.pointSizeF() == size)

@@ -13,9 +13,9 @@ class ZoomableScrollView;
 
 // An HTML page shown as a page: laid out off the main thread, with no scripts, no
 // network and inert links. The page is read only from a regular file (a FIFO named
-// page.html shows an empty page rather than holding a thread for ever). Pictures come only from regular files at or below the
-// page's folder, up to 16 MiB each, so a page pointing at a device, a FIFO or a
-// web address shows without them and never waits. The preview's scale zooms the text.
+// page.html shows an empty page rather than holding a thread for ever). Pictures come only from regular files at or
+// below the page's folder, up to 16 MiB each, so a page pointing at a device, a FIFO or a web address shows without
+// them and never waits. The preview's scale zooms the text.
 class HtmlPreview final : public QTextBrowser {
 public:
     static constexpr qint64 resourceLimit = 16ll * 1024 * 1024;

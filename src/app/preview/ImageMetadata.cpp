@@ -27,8 +27,7 @@ QString text(const std::string& value)
 }
 
 // The `count` numbers of a value, joined by ", ".
-template<typename Number>
-QString numbers(long count, const Number& number)
+template<typename Number> QString numbers(long count, const Number& number)
 {
     QStringList texts;
     for (long i = 0; i < count; ++i)
@@ -110,8 +109,8 @@ QList<ImageInfo::Section> ImageMetadata::groups(const QString& path)
 {
     prepare();
     // Where the other blocks lie in the file, not what they say.
-    static const QStringList pointers {QStringLiteral("ExifTag"), QStringLiteral("GPSTag"),
-        QStringLiteral("InteroperabilityTag")};
+    static const QStringList pointers {
+        QStringLiteral("ExifTag"), QStringLiteral("GPSTag"), QStringLiteral("InteroperabilityTag")};
     Groups groups;
     try {
         // Through a plain file: a path never reaches exiv2's network readers.

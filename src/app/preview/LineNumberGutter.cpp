@@ -8,11 +8,7 @@
 
 namespace quon {
 
-LineNumberGutter::LineNumberGutter(PreviewTextView* view)
-    : QWidget(view)
-    , m_view(view)
-{
-}
+LineNumberGutter::LineNumberGutter(PreviewTextView* view) : QWidget(view), m_view(view) { }
 
 bool LineNumberGutter::startsLine(QStringView text, qsizetype position)
 {
@@ -26,7 +22,7 @@ bool LineNumberGutter::startsLine(QStringView text, qsizetype position)
 
 QList<qsizetype> LineNumberGutter::lineStarts(const QString& text)
 {
-    QList<qsizetype> starts{0};
+    QList<qsizetype> starts {0};
     for (qsizetype i = 1; i < text.size(); ++i)
         if (startsLine(text, i))
             starts.append(i);

@@ -38,7 +38,7 @@ private:
     QFont numberFont() const;
 
     PreviewTextView* m_view;
-    QList<qsizetype> m_starts{0};
+    QList<qsizetype> m_starts {0};
 };
 
 } // namespace quon

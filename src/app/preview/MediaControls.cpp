@@ -90,11 +90,13 @@ QString MediaControls::clock(qint64 milliseconds)
 void MediaControls::setFullScreen(bool fullScreen)
 {
     m_fullScreen->setSymbol(fullScreen ? Symbol::arrowsInward : Symbol::arrowsOutward);
-    m_fullScreen->setToolTip(fullScreen ?
-                                 //: Tooltip of the media preview's full-screen button while the video is full screen.
-                                 tr("Exit Full Screen (Esc)") :
-                                 //: Tooltip of the media preview's full-screen button.
-                                 tr("Full Screen"));
+    m_fullScreen->setToolTip(fullScreen
+            ?
+            //: Tooltip of the media preview's full-screen button while the video is full screen.
+            tr("Exit Full Screen (Esc)")
+            :
+            //: Tooltip of the media preview's full-screen button.
+            tr("Full Screen"));
 }
 
 QString MediaControls::timeText() const
@@ -109,10 +111,11 @@ void MediaControls::showState()
     const bool playing = m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
     m_play->setSymbol(playing ? Symbol::pause : Symbol::play);
     m_play->setToolTip(playing ?
-                           //: Tooltip of the media preview's play button while it plays.
-                           tr("Pause (Space)") :
-                           //: Tooltip of the media preview's play button while it is paused.
-                           tr("Play (Space)"));
+                               //: Tooltip of the media preview's play button while it plays.
+            tr("Pause (Space)")
+                               :
+                               //: Tooltip of the media preview's play button while it is paused.
+            tr("Play (Space)"));
     for (QWidget* control : std::initializer_list<QWidget*> {m_play, m_position, m_volumeIcon, m_volume})
         control->setEnabled(playable);
     // Sound has no picture to show full screen.

@@ -4,7 +4,6 @@
 #include <QPdfView>
 #include <QPointer>
 
-
 namespace quon {
 
 // The page state of a panel's PDF preview, shared by the view and the toolbar: the

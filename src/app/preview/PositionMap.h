@@ -28,8 +28,8 @@ public:
 
     // How a rising list of offsets into a text follows an edit: the offsets in
     // [from, to] give way to `found`, and the later ones move by `shift`.
-    static void splice(QList<qsizetype>& offsets, qsizetype from, qsizetype to, const QList<qsizetype>& found,
-        qsizetype shift);
+    static void splice(
+        QList<qsizetype>& offsets, qsizetype from, qsizetype to, const QList<qsizetype>& found, qsizetype shift);
 
 private:
     QList<qsizetype> m_pairEnds; // text offset of the LF of each CR LF pair, ascending

@@ -11,10 +11,8 @@
 namespace quon {
 
 PreviewDocument::PreviewDocument(QString text, const Format& format)
-    : m_text(std::move(text))
-    , m_positions(m_text)
-    , m_lineStarts(LineNumberGutter::lineStarts(m_text))
-    , m_document(new QTextDocument)
+    : m_text(std::move(text)), m_positions(m_text), m_lineStarts(LineNumberGutter::lineStarts(m_text)),
+      m_document(new QTextDocument)
 {
     // The layout is in place before the text, so the text's blocks are counted here.
     m_document->setDocumentLayout(new PreviewTextLayout(m_document));

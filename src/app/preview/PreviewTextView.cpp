@@ -5,16 +5,14 @@
 #include "app/preview/PreviewTextLayout.h"
 
 #include <QFontDatabase>
-#include <cmath>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <cmath>
 
 namespace quon {
 
-PreviewTextView::PreviewTextView(QWidget* parent)
-    : QPlainTextEdit(parent)
-    , m_gutter(new LineNumberGutter(this))
+PreviewTextView::PreviewTextView(QWidget* parent) : QPlainTextEdit(parent), m_gutter(new LineNumberGutter(this))
 {
     auto* shown = new QTextDocument(this);
     shown->setDocumentLayout(new PreviewTextLayout(shown));
@@ -107,8 +105,8 @@ void PreviewTextView::setEditable(bool editable, bool crlf)
     m_editable = editable;
     setReadOnly(!editable);
     setUndoRedoEnabled(editable);
-    setTextInteractionFlags(editable ? Qt::TextEditorInteraction
-                                     : Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    setTextInteractionFlags(
+        editable ? Qt::TextEditorInteraction : Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_text.setCrlf(crlf);
     if (editable)
         m_text.makeRoom();
@@ -205,8 +203,8 @@ void PreviewTextView::keyPressEvent(QKeyEvent* event)
     const bool vertical = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
     if (vertical && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
         QTextCursor cursor = textCursor();
-        cursor.movePosition(event->key() == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up,
-            QTextCursor::MoveAnchor, 4);
+        cursor.movePosition(
+            event->key() == Qt::Key_Down ? QTextCursor::Down : QTextCursor::Up, QTextCursor::MoveAnchor, 4);
         setTextCursor(cursor);
         ensureCursorVisible();
         return;

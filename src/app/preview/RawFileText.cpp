@@ -1,7 +1,7 @@
 #include "app/preview/RawFileText.h"
 
-#include "core/fs/FileStart.h"
 #include "app/preview/PreviewChoice.h"
+#include "core/fs/FileStart.h"
 
 #include <QCoreApplication>
 #include <QLocale>

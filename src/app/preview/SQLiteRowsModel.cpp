@@ -195,7 +195,7 @@ void SQLiteRowsModel::sort(int column, Qt::SortOrder order)
 {
     std::optional<Order> wanted;
     if (column >= 0 && column < m_columns.size())
-        wanted = Order{m_columns.at(column), order == Qt::AscendingOrder};
+        wanted = Order {m_columns.at(column), order == Qt::AscendingOrder};
     if (wanted == m_order)
         return;
     m_order = wanted;

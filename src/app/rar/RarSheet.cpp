@@ -44,8 +44,8 @@ QLabel* fieldLabel(const QString& text)
 } // namespace
 
 RarSheet::RarSheet(RarRequest request, Confirm onConfirm, QWidget* parent)
-    : QDialog(parent), m_request(std::move(request)), m_onConfirm(std::move(onConfirm)),
-      m_nameText(m_request.name), m_name(new PathField(true)), m_folder(new QLineEdit),
+    : QDialog(parent), m_request(std::move(request)), m_onConfirm(std::move(onConfirm)), m_nameText(m_request.name),
+      m_name(new PathField(true)), m_folder(new QLineEdit),
       //: Button of the RAR sheet that picks the archive's folder in a dialog.
       m_browse(new QPushButton(tr("Browse…"))), m_level(new QComboBox),
       //: Check box of the RAR sheet
@@ -167,8 +167,8 @@ void RarSheet::confirm()
     // Checked again: a name may have been taken since the last keystroke.
     const auto outcome = checked();
     if (const auto* archive = std::get_if<QString>(&outcome)) {
-        const RarArchiver::Options options = RarArchiver::Options::clamped(
-            m_level->currentIndex(), m_solid->isChecked(), m_recovery->isChecked());
+        const RarArchiver::Options options
+            = RarArchiver::Options::clamped(m_level->currentIndex(), m_solid->isChecked(), m_recovery->isChecked());
         if (m_onConfirm)
             m_onConfirm(*archive, options);
         accept();

@@ -31,8 +31,7 @@ QWidget* hostRow(const QString& host, bool recent)
 
 } // namespace
 
-ConnectSheet::ConnectSheet(const QStringList& recent, const QStringList& configHosts, QWidget* parent)
-    : QDialog(parent)
+ConnectSheet::ConnectSheet(const QStringList& recent, const QStringList& configHosts, QWidget* parent) : QDialog(parent)
 {
     setWindowModality(Qt::WindowModal);
     //: Connect sheet title

@@ -20,9 +20,8 @@ void install(TabModals& modals, AppModel& tab)
         },
         [&tab](QWidget* parent) -> QDialog* {
             auto* sheet = new AskpassSheet(tab.askpassQueue().questions().first(), parent);
-            QObject::connect(sheet, &AskpassSheet::answered, &tab, [&tab, id = sheet->question().id](auto answer) {
-                tab.askpassQueue().answer(id, answer);
-            });
+            QObject::connect(sheet, &AskpassSheet::answered, &tab,
+                [&tab, id = sheet->question().id](auto answer) { tab.askpassQueue().answer(id, answer); });
             return sheet;
         },
     });

@@ -31,8 +31,7 @@ struct RemotePlaces::Connecting {
 
 RemotePlaces::RemotePlaces(AppModel& tab) : QObject(&tab), m_tab(tab)
 {
-    tab.askpassQueue().refusing
-        = [this](const AskpassPrompt& prompt) { return m_stopped.value(prompt.host) > 0; };
+    tab.askpassQueue().refusing = [this](const AskpassPrompt& prompt) { return m_stopped.value(prompt.host) > 0; };
 }
 
 RemotePlaces::~RemotePlaces() = default;

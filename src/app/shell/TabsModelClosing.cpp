@@ -134,7 +134,8 @@ bool TabsModel::hasUnsavedEdits() const
 
 void TabsModel::finishEditing(std::function<void()> then, std::function<void()> cancelled)
 {
-    const auto next = std::find_if(m_tabs.begin(), m_tabs.end(), [](const AppModel* tab) { return tab->hasUnsavedEdits(); });
+    const auto next
+        = std::find_if(m_tabs.begin(), m_tabs.end(), [](const AppModel* tab) { return tab->hasUnsavedEdits(); });
     if (next == m_tabs.end()) {
         then();
         return;

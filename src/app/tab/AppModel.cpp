@@ -11,9 +11,9 @@
 #include "app/tab/FileOpener.h"
 #include "app/tab/FileSearchEntry.h"
 #include "app/tab/RarRequests.h"
-#include "app/tab/TerminalPanes.h"
 #include "app/tab/TabDiff.h"
 #include "app/tab/TabGit.h"
+#include "app/tab/TerminalPanes.h"
 #include "app/tab/VolumeEjection.h"
 #include "core/fs/BulkLister.h"
 #include "core/ops/FileOperator.h"
@@ -33,12 +33,11 @@ constexpr int stateSaveDelay = 500;
 AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, QObject* parent)
     : QObject(parent), opener(&FileOpener::open), m_settings(settings ? *settings : AppSettings::shared()),
       m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
-      m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)),
-      m_git(new TabGit(*this)), m_diffs(new TabDiff(*this)),
-      m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
+      m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)), m_git(new TabGit(*this)),
+      m_diffs(new TabDiff(*this)), m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
       m_fileSearch(new FileSearchEntry(*this)), m_terminals(new TerminalPanes(*this)),
-      m_askpassQueue(new AskpassQueue(this)), m_remotePlaces(new RemotePlaces(*this)),
-      m_rar(new RarRequests(*this)), m_quickAccess(new QuickAccessPlaces(*this))
+      m_askpassQueue(new AskpassQueue(this)), m_remotePlaces(new RemotePlaces(*this)), m_rar(new RarRequests(*this)),
+      m_quickAccess(new QuickAccessPlaces(*this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);

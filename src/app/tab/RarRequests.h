@@ -43,8 +43,8 @@ signals:
     void requestChanged();
 
 private:
-    QCoro::Task<void> run(RarRequest request, QString archive, RarArchiver::Options options,
-        std::shared_ptr<RunningOperation> operation);
+    QCoro::Task<void> run(
+        RarRequest request, QString archive, RarArchiver::Options options, std::shared_ptr<RunningOperation> operation);
     void showArchive(const QString& archive);
 
     AppModel& m_tab;

@@ -26,8 +26,7 @@ QString folderOfFirst(const QStringList& copies)
 } // namespace
 
 TabDiff::TabDiff(AppModel& tab)
-    : QObject(&tab),
-      open([](DiffRunner::Mode mode, const QString& left, const QString& right) {
+    : QObject(&tab), open([](DiffRunner::Mode mode, const QString& left, const QString& right) {
           DiffWindows::show(new DiffSession(mode, left, right));
       }),
       m_tab(tab)
@@ -107,19 +106,20 @@ void TabDiff::diffFolders(DiffRunner::Mode mode)
         groups.append(m_tab.copyGroup(items, panel));
     }
     const QPointer<TabDiff> self(this);
-    m_tab.withLocalCopies(verb(), groups, [self, mode, left = sides[0], right = sides[1]](const QList<QStringList>& copies) {
-        if (!self)
-            return;
-        qsizetype next = 0;
-        const auto settle = [&copies, &next](const std::optional<QString>& known) {
-            if (known)
-                return *known;
-            return next < copies.size() ? folderOfFirst(copies[next++]) : QString();
-        };
-        const QString l = settle(left);
-        const QString r = settle(right);
-        self->open(mode, l, r);
-    });
+    m_tab.withLocalCopies(
+        verb(), groups, [self, mode, left = sides[0], right = sides[1]](const QList<QStringList>& copies) {
+            if (!self)
+                return;
+            qsizetype next = 0;
+            const auto settle = [&copies, &next](const std::optional<QString>& known) {
+                if (known)
+                    return *known;
+                return next < copies.size() ? folderOfFirst(copies[next++]) : QString();
+            };
+            const QString l = settle(left);
+            const QString r = settle(right);
+            self->open(mode, l, r);
+        });
 }
 
 } // namespace quon

@@ -31,8 +31,7 @@ QSize ElidedLabel::sizeHint() const
     const QMargins margins = contentsMargins();
     // Rounded up: a width rounded down would shorten the text it was measured for.
     const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(ControlPictures::shown(m_text))));
-    return {text + margins.left() + margins.right(),
-        fontMetrics().height() + margins.top() + margins.bottom()};
+    return {text + margins.left() + margins.right(), fontMetrics().height() + margins.top() + margins.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const

@@ -133,7 +133,8 @@ void ActivityBanner::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     for (int spread = 4; spread >= 1; --spread) {
         painter.setBrush(QColor(0, 0, 0, 10));
-        painter.drawRoundedRect(capsule.adjusted(-spread, -spread + 1, spread, spread + 1), radius + spread, radius + spread);
+        painter.drawRoundedRect(
+            capsule.adjusted(-spread, -spread + 1, spread, spread + 1), radius + spread, radius + spread);
     }
     QColor fill = palette().color(QPalette::Window);
     fill.setAlphaF(0.94f);

@@ -19,7 +19,7 @@ namespace {
 
 bool existsFollowingLinks(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(FileName::encode(path).constData(), &info) == 0;
 }
 
@@ -61,7 +61,8 @@ QString NewFolderSheet::trimmed(const QString& name)
     return trimmingSpacesAndTabs(name).toString();
 }
 
-std::optional<QString> NewFolderSheet::problem(const QString& name, const VirtualPath& parent, const QSet<QString>& taken)
+std::optional<QString> NewFolderSheet::problem(
+    const QString& name, const VirtualPath& parent, const QSet<QString>& taken)
 {
     const QString t = trimmed(name);
     if (t.isEmpty())

@@ -21,7 +21,8 @@ PDFToolControls::PDFToolControls(PanelModel& model, QWidget* parent) : PreviewTo
     m_wholePage = icon(Symbol::page, [](PanelModel& panel) { panel.fitPDF(PDFFit::page); });
     m_pageWidth = icon(Symbol::pageWidth, [](PanelModel& panel) { panel.fitPDF(PDFFit::width); });
     separator();
-    m_previous = icon(Symbol::chevronUp, [](PanelModel& panel) { panel.pdfPager().go(panel.pdfPager().current() - 1); });
+    m_previous
+        = icon(Symbol::chevronUp, [](PanelModel& panel) { panel.pdfPager().go(panel.pdfPager().current() - 1); });
     const QPointer<PanelModel> owner = &model;
     m_field = new PDFPageField(model.pdfPager(), [owner] {
         if (owner)
@@ -47,7 +48,8 @@ void PDFToolControls::refresh(const PreviewKeyHints& hints)
     present(*m_wholePage,
         {true, true, model.pdfFit() == PDFFit::page && unscaled, tr("One whole page in the pane, page by page")});
     present(*m_pageWidth,
-        {true, true, model.pdfFit() == PDFFit::width && unscaled, tr("The page's width in the pane, pages scrolling on")});
+        {true, true, model.pdfFit() == PDFFit::width && unscaled,
+            tr("The page's width in the pane, pages scrolling on")});
     present(*m_previous, {true, pager.current() >= 2, false, tr("Previous page")});
     present(*m_next, {true, pager.current() < pager.count(), false, tr("Next page")});
     m_field->follow();

@@ -10,10 +10,10 @@
 #include "app/filelist/ThumbnailGridView.h"
 #include "app/filelist/ThumbnailSizeBar.h"
 #include "app/panel/PanelModel.h"
+#include "app/search/SearchTitle.h"
 #include "app/settings/AppSettings.h"
 #include "app/window/ActivityBanner.h"
 #include "app/window/ListBorder.h"
-#include "app/search/SearchTitle.h"
 #include "app/window/PathHeader.h"
 #include "app/window/PreviewPane.h"
 #include "app/window/StatusLine.h"
@@ -152,9 +152,9 @@ void PanelView::refresh()
 void PanelView::showSearchTitle()
 {
     const std::optional<SearchResults>& results = m_model->search();
-    m_header->setSearchTitle(
-        results ? std::optional(searchTitle(*results, std::max<qsizetype>(0, m_model->entries().size() - 1)))
-                : std::nullopt);
+    m_header->setSearchTitle(results
+            ? std::optional(searchTitle(*results, std::max<qsizetype>(0, m_model->entries().size() - 1)))
+            : std::nullopt);
 }
 
 void PanelView::mousePressEvent(QMouseEvent* event)

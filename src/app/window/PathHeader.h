@@ -3,8 +3,8 @@
 #include "app/commands/ContextMenuEntry.h"
 
 #include <QTimer>
-#include <optional>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QMenu;

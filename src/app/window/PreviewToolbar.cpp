@@ -50,12 +50,13 @@ PreviewToolbar::PreviewToolbar(PanelModel& model, const PreviewControls& control
     : BarStrip(barHeight, inset, spacing, parent), m_model(&model), m_hints(PreviewKeyHints::current()),
       m_text(new TextToolControls(model)), m_image(new ImageToolControls(model)), m_pdf(new PDFToolControls(model)),
       m_database(new DatabaseToolControls(model)), m_name(barLabel(ViewStyle::font(12, QFont::Medium))),
-      m_nameEnd(PreviewToolGroup::separatorLine()), m_drag(new PreviewDragHandle), m_summary(barLabel(ViewStyle::font(12)))
+      m_nameEnd(PreviewToolGroup::separatorLine()), m_drag(new PreviewDragHandle),
+      m_summary(barLabel(ViewStyle::font(12)))
 {
     setLineAtBottom();
     QHBoxLayout* items = row();
-    for (QWidget* group : {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_image),
-             static_cast<QWidget*>(m_pdf), static_cast<QWidget*>(m_database)})
+    for (QWidget* group : {static_cast<QWidget*>(m_text), static_cast<QWidget*>(m_image), static_cast<QWidget*>(m_pdf),
+             static_cast<QWidget*>(m_database)})
         items->addWidget(group);
     items->addSpacerItem(new QSpacerItem(smallestGap, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     items->addWidget(m_name);
@@ -81,8 +82,8 @@ PreviewToolbar::PreviewToolbar(PanelModel& model, const PreviewControls& control
     connect(&model.pdfPager(), &PDFPager::changed, this, &PreviewToolbar::refresh);
     connect(&model.previewSearch(), &PreviewSearch::requestChanged, this, &PreviewToolbar::refresh);
     AppSettings& settings = AppSettings::shared();
-    for (auto signal : {&AppSettings::fontSizeChanged, &AppSettings::previewWrapsLinesChanged,
-             &AppSettings::previewFullWindowChanged})
+    for (auto signal :
+        {&AppSettings::fontSizeChanged, &AppSettings::previewWrapsLinesChanged, &AppSettings::previewFullWindowChanged})
         connect(&settings, signal, this, &PreviewToolbar::refresh);
     connect(&Keymap::shared(), &Keymap::changesChanged, this, [this] {
         m_hints = PreviewKeyHints::current();
@@ -190,7 +191,8 @@ void PreviewToolbar::refreshPlacement()
     m_wholeWindow->setSymbol(window ? Symbol::collapse : Symbol::expand);
     PreviewToolGroup::present(*m_wholeWindow,
         {!other, true, window,
-            window ? PreviewKeyHints::with(tr("Back under the list"), QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText))
+            window ? PreviewKeyHints::with(
+                tr("Back under the list"), QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText))
                    : tr("Over the whole window, on this file")});
     PreviewToolGroup::present(*m_otherPanel,
         {true, true, other, other ? tr("Back under the list") : tr("In the other panel, following this one's cursor")});

@@ -13,8 +13,8 @@
 namespace quon {
 
 RichPreviews::RichPreviews(PanelModel& model, QStackedWidget& stack)
-    : m_model(&model), m_image(new ImagePreview), m_pdf(new PDFPreview), m_html(new HtmlPreview), m_info(new FileInfoPane),
-      m_media(new MediaPreview)
+    : m_model(&model), m_image(new ImagePreview), m_pdf(new PDFPreview), m_html(new HtmlPreview),
+      m_info(new FileInfoPane), m_media(new MediaPreview)
 {
     for (QWidget* view : std::initializer_list<QWidget*> {m_image, m_pdf, m_html, m_info, m_media})
         stack.addWidget(view);
@@ -37,8 +37,8 @@ QWidget* RichPreviews::show(const QString& path)
     }
     switch (PreviewChoice::renderer(path)) {
     case PreviewChoice::Renderer::image:
-        m_image->setFields({path, model.previewOptions().imageZoom, model.previewOptions().rotation, zoomsPanel(m_model),
-            [panel = m_model](const ImageMeasure& measure) {
+        m_image->setFields({path, model.previewOptions().imageZoom, model.previewOptions().rotation,
+            zoomsPanel(m_model), [panel = m_model](const ImageMeasure& measure) {
                 if (panel)
                     panel->setImageMeasure(measure);
             }});

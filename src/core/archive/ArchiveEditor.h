@@ -19,8 +19,10 @@ public:
     // Inner paths are normalised (".." and "." dropped, the root never
     // deleted); nothing left means nothing is touched. Throws ArchiveEditError,
     // ArchiveError, SpawnError.
-    static void deleteEntries(const QStringList& paths, const QString& archive, const std::optional<QString>& rarBinary);
-    static void deleteWithRar(const QSet<QString>& paths, const QString& archive, const std::optional<QString>& configured);
+    static void deleteEntries(
+        const QStringList& paths, const QString& archive, const std::optional<QString>& rarBinary);
+    static void deleteWithRar(
+        const QSet<QString>& paths, const QString& archive, const std::optional<QString>& configured);
     // Edits of one archive file (by its real path) take turns.
     static void rewrite(const QString& archive, const QSet<QString>& paths);
 

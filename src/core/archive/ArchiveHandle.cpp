@@ -3,9 +3,9 @@
 #include "core/archive/ArchiveError.h"
 #include "core/base/FileName.h"
 
+#include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <langinfo.h>
@@ -191,7 +191,8 @@ void ArchiveHandle::writeCurrentEntry(int fd, const QString& target, const Writt
         return true;
     });
     if (!read)
-        throw ArchiveError::readFailed(m_path, libraryText(m_archive, QString::fromLatin1(ArchiveError::truncatedEntry)));
+        throw ArchiveError::readFailed(
+            m_path, libraryText(m_archive, QString::fromLatin1(ArchiveError::truncatedEntry)));
     // A hole at the end has no data block to write.
     if (sized && end < declared && ::ftruncate(fd, declared) != 0)
         throw ArchiveError::writeFailed(target, errno);

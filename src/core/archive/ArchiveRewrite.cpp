@@ -235,8 +235,8 @@ void copyData(struct archive* reader, const Writer& writer, const QString& path,
 
 void syncFolder(const QString& path)
 {
-    const UniqueFd folder(
-        ::open(FileName::encode(PathText::deletingLastComponent(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const UniqueFd folder(::open(
+        FileName::encode(PathText::deletingLastComponent(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
         ::fsync(folder.get());
 }
@@ -281,7 +281,8 @@ void ArchiveEditor::rewrite(const QString& archive, const QSet<QString>& paths)
             continue;
         }
         // A kept hard link whose target goes would keep no data.
-        if (const std::optional<QString> target = reader.currentHardLink(); target && isDeleted(normalized(*target), paths))
+        if (const std::optional<QString> target = reader.currentHardLink();
+            target && isDeleted(normalized(*target), paths))
             throw ArchiveEditError::hardLinkTarget(header->path, *target);
         if (archive_write_header(writer.get(), reader.current()) < ARCHIVE_WARN)
             writer.fail();

@@ -104,8 +104,8 @@ std::optional<QString> RarArchiver::locate(const std::optional<QString>& configu
         if (part.startsWith(u'/'))
             folders.append(part);
     }
-    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin") << QDir::homePath() + QStringLiteral("/bin")
-            << QDir::homePath() + QStringLiteral("/.local/bin");
+    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin")
+            << QDir::homePath() + QStringLiteral("/bin") << QDir::homePath() + QStringLiteral("/.local/bin");
     for (const QString& folder : folders) {
         const QString candidate = folder + QStringLiteral("/rar");
         if (isExecutableFile(candidate))

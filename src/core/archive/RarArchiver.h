@@ -74,8 +74,8 @@ private:
     };
     static QString compressNow(const QString& binary, const QStringList& items, const QString& archive,
         const Options& options, const std::shared_ptr<OperationControl>& control);
-    static Ran run(const QString& tool, const QStringList& arguments, const QString& folder,
-        OperationControl* control, qint64 totalBytes);
+    static Ran run(const QString& tool, const QStringList& arguments, const QString& folder, OperationControl* control,
+        qint64 totalBytes);
 
     QString m_binary;
 };

@@ -102,8 +102,8 @@ private:
 
 } // namespace
 
-RarArchiver::Ran RarArchiver::run(
-    const QString& tool, const QStringList& arguments, const QString& folder, OperationControl* control, qint64 totalBytes)
+RarArchiver::Ran RarArchiver::run(const QString& tool, const QStringList& arguments, const QString& folder,
+    OperationControl* control, qint64 totalBytes)
 {
     Subprocess::Options options;
     options.program = tool;

@@ -25,8 +25,8 @@ struct AskpassGrant::Registration {
 AskpassGrant::AskpassGrant() : m_environment(Subprocess::currentEnvironment()) { }
 
 AskpassGrant::AskpassGrant(std::weak_ptr<AskpassTokens> tokens, QByteArray token, Environment environment)
-    : m_registration(std::make_shared<Registration>(std::move(tokens), std::move(token)))
-    , m_environment(std::move(environment))
+    : m_registration(std::make_shared<Registration>(std::move(tokens), std::move(token))),
+      m_environment(std::move(environment))
 {
 }
 

@@ -24,8 +24,7 @@ auto inBackground(F job, QThreadPool* pool = QThreadPool::globalInstance()) -> Q
 }
 
 // Destroys `value` on a pool thread: freeing a large structure would hold the caller.
-template<typename T>
-void releaseInBackground(T value, QThreadPool* pool = QThreadPool::globalInstance())
+template<typename T> void releaseInBackground(T value, QThreadPool* pool = QThreadPool::globalInstance())
 {
     auto* held = new T(std::move(value));
     pool->start([held] { delete held; });

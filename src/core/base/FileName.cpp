@@ -6,7 +6,10 @@ namespace {
 
 constexpr char16_t escapeBase = 0xDC00; // a stray byte b (>= 0x80) becomes U+DC00 + b
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 sequence at p (at most `left` bytes), or 0.
 int sequenceLength(const unsigned char* p, qsizetype left, char32_t& codePoint)

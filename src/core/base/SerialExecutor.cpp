@@ -5,8 +5,7 @@
 
 namespace quon {
 
-SerialExecutor::SerialExecutor(const char* threadName)
-    : m_thread([this] { loop(); })
+SerialExecutor::SerialExecutor(const char* threadName) : m_thread([this] { loop(); })
 {
     // Linux limits thread names to 15 characters.
     char name[16] = {};

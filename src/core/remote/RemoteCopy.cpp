@@ -58,8 +58,8 @@ void markFetched(const QString& local, const QString& remote, const RemoteHost& 
         Quarantine::markFetched(local, RemoteRows::origin(host, remote));
 }
 
-void downloadFile(const QString& remote, const QString& local, bool replacing, const SFTPAttributes& attributes,
-    SFTPSession& session)
+void downloadFile(
+    const QString& remote, const QString& local, bool replacing, const SFTPAttributes& attributes, SFTPSession& session)
 {
     // A link was never asked for here: its attributes are the link's, not the file's.
     const std::optional<SFTPAttributes> known

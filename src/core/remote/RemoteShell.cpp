@@ -22,7 +22,7 @@ QString quote(const QString& text)
 
 QStringList sshCommand(const RemoteHost& host, const QString& directory, const std::optional<QString>& command)
 {
-    QStringList arguments { SFTPConnections::sshProgram, QStringLiteral("-t") };
+    QStringList arguments {SFTPConnections::sshProgram, QStringLiteral("-t")};
     if (host.port)
         arguments << QStringLiteral("-p") << QString::number(*host.port);
     if (host.user)
@@ -39,8 +39,8 @@ QStringList sshCommand(const RemoteHost& host, const QString& directory, const s
 QString script(const RemoteHost& host, const QString& directory, const QString& removing)
 {
     const QString self = quote(removing);
-    QStringList lines { QStringLiteral("#!/bin/sh"),
-        u"[ -f " + self + u" ] && [ ! -L " + self + u" ] && rm -f -- " + self, QStringLiteral("clear") };
+    QStringList lines {QStringLiteral("#!/bin/sh"),
+        u"[ -f " + self + u" ] && [ ! -L " + self + u" ] && rm -f -- " + self, QStringLiteral("clear")};
     if (host.sudo) {
         lines << u"cd -- " + quote(directory) + u" 2>/dev/null || cd /"
               << u"exec " + SFTPConnections::sudoProgram + u" -s";

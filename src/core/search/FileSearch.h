@@ -49,7 +49,8 @@ constexpr qint64 remoteContentLimit = 256LL << 20;
 
 // Whether the file at `place` on `host`'s host holds the needle: read whole,
 // only when listed at `size` bytes up to the limit; every failure is false.
-bool remoteContains(const VirtualPath& place, qint64 size, const FileSearchMatcher& matcher, const SFTPFileSystem& host);
+bool remoteContains(
+    const VirtualPath& place, qint64 size, const FileSearchMatcher& matcher, const SFTPFileSystem& host);
 
 } // namespace FileSearch
 

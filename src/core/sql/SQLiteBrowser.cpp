@@ -96,8 +96,8 @@ SQLiteBrowser::Value valueAt(const SqliteStatement& statement, int column)
 
 bool SQLiteBrowser::Table::editable() const
 {
-    static const QRegularExpression withoutRowid(QStringLiteral("WITHOUT\\s+ROWID"),
-                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression withoutRowid(
+        QStringLiteral("WITHOUT\\s+ROWID"), QRegularExpression::CaseInsensitiveOption);
     return kind == u"table" && !sql.contains(withoutRowid);
 }
 
@@ -135,8 +135,8 @@ QString SQLiteBrowser::quoted(const QString& name)
     return SQLDialect(DatabaseDriver::sqlite).quote(name);
 }
 
-SQLiteBrowser::SQLiteBrowser(const QString& path, Mode mode, std::chrono::milliseconds timeLimit,
-                             std::function<bool()> stale)
+SQLiteBrowser::SQLiteBrowser(
+    const QString& path, Mode mode, std::chrono::milliseconds timeLimit, std::function<bool()> stale)
     : m_mode(mode), m_timeLimit(timeLimit), m_stale(std::move(stale))
 {
     SQLiteFile file = SQLiteFile::open(path, mode == Mode::Writable);
@@ -203,14 +203,15 @@ QList<SQLiteBrowser::Table> SQLiteBrowser::tables()
 {
     const std::lock_guard guard(m_lock);
     startClock();
-    SqliteStatement statement(m_db.handle(), "SELECT name, type, coalesce(sql, '') FROM sqlite_master\n"
-                                             "WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'\n"
-                                             "ORDER BY type = 'view', name COLLATE NOCASE");
+    SqliteStatement statement(m_db.handle(),
+        "SELECT name, type, coalesce(sql, '') FROM sqlite_master\n"
+        "WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'\n"
+        "ORDER BY type = 'view', name COLLATE NOCASE");
     checkPrepared(statement);
     QList<Table> found;
     while (statement.step()) {
         found.append({QString::fromUtf8(statement.bytesAt(0)), QString::fromUtf8(statement.bytesAt(1)),
-                      QString::fromUtf8(statement.bytesAt(2))});
+            QString::fromUtf8(statement.bytesAt(2))});
     }
     checkDone(statement);
     return found;
@@ -267,8 +268,8 @@ qint64 SQLiteBrowser::rowCount(const Table& table)
     return count;
 }
 
-QList<SQLiteBrowser::Row> SQLiteBrowser::rows(const Table& table, qint64 offset, qint64 limit,
-                                              const std::optional<QString>& orderBy, bool ascending)
+QList<SQLiteBrowser::Row> SQLiteBrowser::rows(
+    const Table& table, qint64 offset, qint64 limit, const std::optional<QString>& orderBy, bool ascending)
 {
     const std::lock_guard guard(m_lock);
     const QStringList columns = columnsLocked(table);
@@ -315,7 +316,8 @@ QString SQLiteBrowser::text(const Table& table, qint64 rowid, const QString& col
         //: %1 is a database table's name.
         throw Failure(QCoreApplication::translate("SQLiteBrowser", "%1 has no rowid to write by.").arg(table.name));
     startClock();
-    const QString sql = u"SELECT " + quoted(column) + u" FROM " + quoted(table.name) + u" WHERE " + *rowidColumn + u" = ?";
+    const QString sql
+        = u"SELECT " + quoted(column) + u" FROM " + quoted(table.name) + u" WHERE " + *rowidColumn + u" = ?";
     SqliteStatement statement(m_db.handle(), sql.toUtf8());
     checkPrepared(statement);
     statement.bind(1, rowid);
@@ -325,8 +327,7 @@ QString SQLiteBrowser::text(const Table& table, qint64 rowid, const QString& col
     return value;
 }
 
-void SQLiteBrowser::update(const Table& table, qint64 rowid, const QString& column,
-                           const std::optional<QString>& value)
+void SQLiteBrowser::update(const Table& table, qint64 rowid, const QString& column, const std::optional<QString>& value)
 {
     if (!writable())
         //: Shown when a cell edit reaches a database opened only for reading.
@@ -337,7 +338,8 @@ void SQLiteBrowser::update(const Table& table, qint64 rowid, const QString& colu
         //: %1 is a database table's name.
         throw Failure(QCoreApplication::translate("SQLiteBrowser", "%1 has no rowid to write by.").arg(table.name));
     startClock();
-    const QString sql = u"UPDATE " + quoted(table.name) + u" SET " + quoted(column) + u" = ? WHERE " + *rowidColumn + u" = ?";
+    const QString sql
+        = u"UPDATE " + quoted(table.name) + u" SET " + quoted(column) + u" = ? WHERE " + *rowidColumn + u" = ?";
     SqliteStatement statement(m_db.handle(), sql.toUtf8());
     checkPrepared(statement);
     if (value)

@@ -69,8 +69,8 @@ public:
 
     // Opens the file, never creating it; throws Failure. `timeLimit` bounds each
     // statement; `stale`, when set, stops a running statement as soon as it says so.
-    SQLiteBrowser(const QString& path, Mode mode, std::chrono::milliseconds timeLimit,
-                  std::function<bool()> stale = {});
+    SQLiteBrowser(
+        const QString& path, Mode mode, std::chrono::milliseconds timeLimit, std::function<bool()> stale = {});
     SQLiteBrowser(const SQLiteBrowser&) = delete;
     SQLiteBrowser& operator=(const SQLiteBrowser&) = delete;
 
@@ -80,7 +80,7 @@ public:
     QStringList columns(const Table& table);
     qint64 rowCount(const Table& table);
     QList<Row> rows(const Table& table, qint64 offset, qint64 limit, const std::optional<QString>& orderBy = {},
-                    bool ascending = true);
+        bool ascending = true);
     // The whole text of one cell, also one shown cut.
     QString text(const Table& table, qint64 rowid, const QString& column);
     // Sets one cell to `value`, or to NULL without one.

@@ -25,8 +25,9 @@ inline std::string menuTexts(const QMenu& menu)
 {
     QStringList out;
     for (const QAction* action : menu.actions())
-        out.append(action->isSeparator() ? QStringLiteral("-")
-                                         : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+        out.append(action->isSeparator()
+                ? QStringLiteral("-")
+                : action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
     return out.join(u'|').toStdString();
 }
 

@@ -21,8 +21,8 @@ public:
     // Tabs of the given modes, titled "one", "two", ...; the first selected.
     explicit FakeTabs(QList<AppMode> modes = {AppMode::files})
     {
-        static const char* names[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-            "eleven", "twelve"};
+        static const char* names[]
+            = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve"};
         for (qsizetype i = 0; i < modes.size(); ++i)
             list.append(Tab {QUuid::createUuid(), modes[i], QString::fromLatin1(names[i % 12]), false, false});
         selection = list.first().id;

@@ -1,5 +1,5 @@
-#include "FakeTabs.h"
 #include "app/chrome/TabDrop.h"
+#include "FakeTabs.h"
 #include "support/TempDir.h"
 
 #include <QMimeData>
@@ -106,8 +106,7 @@ TEST(TabDropTest, FilesSelectTheTabOnEntryAndGoToItOnDrop)
     };
     const Case cases[] = {
         {Qt::NoModifier, false, false}, // the tab decides by the devices
-        {Qt::ControlModifier, true, false},
-        {Qt::ShiftModifier, false, true},
+        {Qt::ControlModifier, true, false}, {Qt::ShiftModifier, false, true},
         {Qt::ControlModifier | Qt::ShiftModifier, true, true}, // copy wins in the tab
     };
     for (const Case& c : cases) {

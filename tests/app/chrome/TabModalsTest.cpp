@@ -1,5 +1,5 @@
-#include "app/chrome/TabDialogs.h"
 #include "app/chrome/TabModals.h"
+#include "app/chrome/TabDialogs.h"
 #include "app/ops/PermanentDeleteSheet.h"
 #include "app/ops/TransferSheet.h"
 #include "app/tab/TabFixture.h"

@@ -77,7 +77,8 @@ TEST_F(TabStripTest, TheOnlyTabStaysAndAMiddleClickAsksToQuit)
     TabButton& only = button(0);
 
     std::unique_ptr<QMenu> menu(only.makeContextMenu());
-    EXPECT_EQ(menuTexts(*menu), "New Files Tab|-|New Files Tab|New Terminal Tab|-|Close Tab (off)|Close Other Tabs (off)");
+    EXPECT_EQ(
+        menuTexts(*menu), "New Files Tab|-|New Files Tab|New Terminal Tab|-|Close Tab (off)|Close Other Tabs (off)");
 
     // The close mark shows on hover and is clicked; the tabs refuse.
     hover(only, only.closeRect().center());

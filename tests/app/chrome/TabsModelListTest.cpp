@@ -1,10 +1,10 @@
+#include "app/shell/TabsModelList.h"
 #include "app/chrome/RootToggle.h"
 #include "app/chrome/TabButton.h"
 #include "app/chrome/TabDialogs.h"
 #include "app/chrome/TabDrop.h"
 #include "app/chrome/TabModals.h"
 #include "app/chrome/TabStrip.h"
-#include "app/shell/TabsModelList.h"
 #include "app/keys/Keymap.h"
 #include "app/shell/TabsFixture.h"
 #include "core/fs/ArchiveFileSystem.h"
@@ -149,7 +149,8 @@ TEST_F(TabsModelListTest, ADropIntoAnArchiveShowsTheRefusal)
     drop(*strip->buttons()[2], files);
     EXPECT_EQ(target.failure(), QStringLiteral("Cannot drop into an archive."));
     QTRY_VERIFY(qobject_cast<QMessageBox*>(modals.shown()) != nullptr);
-    EXPECT_EQ(qobject_cast<QMessageBox*>(modals.shown())->informativeText(), QStringLiteral("Cannot drop into an archive."));
+    EXPECT_EQ(
+        qobject_cast<QMessageBox*>(modals.shown())->informativeText(), QStringLiteral("Cannot drop into an archive."));
     EXPECT_TRUE(QFile::exists(source));
     EXPECT_TRUE(strip->buttons()[2]->tab().needsAttention);
 }
@@ -166,7 +167,8 @@ TEST_F(TabsModelListTest, TheOnlyTabCannotBeClosed)
             EXPECT_FALSE(item->isEnabled());
         }
     }
-    QEnterEvent hover(only.closeRect().center(), only.closeRect().center(), only.mapToGlobal(only.closeRect().center()));
+    QEnterEvent hover(
+        only.closeRect().center(), only.closeRect().center(), only.mapToGlobal(only.closeRect().center()));
     QCoreApplication::sendEvent(&only, &hover);
     QTest::mouseClick(&only, Qt::LeftButton, {}, only.closeRect().center());
     EXPECT_EQ(tabs->tabs().size(), 1);

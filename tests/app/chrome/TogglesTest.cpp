@@ -72,7 +72,8 @@ TEST_F(TogglesTest, ASegmentClickChoosesItsValueEvenWhenSelected)
     enum class View { rows, structure, query };
     SegmentSwitch segments({
         {QVariant::fromValue(int(View::rows)), QStringLiteral("Content"), Symbol::database, QStringLiteral("Rows")},
-        {QVariant::fromValue(int(View::structure)), QStringLiteral("Structure"), Symbol::folder, QStringLiteral("Columns")},
+        {QVariant::fromValue(int(View::structure)), QStringLiteral("Structure"), Symbol::folder,
+            QStringLiteral("Columns")},
         {QVariant::fromValue(int(View::query)), QStringLiteral("Query"), Symbol::terminal, QStringLiteral("SQL")},
     });
     segments.setSelection(int(View::structure));

@@ -211,9 +211,9 @@ TEST_F(CommandListsTest, ATerminalTabListsItsOwnCommandsAndStepsTheTerminalFont)
     for (const AppCommand& command : tab.commands())
         ids << command.id;
     EXPECT_EQ(ids,
-        QStringList({u"terminal.splitRight"_s, u"terminal.splitDown"_s, u"terminal.otherPane"_s,
-            u"terminal.closePane"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"terminal.zoomReset"_s, u"settings.open"_s,
-            u"ui.quit"_s}));
+        QStringList(
+            {u"terminal.splitRight"_s, u"terminal.splitDown"_s, u"terminal.otherPane"_s, u"terminal.closePane"_s,
+                u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"terminal.zoomReset"_s, u"settings.open"_s, u"ui.quit"_s}));
     EXPECT_TRUE(find(tab.commands(), u"ui.zoomIn"_s)->detail.endsWith(u"; Ctrl+Shift + scroll does the same"_s));
     // A terminal tab has no palette entry.
     EXPECT_FALSE(tab.runCommand(u"ui.menu"_s));

@@ -12,7 +12,8 @@ TEST(FileTableActions, DispatchesWholeCaseSensitiveIds)
     FileTableActions actions;
     actions.copy = [&] { calls << QStringLiteral("copy"); };
     actions.deleteItems = [&] { calls << QStringLiteral("delete"); };
-    actions.selectByMask = [&](bool adding, bool folders) { calls << QStringLiteral("mask %1%2").arg(adding).arg(folders); };
+    actions.selectByMask
+        = [&](bool adding, bool folders) { calls << QStringLiteral("mask %1%2").arg(adding).arg(folders); };
     actions.computeSize = [&](bool force) { calls << QStringLiteral("size %1").arg(force); };
     actions.runCommand = [&](const QString& id) {
         calls << QStringLiteral("run ") + id;
@@ -45,9 +46,12 @@ TEST(FileTableActions, DispatchesWholeCaseSensitiveIds)
     }
 
     const FileTableActions defaults; // every list id is still used up; others fall through
-    EXPECT_TRUE(defaults.perform(QStringLiteral("list.rename"), [] {}, [] {}));
-    EXPECT_TRUE(defaults.perform(QStringLiteral("ui.delete"), [] {}, [] {}));
-    EXPECT_FALSE(defaults.perform(QStringLiteral("ui.reread"), [] {}, [] {}));
+    EXPECT_TRUE(defaults.perform(
+        QStringLiteral("list.rename"), [] {}, [] {}));
+    EXPECT_TRUE(defaults.perform(
+        QStringLiteral("ui.delete"), [] {}, [] {}));
+    EXPECT_FALSE(defaults.perform(
+        QStringLiteral("ui.reread"), [] {}, [] {}));
 }
 
 TEST(FileTableActions, ReportsByNameOnlyWhenAskedTo)

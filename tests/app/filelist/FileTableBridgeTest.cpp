@@ -3,8 +3,8 @@
 #include "app/filelist/FileTableHeader.h"
 
 #include <QMenu>
-#include <QMouseEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ TEST(FileTableBridge, KeepsTheCursorEntryAndItsHeightAcrossARelisting)
     TableWindow w(test::numberedEntries(10000));
     FileListTableView* table = w.table();
     table->moveCursor(5000, false);
-    table->selectionModel()->select(table->model()->index(5002, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    table->selectionModel()->select(
+        table->model()->index(5002, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     w.settle();
     const int offset = offsetOf(w, 5000);
 
@@ -102,14 +103,16 @@ TEST(FileTableBridge, RememberedWidthsAboveTheLimitAreIgnored)
     EXPECT_EQ(header->sectionSize(model->column(QStringLiteral("group"))), 200);
     // The date column is at least as wide as a date in the list font.
     const int modified = model->column(QStringLiteral("modified"));
-    EXPECT_GE(header->sectionSize(modified), QFontMetrics(value.font).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")));
+    EXPECT_GE(header->sectionSize(modified),
+        QFontMetrics(value.font).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")));
 }
 
 TEST(FileTableBridge, HidingTimeShowsTheDateColumn)
 {
     TableWindow w(test::numberedEntries(3));
     const FileTableModel* model = w.table()->fileModel();
-    auto shown = [&](const char* id) { return !w.table()->header()->isSectionHidden(model->column(QString::fromLatin1(id))); };
+    auto shown
+        = [&](const char* id) { return !w.table()->header()->isSectionHidden(model->column(QString::fromLatin1(id))); };
     EXPECT_TRUE(shown("modified"));
     EXPECT_FALSE(shown("date"));
     w.value.hiddenColumns = {QStringLiteral("time")};
@@ -172,7 +175,8 @@ TEST(FileTableBridge, SyntheticDropsChooseCopyOrMove)
     const QString outside = dir.write(QStringLiteral("outside.txt"));
     const QString inside = dir.write(QStringLiteral("panel/inside.txt"));
     TableWindow w({test::fileEntry(QStringLiteral(".."), FileEntry::Kind::directory),
-        test::fileEntry(QStringLiteral("sub"), FileEntry::Kind::directory), test::fileEntry(QStringLiteral("inside.txt"))});
+        test::fileEntry(QStringLiteral("sub"), FileEntry::Kind::directory),
+        test::fileEntry(QStringLiteral("inside.txt"))});
     w.value.actions.pathForRow = [&](int row) -> std::optional<QString> {
         if (row < 0)
             return panel;

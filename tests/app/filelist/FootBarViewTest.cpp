@@ -13,7 +13,8 @@ using namespace quon;
 namespace {
 
 struct FootBarWindow : test::PanelWindow {
-    FootBarWindow() : PanelWindow({QStringLiteral("apple.txt"), QStringLiteral("banana.txt"), QStringLiteral("cherry.jpg")})
+    FootBarWindow()
+        : PanelWindow({QStringLiteral("apple.txt"), QStringLiteral("banana.txt"), QStringLiteral("cherry.jpg")})
     {
         layout->addStretch();
         layout->addWidget(bar);
@@ -67,7 +68,8 @@ TEST(FootBarView, AnInvalidPatternIsShownAndKeepsTheMaskOpen)
     });
     w.settle();
     EXPECT_EQ(w.status(), QStringLiteral("Invalid regular expression"));
-    EXPECT_NE(w.bar->statusLabel()->palette().color(QPalette::WindowText), w.bar->palette().color(QPalette::WindowText));
+    EXPECT_NE(
+        w.bar->statusLabel()->palette().color(QPalette::WindowText), w.bar->palette().color(QPalette::WindowText));
     QTest::keyClick(w.bar->field(), Qt::Key_Return);
     w.settle();
     EXPECT_TRUE(w.bar->isVisible());

@@ -22,7 +22,8 @@ void link(const test::TempDir& dir, const char* target, const char* at)
 }
 
 struct LinkWindow : test::PanelWindow {
-    LinkWindow() : PanelWindow({QStringLiteral("lib/a.txt"), QStringLiteral("lib/docs/"), QStringLiteral("dir/plain.txt")})
+    LinkWindow()
+        : PanelWindow({QStringLiteral("lib/a.txt"), QStringLiteral("lib/docs/"), QStringLiteral("dir/plain.txt")})
     {
         link(dir, "../lib/a.txt", "dir/relative");
         link(dir, "missing.txt", "dir/dangling");
@@ -82,7 +83,9 @@ TEST(LinkTargetBar, AnAbsoluteLinkFreeOfLinksShowsNoArrow)
 {
     LinkWindow w;
     const QString target = w.canonical(QStringLiteral("lib/a.txt"));
-    ASSERT_EQ(::symlink(FileName::encode(target).constData(), FileName::encode(w.dir.file(QStringLiteral("dir/absolute"))).constData()), 0);
+    ASSERT_EQ(::symlink(FileName::encode(target).constData(),
+                  FileName::encode(w.dir.file(QStringLiteral("dir/absolute"))).constData()),
+        0);
     w.panel.reload();
     w.settle();
     w.cursorOn(QStringLiteral("absolute"));

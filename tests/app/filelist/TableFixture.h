@@ -30,9 +30,8 @@ struct Recorder {
         a.goUp = [this] { calls << QStringLiteral("goUp"); };
         a.toggleMark = [this](int row) { calls << QStringLiteral("mark %1").arg(row); };
         a.typed = [this](const QString& text) { calls << QStringLiteral("typed ") + text; };
-        a.selectByMask = [this](bool adding, bool folders) {
-            calls << QStringLiteral("mask %1 %2").arg(adding).arg(folders);
-        };
+        a.selectByMask
+            = [this](bool adding, bool folders) { calls << QStringLiteral("mask %1 %2").arg(adding).arg(folders); };
         a.rename = [this](int row, const QString& name) { calls << QStringLiteral("rename %1 ").arg(row) + name; };
         a.sort = [this](EntrySort sort, bool ascending) {
             calls << QStringLiteral("sort %1 %2").arg(int(sort.key)).arg(ascending);
@@ -42,7 +41,8 @@ struct Recorder {
             calls << QStringLiteral("drop %1 ").arg(QLatin1String(copy ? "copy" : "move")) + paths.join(u',');
         };
         a.dropIntoRow = [this](const QStringList& paths, int row, bool copy) {
-            calls << QStringLiteral("dropIntoRow %1 %2 ").arg(row).arg(QLatin1String(copy ? "copy" : "move")) + paths.join(u',');
+            calls << QStringLiteral("dropIntoRow %1 %2 ").arg(row).arg(QLatin1String(copy ? "copy" : "move"))
+                    + paths.join(u',');
         };
         a.focusGained = [this] { calls << QStringLiteral("focus"); };
         return a;

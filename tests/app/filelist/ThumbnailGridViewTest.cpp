@@ -264,8 +264,8 @@ TEST(PanelThumbnailGrid, SearchBatchesInsertItemsAndKeepTheSelection)
     const test::HitBatch first = test::firstHits();
     w.addHits(first.count, first.name);
     QItemSelectionModel* selection = grid->selectionModel();
-    selection->select(grid->fileModel()->index(w.rowOf(QStringLiteral("m/00100")), 0),
-        QItemSelectionModel::ClearAndSelect);
+    selection->select(
+        grid->fileModel()->index(w.rowOf(QStringLiteral("m/00100")), 0), QItemSelectionModel::ClearAndSelect);
     selection->setCurrentIndex(
         grid->fileModel()->index(w.rowOf(QStringLiteral("m/00200")), 0), QItemSelectionModel::Select);
     w.settle();

@@ -95,10 +95,11 @@ TEST_F(DiffTest, TwoLocalPanelsCompareAtOnceInEveryMode)
     tab.diffs().diff(DiffRunner::Mode::file); // nothing for the parent row
     tab.setActiveIsLeft(false);
     tab.diffs().diff(DiffRunner::Mode::directories); // the active side is the left one
-    EXPECT_EQ(opened, (QList<Opened> {{DiffRunner::Mode::file, a + u"/x.txt"_s, b + u"/x.txt"_s},
-                          {DiffRunner::Mode::file, a + u"/only.txt"_s, b + u"/only.txt"_s},
-                          {DiffRunner::Mode::directoriesRecursive, a, b}, {DiffRunner::Mode::directories, a, b},
-                          {DiffRunner::Mode::directories, b, a}}));
+    EXPECT_EQ(opened,
+        (QList<Opened> {{DiffRunner::Mode::file, a + u"/x.txt"_s, b + u"/x.txt"_s},
+            {DiffRunner::Mode::file, a + u"/only.txt"_s, b + u"/only.txt"_s},
+            {DiffRunner::Mode::directoriesRecursive, a, b}, {DiffRunner::Mode::directories, a, b},
+            {DiffRunner::Mode::directories, b, a}}));
     EXPECT_FALSE(tab.localCopyRequest());
 }
 
@@ -112,8 +113,10 @@ TEST_F(DiffTest, TheWindowTellsHowTheComparisonEnded)
     } cases[] = {
         {DiffRunner::Mode::file, a + u"/same.txt"_s, b + u"/same.txt"_s, u"Identical"_s, u"are identical"_s},
         {DiffRunner::Mode::file, a + u"/x.txt"_s, b + u"/x.txt"_s, u"Different"_s, u"+three"_s},
-        {DiffRunner::Mode::directoriesRecursive, dir.file(u"c"_s), dir.file(u"d"_s), u"Identical"_s, u"No differences."_s},
-        {DiffRunner::Mode::directories, dir.file(u"nowhere"_s), dir.file(u"nothing"_s), u"diff exited with 2"_s, u"No such file or directory"_s},
+        {DiffRunner::Mode::directoriesRecursive, dir.file(u"c"_s), dir.file(u"d"_s), u"Identical"_s,
+            u"No differences."_s},
+        {DiffRunner::Mode::directories, dir.file(u"nowhere"_s), dir.file(u"nothing"_s), u"diff exited with 2"_s,
+            u"No such file or directory"_s},
     };
     for (const auto& c : cases) {
         DiffWindow* window = finished(c.mode, c.left, c.right);
@@ -274,7 +277,9 @@ TEST_F(DiffTest, OutputWindowsCloseOneByOne)
     EXPECT_EQ(first->windowTitle(), u"git pull — site (main)"_s);
     EXPECT_EQ(second->windowTitle(), first->windowTitle());
     EXPECT_EQ(first->view().textView()->text(), u"(nothing printed)"_s);
-    const GitRun failed {GitAction::push, u"git push"_s, u"/r/site"_s, GitRun::State::done({1, u"! [rejected] main -> main (fetch first)\nerror: failed to push some refs\n"_s, false, {}})};
+    const GitRun failed {GitAction::push, u"git push"_s, u"/r/site"_s,
+        GitRun::State::done(
+            {1, u"! [rejected] main -> main (fetch first)\nerror: failed to push some refs\n"_s, false, {}})};
     GitOutputWindow* third = GitOutputWindow::show(failed, repository);
     EXPECT_TRUE(saveScreenshots(third, u"git-output-window"_s));
     third->close();

@@ -30,9 +30,11 @@ TEST(GitActionTest, CommitStepsNameTheChosenPathsOnlyWhenNotEverythingIsChosen)
     const GitChange untracked = change(u"u.txt"_s, u'?', u'?');
     const QList<GitChange> all {renamed, modified, untracked};
 
-    const GitSteps two = GitActions::commitSteps({renamed, modified}, all, u"msg"_s, false, status(u"main"_s, u"origin/main"_s));
-    EXPECT_EQ(two, (GitSteps {{u"add"_s, u"-A"_s, u"--"_s, u"new.txt"_s, u"m.txt"_s},
-                       {u"commit"_s, u"-m"_s, u"msg"_s, u"--"_s, u"new.txt"_s, u"old.txt"_s, u"m.txt"_s}}));
+    const GitSteps two
+        = GitActions::commitSteps({renamed, modified}, all, u"msg"_s, false, status(u"main"_s, u"origin/main"_s));
+    EXPECT_EQ(two,
+        (GitSteps {{u"add"_s, u"-A"_s, u"--"_s, u"new.txt"_s, u"m.txt"_s},
+            {u"commit"_s, u"-m"_s, u"msg"_s, u"--"_s, u"new.txt"_s, u"old.txt"_s, u"m.txt"_s}}));
     EXPECT_EQ(GitActions::commandLine(two), u"git add · git commit"_s);
     // A rename seen only in the working tree still has its old name in the index: both are staged.
     const GitChange unstaged = change(u"new.txt"_s, u'.', u'R', u"old.txt"_s);

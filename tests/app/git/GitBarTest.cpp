@@ -1,6 +1,6 @@
 // The git bar in a panel's column: what it shows in each state, and pictures of them.
-#include "GitFixture.h"
 #include "app/git/GitBar.h"
+#include "GitFixture.h"
 #include "app/git/GitStatusSummary.h"
 #include "app/git/PlainButton.h"
 #include "app/settings/ToolbarButton.h"
@@ -112,13 +112,14 @@ TEST_F(GitBarTest, TheStatusSummaryCountsTheChanges)
     picture(*view, u"changes"_s);
 
     // Untrusted, the count stays, disabled, with the breakdown alone.
-    GitStatusSummary untrusted(*tab.left().gitStatus(), false, [] { });
+    GitStatusSummary untrusted(*tab.left().gitStatus(), false, [] {});
     auto* changes = untrusted.findChild<QAbstractButton*>(u"changes"_s);
     EXPECT_FALSE(changes->isEnabled());
     EXPECT_EQ(changes->toolTip(), u"1 untracked, 2 staged"_s);
 
     GitStatus mixed;
-    mixed.changes = {{u"c"_s, {}, u'U', u'U', true}, {u"m1"_s, {}, u'.', u'M', false}, {u"m2"_s, {}, u'M', u'M', false}};
+    mixed.changes
+        = {{u"c"_s, {}, u'U', u'U', true}, {u"m1"_s, {}, u'.', u'M', false}, {u"m2"_s, {}, u'M', u'M', false}};
     EXPECT_EQ(GitStatusSummary::detail(mixed), u"1 in conflict, 2 modified, 1 staged"_s);
 
     // The change count opens the commit sheet.

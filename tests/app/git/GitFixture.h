@@ -2,8 +2,8 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/tab/AppModel.h"
-#include "app/tab/TabGit.h"
 #include "app/tab/TabFixture.h"
+#include "app/tab/TabGit.h"
 #include "support/CoreApplication.h"
 #include "support/GitSandbox.h"
 
@@ -18,10 +18,11 @@ class GitFixture : public TabFixture {
 protected:
     GitFixture()
     {
-        sandbox.git(dir.path(), {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
-                                    QStringLiteral("-b"), QStringLiteral("main"), origin});
-        sandbox.makeRepository(root, {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
-                                         QStringLiteral("sub/s.txt")});
+        sandbox.git(dir.path(),
+            {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"), QStringLiteral("-b"),
+                QStringLiteral("main"), origin});
+        sandbox.makeRepository(root,
+            {QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"), QStringLiteral("sub/s.txt")});
         git({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), origin});
     }
 
@@ -37,7 +38,8 @@ protected:
     {
         const QString draft = dir.write(QStringLiteral("hook-draft"), "#!/bin/sh\n" + script);
         ASSERT_EQ(QProcess::execute(QStringLiteral("install"),
-                      {QStringLiteral("-m"), QStringLiteral("700"), draft, dir.file(QStringLiteral("repo/.git/hooks/") + name)}),
+                      {QStringLiteral("-m"), QStringLiteral("700"), draft,
+                          dir.file(QStringLiteral("repo/.git/hooks/") + name)}),
             0);
     }
 

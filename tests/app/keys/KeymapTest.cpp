@@ -320,10 +320,12 @@ TEST_F(KeymapTest, ATerminalKeyMayNotMeetItsTwinOfAnotherCommand)
     // ⇧⌘d splits top and bottom; ⌥⌘d is pressed with the same keys in a terminal tab.
     const KeyAction& other = *KeyAction::byID().value(q("terminal.otherPane"));
     const KeyAction& splitDown = *KeyAction::byID().value(q("terminal.splitDown"));
-    const KeyPress optionD = KeyPress::fromEvent(2, KeyStroke::Modifier::option | KeyStroke::Modifier::command, q("d"), q("D"));
+    const KeyPress optionD
+        = KeyPress::fromEvent(2, KeyStroke::Modifier::option | KeyStroke::Modifier::command, q("d"), q("D"));
     EXPECT_EQ(keymap->clash(optionD, other), Keymap::Refusal::sharedChord);
     EXPECT_EQ(keymap->clash(optionD, splitDown), std::nullopt);
-    const KeyPress optionE = KeyPress::fromEvent(14, KeyStroke::Modifier::option | KeyStroke::Modifier::command, q("e"), q("E"));
+    const KeyPress optionE
+        = KeyPress::fromEvent(14, KeyStroke::Modifier::option | KeyStroke::Modifier::command, q("e"), q("E"));
     EXPECT_EQ(keymap->clash(optionE, other), std::nullopt);
     EXPECT_EQ(Keymap::message(Keymap::Refusal::sharedChord),
         q("In a terminal tab that key is pressed as Ctrl+Alt+Shift, which another command already has."));

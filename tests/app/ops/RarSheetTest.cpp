@@ -1,10 +1,10 @@
+#include "app/rar/RarSheet.h"
 #include "app/ops/PathField.h"
 #include "app/rar/RarDestination.h"
-#include "app/rar/RarSheet.h"
-#include "support/PrintQString.h"
 #include "support/FileRows.h"
-#include "support/Screenshot.h"
+#include "support/PrintQString.h"
 #include "support/ScopedEnv.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -56,8 +56,7 @@ TEST(RarRequestTest, Headlines)
         {{folderRow(u"photos"_s)}, u"Add photos to a RAR archive"_s},
         {{folderRow(u"a"_s), folderRow(u"b"_s)}, u"Add 2 directories to a RAR archive"_s},
         {{fileRow(u"x"_s, 5), folderRow(u"d"_s)}, u"Add 1 file, 1 directory (5 bytes) to a RAR archive"_s},
-        {{fileRow(u"x"_s, 1000), fileRow(u"y"_s, 100), fileRow(u"z"_s, 100), folderRow(u"d"_s),
-             folderRow(u"e"_s)},
+        {{fileRow(u"x"_s, 1000), fileRow(u"y"_s, 100), fileRow(u"z"_s, 100), folderRow(u"d"_s), folderRow(u"e"_s)},
             u"Add 3 files, 2 directories (1,200 bytes) to a RAR archive"_s},
     };
     for (const Case& c : cases)
@@ -105,7 +104,9 @@ TEST(RarSheetTest, FollowsTheTypingAndConfirmsWithTheOptions)
     dir.write(u"taken.rar"_s);
     std::optional<std::pair<QString, RarArchiver::Options>> confirmed;
     RarSheet sheet(request(dir.path(), {fileRow(u"a.jpg"_s, 10)}),
-        [&](const QString& archive, const RarArchiver::Options& options) { confirmed = {archive, options}; });
+        [&](const QString& archive, const RarArchiver::Options& options) {
+            confirmed = {archive, options};
+        });
     sheet.show();
     QApplication::processEvents();
     EXPECT_EQ(sheet.nameField()->selectedText(), u"photos_20250314_0907"_s) << "the stem is selected";

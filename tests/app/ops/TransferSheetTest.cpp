@@ -53,8 +53,8 @@ TEST(TransferRequestTest, HeadlineVerbAndStartingText)
              {fileRow(u"x"_s, 1000), folderRow(u"d1"_s), fileRow(u"y"_s, 200000), folderRow(u"d2"_s),
                  fileRow(u"z"_s, 34)}),
             u"Copy 3 files, 2 directories (201,034 bytes)"_s, u"Copy"_s, b},
-        {request(FileAction::move, a, b, {folderRow(u"d1"_s), folderRow(u"d2"_s)}), u"Move 2 directories"_s,
-            u"Move"_s, b},
+        {request(FileAction::move, a, b, {folderRow(u"d1"_s), folderRow(u"d2"_s)}), u"Move 2 directories"_s, u"Move"_s,
+            b},
         {request(FileAction::copy, a, b, {fileRow(u"x"_s, 5), folderRow(u"d"_s)}),
             u"Copy 1 file, 1 directory (5 bytes)"_s, u"Copy"_s, b},
     };

@@ -6,8 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <unistd.h>
 #include <qcoro/qcorotask.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 

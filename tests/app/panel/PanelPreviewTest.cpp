@@ -174,9 +174,7 @@ TEST_F(PanelPreviewTest, ALinkPreviewsWhatItLeadsToWhenTheCursorRestsOnIt)
         std::optional<QString> error;
     };
     const Case cases[] = {
-        {u"to-file"_s, true, std::nullopt},
-        {u"to-pipe"_s, false, std::nullopt},
-        {u"to-folder"_s, false, std::nullopt},
+        {u"to-file"_s, true, std::nullopt}, {u"to-pipe"_s, false, std::nullopt}, {u"to-folder"_s, false, std::nullopt},
         {u"to-big"_s, false, u"Too large to preview: to-big"_s},
         {u"to-nowhere"_s, true, std::nullopt}, // nothing to follow: the link itself is shown
     };

@@ -63,8 +63,7 @@ TEST(EditedText, EditsAroundTheGapKeepEveryOtherUnit)
                 edited.makeRoom();
             QString expected = digits;
             for (const Edit& edit : c.edits) {
-                const std::optional<EditedText::Change> change
-                    = edited.apply(edit.position, edit.removed, edit.added);
+                const std::optional<EditedText::Change> change = edited.apply(edit.position, edit.removed, edit.added);
                 ASSERT_TRUE(change) << name;
                 expected.replace(edit.position, edit.removed, edit.added);
                 ASSERT_EQ(edited.size(), expected.size()) << name;

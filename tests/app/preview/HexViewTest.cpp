@@ -28,7 +28,7 @@ inline void PrintTo(const HexEditing::Position& position, std::ostream* out)
     *out << "{" << position.index << (position.column == HexEditing::Column::hex ? ", hex" : ", characters")
          << (position.lowNibble ? ", low}" : "}");
 }
-}
+} // namespace quon
 
 namespace {
 
@@ -80,19 +80,20 @@ TEST(HexView, AClickHitsTheByteDigitOrPlaceUnderIt)
         qsizetype row;
         Position expected;
     };
-    for (const Case& c : {
-             Case {"high digit", hexStart(2) + 0.3, 0, {2, Column::hex, false}},
-             Case {"low digit", hexStart(2) + 1.3, 0, {2, Column::hex, true}},
-             Case {"blank after the low digit", hexStart(2) + 2.3, 0, {2, Column::hex, true}},
-             Case {"half a character before the next byte", hexStart(3) - 0.4, 0, {3, Column::hex, false}},
-             Case {"byte after the middle gap", hexStart(8) + 0.3, 0, {8, Column::hex, false}},
-             Case {"offset column", 3.2, 1, {16, Column::hex, false}},
-             Case {"character", HexView::charColumn + 5.5, 0, {5, Column::characters, false}},
-             Case {"first bar", HexView::barColumn + 0.5, 1, {16, Column::characters, false}},
-             Case {"right of the last byte, hex", hexStart(9) + 0.3, 1, {20, Column::hex, false}},
-             Case {"right of the last byte, characters", HexView::charColumn + 12.5, 1, {20, Column::characters, false}},
-             Case {"below the rows", qreal(hexStart(1)), 6, {20, Column::hex, false}},
-         }) {
+    for (const Case& c :
+        {
+            Case {"high digit", hexStart(2) + 0.3, 0, {2, Column::hex, false}},
+            Case {"low digit", hexStart(2) + 1.3, 0, {2, Column::hex, true}},
+            Case {"blank after the low digit", hexStart(2) + 2.3, 0, {2, Column::hex, true}},
+            Case {"half a character before the next byte", hexStart(3) - 0.4, 0, {3, Column::hex, false}},
+            Case {"byte after the middle gap", hexStart(8) + 0.3, 0, {8, Column::hex, false}},
+            Case {"offset column", 3.2, 1, {16, Column::hex, false}},
+            Case {"character", HexView::charColumn + 5.5, 0, {5, Column::characters, false}},
+            Case {"first bar", HexView::barColumn + 0.5, 1, {16, Column::characters, false}},
+            Case {"right of the last byte, hex", hexStart(9) + 0.3, 1, {20, Column::hex, false}},
+            Case {"right of the last byte, characters", HexView::charColumn + 12.5, 1, {20, Column::characters, false}},
+            Case {"below the rows", qreal(hexStart(1)), 6, {20, Column::hex, false}},
+        }) {
         shown.click(c.column, c.row);
         const HexEditing& editing = shown.view.editing();
         EXPECT_EQ((Position {editing.cursor(), editing.column(), editing.lowNibble()}), c.expected) << c.name;
@@ -115,14 +116,20 @@ TEST(HexView, KeysMoveTheCaretAndShiftExtendsTheSelection)
              Case {"end of the first row", 16, {K {Qt::Key_End, none}}, 15, {}},
              Case {"end of a short row", 5, {K {Qt::Key_End, none}}, 5, {}},
              Case {"ctrl down to the row after the last byte", 16, {K {Qt::Key_Down, Qt::ControlModifier}}, 16, {}},
-             Case {"ctrl end and ctrl home", 40, {K {Qt::Key_End, Qt::ControlModifier}, K {Qt::Key_Home, Qt::ControlModifier}}, 0, {}},
-             Case {"down, up and home", 40, {K {Qt::Key_Down, none}, K {Qt::Key_Down, none}, K {Qt::Key_Right, none},
-                 K {Qt::Key_Up, none}, K {Qt::Key_Home, none}}, 16, {}},
-             Case {"moves stop at the ends", 3, {K {Qt::Key_Left, none}, K {Qt::Key_Down, none}, K {Qt::Key_Right, none}}, 3, {}},
+             Case {"ctrl end and ctrl home", 40,
+                 {K {Qt::Key_End, Qt::ControlModifier}, K {Qt::Key_Home, Qt::ControlModifier}}, 0, {}},
+             Case {"down, up and home", 40,
+                 {K {Qt::Key_Down, none}, K {Qt::Key_Down, none}, K {Qt::Key_Right, none}, K {Qt::Key_Up, none},
+                     K {Qt::Key_Home, none}},
+                 16, {}},
+             Case {"moves stop at the ends", 3,
+                 {K {Qt::Key_Left, none}, K {Qt::Key_Down, none}, K {Qt::Key_Right, none}}, 3, {}},
              Case {"shift extends", 40, {K {Qt::Key_Right, Qt::ShiftModifier}, K {Qt::Key_Down, Qt::ShiftModifier}}, 17,
                  std::pair<qsizetype, qsizetype> {0, 17}},
-             Case {"a move without shift ends the selection", 40, {K {Qt::Key_Right, Qt::ShiftModifier}, K {Qt::Key_Right, none}}, 2, {}},
-             Case {"tab switches the column", 40, {K {Qt::Key_Tab, none}, K {Qt::Key_Right, none}}, 1, {}, Column::characters},
+             Case {"a move without shift ends the selection", 40,
+                 {K {Qt::Key_Right, Qt::ShiftModifier}, K {Qt::Key_Right, none}}, 2, {}},
+             Case {"tab switches the column", 40, {K {Qt::Key_Tab, none}, K {Qt::Key_Right, none}}, 1, {},
+                 Column::characters},
          }) {
         ShownHex shown(QByteArray(c.bytes, 'x'));
         for (const auto& [key, modifiers] : c.keys)
@@ -152,8 +159,8 @@ TEST(HexView, LeftFromALowDigitPageDownInATinyViewAndDragging)
     // A drag takes in the byte under the pointer; Shift-click extends from the caret.
     ShownHex wide(QByteArray(64, 'x'));
     QTest::mousePress(wide.view.viewport(), Qt::LeftButton, {}, wide.at(hexStart(2), 0));
-    QMouseEvent drag(QEvent::MouseMove, wide.at(hexStart(5) + 1, 0), wide.view.viewport()->mapToGlobal(wide.at(hexStart(5) + 1, 0)),
-        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, wide.at(hexStart(5) + 1, 0),
+        wide.view.viewport()->mapToGlobal(wide.at(hexStart(5) + 1, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(wide.view.viewport(), &drag);
     QTest::mouseRelease(wide.view.viewport(), Qt::LeftButton, {}, wide.at(hexStart(5) + 1, 0));
     EXPECT_EQ(wide.view.editing().selection(), (std::pair<qsizetype, qsizetype> {2, 6}));

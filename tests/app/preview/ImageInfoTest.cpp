@@ -81,7 +81,8 @@ TEST(ImageInfo, AJpegsTagsComeInTheirSectionsInOrderAndCopyAsText)
     sheet.setInfo(info);
     sheet.show();
     const QList<QPushButton*> buttons = sheet.findChildren<QPushButton*>();
-    const auto copyAll = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == u"Copy All"_s; });
+    const auto copyAll
+        = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == u"Copy All"_s; });
     ASSERT_NE(copyAll, buttons.end());
     (*copyAll)->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), info.plainText());
@@ -134,7 +135,8 @@ TEST(ImageInfo, GroupsFollowThePreferenceListThenTheirNames)
     EXPECT_EQ(names, (QStringList {u"Exif"_s, u"TIFF"_s, u"GPS"_s, u"Canon"_s, u"Nikon3"_s, u"XMP"_s}));
 
     ImageInfo info;
-    info.sections = {{u"File"_s, {{u"Path"_s, u"/a.png"_s}, {u"Size"_s, u"3 bytes"_s}}}, {u"PNG"_s, {{u"Title"_s, u"x"_s}}}};
+    info.sections
+        = {{u"File"_s, {{u"Path"_s, u"/a.png"_s}, {u"Size"_s, u"3 bytes"_s}}}, {u"PNG"_s, {{u"Title"_s, u"x"_s}}}};
     EXPECT_EQ(info.plainText(), u"[File]\nPath: /a.png\nSize: 3 bytes\n\n[PNG]\nTitle: x"_s);
 }
 

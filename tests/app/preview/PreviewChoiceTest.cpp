@@ -84,9 +84,7 @@ TEST(PreviewChoice, FilesThatCannotBeReadAreNotText)
     const QString locked = dir.write(u"locked.zzqq"_s, "words");
     ::chmod(QFile::encodeName(locked).constData(), 0);
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    const int status = quon::test::runUnprivileged([&] {
-        return PreviewChoice::showsAsText(locked, {}) ? 1 : 0;
-    });
+    const int status = quon::test::runUnprivileged([&] { return PreviewChoice::showsAsText(locked, {}) ? 1 : 0; });
     EXPECT_EQ(status, 0);
 }
 
@@ -144,5 +142,6 @@ TEST(PreviewChoice, NormalizedExtension)
         {"tar.gz", "tar.gz"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PreviewChoice::normalizedExtension(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored)) << c.typed;
+        EXPECT_EQ(PreviewChoice::normalizedExtension(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored))
+            << c.typed;
 }

@@ -30,8 +30,7 @@ TEST_F(RawFileTextTest, HexDumpRows)
     for (char byte = 0x30; byte < 0x40; ++byte)
         sixteen += byte;
     const QString full = RawFileText::hexDump(sixteen, false);
-    EXPECT_EQ(full,
-        u"00000000  30 31 32 33 34 35 36 37  38 39 3a 3b 3c 3d 3e 3f   |0123456789:;<=>?|\n"_s);
+    EXPECT_EQ(full, u"00000000  30 31 32 33 34 35 36 37  38 39 3a 3b 3c 3d 3e 3f   |0123456789:;<=>?|\n"_s);
     EXPECT_EQ(full.size(), 80);
 
     const QString seventeen = RawFileText::hexDump(QByteArray(sixteen).append(0x1f), false);

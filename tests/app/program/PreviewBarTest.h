@@ -1,9 +1,9 @@
 #pragma once
 
+#include "PreviewWindowTest.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/window/PreviewDragHandle.h"
 #include "app/window/PreviewToolbar.h"
-#include "PreviewWindowTest.h"
 #include "support/Screenshot.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,7 @@
 // Find in a text preview in the real window, driven by key presses: Ctrl+F opens
 // the bar, the field's keys step and close, the Edit menu's steps follow the bar.
 #include "PreviewWindowTest.h"
+#include "app/chrome/PreviewTextButton.h"
 #include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
@@ -10,7 +11,6 @@
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/preview/SearchField.h"
-#include "app/chrome/PreviewTextButton.h"
 #include "app/shell/QuondeckApp.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
@@ -97,7 +97,6 @@ protected:
     {
         return test::turnedUntil([&] { return status() == expected; });
     }
-
 };
 
 TEST_F(FindInThePreview, CtrlFOpensTheBarAndItsKeysStepAndClose)

@@ -1,9 +1,12 @@
 // The panel's preview in the real window: the keys that show it, its three
 // placements and the keys of the pane itself.
+#include "app/window/PreviewPane.h"
+#include "PreviewWindowTest.h"
+#include "WindowClicks.h"
+#include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelFileTable.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/HexView.h"
@@ -22,11 +25,8 @@
 #include "app/window/DualPanelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PanelView.h"
-#include "app/window/PreviewPane.h"
 #include "app/window/RichPreviews.h"
 #include "app/window/TabContainer.h"
-#include "PreviewWindowTest.h"
-#include "WindowClicks.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -34,20 +34,20 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMenu>
-#include <QMessageBox>
-#include <QScopeGuard>
-#include <QPushButton>
-#include <QTableView>
-#include <qcoro/qcorotask.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QMediaPlayer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QThread>
 #include <QVideoFrame>
 #include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -245,7 +245,8 @@ TEST_F(PreviewInTheWindow, ADatabaseShowsItsTablesAndItsEditModeEndsWithAnotherF
     QTest::keyClick(list(), Qt::Key_F3);
     SQLitePreview& view = pane().databaseView();
     const auto firstCell = [&view] { return view.grid()->model()->index(0, 0); };
-    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && firstCell().data().toString() == u"first"_s; }));
+    ASSERT_TRUE(
+        test::turnedUntil([&] { return pane().content() == &view && firstCell().data().toString() == u"first"_s; }));
     EXPECT_FALSE(firstCell().flags() & Qt::ItemIsEditable);
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-database"_s));
 
@@ -265,7 +266,8 @@ TEST_F(PreviewInTheWindow, ADatabaseShowsItsTablesAndItsEditModeEndsWithAnotherF
 
 TEST_F(PreviewInTheWindow, ASongPlaysByClickAndSpaceAndStopsWhenTheCursorMovesOn)
 {
-    ASSERT_EQ(test::shell(u"ffmpeg -loglevel error -f lavfi -i sine=duration=2 %1"_s.arg(test::shellQuote(left + u"/song.ogg"_s)))
+    ASSERT_EQ(test::shell(u"ffmpeg -loglevel error -f lavfi -i sine=duration=2 %1"_s.arg(
+                              test::shellQuote(left + u"/song.ogg"_s)))
                   .status,
         0);
     tab().left().navigate(VirtualPath(left), u"song.ogg"_s);
@@ -273,12 +275,14 @@ TEST_F(PreviewInTheWindow, ASongPlaysByClickAndSpaceAndStopsWhenTheCursorMovesOn
     QTest::keyClick(list(), Qt::Key_F3);
     MediaPreview& media = pane().richViews().mediaView();
     ASSERT_TRUE(test::turnedUntil([&] {
-        return pane().content() == &media && media.player() && media.player()->mediaStatus() == QMediaPlayer::LoadedMedia;
+        return pane().content() == &media && media.player()
+            && media.player()->mediaStatus() == QMediaPlayer::LoadedMedia;
     }));
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-media"_s));
     EXPECT_FALSE(media.controls().fullScreenButton().isVisible()); // a song has no picture
 
-    const auto playing = [&media] { return media.player() && media.player()->playbackState() == QMediaPlayer::PlayingState; };
+    const auto playing
+        = [&media] { return media.player() && media.player()->playbackState() == QMediaPlayer::PlayingState; };
     QTest::mouseClick(&media.view(), Qt::LeftButton, {}, media.view().rect().center());
     ASSERT_TRUE(test::turnedUntil(playing));
     EXPECT_TRUE(media.hasFocus());
@@ -297,8 +301,8 @@ TEST_F(PreviewInTheWindow, ASongPlaysByClickAndSpaceAndStopsWhenTheCursorMovesOn
 TEST_F(PreviewInTheWindow, AClipGoesFullScreenAndBackPlayingOnAndLeavesWhenTheCursorMovesOn)
 {
     ASSERT_EQ(test::shell(u"ffmpeg -loglevel error -f lavfi -i testsrc=size=320x240:rate=10:duration=20 -f lavfi "
-                          "-i sine=duration=20 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest %1"_s
-                              .arg(test::shellQuote(left + u"/clip.mp4"_s)))
+                          "-i sine=duration=20 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest %1"_s.arg(
+                              test::shellQuote(left + u"/clip.mp4"_s)))
                   .status,
         0);
     tab().left().navigate(VirtualPath(left), u"clip.mp4"_s);
@@ -307,10 +311,12 @@ TEST_F(PreviewInTheWindow, AClipGoesFullScreenAndBackPlayingOnAndLeavesWhenTheCu
     MediaPreview& media = pane().richViews().mediaView();
     SymbolButton& button = media.controls().fullScreenButton();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &media && button.isVisible(); }));
-    const auto playing = [&media] { return media.player() && media.player()->playbackState() == QMediaPlayer::PlayingState; };
+    const auto playing
+        = [&media] { return media.player() && media.player()->playbackState() == QMediaPlayer::PlayingState; };
     const auto onlyTheWindowShows = [this] {
         const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::none_of(windows.begin(), windows.end(), [this](QWidget* w) { return w != &window() && w->isVisible(); });
+        return std::none_of(
+            windows.begin(), windows.end(), [this](QWidget* w) { return w != &window() && w->isVisible(); });
     };
     QTest::mouseClick(&media.view(), Qt::LeftButton, {}, media.view().rect().center());
     ASSERT_TRUE(test::turnedUntil(playing));

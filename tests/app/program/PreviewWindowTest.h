@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowOnFolders.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
@@ -11,7 +12,6 @@
 #include "app/window/PanelView.h"
 #include "app/window/PreviewPane.h"
 #include "app/window/TabContainer.h"
-#include "WindowOnFolders.h"
 #include "support/CoreApplication.h"
 
 #include <QDir>

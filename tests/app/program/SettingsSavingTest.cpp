@@ -1,10 +1,10 @@
 // Settings that cannot be saved, as the window tells them.
+#include "WindowOnFolders.h"
 #include "app/chrome/TabStrip.h"
 #include "app/chrome/ThemeToggle.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/window/MainWindow.h"
-#include "WindowOnFolders.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"

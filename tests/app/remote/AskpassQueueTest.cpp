@@ -1,8 +1,8 @@
 // A tab's queue of askpass questions: order, answers, withdrawals and closing.
 #include "app/remote/AskpassQueue.h"
+#include "../tab/TabFixture.h"
 #include "app/tab/AppModel.h"
 #include "support/PrintQString.h"
-#include "../tab/TabFixture.h"
 
 #include <QSignalSpy>
 
@@ -17,7 +17,9 @@ protected:
     AskpassQuestion question(int number)
     {
         return {QUuid::createUuid(), {QStringLiteral("ann@box"), QStringLiteral("Password %1:").arg(number)},
-            [this, number](std::optional<QString> answer) { answers.append({number, answer}); }};
+            [this, number](std::optional<QString> answer) {
+                answers.append({number, answer});
+            }};
     }
     QList<std::pair<int, std::optional<QString>>> answers;
 };

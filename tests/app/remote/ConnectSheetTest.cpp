@@ -71,8 +71,9 @@ TEST(ConnectSheet, RecentHostsComeFirstAndConnectHandsOnTheAddress)
     EXPECT_TRUE(test::saveScreenshots(&sheet, u"connect-sheet"_qs));
 
     QList<ConnectSheet::Address> connected;
-    QObject::connect(&sheet, &ConnectSheet::connectTo,
-        [&](const RemoteHost& host, const std::optional<QString>& path) { connected.append({host, path}); });
+    QObject::connect(&sheet, &ConnectSheet::connectTo, [&](const RemoteHost& host, const std::optional<QString>& path) {
+        connected.append({host, path});
+    });
     sheet.field()->setText(u"host:~/x"_qs);
     EXPECT_FALSE(sheet.connectButton()->isEnabled());
     QTest::keyClick(sheet.field(), Qt::Key_Return);

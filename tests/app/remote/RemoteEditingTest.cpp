@@ -65,9 +65,9 @@ protected:
     void previewOnHost(const QString& name)
     {
         panel().navigate(VirtualPath(host(), home()));
-        ASSERT_TRUE(turnedUntil(
-            [&] { return panel().location() == VirtualPath(host(), home()) && !panel().isNavigating(); },
-            std::chrono::seconds(20)));
+        ASSERT_TRUE(
+            turnedUntil([&] { return panel().location() == VirtualPath(host(), home()) && !panel().isNavigating(); },
+                std::chrono::seconds(20)));
         const int row = rowOf(panel(), name);
         ASSERT_GE(row, 0);
         panel().reportSelection(row, {row});
@@ -81,10 +81,7 @@ protected:
         ASSERT_TRUE(panel().editor()) << warnings.join(u'\n').toStdString();
         ASSERT_TRUE(panel().editor()->remote());
     }
-    void type(const QString& text) const
-    {
-        panel().editor()->setStoredText(text + panel().editor()->text());
-    }
+    void type(const QString& text) const { panel().editor()->setStoredText(text + panel().editor()->text()); }
 
     AppModel* tab = nullptr;
     QList<PanelModel::ConflictChoice> conflictAnswers;

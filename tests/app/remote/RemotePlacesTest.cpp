@@ -251,8 +251,8 @@ TEST_F(RemotePlacesTest, TheTerminalGetsAScriptThatOpensTheRemoteFolder)
     const QStringList arguments = QString::fromUtf8(recorded.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(arguments.size(), 2) << arguments.join(u',').toStdString();
     EXPECT_EQ(arguments[0], QStringLiteral("-e"));
-    const ShellResult run = shell(u"printf '%s\\n' 'echo \"@$(pwd)@\"; exit' | script -qec "
-        + shellQuote(arguments[1]) + u" /dev/null");
+    const ShellResult run
+        = shell(u"printf '%s\\n' 'echo \"@$(pwd)@\"; exit' | script -qec " + shellQuote(arguments[1]) + u" /dev/null");
     EXPECT_TRUE(run.output.contains(u'@' + folder + u'@')) << run.output.toStdString();
     EXPECT_FALSE(QFile::exists(arguments[1]));
     EXPECT_FALSE(tab->failure().has_value());
@@ -302,7 +302,8 @@ TEST_F(RemotePlacesTest, CopiesAskAboutClashesAndPauseAndDeletionsNameTheHostInT
     panel().navigate(VirtualPath(local));
     tab->right().navigate(VirtualPath(host(), remote));
     ASSERT_TRUE(shows(VirtualPath(local)));
-    ASSERT_TRUE(turnedUntil([&] { return rowOf(tab->right(), QStringLiteral("kept")) >= 0; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        turnedUntil([&] { return rowOf(tab->right(), QStringLiteral("kept")) >= 0; }, std::chrono::seconds(20)));
     QWidget* leftList = window.panel(true).table().view();
     QWidget* rightList = window.panel(false).table().view();
     leftList->setFocus();
@@ -314,10 +315,12 @@ TEST_F(RemotePlacesTest, CopiesAskAboutClashesAndPauseAndDeletionsNameTheHostInT
     QTest::keyClick(leftList, Qt::Key_F5);
     const auto asks = [&](const QString& name) {
         OverwriteSheet* shown = nullptr;
-        turnedUntil([&] {
-            shown = sheet<OverwriteSheet>(window);
-            return shown && shown->question().conflict.target.name() == name;
-        }, std::chrono::seconds(20));
+        turnedUntil(
+            [&] {
+                shown = sheet<OverwriteSheet>(window);
+                return shown && shown->question().conflict.target.name() == name;
+            },
+            std::chrono::seconds(20));
         EXPECT_TRUE(shown) << name.toStdString();
         return shown;
     };
@@ -362,13 +365,12 @@ TEST_F(RemotePlacesTest, CopiesAskAboutClashesAndPauseAndDeletionsNameTheHostInT
     tab->right().reportSelection(rowOf(tab->right(), QStringLiteral("kept")), {});
     QTest::keyClick(rightList, Qt::Key_F8);
     PermanentDeleteSheet* confirmation = nullptr;
-    ASSERT_TRUE(turnedUntil([&] { return (confirmation = sheet<PermanentDeleteSheet>(window)) != nullptr; },
-        std::chrono::seconds(20)));
+    ASSERT_TRUE(turnedUntil(
+        [&] { return (confirmation = sheet<PermanentDeleteSheet>(window)) != nullptr; }, std::chrono::seconds(20)));
     QStringList texts;
     for (const QLabel* label : confirmation->findChildren<QLabel*>())
         texts << label->text();
-    EXPECT_TRUE(texts.contains(u"kept will be deleted from " + host().authority()
-        + u". This cannot be undone."))
+    EXPECT_TRUE(texts.contains(u"kept will be deleted from " + host().authority() + u". This cannot be undone."))
         << texts.join(u'|').toStdString();
     QTest::keyClick(confirmation, Qt::Key_Return);
     ASSERT_TRUE(turnedUntil([&] { return rowOf(tab->right(), QStringLiteral("kept")) < 0; }, std::chrono::seconds(20)));

@@ -76,8 +76,8 @@ protected:
     static QList<pid_t> children(const QString& name)
     {
         QList<pid_t> pids;
-        for (const QString& line :
-            shell(QStringLiteral("pgrep -P %1 -x %2").arg(::getpid()).arg(name)).output.split(u'\n', Qt::SkipEmptyParts))
+        for (const QString& line : shell(QStringLiteral("pgrep -P %1 -x %2").arg(::getpid()).arg(name))
+                                       .output.split(u'\n', Qt::SkipEmptyParts))
             pids.append(pid_t(line.toInt()));
         return pids;
     }

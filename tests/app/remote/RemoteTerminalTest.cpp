@@ -56,8 +56,7 @@ protected:
     AppModel& files() const { return *tabs->tabs().first(); }
     bool shows(const VirtualPath& place) const
     {
-        return turnedUntil(
-            [&] { return files().left().location() == place && !files().left().isNavigating(); }, 20s);
+        return turnedUntil([&] { return files().left().location() == place && !files().left().isNavigating(); }, 20s);
     }
     // The tab key of the files tab (⌘3, Ctrl+3 there), pressed on its focused list:
     // the new terminal tab's pane, once its program runs.

@@ -37,8 +37,7 @@ TEST(Contrast, TextThatWasHardToReadReachesFourAndAHalfToOneInBothThemes)
             {"marked row under the cursor",
                 {Theme::markedSelectionText().resolve(dark), Theme::markedSelection().resolve(dark)}},
             {"Delete Permanently button", {Qt::white, ViewStyle::destructiveFill()}},
-            {"dimmed explanation line",
-                {palette.color(QPalette::PlaceholderText), palette.color(QPalette::Window)}},
+            {"dimmed explanation line", {palette.color(QPalette::PlaceholderText), palette.color(QPalette::Window)}},
             {"dimmed status line text",
                 {palette.color(QPalette::PlaceholderText), Theme::statusBackground().resolve(dark)}},
         };

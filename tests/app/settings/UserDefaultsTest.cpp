@@ -1,5 +1,5 @@
-#include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
+#include "app/settings/AppSettings.h"
 #include "support/SettingsFixtures.h"
 #include "support/Shell.h"
 #include "support/TempDir.h"
@@ -61,7 +61,7 @@ TEST(UserDefaults, AnUnchangedValueLeavesTheFileAlone)
     quon::test::TempDir dir;
     const QString path = dir.file(QStringLiteral("Quondeck.json"));
     const auto inode = [&path] {
-        struct stat status {};
+        struct stat status { };
         return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
     };
     UserDefaults defaults(path);
@@ -193,7 +193,6 @@ TEST(UserDefaults, StandardPathFollowsXdgConfigHome)
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-
 namespace {
 
 // Builds the store over a bad file that cannot be kept aside and uses it: 0 when
@@ -239,10 +238,11 @@ TEST(UserDefaults, ABadFileThatCannotBeKeptAsideIsNeverWritten)
         SCOPED_TRACE("read-only folder, normal user");
         const quon::test::TempDir dir;
         const QString path = dir.write(QStringLiteral("config/Quondeck.json"), bad);
-        ASSERT_EQ(quon::test::shell(QStringLiteral("chmod 0755 %1 && %2 && chmod 0555 %3")
-                                        .arg(quon::test::shellQuote(dir.path()),
-                                            quon::test::isRoot() ? u"chown 65534 "_s + quon::test::shellQuote(path) : u"true"_s,
-                                            quon::test::shellQuote(dir.file(QStringLiteral("config")))))
+        ASSERT_EQ(quon::test::shell(
+                      QStringLiteral("chmod 0755 %1 && %2 && chmod 0555 %3")
+                          .arg(quon::test::shellQuote(dir.path()),
+                              quon::test::isRoot() ? u"chown 65534 "_s + quon::test::shellQuote(path) : u"true"_s,
+                              quon::test::shellQuote(dir.file(QStringLiteral("config")))))
                       .status,
             0);
         EXPECT_EQ(quon::test::runUnprivileged([&] { return runsOnWhatReadsAndLeavesTheFileAlone(path, bad); }), 0);

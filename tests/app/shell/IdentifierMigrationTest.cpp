@@ -1,5 +1,5 @@
-#include "app/settings/UserDefaults.h"
 #include "app/shell/IdentifierMigration.h"
+#include "app/settings/UserDefaults.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,10 @@ struct Domains {
     QString former = dir.file(QStringLiteral("former.json"));
     QString older = dir.file(QStringLiteral("older.json"));
 
-    void fill(const QString& path, const QString& key, const QVariant& value) const { UserDefaults(path).set(key, value); }
+    void fill(const QString& path, const QString& key, const QVariant& value) const
+    {
+        UserDefaults(path).set(key, value);
+    }
     QStringList formers() const { return {former, older}; }
 };
 

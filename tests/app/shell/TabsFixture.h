@@ -64,7 +64,8 @@ protected:
     TabsModel& open()
     {
         tabs = std::make_unique<TabsModel>(defaults, settings);
-        tabs->refuse = [this](const QString& title, const QString& reasons) { refusals.append(title + u'|' + reasons); };
+        tabs->refuse
+            = [this](const QString& title, const QString& reasons) { refusals.append(title + u'|' + reasons); };
         return *tabs;
     }
 

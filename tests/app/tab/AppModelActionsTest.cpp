@@ -132,9 +132,7 @@ TEST_F(AppModelActionsTest, AFileSearchFinishesThePreviewEditFirstAndCancelKeeps
     ASSERT_TRUE(panel.editor());
     panel.editor()->setStoredText(u"mine\n"_s);
     QList<PanelModel::LeaveChoice> answers {PanelModel::LeaveChoice::cancel, PanelModel::LeaveChoice::discard};
-    PanelModel::askToLeave = [&](const QString&, std::function<void(int)> answer) {
-        answer(int(answers.takeFirst()));
-    };
+    PanelModel::askToLeave = [&](const QString&, std::function<void(int)> answer) { answer(int(answers.takeFirst())); };
     const FileSearchQuery query {u"*.txt"_s, FileSearchQuery::NameMode::wildcard, false, {},
         FileSearchQuery::ContentMode::text, false, false, true};
 

@@ -54,7 +54,8 @@ TEST(ActivityBanner, ShowsTheSecondsFromTheSecondSecondAndStopWhenItCanStop)
     int stops = 0;
     host.banner->setActivity(activity(QStringLiteral("Connecting to ann@example.org…"), 7, [&stops] { ++stops; }));
     ASSERT_TRUE(test::turnedUntil([&] { return host.banner->isVisible(); }));
-    EXPECT_TRUE(host.banner->elapsedLabel()->text().startsWith(u'7') || host.banner->elapsedLabel()->text().startsWith(u'8'));
+    EXPECT_TRUE(
+        host.banner->elapsedLabel()->text().startsWith(u'7') || host.banner->elapsedLabel()->text().startsWith(u'8'));
     ASSERT_TRUE(host.banner->stopButton()->isVisible());
     host.banner->stopButton()->click();
     EXPECT_EQ(stops, 1);

@@ -19,7 +19,8 @@ TEST(Activity, BusyTextsSayWhatIsReadOrFetchedAndFromWhere)
     EXPECT_EQ(Activity::reading(VirtualPath(QStringLiteral("/home/ann/Music"))), QStringLiteral("Reading Music…"));
     EXPECT_EQ(Activity::reading(VirtualPath(QStringLiteral("/"))), QStringLiteral("Reading /…"));
     EXPECT_EQ(Activity::reading(on(host, QStringLiteral("/srv"))), QStringLiteral("Connecting to ann@example.org…"));
-    EXPECT_EQ(Activity::fetching(on(host, QStringLiteral("/srv/a.pdf"))), QStringLiteral("Connecting to ann@example.org…"));
+    EXPECT_EQ(
+        Activity::fetching(on(host, QStringLiteral("/srv/a.pdf"))), QStringLiteral("Connecting to ann@example.org…"));
     EXPECT_EQ(Activity::reading(on(RemoteHost::root(), QStringLiteral("/etc"))), QStringLiteral("Connecting to root…"));
     live = true;
     EXPECT_EQ(Activity::reading(on(host, QStringLiteral("/srv"))), QStringLiteral("Reading srv on ann@example.org…"));

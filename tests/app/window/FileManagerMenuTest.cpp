@@ -76,8 +76,7 @@ TEST_F(FileManagerMenuTest, TheHeaderMenuOpensTheFolderAndAFailureShowsInTheAler
     ASSERT_TRUE(chosen);
     ASSERT_TRUE(test::turnedUntil([&] { return window.findChild<QMessageBox*>() != nullptr; }));
     auto* alert = window.findChild<QMessageBox*>();
-    EXPECT_EQ(alert->informativeText(),
-        u"No file manager on this desktop answers (org.freedesktop.FileManager1)."_s);
+    EXPECT_EQ(alert->informativeText(), u"No file manager on this desktop answers (org.freedesktop.FileManager1)."_s);
     test::turnedUntil([&] { return alert->isVisible(); });
     alert->grab().save(test::screenshotPath(u"file-manager-failure"_s));
     alert->reject();

@@ -1,5 +1,5 @@
-#include "app/settings/UserDefaults.h"
 #include "app/window/MainWindowState.h"
+#include "app/settings/UserDefaults.h"
 #include "support/TempDir.h"
 
 #include <QGuiApplication>

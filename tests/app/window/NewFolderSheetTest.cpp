@@ -40,7 +40,8 @@ TEST(NewFolderSheet, NamesAreCheckedAgainstTheFolder)
     EXPECT_EQ(NewFolderSheet::trimmed(QStringLiteral("\t x y \t")), QStringLiteral("x y"));
 
     // Elsewhere the names the panel lists decide, exactly.
-    const VirtualPath remote(RemoteHost(QStringLiteral("ann"), QStringLiteral("example.org"), std::nullopt), QStringLiteral("/srv"));
+    const VirtualPath remote(
+        RemoteHost(QStringLiteral("ann"), QStringLiteral("example.org"), std::nullopt), QStringLiteral("/srv"));
     const QSet<QString> taken {QStringLiteral("Reports")};
     EXPECT_EQ(NewFolderSheet::problem(QStringLiteral("Reports"), remote, taken), exists);
     EXPECT_EQ(NewFolderSheet::problem(QStringLiteral("reports"), remote, taken), std::nullopt);
@@ -53,7 +54,8 @@ TEST(NewFolderSheet, CreateHandsOnTheTrimmedNameOnlyWhenItCanBeUsed)
     QMainWindow window;
     window.show();
     QStringList created;
-    NewFolderSheet sheet(VirtualPath(dir.path()), {}, [&created](const QString& name) { created << name; }, &window);
+    NewFolderSheet sheet(
+        VirtualPath(dir.path()), {}, [&created](const QString& name) { created << name; }, &window);
     sheet.open();
     EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
     EXPECT_FALSE(sheet.createButton()->isEnabled());
@@ -77,7 +79,8 @@ TEST(NewFolderSheet, EscapeOnlyCloses)
     QMainWindow window;
     window.show();
     bool called = false;
-    NewFolderSheet sheet(VirtualPath(QStringLiteral("/tmp")), {}, [&called](const QString&) { called = true; }, &window);
+    NewFolderSheet sheet(
+        VirtualPath(QStringLiteral("/tmp")), {}, [&called](const QString&) { called = true; }, &window);
     sheet.open();
     sheet.nameField()->setText(QStringLiteral("x"));
     QTest::keyClick(&sheet, Qt::Key_Escape);

@@ -1,3 +1,4 @@
+#include "app/window/PanelView.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/filelist/PanelThumbnailGrid.h"
@@ -7,7 +8,6 @@
 #include "app/settings/UserDefaults.h"
 #include "app/window/ActivityBanner.h"
 #include "app/window/ListBorder.h"
-#include "app/window/PanelView.h"
 #include "app/window/PathHeader.h"
 #include "core/fs/BulkLister.h"
 #include "support/CoreApplication.h"

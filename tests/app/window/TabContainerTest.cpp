@@ -1,6 +1,6 @@
+#include "app/window/TabContainer.h"
 #include "app/shell/TabsFixture.h"
 #include "app/window/DualPanelView.h"
-#include "app/window/TabContainer.h"
 
 #include <QApplication>
 #include <QLineEdit>

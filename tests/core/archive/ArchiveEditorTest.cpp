@@ -1,5 +1,5 @@
-#include "core/archive/ArchiveEditError.h"
 #include "core/archive/ArchiveEditor.h"
+#include "core/archive/ArchiveEditError.h"
 #include "core/archive/ArchiveError.h"
 #include "core/archive/ArchiveHandle.h"
 #include "core/archive/ArchiveIndex.h"
@@ -25,9 +25,9 @@
 #include <unistd.h>
 
 using namespace quon;
+using quon::test::fileContents;
 using quon::test::shell;
 using quon::test::shellQuote;
-using quon::test::fileContents;
 using quon::test::TempDir;
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,8 +83,8 @@ TEST_P(ArchiveRewrite, DeletesAFolderAndFilesKeepingFormatModeGroupAndMark)
     if (root) {
         ASSERT_EQ(::chown(FileName::encode(archive).constData(), uid_t(-1), 65534), 0);
     }
-    const bool marked = Quarantine::apply(QByteArray("https://example.org/t"), archive)
-        && Quarantine::mark(archive).has_value();
+    const bool marked
+        = Quarantine::apply(QByteArray("https://example.org/t"), archive) && Quarantine::mark(archive).has_value();
     const QString kind = kindOf(archive);
 
     ArchiveEditor::deleteEntries({u"docs/img"_s, u"readme.txt"_s, u".profile"_s}, archive, std::nullopt);
@@ -139,8 +139,8 @@ TEST(ArchiveEditor, NormalisesPathsAndDeletesOnlyWholeNames)
 TEST(ArchiveEditor, TakesAwkwardNamesLiterally)
 {
     const QString odd = FileName::decode(QByteArray("caf\xe9"));
-    const QStringList names {odd, u"café"_s, u"a*"_s, u"ab"_s, u"?"_s, u"[x]"_s, u"x"_s, u"back\\slash"_s,
-        u"new\nline"_s, u"new"_s};
+    const QStringList names {
+        odd, u"café"_s, u"a*"_s, u"ab"_s, u"?"_s, u"[x]"_s, u"x"_s, u"back\\slash"_s, u"new\nline"_s, u"new"_s};
     for (const QString& name : names) {
         const TempDir dir;
         const QString archive = dir.file(u"a.tar"_s);
@@ -261,16 +261,18 @@ TEST(ArchiveEditor, BadArchivesLoseNothing)
                               .status,
                     0);
             }},
-        {"plain.zip", [](const QString& archive) {
-             QFile file(archive);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write("this is no archive at all\n");
-         }},
-        {"list.tar", [](const QString& archive) {
-             QFile file(archive);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             file.write("#mtree\n./passwd type=file contents=/etc/passwd\n");
-         }},
+        {"plain.zip",
+            [](const QString& archive) {
+                QFile file(archive);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("this is no archive at all\n");
+            }},
+        {"list.tar",
+            [](const QString& archive) {
+                QFile file(archive);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("#mtree\n./passwd type=file contents=/etc/passwd\n");
+            }},
     };
     for (const Case& c : cases) {
         const TempDir dir;

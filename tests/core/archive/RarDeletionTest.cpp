@@ -39,7 +39,8 @@ protected:
         archive = dir.file(u"t.rar"_s);
         test::rarWith(archive,
             {test::folderEntry(u"photos"_s), test::fileEntry(u"photos/a.jpg"_s, "a"), test::fileEntry(u"a?.txt"_s, "q"),
-                test::fileEntry(u"ab.txt"_s, "b"), test::fileEntry(u"-notes"_s, "n"), test::fileEntry(u"@list"_s, "l")});
+                test::fileEntry(u"ab.txt"_s, "b"), test::fileEntry(u"-notes"_s, "n"),
+                test::fileEntry(u"@list"_s, "l")});
     }
 
     TempDir dir;

@@ -99,8 +99,8 @@ QByteArray exchange(const QString& socketPath, const QByteArray& request)
 
 QByteArray requestJson(const QByteArray& token, const QString& prompt, const QString& host)
 {
-    return QJsonDocument(QJsonObject {{u"token"_qs, QString::fromLatin1(token)}, {u"host"_qs, host},
-                             {u"prompt"_qs, prompt}})
+    return QJsonDocument(
+        QJsonObject {{u"token"_qs, QString::fromLatin1(token)}, {u"host"_qs, host}, {u"prompt"_qs, prompt}})
         .toJson(QJsonDocument::Compact);
 }
 

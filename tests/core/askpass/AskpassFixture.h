@@ -10,8 +10,8 @@
 #include <QList>
 #include <gtest/gtest.h>
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 namespace quon {
 
@@ -38,8 +38,8 @@ protected:
     // Waits (turning the event loop) until `count` questions were asked.
     bool askedCount(qsizetype count);
     // Runs quon-askpass with `prompt` in `grant`'s environment and extra variables.
-    QFuture<ToolOutput> runProgram(const AskpassGrant& grant, const std::optional<QString>& prompt,
-        const Environment& extra = {});
+    QFuture<ToolOutput> runProgram(
+        const AskpassGrant& grant, const std::optional<QString>& prompt, const Environment& extra = {});
     QByteArray token(const AskpassGrant& grant) const;
 
     TempDir folder;

@@ -19,7 +19,7 @@ namespace {
 
 SSHAskpass::Asker ignoring()
 {
-    return {[](AskpassQuestion question) { question.reply(std::nullopt); }, [](QUuid) { }};
+    return {[](AskpassQuestion question) { question.reply(std::nullopt); }, [](QUuid) {}};
 }
 
 // The socket folder of the given length: its socket path is `length` + 2 bytes.
@@ -47,7 +47,8 @@ TEST(AskpassFolder, SocketPathOf103BytesWorksAnd104Fails)
     EXPECT_EQ(FileName::encode(longest.socketPath()).size(), 103);
     const AskpassGrant grant = longest.environment(u"h"_qs);
     // Connected and asked: the asker cancels, so the program fails only after the exchange.
-    const ToolOutput output = finished(ToolRun::run({askpassProgram, {u"p"_qs}, std::nullopt, grant.environment()}, 64));
+    const ToolOutput output
+        = finished(ToolRun::run({askpassProgram, {u"p"_qs}, std::nullopt, grant.environment()}, 64));
     EXPECT_EQ(output.status, 1);
     EXPECT_EQ(errorOf(folderOfLength(base, 102)), ENAMETOOLONG);
 }

@@ -16,24 +16,28 @@ namespace {
 TEST_F(AskpassServerTest, SshAddAndAgentAskThroughTheWindow)
 {
     const QString key = folder.file(u"id_ed25519"_qs);
-    const ToolOutput made = ToolRun::runBlocking({u"/usr/bin/ssh-keygen"_qs,
-        {u"-q"_qs, u"-t"_qs, u"ed25519"_qs, u"-N"_qs, u"pass phrase"_qs, u"-C"_qs, u"test"_qs, u"-f"_qs, key}}, 4096);
+    const ToolOutput made = ToolRun::runBlocking(
+        {u"/usr/bin/ssh-keygen"_qs,
+            {u"-q"_qs, u"-t"_qs, u"ed25519"_qs, u"-N"_qs, u"pass phrase"_qs, u"-C"_qs, u"test"_qs, u"-f"_qs, key}},
+        4096);
     ASSERT_EQ(made.status, 0) << made.output.toStdString();
 
     const QString agentSocket = folder.file(u"agent"_qs);
     const AskpassGrant agentGrant = server->environment(u"ssh-agent"_qs);
-    const auto agent = ToolRun::spawn({u"/usr/bin/ssh-agent"_qs, {u"-D"_qs, u"-a"_qs, agentSocket}, std::nullopt,
-        agentGrant.environment()});
+    const auto agent = ToolRun::spawn(
+        {u"/usr/bin/ssh-agent"_qs, {u"-D"_qs, u"-a"_qs, agentSocket}, std::nullopt, agentGrant.environment()});
     ASSERT_TRUE(eventually([&] { return QFileInfo::exists(agentSocket); }));
 
     const AskpassGrant grant = server->environment(u"ssh-add"_qs);
     Environment environment = grant.environment();
     environment.insert(u"SSH_AUTH_SOCK"_qs, agentSocket);
-    QFuture<ToolOutput> added = ToolRun::run({u"/usr/bin/ssh-add"_qs, {u"-c"_qs, key}, std::nullopt, environment}, 4096);
+    QFuture<ToolOutput> added
+        = ToolRun::run({u"/usr/bin/ssh-add"_qs, {u"-c"_qs, key}, std::nullopt, environment}, 4096);
     ASSERT_TRUE(askedCount(1));
     EXPECT_EQ(asked[0].prompt.host, u"ssh-add");
     EXPECT_EQ(asked[0].prompt.kind, AskpassPrompt::Kind::secret);
-    EXPECT_TRUE(asked[0].prompt.text.startsWith(u"Enter passphrase for "_qs + key)) << asked[0].prompt.text.toStdString();
+    EXPECT_TRUE(asked[0].prompt.text.startsWith(u"Enter passphrase for "_qs + key))
+        << asked[0].prompt.text.toStdString();
     asked[0].reply(u"wrong"_qs);
     ASSERT_TRUE(askedCount(2));
     EXPECT_TRUE(asked[1].prompt.text.startsWith(u"Bad passphrase")) << asked[1].prompt.text.toStdString();

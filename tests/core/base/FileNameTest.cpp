@@ -15,16 +15,16 @@ TEST(FileName, RoundTripsAnyBytes)
 {
     const QByteArray cases[] = {
         "plain",
-        "caf\xC3\xA9",              // NFC é
-        "cafe\xCC\x81",             // NFD é
+        "caf\xC3\xA9", // NFC é
+        "cafe\xCC\x81", // NFD é
         "line\nbreak",
-        "bad\xFF\xFE",              // bytes that never start UTF-8
-        "cut\xE2\x82",              // a sequence cut short
-        "over\xC0\xAF",             // an overlong "/"
-        "surrogate\xED\xB2\x80",    // UTF-8 of U+DC80 itself
+        "bad\xFF\xFE", // bytes that never start UTF-8
+        "cut\xE2\x82", // a sequence cut short
+        "over\xC0\xAF", // an overlong "/"
+        "surrogate\xED\xB2\x80", // UTF-8 of U+DC80 itself
         "emoji\xF0\x9F\x98\x80",
-        "above\xF4\x90\x80\x80",    // beyond U+10FFFF
-        "\xF0\x90\x82\x80",         // U+10080: its low surrogate sits in the escape range
+        "above\xF4\x90\x80\x80", // beyond U+10FFFF
+        "\xF0\x90\x82\x80", // U+10080: its low surrogate sits in the escape range
     };
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.toHex().toStdString());

@@ -146,8 +146,8 @@ TEST(BulkLister, AFolderThatCanBeReadButNotSearchedListsNamesAndKindsOnly)
         const QList<FileEntry> rows = BulkLister().list(shut);
         if (rows.size() != 3 || BulkLister().countEntries(shut) != 3)
             return 1;
-        const std::pair<const char*, FileEntry::Kind> expected[] = {
-            {"file", Kind::file}, {"sub", Kind::directory}, {"link", Kind::symlink}};
+        const std::pair<const char*, FileEntry::Kind> expected[]
+            = {{"file", Kind::file}, {"sub", Kind::directory}, {"link", Kind::symlink}};
         for (const auto& [name, kind] : expected) {
             const FileEntry* row = find(rows, QString::fromLatin1(name));
             if (!row || *row != FileEntry::withoutStatus(row->name, kind))

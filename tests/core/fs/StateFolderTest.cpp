@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 

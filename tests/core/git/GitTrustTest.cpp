@@ -134,7 +134,9 @@ TEST_F(GitTrustTest, RowsOfTheOlderTableAskAgain)
     ASSERT_EQ(::stat(QFile::encodeName(repo.gitDirectory).constData(), &info), 0);
     {
         SqliteDatabase db = SqliteDatabase::open(database);
-        ASSERT_EQ(db.exec("CREATE TABLE git_trusted (root TEXT PRIMARY KEY, inode INTEGER NOT NULL, added REAL NOT NULL)"), 0);
+        ASSERT_EQ(
+            db.exec("CREATE TABLE git_trusted (root TEXT PRIMARY KEY, inode INTEGER NOT NULL, added REAL NOT NULL)"),
+            0);
         SqliteStatement insert(db.handle(), "INSERT INTO git_trusted (root, inode, added) VALUES (?, ?, 0)");
         insert.bindPath(1, repo.root);
         insert.bind(2, qint64(info.st_ino));

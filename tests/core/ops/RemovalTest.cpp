@@ -47,7 +47,7 @@ TEST(Removal, ReportsTheItemAndTheErrorNumber)
         TempDir dir;
         writeFiles(dir, u"tree/locked/file"_s, files);
         ASSERT_EQ(shell(u"chmod 0755 %1 && chmod 0555 %2"_s.arg(
-                                shellQuote(dir.path()), shellQuote(dir.file(u"tree/locked"_s))))
+                            shellQuote(dir.path()), shellQuote(dir.file(u"tree/locked"_s))))
                       .status,
             0);
         const int status = runUnprivileged([&] {

@@ -54,10 +54,12 @@ TEST_F(RemoteSearchTest, WalksAHostsFoldersAndReadsItsFiles)
     writeBytes(root + QStringLiteral("/b/.hidden/three.txt"), "needle");
     writeBytes(root + QStringLiteral("/top.zip"), "needle, but never opened as an archive");
 
-    EXPECT_EQ(search(QStringLiteral("*.txt"), {}, root), (QStringList {QStringLiteral("a/one.txt"), QStringLiteral("b/two.txt")}));
+    EXPECT_EQ(search(QStringLiteral("*.txt"), {}, root),
+        (QStringList {QStringLiteral("a/one.txt"), QStringLiteral("b/two.txt")}));
     EXPECT_EQ(locations.first(), remote(root + QStringLiteral("/a/one.txt")));
     EXPECT_EQ(places.last(), remote(root).display());
-    EXPECT_EQ(search({}, QStringLiteral("needle"), root), (QStringList {QStringLiteral("top.zip"), QStringLiteral("a/one.txt")}));
+    EXPECT_EQ(search({}, QStringLiteral("needle"), root),
+        (QStringList {QStringLiteral("top.zip"), QStringLiteral("a/one.txt")}));
 
     // The size limit: one byte over is never read.
     const FileSearchMatcher matcher(FileSearchQuery {{}, FileSearchQuery::NameMode::wildcard, false,

@@ -1,9 +1,9 @@
 // Remote shell scripts: quoting through a real sh, the ssh login's argument
 // list, and the scripts run as a terminal would run them.
+#include "core/remote/RemoteShell.h"
 #include "core/base/FileName.h"
 #include "core/fs/PathText.h"
 #include "core/fs/Scratch.h"
-#include "core/remote/RemoteShell.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
 #include "support/SshdClientTest.h"
@@ -53,8 +53,8 @@ TEST(RemoteShell, QuotedTextReachesTheShellUnchanged)
 
 TEST(RemoteShell, LoginArgumentsPutOptionsBeforeTheHost)
 {
-    const QString login = QStringLiteral(
-        "cd -- '/srv/it'\\''s' 2>/dev/null || echo 'quondeck: /srv/it'\\''s is gone' >&2; exec \"${SHELL:-/bin/sh}\" -l");
+    const QString login = QStringLiteral("cd -- '/srv/it'\\''s' 2>/dev/null || echo 'quondeck: /srv/it'\\''s is gone' "
+                                         ">&2; exec \"${SHELL:-/bin/sh}\" -l");
     const QString folder = QStringLiteral("/srv/it's");
     struct Case {
         RemoteHost host;
@@ -72,7 +72,8 @@ TEST(RemoteShell, LoginArgumentsPutOptionsBeforeTheHost)
                 QStringLiteral("--"), QStringLiteral("box"), login + QStringLiteral(" -c 'vi '\\''a b'\\'''")}},
     };
     for (const Case& each : cases)
-        EXPECT_EQ(RemoteShell::sshCommand(each.host, folder, each.command), each.expected) << each.host.authority().toStdString();
+        EXPECT_EQ(RemoteShell::sshCommand(each.host, folder, each.command), each.expected)
+            << each.host.authority().toStdString();
 }
 
 TEST(RemoteShell, RootScriptOpensASuperuserShellInTheFolder)
@@ -101,8 +102,8 @@ TEST(RemoteShell, AScriptLeavesALinkAtItsPathAlone)
     const TempDir dir;
     const QString link = dir.file(QStringLiteral("link.command"));
     const QString body = dir.write(QStringLiteral("body"),
-        FileName::encode(RemoteShell::script(RemoteHost::root(), QStringLiteral("/"), link)).replace(
-            "exec /usr/bin/sudo -s", "exit 0"));
+        FileName::encode(RemoteShell::script(RemoteHost::root(), QStringLiteral("/"), link))
+            .replace("exec /usr/bin/sudo -s", "exit 0"));
     ASSERT_TRUE(QFile::link(body, link));
     ASSERT_EQ(shell(u"sh " + shellQuote(link)).status, 0);
     EXPECT_TRUE(exists(link));

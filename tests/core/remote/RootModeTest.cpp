@@ -31,7 +31,8 @@ TEST(RootMode, CopiesIntoTheirOwnTreeAreRefused)
     EXPECT_EQ(QDir(inside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
     // Beside it is fine.
-    const QStringList copied = root.copyOut({VirtualPath(RemoteHost::root(), tree)}, dir.mkdir(QStringLiteral("out"))).result();
+    const QStringList copied
+        = root.copyOut({VirtualPath(RemoteHost::root(), tree)}, dir.mkdir(QStringLiteral("out"))).result();
     EXPECT_EQ(copied, QStringList {dir.file(QStringLiteral("out/tree"))});
     EXPECT_TRUE(QFileInfo::exists(dir.file(QStringLiteral("out/tree/file"))));
 }

@@ -7,9 +7,9 @@
 #include "core/ops/FileOperationError.h"
 #include "core/ops/OperationControl.h"
 #include "core/remote/RemoteRows.h"
+#include "support/CoreApplication.h"
 #include "support/FutureFailure.h"
 #include "support/PrintQString.h"
-#include "support/CoreApplication.h"
 #include "support/ScopedEnv.h"
 #include "support/Shell.h"
 #include "support/TmpfsMount.h"
@@ -53,8 +53,9 @@ TEST(RemoteRows, OwnerLabelsComeFromTheLongName)
     EXPECT_EQ(bare.mode, 0u);
     EXPECT_EQ(bare.ownerID, FileEntry::unknownID);
     EXPECT_TRUE(bare.isHidden);
-    EXPECT_EQ(RemoteRows::row(QStringLiteral("huge"), SFTPAttributes {.size = ~uint64_t(0), .permissions = 0100644}, false)
-                  .size,
+    EXPECT_EQ(
+        RemoteRows::row(QStringLiteral("huge"), SFTPAttributes {.size = ~uint64_t(0), .permissions = 0100644}, false)
+            .size,
         std::numeric_limits<int64_t>::max());
 }
 
@@ -114,17 +115,17 @@ TEST_F(SFTPFileSystemTest, NewFoldersRenamesAndDeletionsCheckNamesFirst)
             FileOperationError::Kind::invalidName)
             << bad.toStdString();
     }
-    EXPECT_EQ(wait(provider->makeDirectory(QStringLiteral("  new  "), remote(folder))).real,
-        folder + QStringLiteral("/new"));
+    EXPECT_EQ(
+        wait(provider->makeDirectory(QStringLiteral("  new  "), remote(folder))).real, folder + QStringLiteral("/new"));
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/new")).isDir());
     EXPECT_EQ(failureOf<FileOperationError>(provider->makeDirectory(QStringLiteral("dangling"), remote(folder))).kind(),
         FileOperationError::Kind::destinationExists);
 
     EXPECT_EQ(wait(provider->rename(remote(folder + QStringLiteral("/a")), QStringLiteral("a"))),
         remote(folder + QStringLiteral("/a")));
-    EXPECT_EQ(
-        failureOf<FileOperationError>(provider->rename(remote(folder + QStringLiteral("/a")), QStringLiteral("dangling")))
-            .kind(),
+    EXPECT_EQ(failureOf<FileOperationError>(
+                  provider->rename(remote(folder + QStringLiteral("/a")), QStringLiteral("dangling")))
+                  .kind(),
         FileOperationError::Kind::destinationExists);
     EXPECT_EQ(wait(provider->rename(remote(folder + QStringLiteral("/a")), QStringLiteral("-b"))).real,
         folder + QStringLiteral("/-b"));
@@ -135,7 +136,8 @@ TEST_F(SFTPFileSystemTest, NewFoldersRenamesAndDeletionsCheckNamesFirst)
     ASSERT_TRUE(QDir().mkpath(kept));
     writeBytes(kept + QStringLiteral("/k"), "k");
     ASSERT_TRUE(QFile::link(kept, folder + QStringLiteral("/new/link")));
-    wait(provider->deleteItems({remote(folder + QStringLiteral("/new")), remote(folder + QStringLiteral("/-b"))}, false));
+    wait(provider->deleteItems(
+        {remote(folder + QStringLiteral("/new")), remote(folder + QStringLiteral("/-b"))}, false));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/new")));
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/-b")));
     EXPECT_EQ(readBytes(kept + QStringLiteral("/k")), "k");
@@ -222,7 +224,8 @@ TEST_F(SFTPFileSystemTest, ASaveCutShortLeavesTheOldBytes)
     // The new content grows under a staging name; the session's ssh dies meanwhile.
     ASSERT_TRUE(turnedUntil(
         [&] {
-            for (const QFileInfo& item : QDir(home()).entryInfoList({QStringLiteral(".quondeck-*")}, QDir::Files | QDir::Hidden))
+            for (const QFileInfo& item :
+                QDir(home()).entryInfoList({QStringLiteral(".quondeck-*")}, QDir::Files | QDir::Hidden))
                 if (item.size() > (1 << 20))
                     return true;
             return false;

@@ -1,8 +1,8 @@
+#include "core/search/FileSearchMatcher.h"
 #include "core/base/FileName.h"
 #include "core/search/ContentScanner.h"
 #include "core/search/FileSearch.h"
 #include "core/search/FileSearchError.h"
-#include "core/search/FileSearchMatcher.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
@@ -133,18 +133,10 @@ TEST(FileSearch, ReadsHexBytes)
         const char* text;
         std::optional<QByteArray> bytes;
     } cases[] = {
-        {"4A 6f", QByteArray("\x4A\x6F")},
-        {"0x4a,0x6F", QByteArray("\x4A\x6F")},
-        {"4a:6f", QByteArray("\x4A\x6F")},
-        {"4A-6F", QByteArray("\x4A\x6F")},
-        {"0x41 0X42", QByteArray("AB")},
-        {"41,42:43-44", QByteArray("ABCD")},
-        {"\t00 ff", QByteArray("\x00\xFF", 2)},
-        {"4A6", std::nullopt},
-        {"4G", std::nullopt},
-        {"", std::nullopt},
-        {"  ", std::nullopt},
-        {"41\n42", std::nullopt}, // a line break is no separator
+        {"4A 6f", QByteArray("\x4A\x6F")}, {"0x4a,0x6F", QByteArray("\x4A\x6F")}, {"4a:6f", QByteArray("\x4A\x6F")},
+        {"4A-6F", QByteArray("\x4A\x6F")}, {"0x41 0X42", QByteArray("AB")}, {"41,42:43-44", QByteArray("ABCD")},
+        {"\t00 ff", QByteArray("\x00\xFF", 2)}, {"4A6", std::nullopt}, {"4G", std::nullopt}, {"", std::nullopt},
+        {"  ", std::nullopt}, {"41\n42", std::nullopt}, // a line break is no separator
     };
     for (const auto& c : cases)
         EXPECT_EQ(FileSearch::hexBytes(QString::fromUtf8(c.text)), c.bytes) << c.text;
@@ -176,7 +168,8 @@ TEST(FileSearchMatcher, FindsContentFoldingAsciiOnly)
     // Hex bytes match exactly, whatever the case flag says.
     const QString file = dir.write(u"bytes"_s, "xyJo");
     EXPECT_TRUE(FileSearchMatcher(containing(u"4A 6f"_s, ContentMode::hex)).fileContains(file));
-    EXPECT_FALSE(FileSearchMatcher(containing(u"4a 6f"_s, ContentMode::hex)).fileContains(dir.write(u"lower"_s, "xyjo")));
+    EXPECT_FALSE(
+        FileSearchMatcher(containing(u"4a 6f"_s, ContentMode::hex)).fileContains(dir.write(u"lower"_s, "xyjo")));
 }
 
 // Every place a needle can sit, at both ends of the wide steps the scan takes,

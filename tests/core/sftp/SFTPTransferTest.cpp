@@ -138,8 +138,8 @@ TEST(SFTPTransfer, WriteFileInPlaceWritesOverTheOldBytesAndCutsTheSize)
     EXPECT_EQ(contents(folder.file(QStringLiteral("old"))), QByteArray("new"));
 
     // A device's size cannot be cut: the bytes go, and the refused cut is the failure.
-    const SFTPError cut = sftpError(
-        [&] { session->writeFile("x", QStringLiteral("/dev/null"), SFTPSession::WriteMode::inPlace); });
+    const SFTPError cut
+        = sftpError([&] { session->writeFile("x", QStringLiteral("/dev/null"), SFTPSession::WriteMode::inPlace); });
     EXPECT_EQ(cut.kind(), SFTPError::Kind::status);
     EXPECT_EQ(cut.path(), QStringLiteral("/dev/null"));
     EXPECT_TRUE(session->isAlive());

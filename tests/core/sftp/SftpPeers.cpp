@@ -6,8 +6,8 @@
 #include "support/Unprivileged.h"
 
 #include <QDir>
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace quon::test {

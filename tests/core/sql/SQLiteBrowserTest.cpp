@@ -1,5 +1,5 @@
-#include "core/base/FileName.h"
 #include "core/sql/SQLiteBrowser.h"
+#include "core/base/FileName.h"
 #include "support/PrintQString.h"
 #include "support/Shell.h"
 #include "support/SqliteFixtures.h"
@@ -51,7 +51,7 @@ QStringList folderState(const QString& path)
     QStringList state;
     for (const QString& name : QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
         const QString file = path + u'/' + name;
-        struct stat status {};
+        struct stat status { };
         ::lstat(FileName::encode(file).constData(), &status);
         QFile contents(file);
         contents.open(QIODevice::ReadOnly);
@@ -81,7 +81,8 @@ TEST(SQLiteBrowser, ListsTablesBeforeViewsByNameAndHidesInternalOnes)
 {
     TempDir dir;
     const QString path = makeDatabase(dir, u"list.db"_s,
-        u"CREATE TABLE b(v); CREATE TABLE A(v); CREATE TABLE y(v); CREATE TABLE \"x\"\"; DROP TABLE y; --\"(\"co\"\"l\");"
+        u"CREATE TABLE b(v); CREATE TABLE A(v); CREATE TABLE y(v); CREATE TABLE \"x\"\"; DROP TABLE y; "
+        u"--\"(\"co\"\"l\");"
         "CREATE TABLE kv(k PRIMARY KEY, v) without   rowid; CREATE INDEX bv ON b(v);"
         "CREATE VIEW aa AS SELECT v FROM b; INSERT INTO \"x\"\"; DROP TABLE y; --\" VALUES (1); INSERT INTO b VALUES (1); ANALYZE;"_s);
     SQLiteBrowser browser(path, SQLiteBrowser::Mode::ReadOnly, 2s);
@@ -92,8 +93,9 @@ TEST(SQLiteBrowser, ListsTablesBeforeViewsByNameAndHidesInternalOnes)
         if (table.editable())
             editable.append(table.name);
     }
-    EXPECT_EQ(names, (QStringList {u"A:table"_s, u"b:table"_s, u"kv:table"_s, QString::fromUtf8(hostileName) + u":table"_s,
-                                   u"y:table"_s, u"aa:view"_s}));
+    EXPECT_EQ(names,
+        (QStringList {u"A:table"_s, u"b:table"_s, u"kv:table"_s, QString::fromUtf8(hostileName) + u":table"_s,
+            u"y:table"_s, u"aa:view"_s}));
     EXPECT_EQ(editable, (QStringList {u"A"_s, u"b"_s, QString::fromUtf8(hostileName), u"y"_s}));
 
     const SQLiteBrowser::Table hostile = tableNamed(browser, QString::fromUtf8(hostileName));
@@ -107,10 +109,12 @@ TEST(SQLiteBrowser, ListsTablesBeforeViewsByNameAndHidesInternalOnes)
     writer.update(hostile, 1, u"co\"l"_s, u"2"_s);
     EXPECT_EQ(writer.rows(hostile, 0, 1).first().values.first().display(), u"2"_s);
     EXPECT_EQ(writer.tables().size(), 6) << "nothing dropped";
-    EXPECT_TRUE(failureOf([&] { writer.update(tableNamed(writer, u"kv"_s), 1, u"v"_s, u"x"_s); })
-                    .endsWith(u" has no rowid to write by."_s));
-    EXPECT_TRUE(failureOf([&] { writer.update(tableNamed(writer, u"aa"_s), 1, u"v"_s, u"x"_s); })
-                    .endsWith(u" has no rowid to write by."_s));
+    EXPECT_TRUE(failureOf([&] {
+        writer.update(tableNamed(writer, u"kv"_s), 1, u"v"_s, u"x"_s);
+    }).endsWith(u" has no rowid to write by."_s));
+    EXPECT_TRUE(failureOf([&] {
+        writer.update(tableNamed(writer, u"aa"_s), 1, u"v"_s, u"x"_s);
+    }).endsWith(u" has no rowid to write by."_s));
 }
 
 TEST(SQLiteBrowser, PagesSortsAndShowsEachKindOfValue)
@@ -173,12 +177,13 @@ TEST(SQLiteBrowser, WritesOneCellByTheRowidThatNoColumnTakes)
     };
     for (const Case& edit : {Case {u"05"_s, u"text|05"_s}, Case {std::nullopt, u"null|"_s}, Case {u""_s, u"text|"_s}}) {
         writer.update(table, 1, u"v"_s, edit.value);
-        const ShellResult stored =
-            shell(u"sqlite3 %1 \"SELECT typeof(v), v FROM t ORDER BY _rowid_\""_s.arg(shellQuote(path)));
+        const ShellResult stored
+            = shell(u"sqlite3 %1 \"SELECT typeof(v), v FROM t ORDER BY _rowid_\""_s.arg(shellQuote(path)));
         EXPECT_EQ(stored.output, edit.stored + u"\ninteger|6\n"_s);
     }
-    EXPECT_TRUE(failureOf([&] { writer.update(tableNamed(writer, u"all3"_s), 1, u"oid"_s, u"x"_s); })
-                    .endsWith(u" has no rowid to write by."_s));
+    EXPECT_TRUE(failureOf([&] {
+        writer.update(tableNamed(writer, u"all3"_s), 1, u"oid"_s, u"x"_s);
+    }).endsWith(u" has no rowid to write by."_s));
 }
 
 TEST(SQLiteBrowser, AWriteAgainstAnotherProcessesLockFailsWithSQLitesText)
@@ -222,13 +227,15 @@ TEST(SQLiteBrowser, LookingChangesNothingInTheFolder)
         bool unprivileged;
     };
     for (const Case& look : {Case {"rollback", "DELETE", false}, Case {"wal", "WAL", false},
-                             Case {"rollback", "DELETE", true}, Case {"wal", "WAL", true}}) {
+             Case {"rollback", "DELETE", true}, Case {"wal", "WAL", true}}) {
         SCOPED_TRACE(std::string(look.name) + (look.unprivileged ? " unprivileged" : ""));
         TempDir dir;
         const QString path = makeDatabase(dir, u"live.db"_s,
-            u"PRAGMA journal_mode=%1; CREATE TABLE t(v); INSERT INTO t VALUES (1), (2);"_s.arg(QLatin1String(look.journal)));
+            u"PRAGMA journal_mode=%1; CREATE TABLE t(v); INSERT INTO t VALUES (1), (2);"_s.arg(
+                QLatin1String(look.journal)));
         // Looked at by someone else: nothing in the folder is theirs to write.
-        const QString modes = look.unprivileged ? u"chmod 0555 %1 && chmod 0444 %2"_s : u"chmod 0755 %1 && chmod 0644 %2"_s;
+        const QString modes
+            = look.unprivileged ? u"chmod 0555 %1 && chmod 0444 %2"_s : u"chmod 0755 %1 && chmod 0644 %2"_s;
         ASSERT_EQ(shell(modes.arg(shellQuote(dir.path()), shellQuote(path))).status, 0);
         const QStringList before = folderState(dir.path());
         const auto lookAround = [&] {
@@ -269,8 +276,8 @@ TEST(SQLiteBrowser, BadFilesFailWithAClearText)
         QString path;
     };
     for (const Case& bad : {Case {"random pages", dir.write(u"random.db"_s, garbage)}, Case {"truncated", big},
-                            Case {"header only", dir.write(u"header.db"_s, "SQLite format 3")},
-                            Case {"missing", dir.file(u"missing.db"_s)}}) {
+             Case {"header only", dir.write(u"header.db"_s, "SQLite format 3")},
+             Case {"missing", dir.file(u"missing.db"_s)}}) {
         SCOPED_TRACE(bad.name);
         for (const SQLiteBrowser::Mode mode : {SQLiteBrowser::Mode::ReadOnly, SQLiteBrowser::Mode::Writable}) {
             const QString failure = failureOf([&] {
@@ -294,9 +301,8 @@ TEST(SQLiteBrowser, RecognisesOnlyTheHeader)
         bool database;
     };
     for (const Case& file : {Case {dir.write(u"exact.db"_s, QByteArray("SQLite format 3", 16)), true},
-                             Case {dir.write(u"short.db"_s, "SQLite format 3"), false},
-                             Case {dir.write(u"x.db"_s), false}, Case {dir.mkdir(u"folder.db"_s), false},
-                             Case {fifo, false}}) {
+             Case {dir.write(u"short.db"_s, "SQLite format 3"), false}, Case {dir.write(u"x.db"_s), false},
+             Case {dir.mkdir(u"folder.db"_s), false}, Case {fifo, false}}) {
         SCOPED_TRACE(file.path.toStdString());
         EXPECT_EQ(SQLiteBrowser::isDatabase(file.path), file.database);
     }

@@ -110,7 +110,6 @@ TEST(HighlighterTest, aStoppedCallGivesNoSpans)
     EXPECT_FALSE(Highlighter::highlight(text, QStringLiteral("c"), [] { return false; }).isEmpty());
 }
 
-
 // The derived rows add to the YAML query: gitlab-ci's top-level keys are keywords,
 // github-action's inline scripts are javascript.
 TEST(HighlighterTest, derivedLanguagesAddTheirOwnPatternsToTheirParents)

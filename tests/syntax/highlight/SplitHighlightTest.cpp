@@ -73,16 +73,18 @@ QString htmlSample()
 
 QString pythonSample()
 {
-    return QStringLiteral("# A counter.\nimport os\n\nclass Counter:\n    def __init__(self, start=0):\n"
-                          "        self.n = start  # where it starts\n\n    @property\n    def add(self, step: int = 1) -> int:\n"
-                          "        if step > 0 and os.sep == '/' and MAX_STEP:\n            self.n += step * 3.5\n"
-                          "        return f\"{self.n} items\" or print(None)\n\n")
+    return QStringLiteral(
+        "# A counter.\nimport os\n\nclass Counter:\n    def __init__(self, start=0):\n"
+        "        self.n = start  # where it starts\n\n    @property\n    def add(self, step: int = 1) -> int:\n"
+        "        if step > 0 and os.sep == '/' and MAX_STEP:\n            self.n += step * 3.5\n"
+        "        return f\"{self.n} items\" or print(None)\n\n")
         .repeated(12);
 }
 
 QString jsonSample()
 {
-    return QStringLiteral("[") + QStringLiteral("{\"k\":\"v\\n\",\"n\":42,\"on\":true,\"list\":[1,2.5,null]},").repeated(40)
+    return QStringLiteral("[")
+        + QStringLiteral("{\"k\":\"v\\n\",\"n\":42,\"on\":true,\"list\":[1,2.5,null]},").repeated(40)
         + QStringLiteral("{}]");
 }
 
