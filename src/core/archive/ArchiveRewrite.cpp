@@ -6,6 +6,8 @@
 #include "core/archive/ArchiveError.h"
 #include "core/archive/ArchiveHandle.h"
 #include "core/archive/ArchiveIndex.h"
+#include "core/archive/ArchiveWriter.h"
+#include "core/archive/CompressingOutput.h"
 #include "core/base/FileName.h"
 #include "core/base/UniqueFd.h"
 #include "core/base/WriteAll.h"
@@ -16,11 +18,13 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -96,63 +100,22 @@ QString normalized(const QString& stored)
     return ArchiveIndex::normalizedComponents(stored).join(u'/');
 }
 
-// The writer of the new archive, freed on every way out.
-class Writer {
-public:
-    Writer(const QString& archive) : m_archive(archive), m_writer(archive_write_new())
-    {
-        if (!m_writer)
-            throw ArchiveError::cannotOpen(archive, ArchiveError::outOfMemory());
+// The reader's format set on the writer, and the filters the reader found,
+// in the order a writer applies them.
+std::vector<int> copySetup(archive* reader, const ArchiveWriter& writer, const QString& path)
+{
+    const int format = archive_format(reader);
+    if (archive_write_set_format(writer.get(), format) != ARCHIVE_OK
+        && archive_write_set_format(writer.get(), format & ARCHIVE_FORMAT_BASE_MASK) != ARCHIVE_OK)
+        throw ArchiveEditError::unsupportedFormat(ArchiveEditor::formatName(path));
+    std::vector<int> filters;
+    for (int filter = archive_filter_count(reader) - 2; filter >= 0; --filter) {
+        const int code = archive_filter_code(reader, filter);
+        if (code != ARCHIVE_FILTER_NONE)
+            filters.push_back(code);
     }
-    ~Writer()
-    {
-        // An unfinished archive is abandoned, never flushed into the staging file.
-        if (!m_closed)
-            archive_write_fail(m_writer);
-        archive_write_free(m_writer);
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-
-    archive* get() const { return m_writer; }
-
-    void close()
-    {
-        if (archive_write_close(m_writer) != ARCHIVE_OK)
-            fail();
-        m_closed = true;
-    }
-
-    // The format and filters the reader found, in the order they were applied.
-    void copySetup(archive* reader) const
-    {
-        const int format = archive_format(reader);
-        if (archive_write_set_format(m_writer, format) != ARCHIVE_OK
-            && archive_write_set_format(m_writer, format & ARCHIVE_FORMAT_BASE_MASK) != ARCHIVE_OK)
-            throw ArchiveEditError::unsupportedFormat(ArchiveEditor::formatName(m_archive));
-        for (int filter = archive_filter_count(reader) - 2; filter >= 0; --filter) {
-            const int code = archive_filter_code(reader, filter);
-            if (code != ARCHIVE_FILTER_NONE && archive_write_add_filter(m_writer, code) != ARCHIVE_OK)
-                throw ArchiveEditError::unsupportedFormat(ArchiveEditor::formatName(m_archive));
-        }
-    }
-
-    // A failure of the writer, by the system's error where it has one.
-    [[noreturn]] void fail() const
-    {
-        const int code = archive_errno(m_writer);
-        if (code > 0 && code != EINVAL && code != EILSEQ)
-            throw ArchiveError::writeFailed(m_archive, code);
-        const char* text = archive_error_string(m_writer);
-        throw ArchiveError::readFailed(
-            m_archive, text && *text ? QString::fromUtf8(text) : QString::fromLatin1(ArchiveError::unknownError));
-    }
-
-private:
-    QString m_archive;
-    archive* m_writer;
-    bool m_closed = false;
-};
+    return filters;
+}
 
 [[noreturn]] void readerFailed(const QString& path, struct archive* reader)
 {
@@ -189,6 +152,9 @@ public:
     int fd() const { return m_fd.get(); }
     const QByteArray& bytes() const { return m_bytes; }
     void placed() { m_placed = true; }
+    // The system error that stopped a write, or 0. A compressor closed after
+    // it may report only its own failure.
+    int writeError() const { return m_writeError; }
 
     // The writer's output. Each filled stretch is handed to the disk at once,
     // so the flush before the rename finds little left to write.
@@ -197,7 +163,9 @@ public:
         auto* staging = static_cast<Staging*>(self);
         errno = 0;
         if (!writeAll(staging->fd(), QByteArrayView(static_cast<const char*>(data), qsizetype(size)))) {
-            archive_set_error(writer, errno ? errno : ENOSPC, "%s", ::strerror(errno ? errno : ENOSPC));
+            const int code = errno ? errno : ENOSPC;
+            staging->m_writeError = code;
+            archive_set_error(writer, code, "%s", ::strerror(code));
             return -1;
         }
         staging->m_written += int64_t(size);
@@ -215,11 +183,12 @@ private:
     StagingRecord m_record;
     UniqueFd m_fd;
     bool m_placed = false;
+    std::atomic<int> m_writeError = 0; // set by the compressing thread where there is one
     int64_t m_written = 0;
     int64_t m_handedOver = 0;
 };
 
-void copyData(struct archive* reader, const Writer& writer, const QString& path, std::vector<char>& buffer)
+void copyData(struct archive* reader, const ArchiveWriter& writer, const QString& path, std::vector<char>& buffer)
 {
     for (;;) {
         const la_ssize_t read = archive_read_data(reader, buffer.data(), buffer.size());
@@ -266,31 +235,51 @@ void ArchiveEditor::rewrite(const QString& archive, const QSet<QString>& paths)
     const int format = archive_format(reader.reader());
     if ((format & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_RAR || format == ARCHIVE_FORMAT_RAR_V5)
         throw ArchiveEditError::unsupportedFormat(QStringLiteral("RAR"));
-    Writer writer(archive);
-    writer.copySetup(reader.reader());
+    ArchiveWriter writer(archive);
+    const std::vector<int> filters = copySetup(reader.reader(), writer, archive);
 
     Staging staging(real, archive);
     // A regular file: the last block is not padded, as bsdtar writes files.
     archive_write_set_bytes_in_last_block(writer.get(), 1);
-    if (archive_write_open2(writer.get(), &staging, nullptr, &Staging::write, nullptr, nullptr) != ARCHIVE_OK)
-        writer.fail();
-    std::vector<char> buffer(copyBufferSize);
-    for (; header; header = reader.nextHeader()) {
-        if (isDeleted(normalized(header->path), paths)) {
-            reader.skipData();
-            continue;
-        }
-        // A kept hard link whose target goes would keep no data.
-        if (const std::optional<QString> target = reader.currentHardLink();
-            target && isDeleted(normalized(*target), paths))
-            throw ArchiveEditError::hardLinkTarget(header->path, *target);
-        if (archive_write_header(writer.get(), reader.current()) < ARCHIVE_WARN)
+    std::optional<CompressingOutput> compressing;
+    if (filters.empty()) {
+        if (archive_write_open2(writer.get(), &staging, nullptr, &Staging::write, nullptr, nullptr) != ARCHIVE_OK)
             writer.fail();
-        copyData(reader.reader(), writer, archive, buffer);
-        if (archive_write_finish_entry(writer.get()) < ARCHIVE_WARN)
+    } else {
+        compressing.emplace(archive, filters, &Staging::write, &staging);
+        archive_write_set_bytes_per_block(writer.get(), int(CompressingOutput::chunkSize));
+        if (archive_write_open2(writer.get(), &*compressing, nullptr, &CompressingOutput::write, nullptr, nullptr)
+            != ARCHIVE_OK)
             writer.fail();
     }
-    writer.close();
+    try {
+        std::vector<char> buffer(copyBufferSize);
+        for (; header; header = reader.nextHeader()) {
+            if (isDeleted(normalized(header->path), paths)) {
+                reader.skipData();
+                continue;
+            }
+            // A kept hard link whose target goes would keep no data.
+            if (const std::optional<QString> target = reader.currentHardLink();
+                target && isDeleted(normalized(*target), paths))
+                throw ArchiveEditError::hardLinkTarget(header->path, *target);
+            if (archive_write_header(writer.get(), reader.current()) < ARCHIVE_WARN)
+                writer.fail();
+            copyData(reader.reader(), writer, archive, buffer);
+            if (archive_write_finish_entry(writer.get()) < ARCHIVE_WARN)
+                writer.fail();
+        }
+        writer.close();
+        if (compressing)
+            compressing->finish();
+    } catch (const ArchiveError&) {
+        if (staging.writeError())
+            throw ArchiveError::writeFailed(archive, staging.writeError());
+        // The archive writer failed because its compressing output did.
+        if (compressing)
+            compressing->throwIfFailed();
+        throw;
+    }
     LocalFileWriter::carryOver(real, before, staging.fd());
     if (::fsync(staging.fd()) != 0)
         throw ArchiveError::writeFailed(archive, errno);

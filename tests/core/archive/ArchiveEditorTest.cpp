@@ -293,24 +293,35 @@ TEST(ArchiveEditor, BadArchivesLoseNothing)
 
 TEST(ArchiveEditor, AFullDiskMidRewriteLosesNothing)
 {
-    const test::TmpfsMount small("tmpfs", "size=256k");
-    ASSERT_TRUE(small.mounted()) << small.error().toStdString();
-    const TempDir dir;
-    QByteArray noise(150'000, '\0');
-    for (qsizetype i = 0; i < noise.size(); ++i)
-        noise[i] = char((i * 2654435761u) >> 13);
-    test::tarWith(dir.file(u"big.tar"_s), {test::fileEntry(u"small"_s, "s"), test::fileEntry(u"noise"_s, noise)});
-    const QString archive = small.file(u"big.tar"_s);
-    ASSERT_TRUE(QFile::copy(dir.file(u"big.tar"_s), archive));
-    const QByteArray before = fileContents(archive);
-    try {
-        ArchiveEditor::deleteEntries({u"small"_s}, archive, std::nullopt);
-        FAIL();
-    } catch (const ArchiveError& error) {
-        EXPECT_EQ(error, ArchiveError::writeFailed(archive, ENOSPC));
+    // A compressed archive is compressed on a thread of its own: its failure
+    // must end the rewrite just the same.
+    for (const char* name : {"big.tar", "big.tar.gz"}) {
+        const test::TmpfsMount small("tmpfs", "size=256k");
+        ASSERT_TRUE(small.mounted()) << small.error().toStdString();
+        const TempDir dir;
+        // Noise that no compressor shrinks: the archive and its copy overfill the disk.
+        QByteArray noise(150'000, '\0');
+        uint64_t state = 1;
+        for (qsizetype i = 0; i < noise.size(); ++i) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            noise[i] = char(state >> 56);
+        }
+        test::tarWith(dir.file(u"big.tar"_s), {test::fileEntry(u"small"_s, "s"), test::fileEntry(u"noise"_s, noise)});
+        if (QByteArray(name).endsWith(".gz")) {
+            ASSERT_EQ(shell(u"gzip -1 "_s + shellQuote(dir.file(u"big.tar"_s))).status, 0);
+        }
+        const QString archive = small.file(QString::fromLatin1(name));
+        ASSERT_TRUE(QFile::copy(dir.file(QString::fromLatin1(name)), archive));
+        const QByteArray before = fileContents(archive);
+        try {
+            ArchiveEditor::deleteEntries({u"small"_s}, archive, std::nullopt);
+            ADD_FAILURE() << name;
+        } catch (const ArchiveError& error) {
+            EXPECT_EQ(error, ArchiveError::writeFailed(archive, ENOSPC)) << name;
+        }
+        EXPECT_EQ(fileContents(archive), before) << name;
+        EXPECT_EQ(stagingLeft(small.path()), QStringList()) << name;
     }
-    EXPECT_EQ(fileContents(archive), before);
-    EXPECT_EQ(stagingLeft(small.path()), QStringList());
 }
 
 TEST(ArchiveEditor, AnArchiveReplacedMidRewriteIsKept)
