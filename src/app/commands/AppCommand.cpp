@@ -2,11 +2,9 @@
 
 #include "app/keys/KeyAction.h"
 
-#include <QApplication>
-
 namespace quon {
 
-std::function<void()> AppCommand::beep = [] { QApplication::beep(); };
+std::function<void()> AppCommand::beep = [] {};
 
 bool AppCommand::runNamed(const QList<AppCommand>& commands, const QString& id)
 {

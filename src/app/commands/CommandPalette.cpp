@@ -6,6 +6,7 @@
 #include "app/widgets/ViewStyle.h"
 #include "core/base/Blanks.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>

@@ -20,10 +20,6 @@ FileTableActions PanelActions::make(PanelModel& model, AppSettings& settings, Pa
         if (panel)
             panel->goUp();
     };
-    actions.computeSize = [panel](bool force) {
-        if (panel)
-            panel->requestDirectorySizes(force);
-    };
     actions.toggleMark = [panel](int row) {
         if (panel)
             panel->toggleMark(row);

@@ -11,7 +11,7 @@
 
 namespace quon {
 
-// One command that can be bound to keys, from the fixed command table.
+// How the key map binds one command of the command table (commands/CommandTable).
 struct KeyAction {
     // The sections of the keyboard settings pane, in their order.
     enum class Group { files, lists, sql, terminal, application };
@@ -30,7 +30,7 @@ struct KeyAction {
 
     QString title() const;
 
-    // The table, in its order.
+    // The bindable commands of the command table, in its order.
     static const QList<KeyAction>& all();
     static const QHash<QString, const KeyAction*>& byID();
     // Command identifiers that reach an action under another identifier.

@@ -2,6 +2,7 @@
 
 #include "app/window/EditAlerts.h"
 
+#include "app/commands/AppCommand.h"
 #include "app/ops/OperationCenter.h"
 #include "app/ops/OperationsWindow.h"
 #include "app/remote/AskpassQueue.h"
@@ -24,6 +25,7 @@
 #include "core/sql/DatabaseSession.h"
 #include "core/sql/SSHTunnel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -88,6 +90,7 @@ void warnAboutSaving(QWidget* window, const UserDefaults& defaults, const QStrin
 
 QuondeckApp::QuondeckApp()
 {
+    AppCommand::beep = [] { QApplication::beep(); };
     UserDefaults& defaults = UserDefaults::standard();
     IdentifierMigration::run(defaults, IdentifierMigration::formerDomains());
     DirectorySizeStore::useAppDatabase(true);

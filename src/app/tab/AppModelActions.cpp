@@ -1,7 +1,6 @@
 #include "app/tab/AppModel.h"
 
-#include "app/commands/FilesCommands.h"
-#include "app/commands/TerminalCommands.h"
+#include "app/commands/CommandTable.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
@@ -127,15 +126,7 @@ void AppModel::enterArchiveCopy(const VirtualPath& archive, PanelModel& panel)
 
 QList<AppCommand> AppModel::commands()
 {
-    switch (m_mode) {
-    case AppMode::files:
-        break;
-    case AppMode::terminal:
-        return TerminalCommands::list(*this);
-    case AppMode::sql:
-        return {}; // the SQL mode has no view yet
-    }
-    return FilesCommands::list(*this);
+    return CommandTable::offered(*this, m_mode);
 }
 
 bool AppModel::runCommand(const QString& id)

@@ -1,6 +1,6 @@
 #include "app/terminal/QuonTerminalView.h"
 
-#include "app/commands/TerminalCommands.h"
+#include "app/commands/TerminalFontSize.h"
 #include "app/filelist/DropTarget.h"
 #include "app/filelist/PaneColourMenu.h"
 #include "app/keys/KeyEvents.h"
@@ -404,7 +404,7 @@ void QuonTerminalView::wheelEvent(QWheelEvent* event)
         // Ctrl with the wheel sizes the terminal font and never scrolls.
         event->accept();
         if (const int steps = WheelZoom::steps(*event, m_wheelTravel); steps != 0)
-            TerminalCommands::stepFont(m_session.settings(), steps);
+            TerminalFontSize::step(m_session.settings(), steps);
         return;
     }
     const int notches = event->angleDelta().y() / 120;

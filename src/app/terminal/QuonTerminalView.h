@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands/TerminalFontSize.h"
 #include "app/terminal/TerminalSelection.h"
 
 #include <QElapsedTimer>
@@ -28,8 +29,8 @@ class QuonTerminalView final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int minimumPointSize = 8;
-    static constexpr int maximumPointSize = 48;
+    static constexpr int minimumPointSize = TerminalFontSize::minimum;
+    static constexpr int maximumPointSize = TerminalFontSize::maximum;
 
     explicit QuonTerminalView(TerminalSession& session, QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "app/chrome/TabDialogs.h"
 #include "app/chrome/TabModals.h"
+#include "app/commands/CommandTable.h"
 #include "app/commands/QuickAccessPlaces.h"
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelActions.h"
@@ -249,17 +250,21 @@ FileTableActions DualPanelView::actions(PanelModel& panel, bool isLeft)
     FileTableActions actions = PanelActions::make(panel, m_settings, isLeft ? PanelSide::left : PanelSide::right);
     AppModel* tab = &m_model;
     PanelModel* p = &panel;
-    actions.togglePreview = [tab, p] { tab->togglePreview(*p); };
-    actions.toggleRawPreview = [tab, p] { tab->toggleRawPreview(*p); };
-    actions.toggleDockedPreview = [tab, p] { tab->toggleDockedPreview(*p); };
+    // The list's keys run the table's commands for this list's panel, under the
+    // same rule as their menu items: a disabled one beeps.
+    const auto command = [tab, p](const QString& id) { return [tab, p, id] { CommandTable::run(id, *tab, *p); }; };
+    actions.togglePreview = command(u"ui.preview"_qs);
+    actions.toggleRawPreview = command(u"ui.preview.raw"_qs);
+    actions.toggleDockedPreview = command(u"ui.preview.docked"_qs);
     actions.switchPanel = [tab, isLeft] { tab->setActiveIsLeft(!isLeft); };
-    actions.copy = [tab] { tab->perform(FileAction::copy); };
-    actions.move = [tab] { tab->perform(FileAction::move); };
-    actions.deleteItems = [tab] { tab->perform(FileAction::trash); };
-    actions.deletePermanently = [tab] { tab->deletePermanently(); };
-    actions.newFolder = [tab] { tab->requestNewFolder(); };
-    actions.openExternally = [tab] { tab->openSelection(); };
-    actions.copyPaths = [tab] { tab->copyPaths(); };
+    actions.copy = command(u"ui.copy"_qs);
+    actions.move = command(u"ui.move"_qs);
+    actions.deleteItems = command(u"ui.delete"_qs);
+    actions.deletePermanently = command(u"ui.deletePermanently"_qs);
+    actions.newFolder = command(u"ui.mkdir"_qs);
+    actions.openExternally = command(u"editor.open"_qs);
+    actions.copyPaths = command(u"ui.copyPaths"_qs);
+    actions.computeSize = [command](bool force) { command(force ? u"ui.size.again"_qs : u"ui.size"_qs)(); };
     actions.focusGained = [tab, isLeft] { tab->setActiveIsLeft(isLeft); };
     actions.rename = [tab, p](int row, const QString& name) { tab->rename(row, name, *p); };
     actions.changeFontSize = [tab](int step) { tab->changeFontSize(step); };
@@ -267,7 +272,7 @@ FileTableActions DualPanelView::actions(PanelModel& panel, bool isLeft)
         if (p->previewVisible())
             p->zoomPreview(zoom);
     };
-    actions.showPalette = [tab] { tab->setPaletteVisible(true); };
+    actions.showPalette = command(u"ui.menu"_qs);
     actions.drop = [tab, p](const QStringList& paths, bool copy) { tab->drop(paths, *p, copy); };
     actions.dropIntoRow = [tab, p](const QStringList& paths, int row, bool copy) { tab->drop(paths, row, *p, copy); };
     actions.contextMenu = [tab, p](QMenu& menu, int row, const std::function<void()>& rename) {

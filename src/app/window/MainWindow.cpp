@@ -3,6 +3,7 @@
 #include "app/chrome/AppMenus.h"
 #include "app/chrome/MenuShortcutGuard.h"
 #include "app/chrome/TabStrip.h"
+#include "app/commands/CommandTable.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewSearch.h"
@@ -29,9 +30,19 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     AppMenus::Hooks hooks;
     hooks.commands = [&tabs] { return tabs.selected().commands(); };
     hooks.find = [&tabs] { PreviewFind::find(tabs.selected()); };
-    hooks.canFindNext = [&tabs] { return PreviewFind::canStep(tabs.selected()); };
-    hooks.findNext = [&tabs] { PreviewFind::next(tabs.selected()); };
-    hooks.findPrevious = [&tabs] { PreviewFind::previous(tabs.selected()); };
+    // Find Next and Find Previous are the selected tab's commands, under their rule.
+    hooks.canFindNext = [&tabs] {
+        AppModel& tab = tabs.selected();
+        return CommandTable::allows(u"preview.findNext"_qs, tab, tab.activePanel());
+    };
+    const auto command = [&tabs](const QString& id) {
+        return [&tabs, id] {
+            AppModel& tab = tabs.selected();
+            CommandTable::run(id, tab, tab.activePanel());
+        };
+    };
+    hooks.findNext = command(u"preview.findNext"_qs);
+    hooks.findPrevious = command(u"preview.findPrevious"_qs);
     // A page that cannot open says why, in the tab's alert, as a file that cannot open does.
     hooks.openUrl = [&tabs](const QUrl& url) {
         if (const std::optional<QString> failure = FileOpener::openAddress(url))

@@ -1,5 +1,6 @@
 #include "app/window/PanelMenus.h"
 
+#include "app/commands/CommandTable.h"
 #include "app/commands/ContextMenus.h"
 #include "app/commands/CopyField.h"
 #include "app/commands/QuickAccessPlaces.h"
@@ -9,7 +10,6 @@
 #include "app/preview/PreviewCopy.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
-#include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/DesktopActions.h"
 #include "app/tab/OpenWith.h"
@@ -48,6 +48,21 @@ ContextMenuEntry tabItem(const QString& title, bool enabled, const QPointer<AppM
         command.isEmpty() ? std::nullopt : keyOf(command));
 }
 
+// An item for a command of the table, for `panel`: the command's rule enables
+// it and its action runs, as from its key.
+ContextMenuEntry commandItem(const QString& title, AppModel& model, PanelModel& panel, const QString& command)
+{
+    const QPointer<AppModel> tab(&model);
+    const QPointer<PanelModel> target(&panel);
+    return ContextMenuEntry::item(
+        title, CommandTable::allows(command, model, panel),
+        [tab, target, command] {
+            if (tab && target)
+                CommandTable::run(command, *tab, *target);
+        },
+        keyOf(command));
+}
+
 } // namespace
 
 void PanelMenus::fill(QMenu& menu, AppModel& tab, PanelModel& panel, int row, const std::function<void()>& rename)
@@ -62,11 +77,9 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
         return {};
     const QPointer<AppModel> tab(&model);
     PanelModel* self = &panel;
-    PanelModel& other = &panel == &model.left() ? model.right() : model.left();
     const VirtualPath& place = panel.location();
     const int n = int(panel.selectedRows().size());
     const WritableHandle here = panel.writableFileSystem();
-    const bool there = other.writableFileSystem() != nullptr;
     const bool trashes = here && !place.isInsideArchive() && here->deletesToTrash();
     const bool several = n >= 2;
 
@@ -77,27 +90,27 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     QList<ContextMenuEntry> entries = OpenWith::entries(model, panel, chosen);
     //: Context menu item on files: the preview pane shows the file
     entries << tabItem(
-        tr("Show in Preview"), true, tab, [self](AppModel& t) { t.showPreview(*self); }, u"ui.preview"_qs)
+        tr("Show in Preview"), CommandTable::allows(u"ui.preview"_qs, model, panel), tab,
+        [self](AppModel& t) { t.showPreview(*self); }, u"ui.preview"_qs)
             //: Context menu item on files: the preview pane shows the file's bytes
             << tabItem(
-                   tr("Show as Hex"), true, tab, [self](AppModel& t) { t.showHexPreview(*self); }, u"ui.preview.raw"_qs)
-            << tabItem(
-                   panel.previewDocked()
+                   tr("Show as Hex"), CommandTable::allows(u"ui.preview.raw"_qs, model, panel), tab,
+                   [self](AppModel& t) { t.showHexPreview(*self); }, u"ui.preview.raw"_qs)
+            << commandItem(panel.previewDocked()
                        //: Context menu item on files: the other panel stops showing the preview
                        ? tr("Stop Previewing in the Other Panel")
                        //: Context menu item on files: the other panel shows the preview
                        : tr("Preview in the Other Panel"),
-                   true, tab, [self](AppModel& t) { t.toggleDockedPreview(*self); }, u"ui.preview.docked"_qs)
+                   model, panel, u"ui.preview.docked"_qs)
             << ContextMenuEntry::separator();
-    const auto run = [](AppModel::Action action) { return [action](AppModel& t) { t.perform(action); }; };
     //: Context menu item on files; %n is how many
-    entries << tabItem(
-        many ? tr("Copy %n Items to the Other Panel", nullptr, items) : tr("Copy Item to the Other Panel"), there, tab,
-        run(AppModel::Action::copy), u"ui.copy"_qs);
+    entries << commandItem(
+        many ? tr("Copy %n Items to the Other Panel", nullptr, items) : tr("Copy Item to the Other Panel"), model,
+        panel, u"ui.copy"_qs);
     //: Context menu item on files; %n is how many
-    entries << tabItem(
-        many ? tr("Move %n Items to the Other Panel", nullptr, items) : tr("Move Item to the Other Panel"),
-        here && there, tab, run(AppModel::Action::move), u"ui.move"_qs);
+    entries << commandItem(
+        many ? tr("Move %n Items to the Other Panel", nullptr, items) : tr("Move Item to the Other Panel"), model,
+        panel, u"ui.move"_qs);
     QString deleting;
     if (trashes)
         //: Context menu item on files; %n is how many
@@ -105,12 +118,11 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     else
         //: Context menu item on files where there is no Trash; %n is how many
         deleting = many ? tr("Delete %n Items", nullptr, items) : tr("Delete Item");
-    entries << tabItem(deleting, here || place.isInsideArchive(), tab, run(AppModel::Action::trash), u"ui.delete"_qs);
+    entries << commandItem(deleting, model, panel, u"ui.delete"_qs);
     if (trashes)
         //: Context menu item on files; %n is how many
-        entries << tabItem(
-            many ? tr("Delete %n Items Permanently", nullptr, items) : tr("Delete Item Permanently"), true, tab,
-            [](AppModel& t) { t.deletePermanently(); }, u"ui.deletePermanently"_qs);
+        entries << commandItem(many ? tr("Delete %n Items Permanently", nullptr, items) : tr("Delete Item Permanently"),
+            model, panel, u"ui.deletePermanently"_qs);
     // The thumbnail grid renames nothing in place.
     if (rename)
         //: Context menu item on a file
@@ -126,7 +138,7 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     entries << tabItem(tr("Add to Quick Access…"), n <= 1 && !place.isInsideArchive(), tab,
         [self](AppModel& t) { t.quickAccess().requestFor(*self); });
     entries << rarEntry(model, panel) << ejectEntry(model, panel, chosen) << ContextMenuEntry::separator()
-            << viewSwitchEntry(panel);
+            << viewSwitchEntry(model, panel);
     return entries;
 }
 
@@ -158,14 +170,13 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
         //: Context menu item on a list's empty space: the other panel comes to this one's folder
         otherIsLeft ? tr("Move the Left Panel Here") : tr("Move the Right Panel Here"), true,
         [self, other] { other->navigate(self->location()); }, keyOf(u"ui.syncOther"_qs));
-    entries << ContextMenuEntry::separator() << viewSwitchEntry(panel);
-    entries << tabItem(
-        panel.previewVisible()
+    entries << ContextMenuEntry::separator() << viewSwitchEntry(model, panel);
+    entries << commandItem(panel.previewVisible()
             //: Context menu item on a list's empty space
             ? tr("Hide Preview Pane")
             //: Context menu item on a list's empty space
             : tr("Show Preview Pane"),
-        true, tab, [self](AppModel& t) { t.togglePreview(*self); }, u"ui.preview"_qs);
+        model, panel, u"ui.preview"_qs);
     entries << ContextMenuEntry::separator();
     const bool remote = place.isRemote();
     entries << tabItem(
@@ -185,21 +196,17 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
         remote ? u"net.disconnect"_qs : u"net.connect"_qs);
     entries << ContextMenuEntry::separator();
     //: Context menu item that ends the program
-    entries << ContextMenuEntry::item(
-        tr("Quit Quondeck"), true, [] { AppDelegate::quit(); }, keyOf(u"ui.quit"_qs));
+    entries << commandItem(tr("Quit Quondeck"), model, panel, u"ui.quit"_qs);
     return entries;
 }
 
-ContextMenuEntry PanelMenus::viewSwitchEntry(PanelModel& panel)
+ContextMenuEntry PanelMenus::viewSwitchEntry(AppModel& tab, PanelModel& panel)
 {
-    PanelModel* target = &panel;
     if (panel.showsThumbnails())
         //: Context menu item: the panel shows its items as a list with columns
-        return ContextMenuEntry::item(
-            tr("View as List"), true, [target] { target->setShowsThumbnails(false); }, keyOf(u"ui.viewList"_qs));
+        return commandItem(tr("View as List"), tab, panel, u"ui.viewList"_qs);
     //: Context menu item: the panel shows its items as a grid of thumbnails
-    return ContextMenuEntry::item(
-        tr("View as Thumbnails"), true, [target] { target->setShowsThumbnails(true); }, keyOf(u"ui.viewThumbnails"_qs));
+    return commandItem(tr("View as Thumbnails"), tab, panel, u"ui.viewThumbnails"_qs);
 }
 
 QList<ContextMenuEntry> PanelMenus::copyEntries(PanelModel& panel, const MenuItems& chosen)

@@ -32,7 +32,7 @@ public:
     static QList<ContextMenuEntry> backgroundMenu(AppModel& tab, PanelModel& panel);
 
 private:
-    static ContextMenuEntry viewSwitchEntry(PanelModel& panel);
+    static ContextMenuEntry viewSwitchEntry(AppModel& tab, PanelModel& panel);
     // Each copy item makes its text when chosen: the menu only shows titles.
     static QList<ContextMenuEntry> copyEntries(PanelModel& panel, const MenuItems& chosen);
     // The items themselves, not their names, on the clipboard; local items only.

@@ -2,6 +2,8 @@
 // window: pressed and chosen as a user would, each one shows what it did.
 #include "WindowOnFolders.h"
 #include "app/chrome/ShortcutFor.h"
+#include "app/commands/AppCommand.h"
+#include "app/commands/CommandTable.h"
 #include "app/filelist/BarField.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/FileTableHeader.h"
@@ -31,6 +33,7 @@
 #include "app/window/PanelView.h"
 #include "app/window/TabContainer.h"
 #include "core/tools/ToolRun.h"
+#include "support/ArchiveFixtures.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -283,6 +286,7 @@ public:
     std::shared_ptr<RunningOperation> running;
     QString left, right;
     qint64 fontSize = 12;
+    int beeps = 0; // of disabled commands, once a test counts them
     static inline int step = 0; // a fresh pair of folders for every test the program runs
 };
 
@@ -644,6 +648,101 @@ TEST_F(ProgramKeysTest, EveryMenuItemShowsOnlyWhenItDoesSomething)
         EXPECT_TRUE(test::saveScreenshots(menu, row == -1 ? u"program-menu-background"_s : u"program-menu-row"_s));
         menu->close();
     }
+}
+
+// Every command of the table, in places that disable some: the palette, the
+// Commands menu and the row menu agree on what is enabled, and the key of a
+// disabled command in a list only beeps. Back on two local folders, the same
+// copy key copies, without a beep.
+TEST_F(ProgramKeysTest, ADisabledCommandsKeyOnlyBeepsAndEveryMenuAgrees)
+{
+    AppCommand::beep = [this] { ++beeps; };
+    // A zip of the left folder's alpha.txt, in `folder`.
+    const auto zipIn = [](ProgramKeysTest& t, const QString& folder) {
+        test::bsdtar({u"-a"_s, u"-cf"_s, folder + u"/pack.zip"_s, u"alpha.txt"_s}, t.left);
+        return VirtualPath(folder + u"/pack.zip"_s, QString());
+    };
+    struct Place {
+        const char* name;
+        std::function<void(ProgramKeysTest&)> go;
+    };
+    const QList<Place> places {
+        {"the other panel inside a zip",
+            [&](ProgramKeysTest& t) {
+                t.tab().right().navigate(zipIn(t, t.right));
+                ASSERT_TRUE(test::turnedUntil([&t] { return t.tab().right().location().isInsideArchive(); }));
+            }},
+        {"the active panel inside a zip",
+            [&](ProgramKeysTest& t) {
+                const VirtualPath zip = zipIn(t, t.left);
+                t.tab().left().navigate(zip, u"alpha.txt"_s);
+                ASSERT_TRUE(test::turnedUntil([&t] {
+                    return t.tab().left().location().isInsideArchive() && cursorOn(t.tab().left(), u"alpha.txt"_s);
+                }));
+            }},
+    };
+    // The row menu's items that stand for a command of the table.
+    const QHash<QString, QString> rowItems {{u"Copy Item to the Other Panel"_s, u"ui.copy"_s},
+        {u"Move Item to the Other Panel"_s, u"ui.move"_s}, {u"Move Item to Trash"_s, u"ui.delete"_s},
+        {u"Delete Item"_s, u"ui.delete"_s}};
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        reset();
+        place.go(*this);
+        QWidget* list = focusedList();
+        ASSERT_TRUE(list);
+
+        QHash<QString, bool> palette;
+        for (const AppCommand& command : tab().commands())
+            palette.insert(command.id, command.isEnabled);
+        QMenu* commands = nullptr;
+        for (QAction* title : window().menuBar()->actions())
+            if (title->text() == u"&Commands"_s)
+                commands = title->menu();
+        ASSERT_TRUE(commands);
+        emit commands->aboutToShow();
+        QHash<QString, bool> menu;
+        for (QAction* item : commands->actions())
+            for (const ShortcutFor* shortcut : item->findChildren<ShortcutFor*>())
+                menu.insert(shortcut->command(), item->isEnabled());
+        EXPECT_EQ(menu, palette);
+        QMenu* row = qobject_cast<FileListTableView*>(list)->contextMenu(tab().activePanel().selectedIndex());
+        ASSERT_TRUE(row);
+        int matched = 0;
+        for (QAction* item : row->actions())
+            if (const auto id = rowItems.constFind(item->text()); id != rowItems.cend() && ++matched)
+                EXPECT_EQ(item->isEnabled(), palette.value(*id)) << item->text().toStdString();
+        EXPECT_EQ(matched, 3);
+        delete row;
+
+        int disabled = 0;
+        for (const Command& command : CommandTable::all()) {
+            if (!command.key || !command.key->modes.contains(AppMode::files) || palette.value(command.id, true))
+                continue;
+            ++disabled;
+            for (const KeyStroke& stroke : command.key->defaults) {
+                SCOPED_TRACE(command.id.toStdString() + " " + stroke.text().toStdString());
+                closeWindows(); // what a key wrongly opened must not hold the next one's focus
+                QWidget* target = focusedList();
+                ASSERT_TRUE(target);
+                const QStringList before = state();
+                const int beepsBefore = beeps;
+                press(target, stroke);
+                test::turnFor(std::chrono::milliseconds(100));
+                EXPECT_EQ(beeps, beepsBefore + 1);
+                EXPECT_EQ(state().join(u'\n').toStdString(), before.join(u'\n').toStdString());
+            }
+        }
+        EXPECT_GT(disabled, 0);
+    }
+
+    reset();
+    const int beepsBefore = beeps;
+    QWidget* list = focusedList();
+    ASSERT_TRUE(list);
+    press(list, *KeyStroke::fromText(u"#96"_s));
+    EXPECT_TRUE(test::turnedUntil([this] { return QFileInfo::exists(right + u"/alpha.txt"_s); }));
+    EXPECT_EQ(beeps, beepsBefore);
 }
 
 TEST_F(ProgramKeysTest, TheSortColumnShowsItsIndicatorInBothThemes)
