@@ -5,10 +5,10 @@
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
-#include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
 #include "app/tab/PreviewFind.h"
+#include "app/tab/ProgramShell.h"
 #include "app/tab/TabDiff.h"
 #include "app/tab/TabGit.h"
 #include <QCoreApplication>
@@ -139,7 +139,7 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
             !thumbnails, [](AppModel& t) { t.activePanel().setShowsThumbnails(true); }},
         {"settings.open", T("Preferences…"), T("List font and size"), true, nullptr},
         {"ui.quit", T("Quit"), T("Leave, as F10 does in every commander"), true,
-            [](AppModel&) { AppDelegate::quit(); }},
+            [](AppModel&) { ProgramShell::current().quit(); }},
     };
 #undef T
     return CommandRow::commands(rows, model, "FilesCommands", AppMode::files);

@@ -2,8 +2,8 @@
 
 #include "app/commands/CommandRows.h"
 #include "app/settings/AppSettings.h"
-#include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/ProgramShell.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/QuonTerminalView.h"
 
@@ -45,7 +45,7 @@ QList<AppCommand> TerminalCommands::list(AppModel& tab)
         // The settings window is not in the program yet.
         {"settings.open", T("Preferences…"), T("List font and size"), true, nullptr},
         {"ui.quit", T("Quit"), T("Leave, as F10 does in every commander"), true,
-            [](AppModel&) { AppDelegate::quit(); }},
+            [](AppModel&) { ProgramShell::current().quit(); }},
     };
 #undef T
     return CommandRow::commands(rows, tab, "TerminalCommands", AppMode::terminal);

@@ -9,10 +9,10 @@
 #include "app/preview/PreviewCopy.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
-#include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/DesktopActions.h"
 #include "app/tab/OpenWith.h"
+#include "app/tab/ProgramShell.h"
 #include "app/tab/RarRequests.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/tab/VolumeEjection.h"
@@ -186,7 +186,7 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
     entries << ContextMenuEntry::separator();
     //: Context menu item that ends the program
     entries << ContextMenuEntry::item(
-        tr("Quit Quondeck"), true, [] { AppDelegate::quit(); }, keyOf(u"ui.quit"_qs));
+        tr("Quit Quondeck"), true, [] { ProgramShell::current().quit(); }, keyOf(u"ui.quit"_qs));
     return entries;
 }
 
