@@ -1,8 +1,6 @@
 #include "app/shell/TabsModel.h"
 
 #include "app/filelist/DropTarget.h"
-#include "app/git/DiffSession.h"
-#include "app/git/DiffWindow.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/UserDefaults.h"
@@ -10,7 +8,6 @@
 #include "app/shell/CloseAlert.h"
 #include "app/shell/TabTitle.h"
 #include "app/tab/AppModel.h"
-#include "app/tab/TabDiff.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalSession.h"
@@ -182,9 +179,6 @@ void TabsModel::watch(AppModel* tab)
     tab->tabCommands = [self = QPointer(this)] { return self ? self->commands() : QList<AppCommand>(); };
     tab->remotePlaces().everyTab = [self = QPointer(this)] {
         return self ? QList<const TabPanels*>(self->m_tabs.cbegin(), self->m_tabs.cend()) : QList<const TabPanels*>();
-    };
-    tab->diffs().open = [](DiffRunner::Mode mode, const QString& left, const QString& right) {
-        DiffWindows::show(new DiffSession(mode, left, right));
     };
     const auto changed = [this, tab] { emit tabChanged(tab); };
     connect(tab, &AppModel::activeIsLeftChanged, this, changed);

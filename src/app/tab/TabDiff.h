@@ -24,7 +24,7 @@ public:
 
     TabDiff(TabPanels& tab, LocalCopies& copies, FailureAlert& alert, QObject* parent);
 
-    // Installed by the tab list: a diff window; a test puts something else.
+    // Installed by the tab's view: a diff window; a test puts something else.
     Open open = [](DiffRunner::Mode, const QString&, const QString&) {};
 
     void diff(DiffRunner::Mode mode);
