@@ -5,10 +5,10 @@
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
-#include "app/shell/AppDelegate.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
 #include "app/tab/PreviewFind.h"
+#include "app/tab/ProgramShell.h"
 #include "app/tab/TabDiff.h"
 #include "app/tab/TabGit.h"
 #include "app/tab/TerminalPanes.h"
@@ -392,7 +392,7 @@ QList<Command> buildTable()
         command("ui.quit", key(K("Quit"), Group::application, fromGroup, anywhere, false, {"#109"}),
             {files(35, F("Quit"), F("Leave, as F10 does in every commander")),
                 terminal(8, TT("Quit"), TT("Leave, as F10 does in every commander"))},
-            nullptr, [](AppModel&, PanelModel&) { AppDelegate::quit(); }),
+            nullptr, [](AppModel&, PanelModel&) { ProgramShell::current().quit(); }),
     };
 #undef K
 #undef F

@@ -1,7 +1,7 @@
 #include "app/commands/QuickAccessPlaces.h"
 
 #include "app/panel/PanelModel.h"
-#include "app/tab/AppModel.h"
+#include "app/tab/TabServices.h"
 #include "core/base/Deliver.h"
 
 #include <QPointer>
@@ -15,7 +15,10 @@ constexpr qsizetype placesInSubmenu = 4;
 
 } // namespace
 
-QuickAccessPlaces::QuickAccessPlaces(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+QuickAccessPlaces::QuickAccessPlaces(TabPanels& tab, Probe kind, QObject* parent)
+    : QObject(parent), m_tab(tab), m_kind(std::move(kind))
+{
+}
 
 QList<ContextMenuEntry> QuickAccessPlaces::entries(PanelModel& panel, const QList<QuickAccess>& places)
 {
@@ -46,7 +49,7 @@ void QuickAccessPlaces::go(const VirtualPath& to, PanelModel& panel)
 {
     m_tab.setActiveIsLeft(&panel == &m_tab.left());
     const QPointer<PanelModel> target(&panel);
-    deliver(m_tab.kind(to), this, [target, to](QFuture<std::optional<FileEntry::Kind>> asked) {
+    deliver(m_kind(to), this, [target, to](QFuture<std::optional<FileEntry::Kind>> asked) {
         if (!target)
             return;
         std::optional<FileEntry::Kind> kind;

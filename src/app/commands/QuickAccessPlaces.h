@@ -2,16 +2,19 @@
 
 #include "app/commands/ContextMenuEntry.h"
 #include "app/commands/QuickAccess.h"
+#include "core/fs/FileEntry.h"
 #include "core/fs/VirtualPath.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QUuid>
+#include <functional>
 #include <optional>
 
 namespace quon {
 
-class AppModel;
 class PanelModel;
+class TabPanels;
 
 // A pending request to add a place; each request is new, even for the same path.
 struct QuickAccessRequest {
@@ -28,7 +31,10 @@ class QuickAccessPlaces final : public QObject {
     Q_OBJECT
 
 public:
-    explicit QuickAccessPlaces(AppModel& tab);
+    // What is at a place, asked before going there.
+    using Probe = std::function<QFuture<std::optional<FileEntry::Kind>>(const VirtualPath& place)>;
+
+    QuickAccessPlaces(TabPanels& tab, Probe kind, QObject* parent);
 
     // One item per place (disabled when its path does not parse), then "Add
     // Quick Access…" for the folder `panel` shows; from four places on, all of
@@ -51,7 +57,8 @@ signals:
 private:
     void request(PanelModel& panel, const QString& path);
 
-    AppModel& m_tab;
+    TabPanels& m_tab;
+    const Probe m_kind;
     std::optional<QuickAccessRequest> m_request;
 };
 

@@ -1,6 +1,5 @@
 #include "app/remote/AskpassQueue.h"
 
-#include "app/tab/AppModel.h"
 #include "core/askpass/SSHAskpass.h"
 
 #include <QCoreApplication>
@@ -35,7 +34,7 @@ QString AskpassQueue::helperBesideProgram()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/quon-askpass");
 }
 
-void AskpassQueue::start(const QString& helper, std::function<AppModel*()> asker)
+void AskpassQueue::start(const QString& helper, std::function<AskpassQueue*()> asker)
 {
     if (SSHAskpass::shared())
         return;
@@ -44,8 +43,8 @@ void AskpassQueue::start(const QString& helper, std::function<AppModel*()> asker
         return;
     SSHAskpass::start(helper,
         {[asker = std::move(asker)](AskpassQuestion question) {
-             if (AppModel* tab = asker())
-                 tab->askpassQueue().add(std::move(question));
+             if (AskpassQueue* queue = asker())
+                 queue->add(std::move(question));
              else
                  question.reply(std::nullopt);
          },

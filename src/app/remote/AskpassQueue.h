@@ -8,8 +8,6 @@
 
 namespace quon {
 
-class AppModel;
-
 // The password, passphrase, host-key and user-name questions of ssh, sudo
 // and git that wait on one tab, oldest first; the head is shown. A question
 // leaves the queue before its reply runs, so each is answered once. Lives on
@@ -22,9 +20,10 @@ public:
     ~AskpassQueue() override;
 
     // Starts the program's askpass server once, with the quon-askpass program
-    // at `helper`; each question goes to the tab `asker` names when it arrives,
-    // and is refused when there is none. Nothing happens without the helper.
-    static void start(const QString& helper, std::function<AppModel*()> asker);
+    // at `helper`; each question goes to the queue `asker` names when it arrives
+    // (the selected tab's), and is refused when there is none. Nothing happens
+    // without the helper.
+    static void start(const QString& helper, std::function<AskpassQueue*()> asker);
     // quon-askpass beside this program.
     static QString helperBesideProgram();
 

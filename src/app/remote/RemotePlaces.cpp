@@ -3,8 +3,8 @@
 #include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
 #include "app/settings/AppSettings.h"
-#include "app/tab/AppModel.h"
 #include "app/tab/ErrorText.h"
+#include "app/tab/TabServices.h"
 #include "core/base/FileName.h"
 #include "core/base/Outcome.h"
 #include "core/remote/RemoteShell.h"
@@ -29,9 +29,12 @@ struct RemotePlaces::Connecting {
     bool stopped = false;
 };
 
-RemotePlaces::RemotePlaces(AppModel& tab) : QObject(&tab), m_tab(tab)
+RemotePlaces::RemotePlaces(TabPanels& tab, TabOperations& operations, FailureAlert& alert, AppSettings& settings,
+    AskpassQueue& questions, QObject* parent)
+    : QObject(parent), m_tab(tab), m_operations(operations), m_alert(alert), m_settings(settings),
+      m_questions(questions)
 {
-    tab.askpassQueue().refusing = [this](const AskpassPrompt& prompt) { return m_stopped.value(prompt.host) > 0; };
+    questions.refusing = [this](const AskpassPrompt& prompt) { return m_stopped.value(prompt.host) > 0; };
 }
 
 RemotePlaces::~RemotePlaces() = default;
@@ -39,8 +42,8 @@ RemotePlaces::~RemotePlaces() = default;
 bool RemotePlaces::anyPanelShows(const RemoteHost& host) const
 {
     const auto shows = [&host](const PanelModel& panel) { return panel.location().remote == host; };
-    const QList<const AppModel*> tabs = everyTab ? everyTab() : QList<const AppModel*> {&m_tab};
-    return std::ranges::any_of(tabs, [&](const AppModel* tab) { return shows(tab->left()) || shows(tab->right()); });
+    const QList<const TabPanels*> tabs = everyTab ? everyTab() : QList<const TabPanels*> {&m_tab};
+    return std::ranges::any_of(tabs, [&](const TabPanels* tab) { return shows(tab->left()) || shows(tab->right()); });
 }
 
 void RemotePlaces::dropWhenUnused(PanelModel& leaving, const RemoteHost& host)
@@ -92,12 +95,12 @@ void RemotePlaces::stop(std::shared_ptr<Connecting> connecting)
     // The login ends by itself once nobody answers it: its questions go, now and until it has ended.
     const QString label = questionLabel(connecting->host);
     ++m_stopped[label];
-    m_tab.askpassQueue().cancel([&label](const AskpassPrompt& prompt) { return prompt.host == label; });
+    m_questions.cancel([&label](const AskpassPrompt& prompt) { return prompt.host == label; });
 }
 
 QCoro::Task<void> RemotePlaces::run(std::shared_ptr<Connecting> connecting)
 {
-    const AppModel::Running running(m_tab);
+    const TabOperations::Running running(m_operations);
     const QPointer<RemotePlaces> self(this);
     const auto provider = std::make_shared<const SFTPFileSystem>(connecting->host);
     std::exception_ptr failure;
@@ -129,13 +132,13 @@ QCoro::Task<void> RemotePlaces::run(std::shared_ptr<Connecting> connecting)
         connecting->panel->finish(connecting->activity);
     if (failure) {
         if (!isCancellation(failure))
-            m_tab.setFailure(ErrorText::describe(failure));
+            m_alert.setFailure(ErrorText::describe(failure));
     } else if (notFolder) {
         //: Failure alert of a connect; %1 is the host, %2 the path that is no folder there.
-        m_tab.setFailure(tr("Not a directory on %1: %2").arg(connecting->host.authority(), *notFolder));
+        m_alert.setFailure(tr("Not a directory on %1: %2").arg(connecting->host.authority(), *notFolder));
     } else if (connecting->panel) {
         if (!connecting->host.sudo)
-            m_tab.settings().rememberRemote(connecting->host.authority());
+            m_settings.rememberRemote(connecting->host.authority());
         connecting->panel->navigate(*place);
     }
 }
@@ -185,14 +188,14 @@ void RemotePlaces::openTerminal(PanelModel& panel)
     const VirtualPath& where = panel.location();
     if (where.isInsideArchive()) {
         //: Failure alert when a terminal is asked for inside an archive.
-        m_tab.setFailure(tr("An archive is not a directory a terminal can open."));
+        m_alert.setFailure(tr("An archive is not a directory a terminal can open."));
         return;
     }
-    const QString program = terminalProgram(m_tab.settings().terminalApp());
+    const QString program = terminalProgram(m_settings.terminalApp());
     //: Failure alert; %1 is the terminal application that did not start.
     const QString failed = tr("Could not start %1.");
     if (program.isEmpty()) {
-        m_tab.setFailure(failed.arg(m_tab.settings().terminalApp()));
+        m_alert.setFailure(failed.arg(m_settings.terminalApp()));
         return;
     }
     QStringList arguments;
@@ -202,7 +205,7 @@ void RemotePlaces::openTerminal(PanelModel& panel)
         try {
             script = RemoteShell::writeScript(*where.remote, where.real);
         } catch (const std::exception& error) {
-            m_tab.setFailure(ErrorText::describe(error));
+            m_alert.setFailure(ErrorText::describe(error));
             return;
         }
         arguments << QStringLiteral("-e") << script;
@@ -212,7 +215,7 @@ void RemotePlaces::openTerminal(PanelModel& panel)
         // Only the terminal removes its script; one that never started leaves it to us.
         if (!script.isEmpty())
             ::unlink(FileName::encode(script).constData());
-        m_tab.setFailure(failed.arg(program));
+        m_alert.setFailure(failed.arg(program));
     }
 }
 

@@ -16,8 +16,12 @@ template<typename T> class Task;
 
 namespace quon {
 
-class AppModel;
+class AppSettings;
+class AskpassQueue;
+class FailureAlert;
 class PanelModel;
+class TabOperations;
+class TabPanels;
 
 // A tab's way onto other hosts and onto its own disk as root: puts a panel on
 // a host, takes it off again, toggles root mode, and opens a panel's folder in
@@ -27,7 +31,8 @@ class RemotePlaces final : public QObject {
     Q_OBJECT
 
 public:
-    explicit RemotePlaces(AppModel& tab);
+    RemotePlaces(TabPanels& tab, TabOperations& operations, FailureAlert& alert, AppSettings& settings,
+        AskpassQueue& questions, QObject* parent);
     ~RemotePlaces() override;
 
     // Puts the active panel on `host`, in `path` or the login folder; returns at once.
@@ -46,7 +51,7 @@ public:
 
     // Installed by the tab list: every tab of the window, so that a disconnect sees
     // the panels of the other tabs. Unset, the tab sees only itself.
-    std::function<QList<const AppModel*>()> everyTab;
+    std::function<QList<const TabPanels*>()> everyTab;
 
 private:
     struct Connecting;
@@ -59,7 +64,11 @@ private:
     // Whether a panel of any tab shows a place on `host`.
     bool anyPanelShows(const RemoteHost& host) const;
 
-    AppModel& m_tab;
+    TabPanels& m_tab;
+    TabOperations& m_operations;
+    FailureAlert& m_alert;
+    AppSettings& m_settings;
+    AskpassQueue& m_questions;
     // Hosts whose login was stopped while it still runs: their questions are refused.
     QHash<QString, int> m_stopped;
 };

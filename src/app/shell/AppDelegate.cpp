@@ -1,6 +1,7 @@
 #include "app/shell/AppDelegate.h"
 
 #include "app/shell/TabsModel.h"
+#include "app/tab/ProgramShell.h"
 #include "app/window/MainWindowState.h"
 
 #include <QApplication>
@@ -13,6 +14,15 @@ namespace {
 
 QPointer<TabsModel> adopted;
 QStringList waiting;
+
+// The shell as the tabs and the window see it.
+class DelegateShell final : public ProgramShell {
+public:
+    bool shouldTerminate() override { return AppDelegate::shouldTerminate(); }
+    void quit() override { AppDelegate::quit(); }
+};
+
+DelegateShell delegateShell;
 
 void bringToFront()
 {
@@ -28,6 +38,7 @@ void bringToFront()
 void AppDelegate::adopt(TabsModel* tabs)
 {
     adopted = tabs;
+    ProgramShell::install(&delegateShell);
     QTimer::singleShot(0, tabs, [] {
         const QStringList paths = std::exchange(waiting, {});
         if (!paths.isEmpty())

@@ -11,6 +11,7 @@
 #include "app/shell/IdentifierMigration.h"
 #include "app/shell/PreviewScratch.h"
 #include "app/shell/TabsModel.h"
+#include "app/tab/AppModel.h"
 #include "app/window/Activity.h"
 #include "app/window/MainWindow.h"
 #include "app/window/MainWindowState.h"
@@ -100,8 +101,9 @@ QuondeckApp::QuondeckApp()
     AppSettings& settings = AppSettings::shared();
     settings.applyTheme();
     m_tabs = new TabsModel(defaults, settings, this);
-    AskpassQueue::start(AskpassQueue::helperBesideProgram(),
-        [tabs = QPointer<TabsModel>(m_tabs)]() -> AppModel* { return tabs ? &tabs->selected() : nullptr; });
+    AskpassQueue::start(AskpassQueue::helperBesideProgram(), [tabs = QPointer<TabsModel>(m_tabs)]() -> AskpassQueue* {
+        return tabs ? &tabs->selected().askpassQueue() : nullptr;
+    });
     PreviewScratch::sweepOrphans();
     SSHTunnel::sweepLeftovers();
     LocalCopyScratch::sweep(LocalCopyScratch::sweepAge);

@@ -178,7 +178,7 @@ void TabsModel::watch(AppModel* tab)
     };
     tab->tabCommands = [self = QPointer(this)] { return self ? self->commands() : QList<AppCommand>(); };
     tab->remotePlaces().everyTab = [self = QPointer(this)] {
-        return self ? QList<const AppModel*>(self->m_tabs.cbegin(), self->m_tabs.cend()) : QList<const AppModel*>();
+        return self ? QList<const TabPanels*>(self->m_tabs.cbegin(), self->m_tabs.cend()) : QList<const TabPanels*>();
     };
     const auto changed = [this, tab] { emit tabChanged(tab); };
     connect(tab, &AppModel::activeIsLeftChanged, this, changed);

@@ -33,11 +33,16 @@ constexpr int stateSaveDelay = 500;
 AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, QObject* parent)
     : QObject(parent), opener(&FileOpener::open), m_settings(settings ? *settings : AppSettings::shared()),
       m_initialState(state ? *state : TabState::legacy(m_settings, m_settings.defaults())), m_id(m_initialState.id),
-      m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this)), m_git(new TabGit(*this)),
-      m_diffs(new TabDiff(*this)), m_volumes(new VolumeEjection(*this)), m_archiveDeletion(new ArchiveDeletion(*this)),
-      m_fileSearch(new FileSearchEntry(*this)), m_terminals(new TerminalPanes(*this)),
-      m_askpassQueue(new AskpassQueue(this)), m_remotePlaces(new RemotePlaces(*this)), m_rar(new RarRequests(*this)),
-      m_quickAccess(new QuickAccessPlaces(*this))
+      m_operations(std::make_shared<FileOperator>()), m_desktop(new DesktopActions(*this, this)),
+      m_git(new TabGit(*this, *this, this)), m_diffs(new TabDiff(*this, *this, *this, this)),
+      m_volumes(new VolumeEjection(*this, *this, *this, this)),
+      m_archiveDeletion(new ArchiveDeletion(*this, *this, m_settings, this)),
+      m_fileSearch(new FileSearchEntry(*this, *this, m_settings, this)),
+      m_terminals(new TerminalPanes(*this, m_settings, this)), m_askpassQueue(new AskpassQueue(this)),
+      m_remotePlaces(new RemotePlaces(*this, *this, *this, m_settings, *m_askpassQueue, this)),
+      m_rar(new RarRequests(*this, *this, *this, m_settings, this)),
+      m_quickAccess(new QuickAccessPlaces(
+          *this, [this](const VirtualPath& place) { return kind(place); }, this))
 {
     m_home.insert(PanelSide::left, m_initialState.leftHome);
     m_home.insert(PanelSide::right, m_initialState.rightHome);
@@ -254,19 +259,23 @@ void AppModel::release()
         deleteLater();
 }
 
-AppModel::Running::Running(AppModel& tab) : m_tab(&tab)
+void AppModel::openTerminalTab(const TerminalLaunch& launch)
 {
-    ++tab.m_running;
-    emit tab.runningOperationsChanged();
+    m_terminals->openTerminalTab(launch);
 }
 
-AppModel::Running::~Running()
+void AppModel::operationStarted()
 {
-    AppModel& tab = *m_tab;
-    --tab.m_running;
-    emit tab.runningOperationsChanged();
-    if (tab.m_releasing && tab.m_running == 0)
-        tab.deleteLater();
+    ++m_running;
+    emit runningOperationsChanged();
+}
+
+void AppModel::operationEnded()
+{
+    --m_running;
+    emit runningOperationsChanged();
+    if (m_releasing && m_running == 0)
+        deleteLater();
 }
 
 } // namespace quon

@@ -10,6 +10,7 @@
 #include "app/tab/LaunchRequest.h"
 #include "app/tab/NewFolderRequest.h"
 #include "app/tab/PendingOperation.h"
+#include "app/tab/TabServices.h"
 #include "app/tab/TabState.h"
 #include "core/base/Outcome.h"
 #include "core/fs/FileEntry.h"
@@ -63,14 +64,17 @@ class VolumeEjection;
 // engines: weigh the items, run the work, book folder sizes, bring both panels
 // up to date, then finish. The tab is deleted only through release(), which
 // waits until every running operation has done its bookkeeping.
-class AppModel final : public QObject {
+class AppModel final : public QObject,
+                       public TabPanels,
+                       public FailureAlert,
+                       public TabOperations,
+                       public FileLaunching,
+                       public FindTargets {
     Q_OBJECT
 
 public:
     using Action = FileAction;
     using Resolution = TransferDestination::Resolution;
-    // The cursor row a refresh asks for in a panel; nothing keeps the cursor.
-    using Selection = std::function<std::optional<QString>(const PanelModel&)>;
     // Opens local files; the program's own opener unless a test puts another.
     // Answers why a launch failed, if one did.
     using Opener = std::function<std::optional<QString>(const QStringList& paths, const QString& editorApp)>;
@@ -82,24 +86,21 @@ public:
 
     // ---- The tab itself
     const QUuid& id() const { return m_id; }
-    PanelModel& left() const { return *m_left; }
-    PanelModel& right() const { return *m_right; }
-    PanelModel& activePanel() const { return m_activeIsLeft ? *m_left : *m_right; }
+    PanelModel& left() const override { return *m_left; }
+    PanelModel& right() const override { return *m_right; }
     // The panel whose preview editor holds unsaved changes: one with the keyboard in
     // its preview first, then the active one, then the other.
     PanelModel* editedPanel() const;
     // The panel whose text preview shows its find bar, chosen in the same order.
-    PanelModel* searchedPanel() const;
+    PanelModel* searchedPanel() const override;
     // The panel whose visible preview shows text that can be searched, chosen in the same order.
-    PanelModel* searchablePanel() const;
+    PanelModel* searchablePanel() const override;
     bool hasUnsavedEdits() const;
     // Ends editing in the left, then the right panel, asking about unsaved changes:
     // `then` once both ended, `cancelled` when the user keeps an edit.
     void finishEditing(
         std::function<void()> then, std::function<void()> cancelled = [] {});
-    PanelModel& otherPanel() const { return m_activeIsLeft ? *m_right : *m_left; }
-    PanelSide side(const PanelModel& panel) const { return &panel == m_left ? PanelSide::left : PanelSide::right; }
-    AppSettings& settings() const { return m_settings; }
+    AppSettings& settings() const override { return m_settings; }
     const std::shared_ptr<FileOperator>& operations() const { return m_operations; }
     const TabState& initialState() const { return m_initialState; }
     // Requests to the desktop's file manager for this tab's panels.
@@ -113,7 +114,7 @@ public:
     // Deleting entries inside archives.
     ArchiveDeletion& archiveDeletion() const { return *m_archiveDeletion; }
     // Find Files: its sheet's slot and the searches it starts in the active panel.
-    FileSearchEntry& fileSearch() const { return *m_fileSearch; }
+    FileSearchEntry& fileSearch() const override { return *m_fileSearch; }
     // The tab's terminal panes.
     TerminalPanes& terminals() const { return *m_terminals; }
     // Questions of ssh, sudo and git waiting on this tab.
@@ -123,16 +124,16 @@ public:
     // RAR archives made from a panel's items, and the RAR sheet's slot.
     RarRequests& rar() const { return *m_rar; }
 
-    bool activeIsLeft() const { return m_activeIsLeft; }
-    void setActiveIsLeft(bool activeIsLeft);
-    AppMode mode() const { return m_mode; }
+    bool activeIsLeft() const override { return m_activeIsLeft; }
+    void setActiveIsLeft(bool activeIsLeft) override;
+    AppMode mode() const override { return m_mode; }
     void setMode(AppMode mode);
     // Each side's last local folder.
-    const QHash<PanelSide, QString>& home() const { return m_home; }
+    const QHash<PanelSide, QString>& home() const override { return m_home; }
 
     // ---- Request slots: a set slot shows its sheet or alert, which empties it.
     const std::optional<QString>& failure() const { return m_failure; } // the "Operation failed" alert
-    void setFailure(const std::optional<QString>& failure);
+    void setFailure(const std::optional<QString>& failure) override;
     const std::optional<NewFolderRequest>& newFolder() const { return m_newFolder; }
     void setNewFolder(const std::optional<NewFolderRequest>& request);
     const std::optional<TransferRequest>& transferRequest() const { return m_transferRequest; }
@@ -174,25 +175,13 @@ public:
     void release();
     // Operations of this tab still running, bookkeeping included.
     int runningOperations() const { return m_running; }
-    // Counts a running operation for release(); one per operation's coroutine,
-    // whether the tab or one of its helpers runs it.
-    class Running {
-    public:
-        explicit Running(AppModel& tab);
-        ~Running();
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-    private:
-        AppModel* m_tab;
-    };
 
     // ---- File commands on the active panel's items
     void perform(Action action);
     void deletePermanently();
     void confirmPendingOperation();
     void requestNewFolder();
-    void openSelection();
+    void openSelection() override;
     void copyPaths();
     void drop(const QStringList& paths, PanelModel& panel, bool copy);
     void drop(const QStringList& paths, int row, PanelModel& panel, bool copy);
@@ -207,16 +196,15 @@ public:
     void confirmLaunch();
     // Hands local paths to the opener, with an application's desktop file or
     // else each with its default; a failed launch shows in the failure alert.
-    void launch(const QStringList& paths, const QString& editorApp);
+    void launch(const QStringList& paths, const QString& editorApp) override;
+    void openTerminalTab(const TerminalLaunch& launch) override;
 
     // ---- Local copies of remote and archived items
-    LocalCopyRequest::Group copyGroup(const QList<VirtualPath>& items, const PanelModel& panel) const;
+    LocalCopyRequest::Group copyGroup(const QList<VirtualPath>& items, const PanelModel& panel) const override;
     void withLocalCopies(
-        const QString& verb, const QList<LocalCopyRequest::Group>& groups, const LocalCopyRequest::Then& then);
-    // Hands `then` the local paths of the items: the others copied here after
-    // the local-copy question, then the local ones as they are; nothing on cancel.
+        const QString& verb, const QList<LocalCopyRequest::Group>& groups, const LocalCopyRequest::Then& then) override;
     void withLocalFiles(const QList<VirtualPath>& items, const PanelModel& panel, const QString& verb,
-        const std::function<void(const QStringList& paths)>& then);
+        const std::function<void(const QStringList& paths)>& then) override;
     // The local-copy question's confirming button: copies, then goes on.
     void confirmLocalCopies();
 
@@ -241,13 +229,11 @@ public:
     QuickAccessPlaces& quickAccess() const { return *m_quickAccess; }
 
     // ---- For the tab's own feature classes
-    // An operation in the operations window whose stop also answers its questions.
     std::shared_ptr<RunningOperation> registerOperation(
-        const QString& title, const QString& destination, const QStringList& measuring);
-    void unmarkEverywhere(const QList<VirtualPath>& items);
-    // Brings both panels up to date after an operation.
+        const QString& title, const QString& destination, const QStringList& measuring) override;
+    void unmarkEverywhere(const QList<VirtualPath>& items) override;
     QCoro::Task<void> refreshPanels(
-        QList<VirtualPath> removed, QList<VirtualPath> added, QList<VirtualPath> unsure, Selection selecting);
+        QList<VirtualPath> removed, QList<VirtualPath> added, QList<VirtualPath> unsure, Selection selecting) override;
 
 signals:
     void activeIsLeftChanged();
@@ -266,6 +252,8 @@ signals:
     void runningOperationsChanged();
 
 private:
+    void operationStarted() override;
+    void operationEnded() override;
     // The first panel that passes `test`: a panel with the keyboard in its preview, then the active, then the other.
     PanelModel* firstPanel(const std::function<bool(const PanelModel&)>& test) const;
     void scheduleStateSave();

@@ -3,8 +3,8 @@
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
-#include "app/tab/AppModel.h"
 #include "app/tab/ErrorText.h"
+#include "app/tab/TabServices.h"
 #include "core/archive/ArchiveCache.h"
 #include "core/archive/ArchiveEditor.h"
 #include "core/base/Outcome.h"
@@ -16,7 +16,11 @@
 
 namespace quon {
 
-ArchiveDeletion::ArchiveDeletion(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+ArchiveDeletion::ArchiveDeletion(
+    TabOperations& operations, FailureAlert& alert, const AppSettings& settings, QObject* parent)
+    : QObject(parent), m_operations(operations), m_alert(alert), m_settings(settings)
+{
+}
 
 std::optional<QString> ArchiveDeletion::refused(const QList<VirtualPath>& items, const PanelModel& panel)
 {
@@ -43,32 +47,32 @@ void ArchiveDeletion::deleteInArchive(const QList<VirtualPath>& sources)
         ? tr("Deleting %1").arg(sources.first().leaf())
         //: Operation title; %1 is the number of entries.
         : tr("Deleting %1 items").arg(sources.size());
-    std::shared_ptr<RunningOperation> operation = m_tab.registerOperation(title, QString(), {});
-    m_tab.unmarkEverywhere(sources);
+    std::shared_ptr<RunningOperation> operation = m_operations.registerOperation(title, QString(), {});
+    m_operations.unmarkEverywhere(sources);
     run(sources, std::move(operation));
 }
 
 QCoro::Task<void> ArchiveDeletion::run(QList<VirtualPath> sources, std::shared_ptr<RunningOperation> operation)
 {
-    const AppModel::Running running(m_tab);
+    const TabOperations::Running running(m_operations);
     const QString archive = sources.first().real;
     QStringList inner;
     for (const VirtualPath& source : sources) {
         if (source.inside)
             inner.append(*source.inside);
     }
-    const QString configured = m_tab.settings().rarBinary();
+    const QString configured = m_settings.rarBinary();
     auto work = outcomeOf(ToolRun::inBackground([inner, archive, configured] {
         ArchiveEditor::deleteEntries(inner, archive, configured);
         return true;
     }));
     const Outcome<bool> done = co_await work;
     if (!done.succeeded())
-        m_tab.setFailure(ErrorText::describe(done.failure));
+        m_alert.setFailure(ErrorText::describe(done.failure));
     // Listed anew whatever happened: a failed rar run may have deleted some.
     auto forgetting = ArchiveCache::shared().forget(archive);
     co_await forgetting;
-    auto refreshing = m_tab.refreshPanels(done.succeeded() ? sources : QList<VirtualPath>(), {}, {}, {});
+    auto refreshing = m_operations.refreshPanels(done.succeeded() ? sources : QList<VirtualPath>(), {}, {}, {});
     co_await refreshing;
     OperationCenter::shared().finish(operation);
 }

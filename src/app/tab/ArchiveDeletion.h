@@ -13,9 +13,11 @@ template<typename T> class Task;
 
 namespace quon {
 
-class AppModel;
+class AppSettings;
+class FailureAlert;
 class PanelModel;
 class RunningOperation;
+class TabOperations;
 
 // Deletes a tab's items inside an archive: the archive is rewritten without
 // them, or the rar tool deletes them, as an operation of its own; then the
@@ -25,7 +27,7 @@ class ArchiveDeletion final : public QObject {
     Q_OBJECT
 
 public:
-    explicit ArchiveDeletion(AppModel& tab);
+    ArchiveDeletion(TabOperations& operations, FailureAlert& alert, const AppSettings& settings, QObject* parent);
 
     // Why `items` of `panel` (some inside an archive) cannot be deleted; nothing when they can.
     static std::optional<QString> refused(const QList<VirtualPath>& items, const PanelModel& panel);
@@ -35,7 +37,9 @@ public:
 private:
     QCoro::Task<void> run(QList<VirtualPath> sources, std::shared_ptr<RunningOperation> operation);
 
-    AppModel& m_tab;
+    TabOperations& m_operations;
+    FailureAlert& m_alert;
+    const AppSettings& m_settings;
 };
 
 } // namespace quon

@@ -1,7 +1,7 @@
 #include "app/tab/DesktopActions.h"
 
 #include "app/panel/PanelModel.h"
-#include "app/tab/AppModel.h"
+#include "app/tab/TabServices.h"
 #include "core/base/FileName.h"
 
 #include <QDBusError>
@@ -17,7 +17,7 @@ const QString objectPath = QStringLiteral("/org/freedesktop/FileManager1");
 
 } // namespace
 
-DesktopActions::DesktopActions(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+DesktopActions::DesktopActions(FailureAlert& alert, QObject* parent) : QObject(parent), m_alert(alert) { }
 
 bool DesktopActions::canReveal(const PanelModel& panel)
 {
@@ -85,14 +85,14 @@ void DesktopActions::call(const QString& method, const QStringList& paths)
     const QDBusConnection bus = m_bus.value_or(QDBusConnection::sessionBus());
     if (!bus.isConnected()) {
         // Without a bus no call would ever finish.
-        m_tab.setFailure(describe(QDBusError(QDBusError::Disconnected, QString())));
+        m_alert.setFailure(describe(QDBusError(QDBusError::Disconnected, QString())));
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, m_timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
         finished->deleteLater();
         if (finished->isError())
-            m_tab.setFailure(describe(finished->error()));
+            m_alert.setFailure(describe(finished->error()));
     });
 }
 

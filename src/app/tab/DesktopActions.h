@@ -9,7 +9,7 @@ class QDBusError;
 
 namespace quon {
 
-class AppModel;
+class FailureAlert;
 class PanelModel;
 
 // Hands a panel's items to the desktop's own file manager over
@@ -23,7 +23,7 @@ class DesktopActions final : public QObject {
 public:
     static constexpr int defaultTimeoutMs = 25000;
 
-    explicit DesktopActions(AppModel& tab);
+    DesktopActions(FailureAlert& alert, QObject* parent);
 
     // A remote place, or the local disk as root, has nothing the desktop can show.
     static bool canReveal(const PanelModel& panel);
@@ -48,7 +48,7 @@ public:
 private:
     void call(const QString& method, const QStringList& paths);
 
-    AppModel& m_tab;
+    FailureAlert& m_alert;
     std::optional<QDBusConnection> m_bus;
     int m_timeoutMs = defaultTimeoutMs;
 };

@@ -2,13 +2,16 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
-#include "app/tab/AppModel.h"
+#include "app/tab/TabServices.h"
 
 #include <QPointer>
 
 namespace quon {
 
-FileSearchEntry::FileSearchEntry(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+FileSearchEntry::FileSearchEntry(const TabPanels& tab, FailureAlert& alert, AppSettings& settings, QObject* parent)
+    : QObject(parent), m_tab(tab), m_alert(alert), m_settings(settings)
+{
+}
 
 bool FileSearchEntry::findsFiles() const
 {
@@ -24,7 +27,7 @@ void FileSearchEntry::requestFileSearch()
     if (const std::optional<SearchResults>& results = panel.search())
         setRequest(FileSearchRequest {QUuid::createUuid(), results->root.display(), results->query});
     else
-        setRequest(FileSearchRequest {QUuid::createUuid(), panel.path(), m_tab.settings().lastFileSearch()});
+        setRequest(FileSearchRequest {QUuid::createUuid(), panel.path(), m_settings.lastFileSearch()});
 }
 
 std::optional<VirtualPath> FileSearchEntry::placeNamed(const PanelModel& panel, const QString& rootText)
@@ -45,10 +48,10 @@ void FileSearchEntry::runFileSearch(const FileSearchQuery& query, const QString&
     const std::optional<VirtualPath> root = placeNamed(panel, rootText);
     if (!root) {
         //: Find Files was given a folder text that names no place; %1 is that text.
-        m_tab.setFailure(tr("Not a folder to search in: %1").arg(rootText));
+        m_alert.setFailure(tr("Not a folder to search in: %1").arg(rootText));
         return;
     }
-    m_tab.settings().setLastFileSearch(query);
+    m_settings.setLastFileSearch(query);
     searchIn(panel, query, *root);
 }
 

@@ -9,8 +9,10 @@
 
 namespace quon {
 
-class AppModel;
+class AppSettings;
+class FailureAlert;
 class PanelModel;
+class TabPanels;
 
 // The tab's way into Find Files: whether it can be offered, the sheet's
 // request slot prefilled from the active panel, and the search the sheet's
@@ -19,7 +21,7 @@ class FileSearchEntry final : public QObject {
     Q_OBJECT
 
 public:
-    explicit FileSearchEntry(AppModel& tab);
+    FileSearchEntry(const TabPanels& tab, FailureAlert& alert, AppSettings& settings, QObject* parent);
 
     // A files tab can search, unless the keyboard is in a preview or the active
     // panel's preview covers the window: Find then searches the preview.
@@ -43,7 +45,9 @@ private:
     // when the text is theirs, else the parsed text.
     static std::optional<VirtualPath> placeNamed(const PanelModel& panel, const QString& rootText);
 
-    AppModel& m_tab;
+    const TabPanels& m_tab;
+    FailureAlert& m_alert;
+    AppSettings& m_settings;
     std::optional<FileSearchRequest> m_request;
 };
 

@@ -9,8 +9,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewChoice.h"
 #include "app/settings/AppSettings.h"
-#include "app/tab/AppModel.h"
-#include "app/tab/TerminalPanes.h"
+#include "app/tab/TabServices.h"
 #include "core/fs/FileStart.h"
 #include "core/fs/PathText.h"
 #include "core/terminal/TerminalLaunch.h"
@@ -105,14 +104,13 @@ QStringList fileNames(const PanelModel& panel)
 
 } // namespace
 
-QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, const MenuItems& chosen)
+QList<ContextMenuEntry> OpenWith::entries(FileLaunching& tab, PanelModel& panel, const MenuItems& chosen)
 {
-    const QPointer<AppModel> tab(&model);
     const QPointer<PanelModel> target(&panel);
     const bool local = panel.location().isLocal();
     const std::optional<KeyStroke> shortcut = firstStroke(QStringLiteral("editor.open"));
-    const auto openSelection = [tab] {
-        if (tab)
+    const auto openSelection = [tab = &tab, target] {
+        if (target)
             tab->openSelection();
     };
     const QString plain = local
@@ -122,7 +120,7 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
         : tr("Open a Copy with the Default App");
     if (chosen.entries.isEmpty() || chosen.folders > 0)
         return {ContextMenuEntry::item(plain, true, openSelection, shortcut)};
-    const AppSettings& settings = model.settings();
+    const AppSettings& settings = tab.settings();
     const QStringList extensions = settings.textExtensions();
     QSet<QString> textExtensions(extensions.begin(), extensions.end());
     const bool few = chosen.entries.size() <= sniffedItems;
@@ -154,8 +152,8 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
             const bool exists = QFileInfo::exists(app);
             const QString title = DesktopApplications::title(app).value_or(PathText::lastComponent(app));
             const ExternalEditor editor {QUuid::createUuid(), QString(), ExternalEditor::Kind::app, app};
-            rules.append(ContextMenuEntry::item(title, exists, [tab, target, editor] {
-                if (tab && target)
+            rules.append(ContextMenuEntry::item(title, exists, [tab = &tab, target, editor] {
+                if (target)
                     open(*tab, *target, editor);
             }));
         }
@@ -165,8 +163,8 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
                 if (editor.kind == ExternalEditor::Kind::app && !editor.trimmedTarget().isEmpty()
                     && !fresh(editor.trimmedTarget()))
                     continue;
-                editing.append(ContextMenuEntry::item(editor.name, editor.isUsable(), [tab, target, editor] {
-                    if (tab && target)
+                editing.append(ContextMenuEntry::item(editor.name, editor.isUsable(), [tab = &tab, target, editor] {
+                    if (target)
                         open(*tab, *target, editor);
                 }));
             }
@@ -181,8 +179,8 @@ QList<ContextMenuEntry> OpenWith::entries(AppModel& model, PanelModel& panel, co
         return result;
     QList<ContextMenuEntry> browsers;
     for (const DesktopApplications::App& browser : DesktopApplications::browsers())
-        browsers.append(ContextMenuEntry::item(browser.name, true, [tab, target, file = browser.desktopFile] {
-            if (tab && target)
+        browsers.append(ContextMenuEntry::item(browser.name, true, [tab = &tab, target, file = browser.desktopFile] {
+            if (target)
                 openInBrowser(*tab, *target, file);
         }));
     if (!browsers.isEmpty())
@@ -222,17 +220,17 @@ OpenWith::DefaultApp OpenWith::defaultApp(const QString& name, const PanelModel&
         app->second};
 }
 
-void OpenWith::open(AppModel& model, PanelModel& panel, const ExternalEditor& editor)
+void OpenWith::open(FileLaunching& tab, PanelModel& panel, const ExternalEditor& editor)
 {
     const QString command = editor.trimmedTarget();
     const QStringList names = fileNames(panel);
     if (command.isEmpty() || names.isEmpty())
         return;
-    const QPointer<AppModel> tab(&model);
+    const QPointer<PanelModel> target(&panel);
     if (editor.kind == ExternalEditor::Kind::app) {
         //: Verb: opening remote or archived files, asked before copying them here
-        withLocalFiles(model, names, panel, tr("Open"), [tab, command](const QStringList& paths) {
-            if (tab)
+        withLocalFiles(tab, names, panel, tr("Open"), [tab = &tab, target, command](const QStringList& paths) {
+            if (target)
                 tab->launch(paths, command);
         });
         return;
@@ -242,34 +240,34 @@ void OpenWith::open(AppModel& model, PanelModel& panel, const ExternalEditor& ed
         QStringList paths;
         for (const QString& name : names)
             paths.append(panel.itemLocation(name).real);
-        model.terminals().openTerminalTab(
-            TerminalLaunch::remoteEditor(command, paths, *host, panel.location().real, shell));
+        tab.openTerminalTab(TerminalLaunch::remoteEditor(command, paths, *host, panel.location().real, shell));
         return;
     }
     const std::optional<QString> folder
         = panel.location().isLocal() ? std::optional(panel.location().real) : std::nullopt;
     //: Verb: editing remote or archived files, asked before copying them here
-    withLocalFiles(model, names, panel, tr("Edit"), [tab, command, folder, shell](const QStringList& paths) {
-        if (!tab || paths.isEmpty())
-            return;
-        const QString directory = folder.value_or(PathText::deletingLastComponent(paths.first()));
-        tab->terminals().openTerminalTab(TerminalLaunch::editor(command, paths, directory, shell));
-    });
+    withLocalFiles(
+        tab, names, panel, tr("Edit"), [tab = &tab, target, command, folder, shell](const QStringList& paths) {
+            if (!target || paths.isEmpty())
+                return;
+            const QString directory = folder.value_or(PathText::deletingLastComponent(paths.first()));
+            tab->openTerminalTab(TerminalLaunch::editor(command, paths, directory, shell));
+        });
 }
 
-void OpenWith::openInBrowser(AppModel& model, PanelModel& panel, const QString& browser)
+void OpenWith::openInBrowser(FileLaunching& tab, PanelModel& panel, const QString& browser)
 {
     const QStringList names = fileNames(panel);
     if (names.isEmpty())
         return;
-    const QPointer<AppModel> tab(&model);
-    withLocalFiles(model, names, panel, tr("Open"), [tab, browser](const QStringList& paths) {
-        if (tab)
+    const QPointer<PanelModel> target(&panel);
+    withLocalFiles(tab, names, panel, tr("Open"), [tab = &tab, target, browser](const QStringList& paths) {
+        if (target)
             tab->launch(paths, browser);
     });
 }
 
-void OpenWith::withLocalFiles(AppModel& tab, const QStringList& names, PanelModel& panel, const QString& verb,
+void OpenWith::withLocalFiles(FileLaunching& tab, const QStringList& names, PanelModel& panel, const QString& verb,
     const std::function<void(const QStringList& paths)>& then)
 {
     QList<VirtualPath> items;

@@ -10,7 +10,7 @@
 
 namespace quon {
 
-class AppModel;
+class FileLaunching;
 class PanelModel;
 struct MenuItems;
 
@@ -27,11 +27,12 @@ public:
     // Up to this many items are judged by their content; more by names alone.
     static constexpr qsizetype sniffedItems = 32;
 
-    static QList<ContextMenuEntry> entries(AppModel& tab, PanelModel& panel, const MenuItems& chosen);
+    // A tab's panel lives as long as the tab: the entries hold on to the panel only.
+    static QList<ContextMenuEntry> entries(FileLaunching& tab, PanelModel& panel, const MenuItems& chosen);
     // The panel's actionable items that are not folders, with an editor.
-    static void open(AppModel& tab, PanelModel& panel, const ExternalEditor& editor);
+    static void open(FileLaunching& tab, PanelModel& panel, const ExternalEditor& editor);
     // The same with a browser's desktop file.
-    static void openInBrowser(AppModel& tab, PanelModel& panel, const QString& browser);
+    static void openInBrowser(FileLaunching& tab, PanelModel& panel, const QString& browser);
 
 private:
     // The submenu's first item: its title, and the desktop file of the application it names.
@@ -42,7 +43,7 @@ private:
     static DefaultApp defaultApp(const QString& name, const PanelModel& panel, bool sniffed);
     // A desktop entry's identity: its file's name, which a user's own copy shares with the one it overrides.
     static QString entryId(const QString& desktopFile);
-    static void withLocalFiles(AppModel& tab, const QStringList& names, PanelModel& panel, const QString& verb,
+    static void withLocalFiles(FileLaunching& tab, const QStringList& names, PanelModel& panel, const QString& verb,
         const std::function<void(const QStringList& paths)>& then);
 };
 

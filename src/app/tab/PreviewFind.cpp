@@ -2,12 +2,12 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewSearch.h"
-#include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
+#include "app/tab/TabServices.h"
 
 namespace quon::PreviewFind {
 
-void find(AppModel& tab)
+void find(FindTargets& tab)
 {
     if (tab.fileSearch().findsFiles())
         tab.fileSearch().requestFileSearch();
@@ -15,24 +15,24 @@ void find(AppModel& tab)
         openBar(tab);
 }
 
-void openBar(AppModel& tab)
+void openBar(FindTargets& tab)
 {
     if (PanelModel* panel = tab.searchablePanel())
         panel->openFindBar();
 }
 
-bool canStep(const AppModel& tab)
+bool canStep(const FindTargets& tab)
 {
     return tab.searchedPanel() != nullptr;
 }
 
-void next(AppModel& tab)
+void next(FindTargets& tab)
 {
     if (PanelModel* panel = tab.searchedPanel())
         panel->previewSearch().next();
 }
 
-void previous(AppModel& tab)
+void previous(FindTargets& tab)
 {
     if (PanelModel* panel = tab.searchedPanel())
         panel->previewSearch().previous();

@@ -5,8 +5,8 @@
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
-#include "app/tab/AppModel.h"
 #include "app/tab/ErrorText.h"
+#include "app/tab/TabServices.h"
 #include "core/base/Outcome.h"
 #include "core/fs/DirectorySizeCache.h"
 #include "core/fs/PathText.h"
@@ -28,11 +28,15 @@ QString realFolder(const PanelModel& panel)
 
 } // namespace
 
-RarRequests::RarRequests(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+RarRequests::RarRequests(
+    TabPanels& tab, TabOperations& operations, FailureAlert& alert, AppSettings& settings, QObject* parent)
+    : QObject(parent), m_tab(tab), m_operations(operations), m_alert(alert), m_settings(settings)
+{
+}
 
 std::optional<QString> RarRequests::tool() const
 {
-    return RarArchiver::locate(m_tab.settings().rarBinary());
+    return RarArchiver::locate(m_settings.rarBinary());
 }
 
 void RarRequests::setRequest(const std::optional<RarRequest>& request)
@@ -48,15 +52,15 @@ void RarRequests::requestRar(PanelModel& panel)
     const std::optional<QString> binary = tool();
     if (!binary) {
         //: %1 is the preferences file; “rarBinary” is the name of the setting in it and stays as it is.
-        m_tab.setFailure(tr("rar was not found. Install RARLAB's rar command-line tool, or, with Quondeck closed, "
-                            "set its path as “rarBinary” in %1.")
-                             .arg(UserDefaults::standardPath()));
+        m_alert.setFailure(tr("rar was not found. Install RARLAB's rar command-line tool, or, with Quondeck closed, "
+                              "set its path as “rarBinary” in %1.")
+                               .arg(UserDefaults::standardPath()));
         return;
     }
     const QStringList paths = panel.actionablePaths();
     if (paths.isEmpty() || !panel.location().isLocal())
         return;
-    const PanelModel& other = &panel == &m_tab.left() ? m_tab.right() : m_tab.left();
+    const PanelModel& other = m_tab.opposite(panel);
     RarRequest request;
     request.id = QUuid::createUuid();
     request.binary = *binary;
@@ -64,24 +68,24 @@ void RarRequests::requestRar(PanelModel& panel)
     request.entries = panel.actionableEntries();
     request.directory = other.location().isLocal() ? realFolder(other) : realFolder(panel);
     request.name = RarArchiver::archiveName(paths, QDateTime::currentDateTime());
-    request.options = m_tab.settings().rarOptions();
+    request.options = m_settings.rarOptions();
     setRequest(request);
 }
 
 void RarRequests::confirmRar(RarRequest request, const QString& archive, const RarArchiver::Options& options)
 {
     setRequest(std::nullopt);
-    m_tab.settings().setRarOptions(options);
+    m_settings.setRarOptions(options);
     const std::shared_ptr<RunningOperation> operation
         //: Operation title; %1 is the new archive's name.
-        = m_tab.registerOperation(tr("Compressing to %1").arg(PathText::lastComponent(archive)), archive, {});
+        = m_operations.registerOperation(tr("Compressing to %1").arg(PathText::lastComponent(archive)), archive, {});
     run(request, archive, options, operation);
 }
 
 QCoro::Task<void> RarRequests::run(
     RarRequest request, QString archive, RarArchiver::Options options, std::shared_ptr<RunningOperation> operation)
 {
-    const AppModel::Running running(m_tab);
+    const TabOperations::Running running(m_operations);
     QFuture<QString> work;
     {
         const OperationControl::Scope scope(operation->control());
@@ -91,7 +95,7 @@ QCoro::Task<void> RarRequests::run(
     const Outcome<QString> done = co_await settling;
     if (!done.succeeded()) {
         if (!isCancellation(done.failure))
-            m_tab.setFailure(ErrorText::describe(done.failure));
+            m_alert.setFailure(ErrorText::describe(done.failure));
         OperationCenter::shared().finish(operation);
         co_return;
     }

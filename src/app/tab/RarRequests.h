@@ -12,9 +12,12 @@ template<typename T> class Task;
 
 namespace quon {
 
-class AppModel;
+class AppSettings;
+class FailureAlert;
 class PanelModel;
 class RunningOperation;
+class TabOperations;
+class TabPanels;
 
 // Makes RAR archives from a tab's local items with the rar tool: raises the
 // request the RAR sheet shows, then runs the confirmed one as an operation
@@ -24,7 +27,7 @@ class RarRequests final : public QObject {
     Q_OBJECT
 
 public:
-    explicit RarRequests(AppModel& tab);
+    RarRequests(TabPanels& tab, TabOperations& operations, FailureAlert& alert, AppSettings& settings, QObject* parent);
 
     // The tool the menu and the request use, if one is found.
     std::optional<QString> tool() const;
@@ -47,7 +50,10 @@ private:
         RarRequest request, QString archive, RarArchiver::Options options, std::shared_ptr<RunningOperation> operation);
     void showArchive(const QString& archive);
 
-    AppModel& m_tab;
+    TabPanels& m_tab;
+    TabOperations& m_operations;
+    FailureAlert& m_alert;
+    AppSettings& m_settings;
     std::optional<RarRequest> m_request;
 };
 

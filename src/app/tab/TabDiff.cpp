@@ -1,9 +1,7 @@
 #include "app/tab/TabDiff.h"
 
-#include "app/git/DiffSession.h"
-#include "app/git/DiffWindow.h"
 #include "app/panel/PanelModel.h"
-#include "app/tab/AppModel.h"
+#include "app/tab/TabServices.h"
 #include "core/fs/PathText.h"
 #include "core/fs/Scratch.h"
 
@@ -25,11 +23,8 @@ QString folderOfFirst(const QStringList& copies)
 
 } // namespace
 
-TabDiff::TabDiff(AppModel& tab)
-    : QObject(&tab), open([](DiffRunner::Mode mode, const QString& left, const QString& right) {
-          DiffWindows::show(new DiffSession(mode, left, right));
-      }),
-      m_tab(tab)
+TabDiff::TabDiff(TabPanels& tab, LocalCopies& copies, FailureAlert& alert, QObject* parent)
+    : QObject(parent), m_tab(tab), m_copies(copies), m_alert(alert)
 {
 }
 
@@ -65,11 +60,11 @@ void TabDiff::diffFile()
     const std::optional<QString> right = b.isLocal() ? std::optional(b.real) : std::nullopt;
     QList<LocalCopyRequest::Group> groups;
     if (!left)
-        groups.append(m_tab.copyGroup({a}, active));
+        groups.append(m_copies.copyGroup({a}, active));
     if (!right && found)
-        groups.append(m_tab.copyGroup({b}, other));
+        groups.append(m_copies.copyGroup({b}, other));
     const QPointer<TabDiff> self(this);
-    m_tab.withLocalCopies(verb(), groups, [self, left, right, name, found](const QList<QStringList>& copies) {
+    m_copies.withLocalCopies(verb(), groups, [self, left, right, name, found](const QList<QStringList>& copies) {
         if (!self)
             return;
         qsizetype next = 0;
@@ -100,13 +95,13 @@ void TabDiff::diffFolders(DiffRunner::Mode mode)
                 items.append(panel.itemLocation(entry.name));
         if (items.isEmpty()) {
             //: A comparison refused: %1 is a place that shows nothing to compare.
-            m_tab.setFailure(tr("Nothing to diff in %1.").arg(panel.path()));
+            m_alert.setFailure(tr("Nothing to diff in %1.").arg(panel.path()));
             return;
         }
-        groups.append(m_tab.copyGroup(items, panel));
+        groups.append(m_copies.copyGroup(items, panel));
     }
     const QPointer<TabDiff> self(this);
-    m_tab.withLocalCopies(
+    m_copies.withLocalCopies(
         verb(), groups, [self, mode, left = sides[0], right = sides[1]](const QList<QStringList>& copies) {
             if (!self)
                 return;

@@ -7,7 +7,9 @@
 
 namespace quon {
 
-class AppModel;
+class FailureAlert;
+class LocalCopies;
+class TabPanels;
 
 // Compares what the two panels of a tab show: the file under the active
 // panel's cursor with the file of that name in the other panel, or the two
@@ -17,12 +19,13 @@ class TabDiff final : public QObject {
     Q_OBJECT
 
 public:
-    // Shows a comparison: a diff window unless a test puts something else.
+    // Shows a comparison.
     using Open = std::function<void(DiffRunner::Mode mode, const QString& left, const QString& right)>;
 
-    explicit TabDiff(AppModel& tab);
+    TabDiff(TabPanels& tab, LocalCopies& copies, FailureAlert& alert, QObject* parent);
 
-    Open open;
+    // Installed by the tab's view: a diff window; a test puts something else.
+    Open open = [](DiffRunner::Mode, const QString&, const QString&) {};
 
     void diff(DiffRunner::Mode mode);
 
@@ -34,7 +37,9 @@ private:
     void diffFile();
     void diffFolders(DiffRunner::Mode mode);
 
-    AppModel& m_tab;
+    TabPanels& m_tab;
+    LocalCopies& m_copies;
+    FailureAlert& m_alert;
 };
 
 } // namespace quon

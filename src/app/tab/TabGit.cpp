@@ -1,12 +1,12 @@
 #include "app/tab/TabGit.h"
 
 #include "app/panel/PanelModel.h"
-#include "app/tab/AppModel.h"
+#include "app/tab/TabServices.h"
 #include "core/git/GitTrust.h"
 
 namespace quon {
 
-TabGit::TabGit(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+TabGit::TabGit(TabPanels& tab, FailureAlert& alert, QObject* parent) : QObject(parent), m_tab(tab), m_alert(alert) { }
 
 void TabGit::setGitCommit(const std::optional<GitCommitRequest>& request)
 {
@@ -50,7 +50,7 @@ void TabGit::run(GitAction action, const std::optional<GitSteps>& steps, PanelMo
     if (!panel.repository())
         return;
     const QString root = panel.repository()->root;
-    const QPointer<PanelModel> other(&panel == &m_tab.left() ? &m_tab.right() : &m_tab.left());
+    const QPointer<PanelModel> other(&m_tab.opposite(panel));
     panel.runGit(action, steps, std::nullopt, [other, root, ended = std::move(ended)](const GitRun::State& state) {
         if (ended)
             ended(state);
@@ -75,12 +75,12 @@ void TabGit::commit(const QList<GitChange>& chosen, const QString& message, bool
     // Another repository at the same place, or none: its files are not the ones the user picked.
     if (!now || now->root != request.repository.root || now->gitDirectory != request.repository.gitDirectory) {
         //: The commit sheet was answered after its panel went to another folder.
-        m_tab.setFailure(tr("The panel has left the repository; nothing was committed."));
+        m_alert.setFailure(tr("The panel has left the repository; nothing was committed."));
         return;
     }
     if (!panel->repositoryTrusted()) {
         //: A commit refused because the repository is not trusted (any more).
-        m_tab.setFailure(tr("Pull, commit and push are off until you trust this repository"));
+        m_alert.setFailure(tr("Pull, commit and push are off until you trust this repository"));
         return;
     }
     const QString root = request.repository.root;

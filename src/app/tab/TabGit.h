@@ -12,8 +12,9 @@
 
 namespace quon {
 
-class AppModel;
+class FailureAlert;
 class PanelModel;
+class TabPanels;
 
 // The git side of a tab: runs pull and push in a panel's repository, opens
 // the commit sheet and runs its answer, refreshes the other panel when it
@@ -22,7 +23,7 @@ class TabGit final : public QObject {
     Q_OBJECT
 
 public:
-    explicit TabGit(AppModel& tab);
+    TabGit(TabPanels& tab, FailureAlert& alert, QObject* parent);
 
     // The commit sheet's slot.
     const std::optional<GitCommitRequest>& gitCommit() const { return m_commit; }
@@ -47,7 +48,8 @@ private:
     void run(GitAction action, const std::optional<GitSteps>& steps, PanelModel& panel,
         std::function<void(const GitRun::State&)> ended);
 
-    AppModel& m_tab;
+    TabPanels& m_tab;
+    FailureAlert& m_alert;
     std::optional<GitCommitRequest> m_commit;
     QHash<QString, QString> m_drafts; // by repository root: messages not committed yet
 };

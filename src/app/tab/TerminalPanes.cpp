@@ -4,7 +4,7 @@
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
 #include "app/shell/TabTitle.h"
-#include "app/tab/AppModel.h"
+#include "app/tab/TabServices.h"
 #include "app/tab/TabState.h"
 #include "app/terminal/TerminalSession.h"
 
@@ -26,7 +26,10 @@ TerminalLaunch homeShell()
 
 } // namespace
 
-TerminalPanes::TerminalPanes(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+TerminalPanes::TerminalPanes(const TabPanels& tab, AppSettings& settings, QObject* parent)
+    : QObject(parent), m_tab(tab), m_settings(settings)
+{
+}
 
 TerminalPanes::~TerminalPanes()
 {
@@ -103,7 +106,7 @@ void TerminalPanes::splitTerminal(Qt::Orientation axis)
     const std::optional<QString> shellFolder = pane->launch().isLocalShell() ? pane->currentDirectory() : std::nullopt;
     const QString folder = shellFolder.value_or(pane->launch().directory.value_or(TabState::homeFolder()));
     setSplit(axis);
-    add(new TerminalSession(titledByHome(TerminalLaunch::shell(folder, userShell())), m_tab.settings(), this));
+    add(new TerminalSession(titledByHome(TerminalLaunch::shell(folder, userShell())), m_settings, this));
 }
 
 void TerminalPanes::closePane(TerminalSession* pane, bool confirmed)

@@ -12,8 +12,9 @@ class QAction;
 
 namespace quon {
 
-class AppModel;
+class AppSettings;
 class PanelModel;
+class TabPanels;
 class TerminalSession;
 
 // A tab's terminal side: its panes in display order (one, or two split side
@@ -26,7 +27,7 @@ class TerminalPanes final : public QObject {
 public:
     using Confirm = std::function<void(const QString& title, const QString& message, std::function<void()> confirm)>;
 
-    explicit TerminalPanes(AppModel& tab);
+    TerminalPanes(const TabPanels& tab, AppSettings& settings, QObject* parent);
     // Ends every program that still runs.
     ~TerminalPanes() override;
 
@@ -77,7 +78,8 @@ private:
     void remove(TerminalSession* pane);
     std::optional<QString> folderOf(const TerminalSession& pane) const;
 
-    AppModel& m_tab;
+    const TabPanels& m_tab;
+    AppSettings& m_settings;
     QList<TerminalSession*> m_terminals;
     Qt::Orientation m_split = Qt::Horizontal;
     TerminalSession* m_active = nullptr;

@@ -2,8 +2,8 @@
 
 #include "app/panel/MenuItems.h"
 #include "app/panel/PanelModel.h"
-#include "app/tab/AppModel.h"
 #include "app/tab/ErrorText.h"
+#include "app/tab/TabServices.h"
 #include "core/base/Outcome.h"
 #include "core/fs/MountTable.h"
 #include "core/fs/PathText.h"
@@ -26,7 +26,10 @@ bool isGone(const QString& volume, const MountTable& mounts)
 
 } // namespace
 
-VolumeEjection::VolumeEjection(AppModel& tab) : QObject(&tab), m_tab(tab) { }
+VolumeEjection::VolumeEjection(const TabPanels& tab, TabOperations& operations, FailureAlert& alert, QObject* parent)
+    : QObject(parent), m_tab(tab), m_operations(operations), m_alert(alert)
+{
+}
 
 QStringList VolumeEjection::ejectableVolumes(const PanelModel& panel, const MenuItems& items)
 {
@@ -46,7 +49,7 @@ void VolumeEjection::eject(const QStringList& volumes)
 
 QCoro::Task<void> VolumeEjection::run(QStringList volumes)
 {
-    const AppModel::Running running(m_tab);
+    const TabOperations::Running running(m_operations);
     QStringList failures;
     for (const QString& volume : volumes) {
         const Outcome<void> outcome = co_await outcomeOf(Volumes::eject(volume));
@@ -58,7 +61,7 @@ QCoro::Task<void> VolumeEjection::run(QStringList volumes)
         update(*panel, volumes);
     if (!failures.isEmpty())
         //: Alert text; %1 is one line per volume: its name in quotation marks, a colon and the reason.
-        m_tab.setFailure(tr("Could not eject %1").arg(failures.join(u'\n')));
+        m_alert.setFailure(tr("Could not eject %1").arg(failures.join(u'\n')));
 }
 
 void VolumeEjection::update(PanelModel& panel, const QStringList& volumes)

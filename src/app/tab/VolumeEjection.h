@@ -9,8 +9,10 @@ template<typename T> class Task;
 
 namespace quon {
 
-class AppModel;
+class FailureAlert;
 class PanelModel;
+class TabOperations;
+class TabPanels;
 struct MenuItems;
 
 // Unplugs volumes from a tab's panels: ejects them one at a time, then brings
@@ -20,7 +22,7 @@ class VolumeEjection final : public QObject {
     Q_OBJECT
 
 public:
-    explicit VolumeEjection(AppModel& tab);
+    VolumeEjection(const TabPanels& tab, TabOperations& operations, FailureAlert& alert, QObject* parent);
 
     // The panel's actionable items that are volumes the user may eject, in order.
     static QStringList ejectableVolumes(const PanelModel& panel, const MenuItems& items);
@@ -33,7 +35,9 @@ private:
     // panel on that folder reads it again, or drops the search hits that are gone.
     static void update(PanelModel& panel, const QStringList& volumes);
 
-    AppModel& m_tab;
+    const TabPanels& m_tab;
+    TabOperations& m_operations;
+    FailureAlert& m_alert;
 };
 
 } // namespace quon

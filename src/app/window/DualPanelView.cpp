@@ -6,6 +6,8 @@
 #include "app/commands/QuickAccessPlaces.h"
 #include "app/filelist/PaneSplit.h"
 #include "app/filelist/PanelActions.h"
+#include "app/git/DiffSession.h"
+#include "app/git/DiffWindow.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemoteDialogs.h"
 #include "app/settings/AppSettings.h"
@@ -13,6 +15,7 @@
 #include "app/settings/Theme.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/DesktopActions.h"
+#include "app/tab/TabDiff.h"
 #include "app/tab/TabGit.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/TerminalPanesView.h"
@@ -57,6 +60,9 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     TabDialogs::install(*m_modals, model);
     RemoteDialogs::install(*m_modals, model);
     m_modals->add(newFolderDialog(model));
+    model.diffs().open = [](DiffRunner::Mode mode, const QString& left, const QString& right) {
+        DiffWindows::show(new DiffSession(mode, left, right));
+    };
     m_modals->setActive(isActive);
     m_left = new PanelView(model.left(), PanelSide::left, actions(model.left(), true), settings, git(model.left()));
     m_right

@@ -8,12 +8,12 @@
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
-#include "app/shell/AppDelegate.h"
 #include "app/shell/TabsModel.h"
 #include "app/shell/TabsModelList.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/FileOpener.h"
 #include "app/tab/PreviewFind.h"
+#include "app/tab/ProgramShell.h"
 #include "app/window/MainWindowState.h"
 #include "app/window/TabContainer.h"
 
@@ -79,7 +79,7 @@ void MainWindow::watchFind(TabsModel& tabs)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!AppDelegate::shouldTerminate()) {
+    if (!ProgramShell::current().shouldTerminate()) {
         event->ignore();
         return;
     }

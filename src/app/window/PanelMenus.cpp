@@ -13,6 +13,7 @@
 #include "app/tab/AppModel.h"
 #include "app/tab/DesktopActions.h"
 #include "app/tab/OpenWith.h"
+#include "app/tab/ProgramShell.h"
 #include "app/tab/RarRequests.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/tab/VolumeEjection.h"

@@ -137,7 +137,7 @@ TEST_F(RemotePlacesTest, DisconnectKeepsTheSessionWhileAnyPanelOfAnyTabShowsTheH
     AppModel other(initial, settings.get());
     // What the tab list installs: each tab sees both.
     for (AppModel* each : {tab, &other})
-        each->remotePlaces().everyTab = [&] { return QList<const AppModel*> {tab, &other}; };
+        each->remotePlaces().everyTab = [&] { return QList<const TabPanels*> {tab, &other}; };
     other.start();
     ASSERT_TRUE(turnedUntil([&] { return !other.left().isNavigating(); }));
     const VirtualPath remoteHome(host(), home());

@@ -69,7 +69,10 @@ protected:
     // The program's askpass server, asking on the tab `asker` gives.
     static void startAskpass(std::function<AppModel*()> asker)
     {
-        AskpassQueue::start(test::builtProgram(QStringLiteral("quon-askpass")), std::move(asker));
+        AskpassQueue::start(test::builtProgram(QStringLiteral("quon-askpass")), [asker = std::move(asker)] {
+            AppModel* tab = asker();
+            return tab ? &tab->askpassQueue() : nullptr;
+        });
         ASSERT_TRUE(SSHAskpass::shared());
     }
     // This program's children named `name`.

@@ -84,7 +84,7 @@ TEST_F(TabsModelTest, NewTabsOpenBesideTheSelectedOneOnItsPlaces)
     EXPECT_EQ(made->tabState().leftHome, a.leftHome);
     EXPECT_EQ(made->mode(), AppMode::files);
     // A disconnect in any tab, saved or new, sees the panels of all three.
-    const QList<const AppModel*> all(model.tabs().cbegin(), model.tabs().cend());
+    const QList<const TabPanels*> all(model.tabs().cbegin(), model.tabs().cend());
     for (const AppModel* tab : model.tabs())
         EXPECT_EQ(tab->remotePlaces().everyTab(), all);
     // Going to a files tab cycles through them, the selected one last.

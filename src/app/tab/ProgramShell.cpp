@@ -1,0 +1,31 @@
+#include "app/tab/ProgramShell.h"
+
+#include <QCoreApplication>
+
+namespace quon {
+
+namespace {
+
+// Nothing holds the program before the shell has taken over.
+class EndingAtOnce final : public ProgramShell {
+public:
+    bool shouldTerminate() override { return true; }
+    void quit() override { QCoreApplication::quit(); }
+};
+
+EndingAtOnce endingAtOnce;
+ProgramShell* installedShell = nullptr;
+
+} // namespace
+
+ProgramShell& ProgramShell::current()
+{
+    return installedShell ? *installedShell : endingAtOnce;
+}
+
+void ProgramShell::install(ProgramShell* shell)
+{
+    installedShell = shell;
+}
+
+} // namespace quon
