@@ -11,6 +11,7 @@ namespace {
 
 constexpr qsizetype keptCapacity = 1 << 20;
 constexpr qint64 compactAfter = 65536;
+constexpr qint64 readAhead = 32768;
 
 QString headerText(QByteArrayView header)
 {
@@ -64,8 +65,12 @@ void TDSResponseStream::fetch(qint64 upTo)
         throw SQLError::unsupported(u"a value larger than 256 MiB"_s);
     const qint64 size = m_buffer.size();
     // Read at least as much again as is still unparsed, so that a long token
-    // is parsed a logarithmic number of times; never past the token limit.
-    const qint64 target = std::max(upTo, std::min(size + std::max<qint64>(1, size - m_offset), m_offset + tokenLimit));
+    // is parsed a logarithmic number of times, and a token cut at a packet's
+    // end waits for several packets, not one, as each wait costs a throw;
+    // never past the token limit.
+    const qint64 unparsed = size - m_offset;
+    const qint64 ahead = unparsed > 0 ? std::max(unparsed, readAhead) : 1;
+    const qint64 target = std::max(upTo, std::min(size + ahead, m_offset + tokenLimit));
     do {
         const TDSPacketHeader packet = m_source(m_buffer);
         if (packet.type != quint8(TDSPacketType::tabularResult))
