@@ -123,18 +123,32 @@ QList<SQLResult> selectRows(int port, bool tls, int limit)
     return select(port, tls, limit, std::min(limit, rowCount));
 }
 
-// One value of 50, 100 and 200 MB, each from a peer of its own started for it.
+// This process's processor time so far, user and system.
+double cpuMs()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// One value of 50, 100 and 200 MB, each from a peer of its own started for
+// it; its processor time per MB, which a loaded machine stretches less than
+// the wall time.
 void oneLargeValue(int peerCore)
 {
-    double firstMsPerMB = 0;
+    constexpr int valueRounds = 3;
+    double firstPerMB = 0;
     for (const int megabytes : {50, 100, 200}) {
         const TDSPeerProcess peer = startPeer(u"blob:"_s + QString::number(megabytes * 1000000), false, peerCore);
-        const double ms = bench::medianMs(3, [&] { select(peer.port(), false, 1, 1); });
-        const double perMB = ms / megabytes;
-        if (firstMsPerMB == 0)
-            firstMsPerMB = perMB;
-        std::printf("tds: one varbinary(max) of %d MB: %.0f ms, %.2f ms per MB (%.2fx that of 50 MB)\n", megabytes, ms,
-            perMB, perMB / firstMsPerMB);
+        const double cpuBefore = cpuMs();
+        const double ms = bench::medianMs(valueRounds, [&] { select(peer.port(), false, 1, 1); });
+        const double cpu = (cpuMs() - cpuBefore) / valueRounds;
+        const double perMB = cpu / megabytes;
+        if (firstPerMB == 0)
+            firstPerMB = perMB;
+        std::printf("tds: one varbinary(max) of %d MB: %.0f ms, cpu %.0f ms, %.2f ms per MB (%.2fx that of 50 MB)\n",
+            megabytes, ms, cpu, perMB, perMB / firstPerMB);
     }
 }
 
