@@ -6,7 +6,8 @@
 // reaped), so that this process's peak RSS is the client's. The client and
 // tsql run on one core, the peers on another (QUON_BENCH_CORES="client,peer").
 // Targets: time ratio to tsql at most 1.0; the full decode's peak RSS at most
-// 1.5x the result's size.
+// 1.5x the result's size. Then one varbinary(max) value of 50, 100 and 200 MB
+// side by side: a linear decode takes the same time per MB at each size.
 #include "core/sql/tds/TDSConnection.h"
 #include "support/Peer.h"
 #include "support/TDSPeerProcess.h"
@@ -45,15 +46,15 @@ void pinTo(int core)
         std::perror("tds: sched_setaffinity");
 }
 
-// The peer serving the rows, with TLS (its ENCRYPTION answer 01) or without (02).
-TDSPeerProcess startPeer(bool tls, int core)
+// A peer answering with `reply` (tds-peer's --reply), with TLS (its ENCRYPTION answer 01) or without (02).
+TDSPeerProcess startPeer(const QString& reply, bool tls, int core)
 {
     const PeerTLS& certificates = TestCertificates::shared().localhost;
     return TDSPeerProcess(u"taskset"_s,
         {u"-c"_s, QString::number(core), QStringLiteral(QUON_TDS_PEER),
-            bench::scratchFolder() + (tls ? u"/tds-peer-tls.log"_s : u"/tds-peer-plain.log"_s), u"--reply"_s,
-            u"rows:"_s + QString::number(rowCount), u"--encryption"_s, tls ? u"01"_s : u"02"_s, u"--certificate"_s,
-            certificates.certificate, u"--key"_s, certificates.key});
+            bench::scratchFolder() + (tls ? u"/tds-peer-tls.log"_s : u"/tds-peer-plain.log"_s), u"--reply"_s, reply,
+            u"--encryption"_s, tls ? u"01"_s : u"02"_s, u"--certificate"_s, certificates.certificate, u"--key"_s,
+            certificates.key});
 }
 
 // A freetds.conf with the sections "plain" and "tls"; its path.
@@ -104,16 +105,51 @@ double resultMiB(const QList<SQLResult>& results)
     return bytes / (1 << 20);
 }
 
-QList<SQLResult> select(int port, bool tls, int limit)
+// The rows of the peer's reply, as many as `limit` lets through; `expected` of them.
+QList<SQLResult> select(int port, bool tls, int limit, qsizetype expected)
 {
     ConnectRequest request(
         u"localhost"_s, port, u"bench"_s, u"secret"_s, std::nullopt, tls ? TLSMode::require : TLSMode::disable, 30);
     const auto connection = TDSConnection::open(request);
     QList<SQLResult> results = connection->run(u"SELECT id, name, amount, at, blob FROM orders"_s, limit);
-    if (results.isEmpty() || results.first().rows.size() != std::min(limit, rowCount))
+    if (results.isEmpty() || results.first().rows.size() != expected)
         std::abort();
     connection->close();
     return results;
+}
+
+QList<SQLResult> selectRows(int port, bool tls, int limit)
+{
+    return select(port, tls, limit, std::min(limit, rowCount));
+}
+
+// This process's processor time so far, user and system.
+double cpuMs()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// One value of 50, 100 and 200 MB, each from a peer of its own started for
+// it; its processor time per MB, which a loaded machine stretches less than
+// the wall time.
+void oneLargeValue(int peerCore)
+{
+    constexpr int valueRounds = 3;
+    double firstPerMB = 0;
+    for (const int megabytes : {50, 100, 200}) {
+        const TDSPeerProcess peer = startPeer(u"blob:"_s + QString::number(megabytes * 1000000), false, peerCore);
+        const double cpuBefore = cpuMs();
+        const double ms = bench::medianMs(valueRounds, [&] { select(peer.port(), false, 1, 1); });
+        const double cpu = (cpuMs() - cpuBefore) / valueRounds;
+        const double perMB = cpu / megabytes;
+        if (firstPerMB == 0)
+            firstPerMB = perMB;
+        std::printf("tds: one varbinary(max) of %d MB: %.0f ms, cpu %.0f ms, %.2f ms per MB (%.2fx that of 50 MB)\n",
+            megabytes, ms, cpu, perMB, perMB / firstPerMB);
+    }
 }
 
 } // namespace
@@ -124,15 +160,16 @@ int main(int argc, char** argv)
     const auto [clientCore, peerCore] = cores();
     std::printf("tds: load average %s; client and tsql on core %d, peers on core %d\n",
         qPrintable(bench::loadAverage()), clientCore, peerCore);
-    const TDSPeerProcess plainPeer = startPeer(false, peerCore);
-    const TDSPeerProcess tlsPeer = startPeer(true, peerCore);
+    const QString rows = u"rows:"_s + QString::number(rowCount);
+    const TDSPeerProcess plainPeer = startPeer(rows, false, peerCore);
+    const TDSPeerProcess tlsPeer = startPeer(rows, true, peerCore);
     pinTo(clientCore);
     const QString conf = freetdsConf(plainPeer.port(), tlsPeer.port());
     const QString query = bench::scratchFolder() + u"/select.sql"_s;
     bench::shell(u"printf 'SELECT id, name, amount, at, blob FROM orders\\ngo\\n' > "_s + query);
     for (const bool tls : {false, true}) {
         const int port = tls ? tlsPeer.port() : plainPeer.port();
-        const double limited = bench::medianMs(rounds, [&] { select(port, tls, 100); });
+        const double limited = bench::medianMs(rounds, [&] { selectRows(port, tls, 100); });
         std::printf("tds: %s, limit 100: %.0f ms\n", tls ? "TLS" : "plain", limited);
     }
     std::printf("tds: peak RSS with limit 100: %.0f MiB\n", peakMiB());
@@ -140,14 +177,14 @@ int main(int argc, char** argv)
         const int port = tls ? tlsPeer.port() : plainPeer.port();
         const QString tsql = tsqlCommand(conf, tls ? u"tls"_s : u"plain"_s, query);
         const bench::Paired times = bench::alternate(
-            rounds, [&] { select(port, tls, rowCount); }, tsql);
+            rounds, [&] { selectRows(port, tls, rowCount); }, tsql);
         bench::report(tls ? u"tds: TLS, all 1,000,000 rows decoded"_s : u"tds: plain, all 1,000,000 rows decoded"_s,
             times, u"tsql -o fhq"_s);
         const double ratio = bench::median(times.oursMs) / bench::median(times.peerMs);
         std::printf("tds: %s time ratio %.2f, target %.1f: %s\n", tls ? "TLS" : "plain", ratio, timeTarget,
             bench::verdict(ratio, timeTarget));
     }
-    const double result = resultMiB(select(plainPeer.port(), false, rowCount));
+    const double result = resultMiB(selectRows(plainPeer.port(), false, rowCount));
     const double ratio = peakMiB() / result;
     std::printf("tds: peak RSS %.0f MiB for a result of %.0f MiB: %.2fx, target %.1fx: %s\n", peakMiB(), result, ratio,
         memoryTarget, bench::verdict(ratio, memoryTarget));
@@ -157,5 +194,6 @@ int main(int argc, char** argv)
     QFile peak(tsqlPeak);
     peak.open(QIODevice::ReadOnly);
     std::printf("tds: tsql's peak RSS, reading the same rows: %.0f MiB\n", peak.readAll().trimmed().toDouble() / 1024);
+    oneLargeValue(peerCore);
     return 0;
 }

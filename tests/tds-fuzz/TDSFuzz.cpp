@@ -8,6 +8,7 @@
 #include "core/sql/tds/TDSResponse.h"
 #include "support/FuzzLoop.h"
 #include "support/TDSFixtures.h"
+#include "support/TDSPacketList.h"
 
 #include <array>
 #include <cstdio>
@@ -69,20 +70,15 @@ void parseTokens(QByteArrayView input, bool decode)
 // The input as a reply message in packets cut at random points, through the collector.
 void collectReply(const QByteArray& input, std::mt19937& random)
 {
-    QList<TDSRawPacket> packets;
-    for (qsizetype at = 0; at < input.size() || packets.isEmpty();) {
+    TDSPacketList packets;
+    for (qsizetype at = 0; at < input.size() || packets.packets.isEmpty();) {
         const qsizetype size = std::min<qsizetype>(input.size() - at, random() % 64);
-        packets.append({tds::reply, 0, input.mid(at, size)});
+        packets.packets.append({tds::reply, 0, input.mid(at, size)});
         at += size;
         if (at >= input.size())
-            packets.last().status = 1;
+            packets.packets.last().status = 1;
     }
-    qsizetype next = 0;
-    TDSResponseStream stream([&] {
-        if (next == packets.size())
-            throw SQLError::connection(u"the server closed the connection"_s);
-        return packets[next++];
-    });
+    TDSResponseStream stream(packets.source());
     TDSTokenParser parser;
     TDSResultCollector collector(int(random() % 4));
     try {

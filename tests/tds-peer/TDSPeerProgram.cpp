@@ -2,7 +2,7 @@
 // the benchmark: it listens on 127.0.0.1 at a free port, prints the port on a
 // line of its own, plays its script to each connection in turn and keeps
 // what it received in LOG, until SIGTERM or SIGINT.
-//   tds-peer LOG --reply types|error|rows:N [--encryption HEX]
+//   tds-peer LOG --reply types|error|rows:N|blob:N [--encryption HEX]
 //            [--certificate PEM --key PEM] [--tls-maximum 1.2|1.3] [--packet-size N]
 // --encryption is the PRELOGIN answer's ENCRYPTION byte (02 by default, no
 // TLS); with 01 or 03 the TLS handshake follows inside PRELOGIN packets, at
@@ -52,6 +52,13 @@ QByteArray orderRows(int count)
     return out + tds::done(0x10, quint64(count));
 }
 
+// One row of one varbinary(max) of `size` bytes, in chunks of 8000 as a server sends them.
+QByteArray oneBlob(qsizetype size)
+{
+    return tds::columns({tds::column(tds::varbinaryMax(), u"blob"_s)}) + char(0xD1)
+        + tds::plp(QByteArray(size, 'b'), 8000) + tds::done(0x10, 1);
+}
+
 // The token stream that answers the batch.
 QByteArray replyTokens(const QString& reply)
 {
@@ -61,6 +68,8 @@ QByteArray replyTokens(const QString& reply)
         return tds::error(208, u"Invalid object name 'nosuch'."_s) + tds::done(0x02);
     if (reply.startsWith(u"rows:"_s))
         return orderRows(reply.mid(5).toInt());
+    if (reply.startsWith(u"blob:"_s))
+        return oneBlob(reply.mid(5).toLongLong());
     std::fprintf(stderr, "tds-peer: unknown reply %s\n", qPrintable(reply));
     std::exit(2);
 }
@@ -77,7 +86,7 @@ void writeLog(const QString& path, const QByteArray& received)
 int main(int argc, char** argv)
 {
     if (argc < 2 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: tds-peer LOG --reply types|error|rows:N [--option value ...]\n");
+        std::fprintf(stderr, "usage: tds-peer LOG --reply types|error|rows:N|blob:N [--option value ...]\n");
         return 2;
     }
     const QString logPath = QString::fromLocal8Bit(argv[1]);

@@ -4,6 +4,7 @@
 #include "core/sql/TLSSession.h"
 
 #include <QScopeGuard>
+#include <cstring>
 
 namespace quon {
 
@@ -136,6 +137,19 @@ QByteArray WireTransport::read(qsizetype count)
     return take(count);
 }
 
+void WireTransport::readInto(char* out, qsizetype count)
+{
+    while (count > 0) {
+        if (buffered() == 0)
+            receiveMore();
+        const qsizetype piece = std::min(count, buffered());
+        std::memcpy(out, m_buffer.constData() + m_consumed, size_t(piece));
+        out += piece;
+        count -= piece;
+        consume(piece);
+    }
+}
+
 QByteArray WireTransport::readAvailable()
 {
     if (buffered() == 0)
@@ -221,12 +235,17 @@ void WireTransport::sendRecords(QByteArray& records, WireSocket::Deadline deadli
 QByteArray WireTransport::take(qsizetype count)
 {
     QByteArray out(m_buffer.constData() + m_consumed, count);
+    consume(count);
+    return out;
+}
+
+void WireTransport::consume(qsizetype count)
+{
     m_consumed += count;
     if (m_consumed == m_buffer.size()) {
         m_buffer.resize(0);
         m_consumed = 0;
     }
-    return out;
 }
 
 } // namespace quon

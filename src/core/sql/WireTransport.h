@@ -39,6 +39,8 @@ public:
 
     // Exactly `count` bytes, waiting for as many as it takes.
     QByteArray read(qsizetype count);
+    // The same into `out`, copied as they come: no buffer of its own per call.
+    void readInto(char* out, qsizetype count);
     // Everything received and not yet read, or else the next bytes that arrive.
     QByteArray readAvailable();
     void write(const QByteArray& bytes);
@@ -65,6 +67,7 @@ private:
     void sendRecords(QByteArray& records, WireSocket::Deadline deadline);
     qsizetype buffered() const { return m_buffer.size() - m_consumed; }
     QByteArray take(qsizetype count);
+    void consume(qsizetype count);
 
     const QString m_host;
     std::unique_ptr<WireSocket> m_socket;

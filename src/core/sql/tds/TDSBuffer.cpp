@@ -1,5 +1,7 @@
 #include "core/sql/tds/TDSBuffer.h"
 
+#include "core/base/HugePages.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -15,16 +17,21 @@ void TDSBuffer::append(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (m_size + bytes.size() > m_capacity) {
-        const qsizetype capacity = std::max(m_size + bytes.size(), 2 * m_capacity);
-        auto* grown = static_cast<char*>(std::realloc(m_data, size_t(capacity)));
-        if (!grown)
-            throw std::bad_alloc();
-        m_data = grown;
-        m_capacity = capacity;
-    }
-    std::memcpy(m_data + m_size, bytes.data(), size_t(bytes.size()));
-    m_size += bytes.size();
+    appendFrom(bytes.size(), [&bytes](char* to) { std::memcpy(to, bytes.data(), size_t(bytes.size())); });
+}
+
+void TDSBuffer::makeRoom(qsizetype count)
+{
+    if (m_size + count <= m_capacity)
+        return;
+    const qsizetype capacity = std::max(m_size + count, 2 * m_capacity);
+    auto* grown = static_cast<char*>(std::realloc(m_data, size_t(capacity)));
+    if (!grown)
+        throw std::bad_alloc();
+    m_data = grown;
+    m_capacity = capacity;
+    // A long value fills tens or hundreds of MiB: its pages fault in 2 MiB at a time.
+    adviseHugePages(m_data, size_t(m_capacity));
 }
 
 void TDSBuffer::removeFront(qsizetype count)

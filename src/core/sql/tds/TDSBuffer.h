@@ -16,6 +16,13 @@ public:
     TDSBuffer& operator=(const TDSBuffer&) = delete;
 
     void append(QByteArrayView bytes);
+    // Appends `count` bytes that `fill` writes in place; a throw from it appends nothing.
+    template<typename Fill> void appendFrom(qsizetype count, Fill fill)
+    {
+        makeRoom(count);
+        fill(m_data + m_size);
+        m_size += count;
+    }
     // Drops the first `count` bytes.
     void removeFront(qsizetype count);
     // Empties the buffer; `release` gives its storage back as well.
@@ -26,6 +33,8 @@ public:
     qsizetype capacity() const { return m_capacity; }
 
 private:
+    void makeRoom(qsizetype count);
+
     char* m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_capacity = 0;

@@ -11,8 +11,9 @@ namespace {
 
 constexpr qsizetype keptCapacity = 1 << 20;
 constexpr qint64 compactAfter = 65536;
+constexpr qint64 readAhead = 32768;
 
-QString headerText(const QByteArray& header)
+QString headerText(QByteArrayView header)
 {
     QStringList numbers;
     for (const char c : header)
@@ -24,15 +25,16 @@ QString headerText(const QByteArray& header)
 
 TDSResponseStream::Source TDSResponseStream::packetsOf(WireTransport& transport)
 {
-    return [&transport] {
-        const QByteArray header = transport.read(TDSPacket::headerSize);
-        const int length = *TDSPacket::length(header);
+    // Each payload goes straight from the transport into the stream's buffer.
+    return [&transport](TDSBuffer& into) {
+        char header[TDSPacket::headerSize];
+        transport.readInto(header, TDSPacket::headerSize);
+        const int length = *TDSPacket::length({header, TDSPacket::headerSize});
         if (length < TDSPacket::headerSize)
-            throw SQLError::protocolViolation(u"packet header " + headerText(header));
-        TDSRawPacket packet {quint8(header[0]), quint8(header[1]), {}};
-        if (length > TDSPacket::headerSize)
-            packet.payload = transport.read(length - TDSPacket::headerSize);
-        return packet;
+            throw SQLError::protocolViolation(u"packet header " + headerText({header, TDSPacket::headerSize}));
+        into.appendFrom(
+            length - TDSPacket::headerSize, [&](char* to) { transport.readInto(to, length - TDSPacket::headerSize); });
+        return TDSPacketHeader {quint8(header[0]), quint8(header[1])};
     };
 }
 
@@ -63,13 +65,16 @@ void TDSResponseStream::fetch(qint64 upTo)
         throw SQLError::unsupported(u"a value larger than 256 MiB"_s);
     const qint64 size = m_buffer.size();
     // Read at least as much again as is still unparsed, so that a long token
-    // is parsed a logarithmic number of times; never past the token limit.
-    const qint64 target = std::max(upTo, std::min(size + std::max<qint64>(1, size - m_offset), m_offset + tokenLimit));
+    // is parsed a logarithmic number of times, and a token cut at a packet's
+    // end waits for several packets, not one, as each wait costs a throw;
+    // never past the token limit.
+    const qint64 unparsed = size - m_offset;
+    const qint64 ahead = unparsed > 0 ? std::max(unparsed, readAhead) : 1;
+    const qint64 target = std::max(upTo, std::min(size + ahead, m_offset + tokenLimit));
     do {
-        const TDSRawPacket packet = m_source();
+        const TDSPacketHeader packet = m_source(m_buffer);
         if (packet.type != quint8(TDSPacketType::tabularResult))
             throw SQLError::protocolViolation(QString::asprintf("response packet of type 0x%02X", packet.type));
-        m_buffer.append(packet.payload);
         m_ended = packet.status & TDSPacket::endOfMessage;
         if (m_buffer.size() - m_offset > tokenLimit + 65536)
             throw SQLError::unsupported(u"a value larger than 256 MiB"_s);

@@ -13,10 +13,10 @@ namespace quon {
 
 class WireTransport;
 
-struct TDSRawPacket {
+// The header bytes of a packet the stream reads on.
+struct TDSPacketHeader {
     quint8 type = 0;
     quint8 status = 0;
-    QByteArray payload;
 };
 
 // One reply message's packets joined into a buffer, handed out as whole
@@ -27,7 +27,8 @@ public:
     // than read on (a long value, a huge chunk, a message without end).
     static constexpr qint64 tokenLimit = qint64(256) << 20;
 
-    using Source = std::function<TDSRawPacket()>;
+    // Reads the next packet, its payload appended to the buffer it is given.
+    using Source = std::function<TDSPacketHeader(TDSBuffer&)>;
     explicit TDSResponseStream(Source source) : m_source(std::move(source)) { }
     // Packets read from the transport, one at a time.
     static Source packetsOf(WireTransport& transport);

@@ -1,5 +1,6 @@
 #include "core/sql/tds/TDSTypes.h"
 
+#include "core/base/HugePages.h"
 #include "core/sql/SQLError.h"
 
 #include <QtEndian>
@@ -117,14 +118,53 @@ Framing framing(const TDSTypeInfo& info)
     }
 }
 
-QString twoDigits(qint64 n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
+// A value's text of at most 64 units, built in place and made a QString
+// once: a million values must not each make a dozen temporary strings.
+class ShortText {
+public:
+    void put(char16_t unit) { m_units[m_size++] = unit; }
+    // `value` in decimal, zero-padded to at least `width` digits (at most 20).
+    void number(quint64 value, int width = 1)
+    {
+        char16_t digits[20];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count < width)
+            digits[count++] = u'0';
+        while (count > 0)
+            put(digits[--count]);
+    }
+    void signedNumber(qint64 value, int width)
+    {
+        if (value < 0)
+            put(u'-');
+        number(value < 0 ? 0 - quint64(value) : quint64(value), width);
+    }
+    void put(const char16_t* units, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            put(units[i]);
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar*>(m_units), m_size); }
+    const char16_t* units() const { return m_units; }
+    int size() const { return m_size; }
 
-QString clock(qint64 seconds)
+private:
+    char16_t m_units[64];
+    int m_size = 0;
+};
+
+// "hh:mm:ss" of a count of seconds within a day.
+void putClock(ShortText& out, qint64 seconds)
 {
-    return twoDigits(seconds / 3600) + u':' + twoDigits(seconds / 60 % 60) + u':' + twoDigits(seconds % 60);
+    out.number(quint64(seconds / 3600), 2);
+    out.put(u':');
+    out.number(quint64(seconds / 60 % 60), 2);
+    out.put(u':');
+    out.number(quint64(seconds % 60), 2);
 }
 
 struct Civil {
@@ -147,6 +187,17 @@ Civil civil(qint64 daysSince0001)
     return {yoe + era * 400 + (month <= 2), month, day};
 }
 
+// "yyyy-mm-dd" of days since 0001-01-01.
+void putDate(ShortText& out, qint64 days)
+{
+    const Civil c = civil(days);
+    out.signedNumber(c.year, 4);
+    out.put(u'-');
+    out.number(c.month, 2);
+    out.put(u'-');
+    out.number(c.day, 2);
+}
+
 int timeLength(int scale)
 {
     return scale <= 2 ? 3 : scale <= 4 ? 4 : 5;
@@ -160,27 +211,56 @@ qint64 power10(int n)
     return out;
 }
 
-// Seconds and the fraction's digits of a scaled time of day; none past the day.
+// A scaled time of day: its seconds and the fraction's count in units of 10^-scale.
 struct TimeOfDay {
     qint64 seconds;
-    QString fraction;
+    quint64 fraction;
+    int scale;
 };
 
+// None past the day.
 std::optional<TimeOfDay> timeOfDay(QByteArrayView bytes, int scale)
 {
     const quint64 count = TDSDecode::unsigned_(bytes);
     const auto unit = quint64(power10(scale));
     if (count / unit > 86399)
         return std::nullopt;
-    QString fraction;
-    if (scale > 0)
-        fraction = u'.' + QString::number(count % unit).rightJustified(scale, u'0');
-    return TimeOfDay {qint64(count / unit), fraction};
+    return TimeOfDay {qint64(count / unit), count % unit, scale};
+}
+
+// "hh:mm:ss" with the fraction's digits, if any.
+void putTime(ShortText& out, const TimeOfDay& time)
+{
+    putClock(out, time.seconds);
+    if (time.scale > 0) {
+        out.put(u'.');
+        out.number(time.fraction, time.scale);
+    }
 }
 
 qint64 days3(QByteArrayView bytes)
 {
     return qint64(TDSDecode::unsigned_(bytes.first(3)));
+}
+
+// The decimal digits of a little-endian magnitude of at most 16 bytes; "0" for zero.
+ShortText magnitudeDigits(QByteArrayView magnitude)
+{
+    unsigned __int128 value = 0;
+    for (qsizetype i = std::min<qsizetype>(magnitude.size(), 16) - 1; i >= 0; --i)
+        value = value << 8 | quint8(magnitude[i]);
+    // In pieces of 19 digits, each within 64 bits.
+    constexpr quint64 piece = 10000000000000000000ULL;
+    const auto low = quint64(value % piece);
+    const auto middle = quint64(value / piece % piece);
+    const auto high = quint64(value / piece / piece);
+    ShortText out;
+    if (high != 0)
+        out.number(high);
+    if (high != 0 || middle != 0)
+        out.number(middle, high != 0 ? 19 : 1);
+    out.number(low, high != 0 || middle != 0 ? 19 : 1);
+    return out;
 }
 
 void readCollation(TDSReader& reader, TDSTypeInfo& info)
@@ -201,11 +281,11 @@ SQLValue sizeError(const TDSTypeInfo& info, qsizetype count)
     throw SQLError::protocolViolation(info.typeName() + u" value of " + QString::number(count) + u" bytes");
 }
 
-SQLValue textOr(const TDSTypeInfo& info, QByteArrayView bytes, const std::optional<QString>& text)
+SQLValue textOr(const TDSTypeInfo& info, QByteArrayView bytes, std::optional<QString>&& text)
 {
     if (!text)
         return sizeError(info, bytes.size());
-    return SQLValue::text(*text);
+    return SQLValue::text(std::move(*text));
 }
 
 } // namespace
@@ -396,6 +476,7 @@ std::optional<QByteArray> TDSTypeInfo::readPLP(TDSReader& reader, bool keep)
     if (!keep)
         return out;
     out.reserve(sum);
+    adviseHugePages(out.data(), size_t(sum));
     TDSReader chunks {reader.bytes, first};
     while (const quint32 chunk = chunks.u32())
         out.append(chunks.take(chunk));
@@ -443,10 +524,13 @@ SQLValue TDSTypeInfo::readValue(TDSReader& reader, bool decode, TDSCodePages* pa
             break;
         }
         case Framing::plp: {
-            const std::optional<QByteArray> kept = readPLP(reader, decode);
-            if (!kept)
+            std::optional<QByteArray> kept = readPLP(reader, decode);
+            if (!kept || !decode)
                 return SQLValue();
-            return decode ? value(*kept, pages) : SQLValue();
+            // Bytes stay as they were joined: a value of hundreds of MB is not copied again.
+            if (type == TDSType::bigVarbinary || type == TDSType::udt)
+                return SQLValue::bytes(std::move(*kept));
+            return value(*kept, pages);
         }
         }
         return decode ? value(bytes, pages) : SQLValue();
@@ -642,8 +726,13 @@ std::optional<QString> TDSDecode::money(QByteArrayView bytes)
     else
         return std::nullopt;
     const quint64 magnitude = count < 0 ? 0 - quint64(count) : quint64(count);
-    return (count < 0 ? u"-"_s : QString()) + QString::number(magnitude / 10000) + u'.'
-        + QString::number(magnitude % 10000).rightJustified(4, u'0');
+    ShortText out;
+    if (count < 0)
+        out.put(u'-');
+    out.number(magnitude / 10000);
+    out.put(u'.');
+    out.number(magnitude % 10000, 4);
+    return out.text();
 }
 
 std::optional<QString> TDSDecode::decimal(QByteArrayView bytes, int scale)
@@ -651,57 +740,52 @@ std::optional<QString> TDSDecode::decimal(QByteArrayView bytes, int scale)
     const qsizetype n = bytes.size();
     if ((n != 5 && n != 9 && n != 13 && n != 17) || scale > 38)
         return std::nullopt;
-    QString digits = digitString(bytes.sliced(1));
-    if (scale > 0) {
-        if (digits.size() <= scale)
-            digits = digits.rightJustified(scale + 1, u'0');
-        digits.insert(digits.size() - scale, u'.');
-    }
-    const bool negative = bytes[0] == 0;
-    const bool zero = std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
-    return negative && !zero ? u'-' + digits : digits;
-}
-
-QString TDSDecode::digitString(QByteArrayView magnitude)
-{
-    // Little-endian 32-bit limbs, divided by ten from the most significant down.
-    quint32 limbs[5] = {};
-    const qsizetype count = std::min<qsizetype>((magnitude.size() + 3) / 4, 5);
-    for (qsizetype i = 0; i < std::min<qsizetype>(magnitude.size(), 20); ++i)
-        limbs[i / 4] |= quint32(quint8(magnitude[i])) << (8 * (i % 4));
-    QString digits;
-    const auto allZero = [&] { return std::all_of(limbs, limbs + count, [](quint32 l) { return l == 0; }); };
-    while (!allZero()) {
-        quint64 remainder = 0;
-        for (qsizetype i = count - 1; i >= 0; --i) {
-            const quint64 part = remainder << 32 | limbs[i];
-            limbs[i] = quint32(part / 10);
-            remainder = part % 10;
+    const ShortText digits = magnitudeDigits(bytes.sliced(1));
+    const int count = digits.size();
+    ShortText out;
+    // The sign byte is 0 for a negative value; zero has no sign, whatever it says.
+    if (bytes[0] == 0 && !(count == 1 && digits.units()[0] == u'0'))
+        out.put(u'-');
+    if (count <= scale) {
+        out.put(u'0');
+        out.put(u'.');
+        for (int i = count; i < scale; ++i)
+            out.put(u'0');
+        out.put(digits.units(), count);
+    } else {
+        out.put(digits.units(), count - scale);
+        if (scale > 0) {
+            out.put(u'.');
+            out.put(digits.units() + count - scale, scale);
         }
-        digits.prepend(QChar(u'0' + int(remainder)));
     }
-    return digits.isEmpty() ? u"0"_s : digits;
+    return out.text();
 }
 
 QString TDSDecode::date(qint64 days)
 {
-    const Civil c = civil(days);
-    return QString::number(c.year).rightJustified(4, u'0') + u'-' + twoDigits(c.month) + u'-' + twoDigits(c.day);
+    ShortText out;
+    putDate(out, days);
+    return out.text();
 }
 
 std::optional<QString> TDSDecode::datetime(QByteArrayView bytes)
 {
+    ShortText out;
     if (bytes.size() == 8) {
-        const qint64 days = qFromLittleEndian<qint32>(bytes.data()) + daysTo1900;
+        putDate(out, qFromLittleEndian<qint32>(bytes.data()) + daysTo1900);
         const quint32 ticks = qFromLittleEndian<quint32>(bytes.data() + 4);
-        const quint64 ms = (10 * quint64(ticks % 300) + 1) / 3;
-        return date(days) + u' ' + twoDigits(ticks / 1080000) + u':' + twoDigits(ticks / 18000 % 60) + u':'
-            + twoDigits(ticks / 300 % 60) + u'.' + QString::number(ms).rightJustified(3, u'0');
+        out.put(u' ');
+        putClock(out, ticks / 300);
+        out.put(u'.');
+        out.number((10 * quint64(ticks % 300) + 1) / 3, 3);
+        return out.text();
     }
     if (bytes.size() == 4) {
-        const qint64 days = qFromLittleEndian<quint16>(bytes.data()) + daysTo1900;
-        const quint16 minutes = qFromLittleEndian<quint16>(bytes.data() + 2);
-        return date(days) + u' ' + twoDigits(minutes / 60) + u':' + twoDigits(minutes % 60) + u":00";
+        putDate(out, qFromLittleEndian<quint16>(bytes.data()) + daysTo1900);
+        out.put(u' ');
+        putClock(out, qint64(qFromLittleEndian<quint16>(bytes.data() + 2)) * 60);
+        return out.text();
     }
     return std::nullopt;
 }
@@ -713,7 +797,9 @@ std::optional<QString> TDSDecode::time(QByteArrayView bytes, int scale)
     const auto t = timeOfDay(bytes, scale);
     if (!t)
         return std::nullopt;
-    return clock(t->seconds) + t->fraction;
+    ShortText out;
+    putTime(out, *t);
+    return out.text();
 }
 
 std::optional<QString> TDSDecode::datetime2(QByteArrayView bytes, int scale)
@@ -724,7 +810,11 @@ std::optional<QString> TDSDecode::datetime2(QByteArrayView bytes, int scale)
     const auto t = timeOfDay(bytes.first(length), scale);
     if (!t)
         return std::nullopt;
-    return date(days3(bytes.sliced(length))) + u' ' + clock(t->seconds) + t->fraction;
+    ShortText out;
+    putDate(out, days3(bytes.sliced(length)));
+    out.put(u' ');
+    putTime(out, *t);
+    return out.text();
 }
 
 std::optional<QString> TDSDecode::datetimeOffset(QByteArrayView bytes, int scale)
@@ -732,25 +822,40 @@ std::optional<QString> TDSDecode::datetimeOffset(QByteArrayView bytes, int scale
     const int length = timeLength(scale);
     if (bytes.size() != length + 5)
         return std::nullopt;
-    const auto t = timeOfDay(bytes.first(length), scale);
+    auto t = timeOfDay(bytes.first(length), scale);
     if (!t)
         return std::nullopt;
     const qint64 offset = qFromLittleEndian<qint16>(bytes.data() + length + 3);
     const qint64 seconds = t->seconds + offset * 60;
     const qint64 dayShift = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const qint64 local = seconds - dayShift * 86400;
+    t->seconds = seconds - dayShift * 86400;
     const qint64 magnitude = std::abs(offset);
-    return date(days3(bytes.sliced(length)) + dayShift) + u' ' + clock(local) + t->fraction + u' '
-        + (offset < 0 ? u'-' : u'+') + twoDigits(magnitude / 60) + u':' + twoDigits(magnitude % 60);
+    ShortText out;
+    putDate(out, days3(bytes.sliced(length)) + dayShift);
+    out.put(u' ');
+    putTime(out, *t);
+    out.put(u' ');
+    out.put(offset < 0 ? u'-' : u'+');
+    out.number(quint64(magnitude / 60), 2);
+    out.put(u':');
+    out.number(quint64(magnitude % 60), 2);
+    return out.text();
 }
 
 QString TDSDecode::guid(QByteArrayView bytes)
 {
     static constexpr int order[] = {3, 2, 1, 0, -1, 5, 4, -1, 7, 6, -1, 8, 9, -1, 10, 11, 12, 13, 14, 15};
-    QString out;
-    for (const int i : order)
-        out += i < 0 ? u"-"_s : QString::asprintf("%02X", quint8(bytes[i]));
-    return out;
+    static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    ShortText out;
+    for (const int i : order) {
+        if (i < 0) {
+            out.put(u'-');
+            continue;
+        }
+        out.put(hex[quint8(bytes[i]) >> 4]);
+        out.put(hex[quint8(bytes[i]) & 0xF]);
+    }
+    return out.text();
 }
 
 SQLValue TDSDecode::variant(QByteArrayView bytes, TDSCodePages* pages)

@@ -96,7 +96,6 @@ namespace TDSDecode {
 quint64 unsigned_(QByteArrayView bytes);
 std::optional<QString> money(QByteArrayView bytes);
 std::optional<QString> decimal(QByteArrayView bytes, int scale);
-QString digitString(QByteArrayView magnitude);
 std::optional<QString> datetime(QByteArrayView bytes);
 std::optional<QString> time(QByteArrayView bytes, int scale);
 std::optional<QString> datetime2(QByteArrayView bytes, int scale);

@@ -451,6 +451,43 @@ TEST(TDSConnection, EveryTypeReadsAsItsText)
     }
 }
 
+TEST(TDSConnection, TheWidestRowSetComesThroughWhole)
+{
+    // 65,534 int columns, one ROW of them all and one NBCROW with every other value NULL, over TLS.
+    constexpr int count = 65534;
+    QList<QByteArray> columns;
+    QByteArray row(1, char(0xD1));
+    QByteArray bitmap((count + 7) / 8, char(0x55));
+    QByteArray nbcValues;
+    for (int i = 0; i < count; ++i) {
+        columns.append(tds::column(tds::intN(), u"c"_s + QString::number(i)));
+        row += char(4) + tds::le32(quint32(i));
+        if (i % 2 == 1)
+            nbcValues += char(4) + tds::le32(quint32(-i));
+    }
+    const QByteArray stream = tds::columns(columns) + row + char(0xD2) + bitmap + nbcValues + tds::done(0x10, 2);
+    const TrustStore store(true);
+    TDSPeer peer;
+    peer.prelogin(encryptionOn)
+        .tls(TestCertificates::shared().localhost)
+        .answer(tds::loginReply())
+        .answerTokens(stream);
+    const Connected connected = connectTo(peer, TLSMode::require);
+    ASSERT_TRUE(connected.connection) << qPrintable(describe(connected.error));
+    const Ran ran = run(*connected.connection, u"SELECT * FROM wide"_s);
+    ASSERT_FALSE(ran.error) << qPrintable(describe(ran.error));
+    ASSERT_EQ(ran.results.size(), 1);
+    const SQLResult& result = ran.results.first();
+    ASSERT_EQ(result.columns.size(), count);
+    EXPECT_EQ(result.columns.last().name, u"c65533"_s);
+    ASSERT_EQ(result.rows.size(), 2);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(result.rows[0][i], SQLValue::integer(i)) << i;
+        ASSERT_EQ(result.rows[1][i], i % 2 == 1 ? SQLValue::integer(-i) : SQLValue()) << i;
+    }
+    EXPECT_EQ(result.affectedRows, std::nullopt);
+}
+
 TEST(TDSConnection, RowsPastTheLimitAreNotDecoded)
 {
     // A million rows; all but the first hundred hold an int of 3 bytes, which would fail to decode.

@@ -2,6 +2,7 @@
 #include "core/sql/SQLError.h"
 #include "support/PrintQString.h"
 #include "support/TDSFixtures.h"
+#include "support/TDSPacketList.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Packets from a list, counting how many were taken.
-struct PacketList {
-    QList<TDSRawPacket> packets;
-    int taken = 0;
-
-    TDSResponseStream::Source source()
-    {
-        return [this] {
-            if (taken == packets.size())
-                throw SQLError::connection(u"the server closed the connection"_s);
-            return packets[taken++];
-        };
-    }
-};
+using PacketList = TDSPacketList;
 
 PacketList packetsOf(const QByteArray& stream, qsizetype size = 4096)
 {
@@ -96,7 +84,7 @@ TEST(TDSResponse, BrokenRepliesFail)
 {
     struct Case {
         const char* name;
-        QList<TDSRawPacket> packets;
+        QList<PacketList::Packet> packets;
         QString failure;
     } cases[] = {
         {"ends inside a row", {{tds::reply, 1, intRows(1).chopped(2)}},
@@ -191,10 +179,11 @@ TEST(TDSResponse, ChunksWithoutEndStopAtTheLimit)
     const QByteArray chunk = tds::le32(32760 - 4) + QByteArray(32760 - 4, 'c');
     qint64 sent = 0;
     bool first = true;
-    TDSResponseStream stream([&] {
+    TDSResponseStream stream([&](TDSBuffer& into) {
         const QByteArray payload = std::exchange(first, false) ? head : chunk;
         sent += payload.size();
-        return TDSRawPacket {tds::reply, 0, payload};
+        into.append(payload);
+        return TDSPacketHeader {tds::reply, 0};
     });
     TDSTokenParser parser;
     try {
