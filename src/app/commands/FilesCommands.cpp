@@ -81,7 +81,7 @@ QList<AppCommand> FilesCommands::list(AppModel& model)
             T("Write the changes made in the preview (its pencil) to the file"), model.editedPanel() != nullptr,
             [](AppModel& t) {
                 if (PanelModel* edited = t.editedPanel())
-                    edited->saveEdit();
+                    edited->preview().saveEdit();
             }},
         {"files.find", T("Find files"),
             T("By name, wildcards or a regular expression, by text or hex bytes inside, into archives too"),

@@ -18,7 +18,7 @@ void find(AppModel& tab)
 void openBar(AppModel& tab)
 {
     if (PanelModel* panel = tab.searchablePanel())
-        panel->openFindBar();
+        panel->preview().openFindBar();
 }
 
 bool canStep(const AppModel& tab)
@@ -29,13 +29,13 @@ bool canStep(const AppModel& tab)
 void next(AppModel& tab)
 {
     if (PanelModel* panel = tab.searchedPanel())
-        panel->previewSearch().next();
+        panel->preview().search().next();
 }
 
 void previous(AppModel& tab)
 {
     if (PanelModel* panel = tab.searchedPanel())
-        panel->previewSearch().previous();
+        panel->preview().search().previous();
 }
 
 } // namespace quon::PreviewFind

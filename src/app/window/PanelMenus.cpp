@@ -82,7 +82,7 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
             << tabItem(
                    tr("Show as Hex"), true, tab, [self](AppModel& t) { t.showHexPreview(*self); }, u"ui.preview.raw"_qs)
             << tabItem(
-                   panel.previewDocked()
+                   panel.preview().docked()
                        //: Context menu item on files: the other panel stops showing the preview
                        ? tr("Stop Previewing in the Other Panel")
                        //: Context menu item on files: the other panel shows the preview
@@ -160,7 +160,7 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
         [self, other] { other->navigate(self->location()); }, keyOf(u"ui.syncOther"_qs));
     entries << ContextMenuEntry::separator() << viewSwitchEntry(panel);
     entries << tabItem(
-        panel.previewVisible()
+        panel.preview().visible()
             //: Context menu item on a list's empty space
             ? tr("Hide Preview Pane")
             //: Context menu item on a list's empty space
