@@ -62,8 +62,8 @@ void print(const char* what, const std::vector<double>& times)
 
 void show(PanelModel& panel, const QString& path)
 {
-    panel.showPreview(path, path, VirtualPath(path));
-    if (!bench::turnUntil([&] { return panel.previewPath() == path; })) {
+    panel.preview().show(path, path, VirtualPath(path));
+    if (!bench::turnUntil([&] { return panel.preview().path() == path; })) {
         std::fprintf(stderr, "bench: %s never showed\n", qPrintable(path));
         std::exit(1);
     }
@@ -104,18 +104,18 @@ int main(int argc, char** argv)
     show(panel, pdf);
     PDFPreview view;
     view.resize(800, 600);
-    view.setFields({pdf, 1, PDFFit::width, &panel.pdfPager(), {}});
-    if (!bench::turnUntil([&] { return panel.pdfPager().count() == 20; })) {
+    view.setFields({pdf, 1, PDFFit::width, &panel.preview().pdfPager(), {}});
+    if (!bench::turnUntil([&] { return panel.preview().pdfPager().count() == 20; })) {
         std::fprintf(stderr, "bench: the PDF never opened\n");
         return 1;
     }
-    keep("PDF page", timed(bar, changesPerKind, [&](int index) { panel.pdfPager().go(1 + index % 20); }));
+    keep("PDF page", timed(bar, changesPerKind, [&](int index) { panel.preview().pdfPager().go(1 + index % 20); }));
     keep("PDF scale",
-        timed(bar, changesPerKind, [&](int index) { panel.zoomPreview(PreviewZoom::step(index % 2 ? -1 : 1)); }));
+        timed(bar, changesPerKind, [&](int index) { panel.preview().zoom(PreviewZoom::step(index % 2 ? -1 : 1)); }));
 
     show(panel, text);
-    QCoro::waitFor(panel.beginEditing());
-    PreviewEditor* editor = panel.editor();
+    QCoro::waitFor(panel.preview().beginEditing());
+    PreviewEditor* editor = panel.preview().editor();
     if (!editor) {
         std::fprintf(stderr, "bench: the text could not be edited\n");
         return 1;
@@ -124,12 +124,12 @@ int main(int argc, char** argv)
     keep("editor dirty flag", timed(bar, changesPerKind, [&](int index) {
         editor->setStoredText(index % 2 ? original : original + QStringLiteral("!"));
     }));
-    panel.endEditing();
+    panel.preview().endEditing();
 
     show(panel, picture);
-    panel.setImageMeasure(ImageMeasure {QSizeF(400, 300), 0.5});
+    panel.preview().setImageMeasure(ImageMeasure {QSizeF(400, 300), 0.5});
     keep("image zoom",
-        timed(bar, changesPerKind, [&](int index) { panel.zoomPreview(PreviewZoom::step(index % 2 ? -1 : 1)); }));
+        timed(bar, changesPerKind, [&](int index) { panel.preview().zoom(PreviewZoom::step(index % 2 ? -1 : 1)); }));
 
     print("toolbar all 10,000 changes, whole change", all.whole);
     print("toolbar all 10,000 changes, the bar's share", all.bar);

@@ -236,7 +236,7 @@ QList<Command> buildTable()
             [](AppModel& tab, PanelModel&) { return tab.editedPanel() != nullptr; },
             [](AppModel& tab, PanelModel&) {
                 if (PanelModel* edited = tab.editedPanel())
-                    edited->saveEdit();
+                    edited->preview().saveEdit();
             }),
         command("diff.dirsRec",
             key(K("Diff directories (recursive)"), Group::files, fromGroup, anywhere, false, {"⌘d"}),

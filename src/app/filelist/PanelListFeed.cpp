@@ -12,8 +12,14 @@ PanelListFeed::PanelListFeed(PanelModel& panel, AppSettings& settings, PanelSide
 
 void PanelListFeed::follow(const QList<void (AppSettings::*)()>& changes)
 {
-    if (m_panel)
+    if (m_panel) {
         connect(m_panel, &PanelModel::changed, this, &PanelListFeed::refresh);
+        // The list hands the keyboard over when the preview has it.
+        connect(&m_panel->preview(), &PanelPreview::changed, this, [this](PanelPreview::Changes changes) {
+            if (changes & PanelPreview::viewChanged)
+                refresh();
+        });
+    }
     for (auto change : changes)
         connect(&m_settings, change, this, &PanelListFeed::refresh);
 }
@@ -49,7 +55,7 @@ FileTable PanelListFeed::rows(const PanelModel& panel, const AppSettings& settin
     value.sortColumn = FileTableColumns::columnID(panel.sortKey(), value.columns, value.hiddenColumns);
     value.sortAscending = panel.sortAscending();
     value.cursor = panel.cursorRequest();
-    value.previewFocused = panel.previewFocused();
+    value.previewFocused = panel.preview().focused();
     const QPointer<const PanelModel> held(&panel);
     value.isMarked = [held](const QString& name) { return held && held->marked().contains(name); };
     value.directorySize = [held](const QString& name) -> std::optional<DirectorySizeState> {

@@ -1,8 +1,6 @@
 #include "app/panel/PanelModel.h"
 
 #include "app/panel/SearchRun.h"
-#include "app/preview/PDFPager.h"
-#include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
@@ -29,13 +27,11 @@ PanelModel::PanelModel(const QString& path, EntrySort sort, bool ascending,
     std::shared_ptr<const DirectoryLister> lister, PanelServices services, QObject* parent)
     : QObject(parent), m_local(std::make_shared<LocalFileSystem>(std::move(lister), std::make_shared<FileOperator>())),
       m_gitTrust(*services.gitTrust), m_sizeScope(services.sizeScope), m_sizes(services.sizeScope),
-      m_git(*services.gitTrust, std::move(services.gitRunner)), m_location(path),
-      m_settings(services.settings ? *services.settings : AppSettings::shared()),
-      m_memory(services.previewMemory ? *services.previewMemory : PreviewMemory::shared()), m_sortKey(sort),
-      m_sortAscending(ascending)
+      m_git(*services.gitTrust, std::move(services.gitRunner)), m_location(path), m_sortKey(sort),
+      m_sortAscending(ascending),
+      m_preview(std::make_unique<PanelPreview>(*this, services.settings ? *services.settings : AppSettings::shared(),
+          services.previewMemory ? *services.previewMemory : PreviewMemory::shared()))
 {
-    m_pdfPager = new PDFPager(this);
-    m_previewSearch = new PreviewSearch(this);
     connect(&m_sizes, &PanelSizes::sizesChanged, this, &PanelModel::sizesChanged);
     connect(&m_sizes, &PanelSizes::freeSpaceChanged, this, [this] { publish(freeSpaceChanged); });
     connect(&m_git, &PanelGitState::changed, this, &PanelModel::gitChanged);
@@ -185,7 +181,7 @@ void PanelModel::apply(const PanelListing& listing)
     bumpRevision();
     if (newPlace)
         stateChanged();
-    schedulePreview();
+    m_preview->schedule();
 }
 
 void PanelModel::reload(const std::optional<QString>& selecting)
@@ -212,27 +208,21 @@ void PanelModel::finish(const QUuid& id)
     }
 }
 
+void PanelModel::showError(const QString& message)
+{
+    assign(m_errorMessage, std::optional(message), errorMessageChanged);
+}
+
+void PanelModel::setShowsThumbnails(bool shows)
+{
+    if (assign(m_showsThumbnails, shows, thumbnailsChanged))
+        stateChanged();
+}
+
 void PanelModel::bumpRevision()
 {
     ++m_revision;
     publish(revisionChanged);
-}
-
-void PanelModel::publish(Changes changes)
-{
-    m_pending |= changes;
-    if (m_flushScheduled)
-        return;
-    m_flushScheduled = true;
-    QMetaObject::invokeMethod(this, &PanelModel::flush, Qt::QueuedConnection);
-}
-
-void PanelModel::flush()
-{
-    const Changes changes = m_pending;
-    m_pending = {};
-    m_flushScheduled = false;
-    emit changed(changes);
 }
 
 } // namespace quon

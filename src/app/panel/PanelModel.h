@@ -1,30 +1,28 @@
 #pragma once
 
+#include "app/panel/ChangeBatch.h"
 #include "app/panel/CursorRequest.h"
 #include "app/panel/FootBar.h"
 #include "app/panel/MarkedRows.h"
 #include "app/panel/PanelGitState.h"
 #include "app/panel/PanelListing.h"
+#include "app/panel/PanelPreview.h"
 #include "app/panel/PanelSavedState.h"
 #include "app/panel/PanelServices.h"
 #include "app/panel/PanelSizes.h"
 #include "app/panel/PanelStats.h"
-#include "app/panel/PreviewState.h"
 #include "app/panel/RowInsertion.h"
 #include "app/panel/RowMerge.h"
 #include "app/panel/SearchResults.h"
-#include "app/preview/PreviewZoom.h"
 #include "app/window/Activity.h"
 #include "core/fs/DirectoryLister.h"
 #include "core/fs/DirectorySizeState.h"
 #include "core/fs/EntrySort.h"
 #include "core/fs/FileEntry.h"
 #include "core/fs/FileSystems.h"
-#include "core/fs/PreviewMemory.h"
 #include "core/fs/VirtualPath.h"
 #include "core/git/GitRepository.h"
 #include "core/match/NameFilter.h"
-#include "core/ops/FileFingerprint.h"
 #include "core/search/FileSearchHit.h"
 
 #include <QHash>
@@ -45,16 +43,13 @@ template<typename T> class Task;
 
 namespace quon {
 
-class AppSettings;
 class LocalFileSystem;
 class OperationControl;
-class PDFPager;
-class PreviewSearch;
-class PreviewEditor;
 class SearchRun;
 
 // One file panel apart from its drawing: the place it lists, its sorted rows,
-// cursor, selection, marks and quick filter. Lives on the main thread;
+// cursor, selection, marks and quick filter; its preview is a model of its
+// own that follows the cursor (PanelPreview). Lives on the main thread;
 // listings run on the background pool and come back through `generation`,
 // so a result overtaken by a newer request is dropped.
 //
@@ -81,7 +76,7 @@ public:
         repositoryChanged = 1u << 7, // repository, repositoryTrusted, gitStatus and gitMarks
         selectionChanged = 1u << 8, // selectedIndex and selectedRows
         cursorRequestChanged = 1u << 9,
-        previewChanged = 1u << 10, // the preview and thumbnail flags, the focus request
+        thumbnailsChanged = 1u << 10,
         markedChanged = 1u << 11,
         sortChanged = 1u << 12,
         directorySizesChanged = 1u << 13,
@@ -91,9 +86,6 @@ public:
         freeSpaceChanged = 1u << 17,
         searchChanged = 1u << 18,
         gitRunChanged = 1u << 19,
-        previewFileChanged = 1u << 20, // previewPath, previewItem, previewKey, previewAsText, previewActivity
-        previewOptionsChanged = 1u << 21, // previewOptions and imageMeasure
-        editorChanged = 1u << 22, // editor and the editing flags
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -136,6 +128,8 @@ public:
     // The busy banner: `finish` ends it only while it is still the one shown.
     QUuid begin(const QString& text, std::function<void()> stop = {});
     void finish(const QUuid& id);
+    // Says on the error line what went wrong; the next listing clears it.
+    void showError(const QString& message);
 
     // Puts files on the clipboard off the main thread, shown with Stop by the
     // preview's busy banner (`inPreview`) or the list's.
@@ -214,6 +208,8 @@ public:
     void activateSelection();
     void goUp();
     void enterArchiveCopy(const QString& copy, const VirtualPath& origin);
+    // Puts the cursor on `row`, the only row selected.
+    void moveCursor(int row);
     VirtualPath itemLocation(const QString& name) const;
     std::optional<QString> localPath(int row) const;
     std::optional<QString> localPath(const QString& name) const;
@@ -223,106 +219,12 @@ public:
     std::function<void(const VirtualPath&)> opensArchiveCopy;
     const QHash<QString, VirtualPath>& archiveOrigins() const { return m_archiveOrigins; }
 
-    // ---- The preview of the file under the cursor
-    static constexpr qint64 remotePreviewLimit = 64ll * 1024 * 1024;
-    static constexpr qint64 previewLimit = 512ll * 1024 * 1024;
-    const std::optional<QString>& previewPath() const { return m_previewPath; } // a local file
-    const std::optional<VirtualPath>& previewItem() const { return m_previewItem; }
-    const std::optional<QString>& previewKey() const { return m_previewKey; }
-    bool previewAsText() const { return m_previewAsText; }
-    const std::optional<Activity>& previewActivity() const { return m_previewActivity; }
-    // True once no scheduled run is still to show its file: waiting, recalling options or fetching.
-    bool previewSettled() const { return !m_previewWaitingRun; }
-    // Re-evaluates what the preview shows, after a settling delay.
-    void schedulePreview();
-    static int previewDelay(const QString& name, bool extracting);
-    QString previewKey(const QString& name) const;
-    // Shows `path` as the preview of `item`; a new key takes the options remembered for it.
-    void showPreview(const std::optional<QString>& path, const std::optional<QString>& key,
-        const std::optional<VirtualPath>& item, const std::optional<PreviewMemory::Remembered>& remembered = {});
+    // ---- The preview of the file under the cursor and its edit; made with the panel
+    PanelPreview& preview() const { return *m_preview; }
 
-    PreviewPlacement previewPlacement() const;
-    PreviewKind previewKind() const;
-    std::optional<AlternateView> alternateView() const;
-    bool previewShowsText() const;
-    const PreviewOptions& previewOptions() const { return m_previewOptions; }
-    const std::optional<ImageMeasure>& imageMeasure() const { return m_imageMeasure; }
-    void setImageMeasure(const std::optional<ImageMeasure>& measure);
-    double imageMagnification() const;
-    PDFFit pdfFit() const { return m_pdfFit; }
-    // The page state of the PDF preview, shared by the view and the toolbar; made with the panel.
-    PDFPager& pdfPager() const { return *m_pdfPager; }
-    // The find bar of the text preview: its query, options and results; made with the panel.
-    PreviewSearch& previewSearch() const { return *m_previewSearch; }
-    // Opens the find bar (or brings the keyboard back to it) while the preview shows text.
-    void openFindBar();
-    // Hides the find bar and hands the keyboard back to the preview.
-    void closeFindBar();
-    // The toolbar's find button: closes a shown bar, else opens it.
-    void toggleFindBar();
-    void fitPDF(PDFFit fit);
-    void rotateImage(bool clockwise);
-    void togglePreviewHex();
-    void toggleAlternateView();
-    void toggleLineNumbers();
-    // ---- Editing the previewed file
-    enum class LeaveChoice { save, discard, cancel };
-    enum class ConflictChoice { overwrite, reload, cancel };
-    // The questions and the warning of editing, answered later; the window installs
-    // its alerts, and without them a question is answered with cancel.
-    using Question = std::function<void(const QString& name, std::function<void(int choice)> answer)>;
-    static Question askToLeave; // answers a LeaveChoice
-    static Question askOnConflict; // answers a ConflictChoice
-    // A file on a host whose version was never seen; answers a ConflictChoice.
-    static Question askOnUncheckedSave;
-    static std::function<void(const QString& message)> warn;
-
-    // A preview copy of an item on a host or in an archive, with the version of
-    // the item it was made from (items on a host only).
-    struct FetchedCopy {
-        QString path;
-        std::optional<FileFingerprint> fingerprint;
-    };
-
-    PreviewEditor* editor() const { return m_editor; }
-    bool keepsEdit() const { return m_keepsEdit; }
-    bool askingAboutEdit() const { return m_askingAboutEdit; }
-    // The database preview writes edited cells to its file while this is on; another file turns it off.
-    bool previewEditing() const { return m_previewEditing; }
-    void setPreviewEditing(bool editing);
-    // Why the preview can't be edited now; none when it can.
-    std::optional<QString> editRefusal() const;
-    // Reads the previewed file into an editor; returns once it is read (or refused).
-    QCoro::Task<void> beginEditing();
-    // True when saved, or when there is nothing to save.
-    QCoro::Task<bool> saveEdit();
-    QCoro::Task<void> reloadEdit();
-    // Ends editing, asking first about unsaved changes: `then` once it has ended,
-    // `cancelled` when the user keeps editing.
-    void finishEditing(
-        std::function<void()> then = [] {}, std::function<void()> cancelled = [] {});
-    void endEditing();
-
-    bool previewFocused() const { return m_previewFocused; }
-    void setPreviewFocused(bool focused);
-    void requestPreviewFocus();
-
-    // The preview and thumbnail flags the saved state and activation use.
-    bool previewVisible() const { return m_previewVisible; }
-    bool previewDocked() const { return m_previewDocked; }
-    bool previewRaw() const { return m_previewRaw; }
-    bool previewHex() const { return m_previewHex; }
+    // ---- How the rows show: as thumbnails instead of a list
     bool showsThumbnails() const { return m_showsThumbnails; }
-    int previewFocusRequest() const { return m_previewFocusRequest; }
-    void setPreviewVisible(bool visible);
-    void setPreviewDocked(bool docked);
-    void setPreviewRaw(bool raw);
-    void setPreviewHex(bool hex);
     void setShowsThumbnails(bool shows);
-    // Zooms what the preview shows: the text size of text and trees, the image's
-    // magnification, else the scale of rendered, PDF and other previews.
-    double previewScale() const { return m_previewScale; }
-    void zoomPreview(const PreviewZoom& zoom);
 
     // ---- Marks, foot bar and quick filter
     const Names& marked() const { return m_marked; }
@@ -382,35 +284,8 @@ private:
     void installMerge(RowMerge merge);
     void dropRows(const Names& names);
 
-    void moveCursor(int row);
     void highlight(const Names& names, int cursor, bool keepsPlace);
     void setSelectedIndex(int index);
-    // A preview or thumbnail flag: worth saving when it changes.
-    bool setSavedFlag(bool& flag, bool value);
-    void emptyPreview();
-    void setPreviewPath(const std::optional<QString>& path);
-    // The options of a new key: what is remembered for it over what carries over.
-    void recallPreviewOptions(const std::optional<PreviewMemory::Remembered>& record);
-    void rememberOption(PreviewMemory::Field field, double value);
-    // Empties the preview and says on the error line that `name` is over the limit.
-    void refuseTooLarge(const QString& name, bool remote);
-    // A run past its settling delay: fetches what must be fetched, reads the remembered
-    // options and shows the item, unless a newer run began or an edit holds the preview.
-    QCoro::Task<void> loadPreview(
-        int run, VirtualPath item, QString key, bool link, QString name, ProviderHandle provider);
-    void cancelPreviewRun();
-    void setPreviewActivity(const std::optional<Activity>& activity);
-    bool holdsPreviewForEdit();
-    // The row of the edited file; -1 when it is not listed.
-    int editedRow() const;
-    void stayOnEdit();
-    void editedViewChanged(std::function<void()> revert);
-    void previewFlagChanged(bool& flag, bool value);
-    void askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
-    QCoro::Task<void> saveBeforeLeaving(
-        PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled);
-    QCoro::Task<void> refreshAfterSave(PreviewEditor* editor);
-    static QString editedName(const PreviewEditor& editor);
     void issueCursorRequest(int index, RowSet rows, bool keepsPlace);
     std::optional<QString> cursorName() const;
     bool isRow(int row) const { return row >= 0 && row < m_entries.size(); }
@@ -434,13 +309,9 @@ private:
     // Stores `value` and publishes `change` when it differs from the field.
     template<typename T> bool assign(T& field, const T& value, Change change)
     {
-        if (field == value)
-            return false;
-        field = value;
-        publish(change);
-        return true;
+        return m_changes.assign(field, value, change);
     }
-    void publish(Changes changes);
+    void publish(Changes changes) { m_changes.add(changes); }
     void bumpRevision();
     // Sizes or git state moved on their own: rows are drawn, and sorted when sorted by size.
     void sizesChanged();
@@ -449,7 +320,6 @@ private:
     void finishGit(const GitRun::State& state, const QString& root);
     // Every listed row's name: git marks cover them all, whatever the quick filter shows.
     QStringList listedNames() const;
-    void flush();
 
     const QUuid m_id = QUuid::createUuid();
     const std::shared_ptr<LocalFileSystem> m_local;
@@ -473,35 +343,6 @@ private:
     RowInsertion m_insertion;
     int m_selectedIndex = 0;
     CursorRequest m_cursorRequest;
-    bool m_previewVisible = false;
-    bool m_previewDocked = false;
-    int m_previewFocusRequest = 0;
-    bool m_previewRaw = false;
-    bool m_previewHex = false;
-    double m_previewScale = 1;
-    AppSettings& m_settings;
-    PreviewMemory& m_memory;
-    std::optional<QString> m_previewPath;
-    std::optional<VirtualPath> m_previewItem;
-    std::optional<QString> m_previewKey;
-    bool m_previewAsText = false;
-    std::optional<Activity> m_previewActivity;
-    int m_previewRun = 0; // raised by every schedule: a waiting or fetching run that sees another number stops
-    std::optional<int> m_previewWaitingRun; // the run scheduled last, until it ends
-    std::optional<QString> m_previewScratch;
-    std::optional<FetchedCopy> m_previewCopy; // of the last fetch
-    bool m_previewFocused = false;
-    bool m_rawBeforeHex = false;
-    PDFFit m_pdfFit = PDFFit::width;
-    PDFPager* m_pdfPager; // a child
-    PreviewSearch* m_previewSearch; // a child
-    PreviewOptions m_previewOptions;
-    std::optional<ImageMeasure> m_imageMeasure;
-    PreviewEditor* m_editor = nullptr; // a child of the panel while it edits
-    bool m_keepsEdit = false;
-    bool m_askingAboutEdit = false;
-    bool m_previewEditing = false;
-    bool m_revertingView = false;
     bool m_showsThumbnails = false;
     RowSet m_selectedRows;
     Names m_marked;
@@ -522,8 +363,9 @@ private:
     bool m_merging = false; // a merge of the intake runs in the background
     std::function<void()> m_endOfSearch; // the search's end, held back until its last hits are in
 
-    Changes m_pending;
-    bool m_flushScheduled = false;
+    ChangeBatch<Changes> m_changes {this, [this](Changes changes) { emit changed(changes); }};
+    // Last, so it goes first: its runs and edit may still read the listing as they stop.
+    std::unique_ptr<PanelPreview> m_preview;
 };
 
 } // namespace quon

@@ -16,12 +16,10 @@ void PanelModel::copyToClipboard(const QStringList& paths, bool inPreview)
             [this, banner = begin(copy->text(), std::move(stop))] { finish(banner); });
         return;
     }
-    const QUuid banner = QUuid::createUuid();
-    setPreviewActivity(Activity {banner, copy->text(), QDateTime::currentDateTime(), std::move(stop)});
-    connect(copy, &ClipboardCopy::ended, this, [this, banner] {
-        if (m_previewActivity && m_previewActivity->id == banner)
-            setPreviewActivity(std::nullopt);
-    });
+    connect(copy, &ClipboardCopy::ended, m_preview.get(),
+        [preview = m_preview.get(), banner = m_preview->begin(copy->text(), std::move(stop))] {
+            preview->finish(banner);
+        });
 }
 
 } // namespace quon

@@ -30,7 +30,7 @@ void PanelModel::setSelectedIndex(int index)
     if (!assign(m_selectedIndex, index, selectionChanged))
         return;
     stateChanged();
-    schedulePreview();
+    m_preview->schedule();
 }
 
 void PanelModel::issueCursorRequest(int index, RowSet rows, bool keepsPlace)
@@ -140,12 +140,10 @@ void PanelModel::activateSelection()
         opensArchiveCopy(place);
         return;
     }
-    if (m_previewVisible && m_previewDocked) {
-        ++m_previewFocusRequest;
-        publish(previewChanged);
-    } else {
-        setPreviewVisible(!m_previewVisible);
-    }
+    if (m_preview->visible() && m_preview->docked())
+        m_preview->requestFocus();
+    else
+        m_preview->setVisible(!m_preview->visible());
 }
 
 void PanelModel::goUp()

@@ -50,7 +50,7 @@ void PanelModel::startSearch(const FileSearchQuery& query, const VirtualPath& ro
         bumpRevision();
     }
     moveCursor(0);
-    schedulePreview();
+    m_preview->schedule();
     m_sizes.updateFreeSpace();
     stateChanged();
 
@@ -270,7 +270,7 @@ void PanelModel::installMerge(RowMerge merge)
     selected.insert(index);
 
     // A view that has not seen the last insertion yet takes both at once.
-    if (m_pending.testFlag(revisionChanged) && m_insertion.revision == m_revision)
+    if (m_changes.pending().testFlag(revisionChanged) && m_insertion.revision == m_revision)
         m_insertion.add(inserted.rows);
     else
         m_insertion = std::move(inserted);
@@ -328,7 +328,7 @@ void PanelModel::dropRows(const Names& names)
         if (!names.contains(entry.name))
             kept.append(entry);
     replaceRows(std::move(kept));
-    schedulePreview();
+    m_preview->schedule();
 }
 
 void PanelModel::dropHits(const QList<VirtualPath>& places)

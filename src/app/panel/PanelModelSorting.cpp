@@ -74,7 +74,7 @@ void PanelModel::patch(const Names& removing, const QList<FileEntry>& adding, co
     const std::optional<QString> name = selecting ? selecting : remembered;
     const int row = name ? firstRowNamed(*name) : -1;
     moveCursor(row >= 0 ? row : clampedRow(rememberedRow));
-    schedulePreview();
+    m_preview->schedule();
 }
 
 PanelStats PanelModel::summarize(const QList<FileEntry>& entries)
@@ -107,10 +107,10 @@ std::optional<PanelModel::SavedState> PanelModel::savedState() const
     }
     if (state.selected.size() < 2)
         state.selected.clear();
-    state.previewVisible = m_previewVisible;
-    state.previewDocked = m_previewDocked;
-    state.previewRaw = m_previewRaw;
-    state.previewHex = m_previewHex;
+    state.previewVisible = m_preview->visible();
+    state.previewDocked = m_preview->docked();
+    state.previewRaw = m_preview->raw();
+    state.previewHex = m_preview->hex();
     if (m_showsThumbnails)
         state.thumbnails = true;
     return state;
@@ -118,11 +118,11 @@ std::optional<PanelModel::SavedState> PanelModel::savedState() const
 
 void PanelModel::restore(const SavedState& state)
 {
-    setPreviewRaw(state.previewRaw);
-    setPreviewHex(state.previewHex);
+    m_preview->setRaw(state.previewRaw);
+    m_preview->setHex(state.previewHex);
     setShowsThumbnails(state.thumbnails.value_or(false));
-    setPreviewVisible(state.previewVisible);
-    setPreviewDocked(state.previewVisible && state.previewDocked);
+    m_preview->setVisible(state.previewVisible);
+    m_preview->setDocked(state.previewVisible && state.previewDocked);
     const Names selected(state.selected.cbegin(), state.selected.cend());
     navigate(VirtualPath(state.path, state.inside, std::nullopt), state.cursor, false, true, selected);
 }

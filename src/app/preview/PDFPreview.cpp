@@ -64,7 +64,7 @@ void PDFPreview::setFields(const Fields& fields)
     }
     m_pager = fields.pager;
     if (m_pager)
-        m_pager->setView(this);
+        m_pager->follow(this, [this](int page) { goToPage(page); });
     if (m_shownPath != fields.path)
         open(fields.path);
     applyMode(fields.fit);
@@ -229,8 +229,21 @@ double PDFPreview::scaleFactor() const
 
 void PDFPreview::updatePager()
 {
-    if (m_pager && m_pager->view() == this)
-        m_pager->update(*this);
+    if (!m_pager || !m_pager->follows(this))
+        return;
+    const QPdfDocument* shown = document();
+    const int count = shown ? shown->pageCount() : 0;
+    const int current = count > 0 ? std::clamp(pageNavigator()->currentPage() + 1, 1, count) : 0;
+    m_pager->update(count, current, scaleFactor());
+}
+
+void PDFPreview::goToPage(int page)
+{
+    const QPdfDocument* shown = document();
+    if (!shown || shown->pageCount() < 1)
+        return;
+    showPage(std::clamp(page, 1, shown->pageCount()) - 1);
+    updatePager();
 }
 
 void PDFPreview::turnPage(int by)

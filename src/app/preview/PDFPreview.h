@@ -39,8 +39,6 @@ public:
     bool opening() const { return m_opening; }
     // The scale at which pages show now (1: one point per point).
     double scaleFactor() const;
-    // Goes to the page at `index` as the reader asked, at the current zoom.
-    void showPage(int index);
     ZoomableScrollView& zoomInput() const { return *m_zoom; }
 
 protected:
@@ -66,6 +64,10 @@ private:
     void keepPlace();
     void restorePlace();
     void updatePager();
+    // Goes to the page at `index` as the reader asked, at the current zoom.
+    void showPage(int index);
+    // Goes to `page` (from 1), kept within the document; nothing without pages.
+    void goToPage(int page);
     void turnPage(int by);
 
     ZoomableScrollView* m_zoom;

@@ -42,8 +42,8 @@ void AppModel::changeFontSize(int points)
 
 void AppModel::togglePreview(PanelModel& panel)
 {
-    if (panel.previewVisible() && !panel.previewRaw()) {
-        panel.setPreviewVisible(false);
+    if (panel.preview().visible() && !panel.preview().raw()) {
+        panel.preview().setVisible(false);
         return;
     }
     showPreview(panel);
@@ -51,47 +51,47 @@ void AppModel::togglePreview(PanelModel& panel)
 
 void AppModel::toggleRawPreview(PanelModel& panel)
 {
-    if (panel.previewVisible() && panel.previewRaw()) {
-        panel.setPreviewVisible(false);
+    if (panel.preview().visible() && panel.preview().raw()) {
+        panel.preview().setVisible(false);
         return;
     }
-    panel.setPreviewRaw(true);
-    panel.setPreviewHex(false);
-    panel.setPreviewVisible(true);
+    panel.preview().setRaw(true);
+    panel.preview().setHex(false);
+    panel.preview().setVisible(true);
 }
 
 void AppModel::showPreview(PanelModel& panel)
 {
-    panel.setPreviewRaw(false);
-    panel.setPreviewHex(false);
-    panel.setPreviewVisible(true);
+    panel.preview().setRaw(false);
+    panel.preview().setHex(false);
+    panel.preview().setVisible(true);
 }
 
 void AppModel::showHexPreview(PanelModel& panel)
 {
-    panel.setPreviewRaw(true);
-    panel.setPreviewHex(true);
-    panel.setPreviewVisible(true);
+    panel.preview().setRaw(true);
+    panel.preview().setHex(true);
+    panel.preview().setVisible(true);
 }
 
 void AppModel::toggleDockedPreview(PanelModel& panel)
 {
-    if (panel.previewDocked()) {
-        panel.setPreviewDocked(false);
+    if (panel.preview().docked()) {
+        panel.preview().setDocked(false);
         return;
     }
     PanelModel& other = &panel == m_left ? *m_right : *m_left;
-    other.setPreviewDocked(false);
-    panel.setPreviewVisible(true);
-    panel.setPreviewDocked(true);
+    other.preview().setDocked(false);
+    panel.preview().setVisible(true);
+    panel.preview().setDocked(true);
     setActiveIsLeft(&panel == m_left);
 }
 
 void AppModel::toggleFullWindowPreview(PanelModel& panel)
 {
     m_settings.setPreviewFullWindow(!m_settings.previewFullWindow());
-    panel.schedulePreview();
-    (&panel == m_left ? *m_right : *m_left).schedulePreview();
+    panel.preview().schedule();
+    (&panel == m_left ? *m_right : *m_left).preview().schedule();
 }
 
 void AppModel::syncOtherPanel()

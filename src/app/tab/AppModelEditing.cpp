@@ -12,20 +12,22 @@ namespace {
 
 bool hasUnsaved(const PanelModel& panel)
 {
-    return panel.editor() && panel.editor()->isDirty();
+    const PreviewEditor* editor = panel.preview().editor();
+    return editor && editor->isDirty();
 }
 
 // The text of the file itself, neither rendered nor a tree, and not its bytes in a hex editor.
 bool isSearchable(const PanelModel& panel)
 {
-    const std::optional<QString>& path = panel.previewPath();
-    if (!panel.previewVisible() || !path)
+    const PanelPreview& preview = panel.preview();
+    const std::optional<QString>& path = preview.path();
+    if (!preview.visible() || !path)
         return false;
-    if (panel.previewOptions().alternateView && panel.alternateView())
+    if (preview.options().alternateView && preview.alternateView())
         return false;
-    if (!panel.previewRaw() && !panel.previewAsText())
+    if (!preview.raw() && !preview.asText())
         return false;
-    const PreviewEditor* editor = panel.editor();
+    const PreviewEditor* editor = preview.editor();
     return !(editor && editor->mode() == PreviewEditor::Mode::hex && editor->path() == *path);
 }
 
@@ -34,7 +36,7 @@ bool isSearchable(const PanelModel& panel)
 PanelModel* AppModel::firstPanel(const std::function<bool(const PanelModel&)>& test) const
 {
     for (PanelModel* panel : {&left(), &right()})
-        if (panel->previewFocused() && test(*panel))
+        if (panel->preview().focused() && test(*panel))
             return panel;
     for (PanelModel* panel : {&activePanel(), &otherPanel()})
         if (test(*panel))
@@ -50,7 +52,7 @@ PanelModel* AppModel::editedPanel() const
 PanelModel* AppModel::searchedPanel() const
 {
     return firstPanel(
-        [](const PanelModel& panel) { return panel.previewShowsText() && panel.previewSearch().isVisible(); });
+        [](const PanelModel& panel) { return panel.preview().showsText() && panel.preview().search().isVisible(); });
 }
 
 PanelModel* AppModel::searchablePanel() const
@@ -66,10 +68,10 @@ bool AppModel::hasUnsavedEdits() const
 void AppModel::finishEditing(std::function<void()> then, std::function<void()> cancelled)
 {
     const QPointer<AppModel> self(this);
-    m_left->finishEditing(
+    m_left->preview().finishEditing(
         [self, then, cancelled] {
             if (self)
-                self->m_right->finishEditing(then, cancelled);
+                self->m_right->preview().finishEditing(then, cancelled);
         },
         cancelled);
 }

@@ -15,10 +15,10 @@ FileSearchEntry::FileSearchEntry(const TabPanels& tab, FailureAlert& alert, AppS
 
 bool FileSearchEntry::findsFiles() const
 {
-    if (m_tab.mode() != AppMode::files || m_tab.left().previewFocused() || m_tab.right().previewFocused())
+    if (m_tab.mode() != AppMode::files || m_tab.left().preview().focused() || m_tab.right().preview().focused())
         return false;
     const PanelModel& active = m_tab.activePanel();
-    return !(active.previewVisible() && active.previewPlacement() == PreviewPlacement::window);
+    return !(active.preview().visible() && active.preview().placement() == PreviewPlacement::window);
 }
 
 void FileSearchEntry::requestFileSearch()
@@ -60,7 +60,7 @@ void FileSearchEntry::searchIn(PanelModel& panel, const FileSearchQuery& query, 
     // The hits replace the listing: an edit in the preview is finished first, and
     // Cancel there keeps both the listing and the edit.
     const QPointer<PanelModel> searched(&panel);
-    panel.finishEditing([searched, query, root] {
+    panel.preview().finishEditing([searched, query, root] {
         if (searched)
             searched->startSearch(query, root);
     });

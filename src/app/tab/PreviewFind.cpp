@@ -18,7 +18,7 @@ void find(FindTargets& tab)
 void openBar(FindTargets& tab)
 {
     if (PanelModel* panel = tab.searchablePanel())
-        panel->openFindBar();
+        panel->preview().openFindBar();
 }
 
 bool canStep(const FindTargets& tab)
@@ -29,13 +29,13 @@ bool canStep(const FindTargets& tab)
 void next(FindTargets& tab)
 {
     if (PanelModel* panel = tab.searchedPanel())
-        panel->previewSearch().next();
+        panel->preview().search().next();
 }
 
 void previous(FindTargets& tab)
 {
     if (PanelModel* panel = tab.searchedPanel())
-        panel->previewSearch().previous();
+        panel->preview().search().previous();
 }
 
 } // namespace quon::PreviewFind

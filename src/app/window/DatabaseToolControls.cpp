@@ -9,8 +9,8 @@ namespace quon {
 DatabaseToolControls::DatabaseToolControls(PanelModel& model, QWidget* parent) : PreviewToolGroup(model, parent)
 {
     m_cells = icon(Symbol::pencil, [](PanelModel& panel) {
-        if (panel.previewItem() && panel.previewItem()->isLocal())
-            panel.setPreviewEditing(!panel.previewEditing());
+        if (panel.preview().item() && panel.preview().item()->isLocal())
+            panel.preview().setEditingCells(!panel.preview().editingCells());
     });
     m_hex = hexSwitch();
 }
@@ -20,8 +20,8 @@ void DatabaseToolControls::refresh(const PreviewKeyHints&)
     const PanelModel& model = *m_model;
     // The item itself, not the panel's folder: a search hit inside an archive or on a
     // host lies under a local folder, and its edits would go to the preview copy.
-    const bool local = model.previewItem() && model.previewItem()->isLocal();
-    const bool editing = model.previewEditing();
+    const bool local = model.preview().item() && model.preview().item()->isLocal();
+    const bool editing = model.preview().editingCells();
     QString help;
     if (!local)
         help = tr("Inside an archive or on a host the database is a copy and can't be edited");

@@ -118,8 +118,8 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
     m_leftPreview = makePreview(model.left(), true);
     m_rightPreview = makePreview(model.right(), false);
     for (PanelModel* panel : {&model.left(), &model.right()})
-        connect(panel, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
-            if (changes & PanelModel::previewChanged)
+        connect(&panel->preview(), &PanelPreview::changed, this, [this](PanelPreview::Changes changes) {
+            if (changes & PanelPreview::viewChanged)
                 placePreviews();
         });
     connect(&settings, &AppSettings::previewFullWindowChanged, this, &DualPanelView::placePreviews);
@@ -156,7 +156,7 @@ bool DualPanelView::showsWindowPreview() const
 void DualPanelView::placePreviews()
 {
     const auto placement
-        = [](const PanelModel& panel) { return panel.previewVisible() ? int(panel.previewPlacement()) : -1; };
+        = [](const PanelModel& panel) { return panel.preview().visible() ? int(panel.preview().placement()) : -1; };
     const int window = int(PreviewPlacement::window);
     const bool leftFirst = m_model.activeIsLeft();
     const int left = placement(m_model.left());
@@ -275,8 +275,8 @@ FileTableActions DualPanelView::actions(PanelModel& panel, bool isLeft)
     actions.rename = [tab, p](int row, const QString& name) { tab->rename(row, name, *p); };
     actions.changeFontSize = [tab](int step) { tab->changeFontSize(step); };
     actions.zoomPreview = [p](const PreviewZoom& zoom) {
-        if (p->previewVisible())
-            p->zoomPreview(zoom);
+        if (p->preview().visible())
+            p->preview().zoom(zoom);
     };
     actions.showPalette = command(u"ui.menu"_qs);
     actions.drop = [tab, p](const QStringList& paths, bool copy) { tab->drop(paths, *p, copy); };

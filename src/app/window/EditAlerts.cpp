@@ -58,7 +58,7 @@ void askAboutChanges(const QString& name, const QString& informative, const std:
     QPushButton* reload = box->addButton(tr("Reload"), QMessageBox::DestructiveRole);
     box->setDefaultButton(cancel);
     // The buttons in the order of the choices.
-    ask(box, {overwrite, reload, cancel}, cancel, answer, int(PanelModel::ConflictChoice::cancel));
+    ask(box, {overwrite, reload, cancel}, cancel, answer, int(PanelPreview::ConflictChoice::cancel));
 }
 
 } // namespace
@@ -66,7 +66,7 @@ void askAboutChanges(const QString& name, const QString& informative, const std:
 void install(QWidget* window)
 {
     owner() = window;
-    PanelModel::askToLeave = [](const QString& name, std::function<void(int)> answer) {
+    PanelPreview::askToLeave = [](const QString& name, std::function<void(int)> answer) {
         //: Question before unsaved changes in the preview are left; %1 is the file's name.
         QMessageBox* box = alert(tr("Save the changes to \"%1\"?").arg(name),
             //: Informative text of that question.
@@ -79,23 +79,23 @@ void install(QWidget* window)
         //: Button of the question about unsaved changes: editing goes on.
         QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
         box->setDefaultButton(save);
-        ask(box, {save, discard, cancel}, cancel, answer, int(PanelModel::LeaveChoice::cancel));
+        ask(box, {save, discard, cancel}, cancel, answer, int(PanelPreview::LeaveChoice::cancel));
     };
-    PanelModel::askOnConflict = [](const QString& name, std::function<void(int)> answer) {
+    PanelPreview::askOnConflict = [](const QString& name, std::function<void(int)> answer) {
         askAboutChanges(name,
             //: Informative text of the question when the edited file changed on disk.
             tr("It changed since the preview read it. Saving now replaces those changes with yours; reloading "
                "drops yours and shows the file as it is."),
             answer);
     };
-    PanelModel::askOnUncheckedSave = [](const QString& name, std::function<void(int)> answer) {
+    PanelPreview::askOnUncheckedSave = [](const QString& name, std::function<void(int)> answer) {
         askAboutChanges(name,
             //: Informative text of the question before saving a file on a host whose version could not be read.
             tr("It could not be checked for changes since the preview read it. Saving now may replace changes made "
                "by someone else; reloading drops yours and shows the file as it is."),
             answer);
     };
-    PanelModel::warn = [](const QString& message) {
+    PanelPreview::warn = [](const QString& message) {
         QMessageBox* box = alert(message, QString());
         box->addButton(QMessageBox::Ok);
         box->open();

@@ -12,25 +12,25 @@ namespace quon {
 EditToolControls::EditToolControls(PanelModel& model, QWidget* parent) : PreviewToolGroup(model, parent)
 {
     m_edit = icon(Symbol::pencil, [](PanelModel& panel) {
-        if (panel.editor())
-            panel.finishEditing();
+        if (panel.preview().editor())
+            panel.preview().finishEditing();
         else
-            panel.beginEditing();
+            panel.preview().beginEditing();
     });
     m_typing = label(QStringLiteral("OVR"), [](PanelModel& panel) {
-        if (PreviewEditor* editor = panel.editor())
+        if (PreviewEditor* editor = panel.preview().editor())
             editor->setInserts(!editor->inserts());
     });
     // The panel model reports a failed save itself.
-    m_save = icon(Symbol::save, [](PanelModel& panel) { panel.saveEdit(); });
-    m_warning = icon(Symbol::warningTriangle, [](PanelModel& panel) { panel.reloadEdit(); });
+    m_save = icon(Symbol::save, [](PanelModel& panel) { panel.preview().saveEdit(); });
+    m_warning = icon(Symbol::warningTriangle, [](PanelModel& panel) { panel.preview().reloadEdit(); });
 }
 
 void EditToolControls::refresh(const PreviewKeyHints& hints)
 {
     const PanelModel& model = *m_model;
-    const PreviewEditor* editor = model.editor();
-    const std::optional<QString> refusal = model.editRefusal();
+    const PreviewEditor* editor = model.preview().editor();
+    const std::optional<QString> refusal = model.preview().editRefusal();
     //: Preview tool bar: the edit button while the preview is being edited
     const QString stop = tr("Stop editing");
     //: Preview tool bar: the edit button while the preview is read-only

@@ -9,14 +9,14 @@ namespace quon {
 
 ImageToolControls::ImageToolControls(PanelModel& model, QWidget* parent) : PreviewToolGroup(model, parent)
 {
-    m_zoomOut = icon(Symbol::zoomOut, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(-1)); });
-    m_zoomIn = icon(Symbol::zoomIn, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(1)); });
-    m_fit = icon(Symbol::zoomFit, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::reset()); });
+    m_zoomOut = icon(Symbol::zoomOut, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::step(-1)); });
+    m_zoomIn = icon(Symbol::zoomIn, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::step(1)); });
+    m_fit = icon(Symbol::zoomFit, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::reset()); });
     // The same in every language.
-    m_actualSize = label(QStringLiteral("1:1"), [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::set(1.0)); });
+    m_actualSize = label(QStringLiteral("1:1"), [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::set(1.0)); });
     separator();
-    m_rotateLeft = icon(Symbol::rotateLeft, [](PanelModel& panel) { panel.rotateImage(false); });
-    m_rotateRight = icon(Symbol::rotateRight, [](PanelModel& panel) { panel.rotateImage(true); });
+    m_rotateLeft = icon(Symbol::rotateLeft, [](PanelModel& panel) { panel.preview().rotateImage(false); });
+    m_rotateRight = icon(Symbol::rotateRight, [](PanelModel& panel) { panel.preview().rotateImage(true); });
     separator();
     m_info = icon(Symbol::infoCircle, [this](PanelModel& panel) { showInfo(panel); });
     m_hex = hexSwitch();
@@ -24,7 +24,7 @@ ImageToolControls::ImageToolControls(PanelModel& model, QWidget* parent) : Previ
 
 void ImageToolControls::refresh(const PreviewKeyHints& hints)
 {
-    const std::optional<double> zoom = m_model->previewOptions().imageZoom;
+    const std::optional<double> zoom = m_model->preview().options().imageZoom;
     //: Preview tool bar: zooms the picture or PDF out; the zoom input follows in parentheses
     present(*m_zoomOut, {true, true, false, PreviewKeyHints::with(tr("Zoom out"), hints.wheel)});
     //: Preview tool bar: zooms the picture or PDF in; the zoom input follows in parentheses
@@ -39,10 +39,10 @@ void ImageToolControls::refresh(const PreviewKeyHints& hints)
 
 void ImageToolControls::showInfo(PanelModel& model)
 {
-    const std::optional<QString>& path = model.previewPath();
+    const std::optional<QString>& path = model.preview().path();
     if (!path || m_sheet)
         return;
-    m_sheet = ImageInfoSheet::open(*path, model.previewKey().value_or(*path), window());
+    m_sheet = ImageInfoSheet::open(*path, model.preview().key().value_or(*path), window());
 }
 
 } // namespace quon

@@ -71,9 +71,10 @@ void MainWindow::watchFind(TabsModel& tabs)
 {
     for (AppModel* tab : tabs.tabs())
         for (PanelModel* panel : {&tab->left(), &tab->right()}) {
-            connect(&panel->previewSearch(), &PreviewSearch::requestChanged, m_menus, &AppMenus::refreshFind,
+            connect(&panel->preview().search(), &PreviewSearch::requestChanged, m_menus, &AppMenus::refreshFind,
                 Qt::UniqueConnection);
             connect(panel, &PanelModel::changed, m_menus, &AppMenus::refreshFind, Qt::UniqueConnection);
+            connect(&panel->preview(), &PanelPreview::changed, m_menus, &AppMenus::refreshFind, Qt::UniqueConnection);
         }
 }
 

@@ -16,23 +16,24 @@ namespace quon {
 
 PDFToolControls::PDFToolControls(PanelModel& model, QWidget* parent) : PreviewToolGroup(model, parent)
 {
-    m_zoomOut = icon(Symbol::zoomOut, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(-1)); });
-    m_zoomIn = icon(Symbol::zoomIn, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(1)); });
-    m_wholePage = icon(Symbol::page, [](PanelModel& panel) { panel.fitPDF(PDFFit::page); });
-    m_pageWidth = icon(Symbol::pageWidth, [](PanelModel& panel) { panel.fitPDF(PDFFit::width); });
+    m_zoomOut = icon(Symbol::zoomOut, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::step(-1)); });
+    m_zoomIn = icon(Symbol::zoomIn, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::step(1)); });
+    m_wholePage = icon(Symbol::page, [](PanelModel& panel) { panel.preview().fitPDF(PDFFit::page); });
+    m_pageWidth = icon(Symbol::pageWidth, [](PanelModel& panel) { panel.preview().fitPDF(PDFFit::width); });
     separator();
-    m_previous
-        = icon(Symbol::chevronUp, [](PanelModel& panel) { panel.pdfPager().go(panel.pdfPager().current() - 1); });
+    m_previous = icon(Symbol::chevronUp,
+        [](PanelModel& panel) { panel.preview().pdfPager().go(panel.preview().pdfPager().current() - 1); });
     const QPointer<PanelModel> owner = &model;
-    m_field = new PDFPageField(model.pdfPager(), [owner] {
+    m_field = new PDFPageField(model.preview().pdfPager(), [owner] {
         if (owner)
-            owner->requestPreviewFocus();
+            owner->preview().requestFocus();
     });
     row()->addWidget(m_field);
     m_count = ViewStyle::label({}, ViewStyle::font(12));
     m_count->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row()->addWidget(m_count);
-    m_next = icon(Symbol::chevronDown, [](PanelModel& panel) { panel.pdfPager().go(panel.pdfPager().current() + 1); });
+    m_next = icon(Symbol::chevronDown,
+        [](PanelModel& panel) { panel.preview().pdfPager().go(panel.preview().pdfPager().current() + 1); });
     separator();
     m_hex = hexSwitch();
     colourCount();
@@ -41,14 +42,15 @@ PDFToolControls::PDFToolControls(PanelModel& model, QWidget* parent) : PreviewTo
 void PDFToolControls::refresh(const PreviewKeyHints& hints)
 {
     const PanelModel& model = *m_model;
-    const PDFPager& pager = model.pdfPager();
-    const bool unscaled = model.previewScale() == 1.0;
+    const PDFPager& pager = model.preview().pdfPager();
+    const bool unscaled = model.preview().scale() == 1.0;
     present(*m_zoomOut, {true, true, false, PreviewKeyHints::with(tr("Zoom out"), hints.wheel)});
     present(*m_zoomIn, {true, true, false, PreviewKeyHints::with(tr("Zoom in"), hints.wheel)});
     present(*m_wholePage,
-        {true, true, model.pdfFit() == PDFFit::page && unscaled, tr("One whole page in the pane, page by page")});
+        {true, true, model.preview().pdfFit() == PDFFit::page && unscaled,
+            tr("One whole page in the pane, page by page")});
     present(*m_pageWidth,
-        {true, true, model.pdfFit() == PDFFit::width && unscaled,
+        {true, true, model.preview().pdfFit() == PDFFit::width && unscaled,
             tr("The page's width in the pane, pages scrolling on")});
     present(*m_previous, {true, pager.current() >= 2, false, tr("Previous page")});
     present(*m_next, {true, pager.current() < pager.count(), false, tr("Next page")});

@@ -97,7 +97,7 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
             << tabItem(
                    tr("Show as Hex"), CommandTable::allows(u"ui.preview.raw"_qs, model, panel), tab,
                    [self](AppModel& t) { t.showHexPreview(*self); }, u"ui.preview.raw"_qs)
-            << commandItem(panel.previewDocked()
+            << commandItem(panel.preview().docked()
                        //: Context menu item on files: the other panel stops showing the preview
                        ? tr("Stop Previewing in the Other Panel")
                        //: Context menu item on files: the other panel shows the preview
@@ -172,7 +172,7 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
         otherIsLeft ? tr("Move the Left Panel Here") : tr("Move the Right Panel Here"), true,
         [self, other] { other->navigate(self->location()); }, keyOf(u"ui.syncOther"_qs));
     entries << ContextMenuEntry::separator() << viewSwitchEntry(model, panel);
-    entries << commandItem(panel.previewVisible()
+    entries << commandItem(panel.preview().visible()
             //: Context menu item on a list's empty space
             ? tr("Hide Preview Pane")
             //: Context menu item on a list's empty space

@@ -76,7 +76,7 @@ PanelView::PanelView(PanelModel& model, PanelSide side, const FileTableActions& 
             refresh();
         else if (changes & (PanelModel::searchChanged | PanelModel::entriesChanged))
             showSearchTitle();
-        if (changes & PanelModel::previewChanged)
+        if (changes & PanelModel::thumbnailsChanged)
             showList();
     });
     refresh();

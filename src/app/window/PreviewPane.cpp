@@ -46,9 +46,9 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     column->setSpacing(0);
     column->addWidget(m_stack);
     // The bars join after the views, so that pulling the keyboard into the pane finds the view first.
-    m_findBar = new PreviewSearchBar(model.previewSearch(), [this] {
+    m_findBar = new PreviewSearchBar(model.preview().search(), [this] {
         if (m_model)
-            m_model->closeFindBar();
+            m_model->preview().closeFindBar();
     });
     column->insertWidget(0, m_findBar);
     column->insertWidget(0, m_toolbar);
@@ -62,15 +62,10 @@ PreviewPane::PreviewPane(PanelModel& model, PreviewControls controls, QWidget* p
     m_focusLine->hide();
     connect(m_probe, &FocusProbe::focusedChanged, this, [this](bool focused) {
         if (m_model)
-            m_model->setPreviewFocused(focused);
+            m_model->preview().setFocused(focused);
     });
-    connect(&model, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
-        if (changes
-            & (PanelModel::previewChanged | PanelModel::previewFileChanged | PanelModel::previewOptionsChanged
-                | PanelModel::editorChanged))
-            refresh();
-    });
-    connect(&model.previewSearch(), &PreviewSearch::requestChanged, this, &PreviewPane::refresh);
+    connect(&model.preview(), &PanelPreview::changed, this, [this] { refresh(); });
+    connect(&model.preview().search(), &PreviewSearch::requestChanged, this, &PreviewPane::refresh);
     connect(&AppSettings::shared(), &AppSettings::previewWrapsLinesChanged, this, &PreviewPane::refresh);
     refresh();
 }
@@ -103,14 +98,14 @@ void PreviewPane::refresh()
         m_hex->editing().show(nullptr);
     // Over the whole window the preview takes the keyboard as its view appears.
     if (content() != before && content() != m_empty && isVisible()
-        && m_model->previewPlacement() == PreviewPlacement::window && !m_model->previewFocused())
-        m_model->requestPreviewFocus();
-    m_findBar->setVisible(m_model->previewSearch().isVisible() && m_model->previewShowsText());
-    m_banner->setActivity(m_model->previewActivity());
-    m_focusLine->setVisible(m_model->previewFocused());
+        && m_model->preview().placement() == PreviewPlacement::window && !m_model->preview().focused())
+        m_model->preview().requestFocus();
+    m_findBar->setVisible(m_model->preview().search().isVisible() && m_model->preview().showsText());
+    m_banner->setActivity(m_model->preview().activity());
+    m_focusLine->setVisible(m_model->preview().focused());
     m_focusLine->raise();
     applyKeys();
-    m_probe->update(m_model->previewFocusRequest(), m_model->previewPlacement() == PreviewPlacement::window);
+    m_probe->update(m_model->preview().focusRequest(), m_model->preview().placement() == PreviewPlacement::window);
 }
 
 void PreviewPane::copyToClipboard(const QStringList& paths)
@@ -124,37 +119,37 @@ void PreviewPane::copyToClipboard(const QStringList& paths)
 void PreviewPane::showContent()
 {
     const PanelModel& model = *m_model;
-    const std::optional<QString>& path = model.previewPath();
-    const std::optional<double> fontSize = model.previewOptions().fontSize;
+    const std::optional<QString>& path = model.preview().path();
+    const std::optional<double> fontSize = model.preview().options().fontSize;
     if (!isVisible()) // the pane fills itself when it shows; a hidden one reads nothing
         return;
-    if (path && model.previewKind() == PreviewKind::tree) {
+    if (path && model.preview().kind() == PreviewKind::tree) {
         const std::optional<QString> language = PreviewChoice::language(
-            model.previewKey().value_or(*path), std::nullopt, PreviewChoice::Grammars::current().table());
+            model.preview().key().value_or(*path), std::nullopt, PreviewChoice::Grammars::current().table());
         if (language) {
             m_tree->setFields({*path, *language, fontSize});
             m_stack->setCurrentWidget(m_tree);
             return;
         }
     }
-    PreviewEditor* editor = model.editor();
-    const bool edits = path && editor && editor->path() == *path && model.previewKind() == PreviewKind::text;
+    PreviewEditor* editor = model.preview().editor();
+    const bool edits = path && editor && editor->path() == *path && model.preview().kind() == PreviewKind::text;
     if (edits && editor->mode() == PreviewEditor::Mode::hex) {
         m_hex->setFields({editor, fontSize, zoomsPanel(m_model)});
         m_stack->setCurrentWidget(m_hex);
         return;
     }
-    const PreviewSearch& search = model.previewSearch();
-    if (model.previewKind() != PreviewKind::rendered && (model.previewRaw() || model.previewAsText())) {
+    const PreviewSearch& search = model.preview().search();
+    if (model.preview().kind() != PreviewKind::rendered && (model.preview().raw() || model.preview().asText())) {
         // A text being edited shows as text while a switch to hex waits for the question about it.
-        m_raw->update({path, std::nullopt, edits ? editor : nullptr, std::nullopt, !edits && model.previewHex(),
-            fontSize, model.previewOptions().lineNumbers, AppSettings::shared().previewWrapsLines(),
-            zoomsPanel(m_model), &model.previewSearch(), search.options(), search.step()});
+        m_raw->update({path, std::nullopt, edits ? editor : nullptr, std::nullopt, !edits && model.preview().hex(),
+            fontSize, model.preview().options().lineNumbers, AppSettings::shared().previewWrapsLines(),
+            zoomsPanel(m_model), &model.preview().search(), search.options(), search.step()});
         m_stack->setCurrentWidget(m_raw);
         return;
     }
-    if (path && model.previewKind() == PreviewKind::database) {
-        m_database->showFile(*path, model.previewEditing());
+    if (path && model.preview().kind() == PreviewKind::database) {
+        m_database->showFile(*path, model.preview().editingCells());
         m_stack->setCurrentWidget(m_database);
         return;
     }
@@ -173,7 +168,7 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event)
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (KeyEvents::action(key, AppMode::files, Keymap::shared()) == u"preview.save") {
             if (event->type() == QEvent::KeyPress && m_model)
-                m_model->saveEdit();
+                m_model->preview().saveEdit();
             event->accept();
             return event->type() == QEvent::KeyPress;
         }
@@ -184,10 +179,10 @@ bool PreviewPane::eventFilter(QObject* watched, QEvent* event)
 void PreviewPane::applyKeys()
 {
     const QPointer<PanelModel> model = m_model;
-    if (m_model->previewPlacement() == PreviewPlacement::window) {
+    if (m_model->preview().placement() == PreviewPlacement::window) {
         const auto close = [model] {
             if (model)
-                model->setPreviewVisible(false);
+                model->preview().setVisible(false);
         };
         m_probe->setKeys(
             {{Qt::Key_Escape, m_controls.toggleFullWindow}, {Qt::Key_Return, close}, {Qt::Key_Enter, close}}, true);
@@ -208,8 +203,8 @@ void PreviewPane::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     refresh();
-    if (m_model && content() != m_empty && m_model->previewPlacement() == PreviewPlacement::window)
-        m_model->requestPreviewFocus();
+    if (m_model && content() != m_empty && m_model->preview().placement() == PreviewPlacement::window)
+        m_model->preview().requestFocus();
 }
 
 void PreviewPane::resizeEvent(QResizeEvent* event)

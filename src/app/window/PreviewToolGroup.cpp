@@ -98,12 +98,12 @@ QWidget* PreviewToolGroup::separator()
 PreviewTextButton* PreviewToolGroup::hexSwitch()
 {
     // The same in every language.
-    return label(QStringLiteral("HEX"), [](PanelModel& model) { model.togglePreviewHex(); });
+    return label(QStringLiteral("HEX"), [](PanelModel& model) { model.preview().toggleHex(); });
 }
 
 void PreviewToolGroup::refreshHex(PreviewTextButton& hex)
 {
-    const bool on = m_model->previewHex();
+    const bool on = m_model->preview().hex();
     present(hex,
         {true, true, on,
             //: Preview tool bar: the hex switch while the hex view shows

@@ -69,18 +69,13 @@ PreviewToolbar::PreviewToolbar(PanelModel& model, const PreviewControls& control
     const QPointer<PanelModel> owner = &model;
     m_close = button(Symbol::xmark, [owner] {
         if (owner)
-            owner->setPreviewVisible(false);
+            owner->preview().setVisible(false);
     });
     restyle();
 
-    connect(&model, &PanelModel::changed, this, [this](PanelModel::Changes changes) {
-        if (changes
-            & (PanelModel::previewChanged | PanelModel::previewFileChanged | PanelModel::previewOptionsChanged
-                | PanelModel::editorChanged))
-            refresh();
-    });
-    connect(&model.pdfPager(), &PDFPager::changed, this, &PreviewToolbar::refresh);
-    connect(&model.previewSearch(), &PreviewSearch::requestChanged, this, &PreviewToolbar::refresh);
+    connect(&model.preview(), &PanelPreview::changed, this, [this] { refresh(); });
+    connect(&model.preview().pdfPager(), &PDFPager::changed, this, &PreviewToolbar::refresh);
+    connect(&model.preview().search(), &PreviewSearch::requestChanged, this, &PreviewToolbar::refresh);
     AppSettings& settings = AppSettings::shared();
     for (auto signal :
         {&AppSettings::fontSizeChanged, &AppSettings::previewWrapsLinesChanged, &AppSettings::previewFullWindowChanged})
@@ -106,13 +101,13 @@ SymbolButton* PreviewToolbar::button(Symbol symbol, std::function<void()> action
 QString PreviewToolbar::summary(const PanelModel& model)
 {
     const auto size = [&] {
-        const double points = model.previewOptions().fontSize.value_or(double(AppSettings::shared().fontSize()));
+        const double points = model.preview().options().fontSize.value_or(double(AppSettings::shared().fontSize()));
         //: Preview's text size in points
         return tr("%1 pt").arg(qint64(points));
     };
-    switch (model.previewKind()) {
+    switch (model.preview().kind()) {
     case PreviewKind::text:
-        if (const PreviewEditor* editor = model.editor()) {
+        if (const PreviewEditor* editor = model.preview().editor()) {
             QString state;
             if (editor->isSaving())
                 //: Preview tool bar: the edit is being saved
@@ -129,10 +124,10 @@ QString PreviewToolbar::summary(const PanelModel& model)
     case PreviewKind::tree:
         return size();
     case PreviewKind::image: {
-        const std::optional<ImageMeasure>& measure = model.imageMeasure();
+        const std::optional<ImageMeasure>& measure = model.preview().imageMeasure();
         if (!measure)
             return {};
-        const double zoom = model.previewOptions().imageZoom.value_or(measure->fit);
+        const double zoom = model.preview().options().imageZoom.value_or(measure->fit);
         const QSizeF pixels = measure->pixels;
         //: Image size, the size it is drawn at, and the zoom
         return tr("%1 × %2 px  →  %3 × %4  (%5 %)")
@@ -141,9 +136,9 @@ QString PreviewToolbar::summary(const PanelModel& model)
     }
     case PreviewKind::pdf:
         //: Zoom percentage
-        return tr("%1 %").arg(whole(model.pdfPager().scaleFactor() * 100));
+        return tr("%1 %").arg(whole(model.preview().pdfPager().scaleFactor() * 100));
     case PreviewKind::database:
-        return model.previewEditing()
+        return model.preview().editingCells()
             //: Preview tool bar: the SQLite file's cells can be edited
             ? tr("editing")
             //: Preview tool bar: the SQLite file's cells can't be edited
@@ -162,7 +157,7 @@ void PreviewToolbar::refresh()
     if (!m_model)
         return;
     const PanelModel& model = *m_model;
-    const PreviewKind kind = model.previewKind();
+    const PreviewKind kind = model.preview().kind();
     m_text->refresh(m_hints);
     m_image->setVisible(kind == PreviewKind::image);
     m_pdf->setVisible(kind == PreviewKind::pdf);
@@ -172,20 +167,20 @@ void PreviewToolbar::refresh()
         if (!group->isHidden())
             group->refresh(m_hints);
 
-    const bool named = model.previewPlacement() != PreviewPlacement::pane && model.previewKey();
+    const bool named = model.preview().placement() != PreviewPlacement::pane && model.preview().key();
     if (named)
-        m_name->setText(QFileInfo(*model.previewKey()).fileName());
+        m_name->setText(QFileInfo(*model.preview().key()).fileName());
     m_name->setVisible(named);
     m_nameEnd->setVisible(named);
-    m_drag->setPath(model.previewPath());
-    m_drag->setVisible(model.previewPath().has_value());
+    m_drag->setPath(model.preview().path());
+    m_drag->setVisible(model.preview().path().has_value());
     m_summary->setText(summary(model));
     refreshPlacement();
 }
 
 void PreviewToolbar::refreshPlacement()
 {
-    const PreviewPlacement placement = m_model->previewPlacement();
+    const PreviewPlacement placement = m_model->preview().placement();
     const bool window = placement == PreviewPlacement::window;
     const bool other = placement == PreviewPlacement::otherPanel;
     m_wholeWindow->setSymbol(window ? Symbol::collapse : Symbol::expand);

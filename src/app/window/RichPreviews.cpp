@@ -24,27 +24,28 @@ std::function<void(const PreviewZoom&)> zoomsPanel(PanelModel* panel)
 {
     return [panel = QPointer<PanelModel>(panel)](const PreviewZoom& request) {
         if (panel)
-            panel->zoomPreview(request);
+            panel->preview().zoom(request);
     };
 }
 
 QWidget* RichPreviews::show(const QString& path)
 {
     const PanelModel& model = *m_model;
-    if (model.previewKind() == PreviewKind::rendered) {
-        m_html->setFields({path, model.previewScale(), zoomsPanel(m_model)});
+    if (model.preview().kind() == PreviewKind::rendered) {
+        m_html->setFields({path, model.preview().scale(), zoomsPanel(m_model)});
         return m_html;
     }
     switch (PreviewChoice::renderer(path)) {
     case PreviewChoice::Renderer::image:
-        m_image->setFields({path, model.previewOptions().imageZoom, model.previewOptions().rotation,
+        m_image->setFields({path, model.preview().options().imageZoom, model.preview().options().rotation,
             zoomsPanel(m_model), [panel = m_model](const ImageMeasure& measure) {
                 if (panel)
-                    panel->setImageMeasure(measure);
+                    panel->preview().setImageMeasure(measure);
             }});
         return m_image;
     case PreviewChoice::Renderer::pdf:
-        m_pdf->setFields({path, model.previewScale(), model.pdfFit(), &model.pdfPager(), zoomsPanel(m_model)});
+        m_pdf->setFields({path, model.preview().scale(), model.preview().pdfFit(), &model.preview().pdfPager(),
+            zoomsPanel(m_model)});
         return m_pdf;
     case PreviewChoice::Renderer::media:
     case PreviewChoice::Renderer::webMedia:
@@ -57,8 +58,8 @@ QWidget* RichPreviews::show(const QString& path)
 
 QWidget* RichPreviews::showInfo(const std::optional<QString>& path)
 {
-    const QString name = path ? m_model->previewKey().value_or(*path).section(u'/', -1) : QString();
-    m_info->setFields({path, name, m_model->previewScale(), zoomsPanel(m_model)});
+    const QString name = path ? m_model->preview().key().value_or(*path).section(u'/', -1) : QString();
+    m_info->setFields({path, name, m_model->preview().scale(), zoomsPanel(m_model)});
     return m_info;
 }
 

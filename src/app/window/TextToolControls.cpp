@@ -20,21 +20,21 @@ constexpr double largestText = 72;
 
 TextToolControls::TextToolControls(PanelModel& model, QWidget* parent) : PreviewToolGroup(model, parent)
 {
-    m_smaller = icon(Symbol::textSmaller, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(-1)); });
-    m_larger = icon(Symbol::textLarger, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::step(1)); });
+    m_smaller = icon(Symbol::textSmaller, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::step(-1)); });
+    m_larger = icon(Symbol::textLarger, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::step(1)); });
     m_listSize
-        = icon(Symbol::arrowCounterclockwise, [](PanelModel& panel) { panel.zoomPreview(PreviewZoom::reset()); });
+        = icon(Symbol::arrowCounterclockwise, [](PanelModel& panel) { panel.preview().zoom(PreviewZoom::reset()); });
     m_sizeEnd = separator();
-    m_alternate = icon(Symbol::listIndent, [](PanelModel& panel) { panel.toggleAlternateView(); });
+    m_alternate = icon(Symbol::listIndent, [](PanelModel& panel) { panel.preview().toggleAlternateView(); });
     m_alternateEnd = separator();
-    m_lineNumbers = icon(Symbol::listNumber, [](PanelModel& panel) { panel.toggleLineNumbers(); });
+    m_lineNumbers = icon(Symbol::listNumber, [](PanelModel& panel) { panel.preview().toggleLineNumbers(); });
     m_wrap = icon(Symbol::wrap, [](PanelModel&) {
         AppSettings& settings = AppSettings::shared();
         settings.setPreviewWrapsLines(!settings.previewWrapsLines());
     });
     m_hex = hexSwitch();
     m_findStart = separator();
-    m_find = icon(Symbol::magnifyingglass, [](PanelModel& panel) { panel.toggleFindBar(); });
+    m_find = icon(Symbol::magnifyingglass, [](PanelModel& panel) { panel.preview().toggleFindBar(); });
     m_edit = new EditToolControls(model, this);
     row()->addWidget(m_edit);
 }
@@ -42,26 +42,26 @@ TextToolControls::TextToolControls(PanelModel& model, QWidget* parent) : Preview
 void TextToolControls::refresh(const PreviewKeyHints& hints)
 {
     const PanelModel& model = *m_model;
-    const PreviewKind kind = model.previewKind();
+    const PreviewKind kind = model.preview().kind();
     const bool text = kind == PreviewKind::text;
     const bool textual = text || kind == PreviewKind::tree || kind == PreviewKind::rendered;
-    setVisible(textual || (kind == PreviewKind::other && model.previewPath()));
+    setVisible(textual || (kind == PreviewKind::other && model.preview().path()));
     if (isHidden())
         return;
     refreshSize(text || kind == PreviewKind::tree, hints);
     refreshAlternate(textual);
-    const bool lines = text && !model.previewHex();
+    const bool lines = text && !model.preview().hex();
     present(*m_lineNumbers,
-        {lines, true, model.previewOptions().lineNumbers,
+        {lines, true, model.preview().options().lineNumbers,
             //: Preview tool bar: shows or hides the line numbers
             tr("Line numbers")});
     const bool wraps = AppSettings::shared().previewWrapsLines();
     present(*m_wrap, {lines, true, wraps, wraps ? tr("Don't wrap long lines") : tr("Wrap long lines")});
     refreshHex(*m_hex);
     m_findStart->setVisible(text);
-    const bool finding = model.previewSearch().isVisible();
+    const bool finding = model.preview().search().isVisible();
     present(*m_find,
-        {text && model.previewShowsText(), true, finding,
+        {text && model.preview().showsText(), true, finding,
             finding ? tr("Close the find bar") : PreviewKeyHints::with(tr("Find in the text"), hints.find)});
     m_edit->setVisible(text);
     if (text)
@@ -71,7 +71,7 @@ void TextToolControls::refresh(const PreviewKeyHints& hints)
 void TextToolControls::refreshSize(bool visible, const PreviewKeyHints& hints)
 {
     const PanelModel& model = *m_model;
-    const std::optional<double> own = model.previewOptions().fontSize;
+    const std::optional<double> own = model.preview().options().fontSize;
     const double size = own.value_or(double(AppSettings::shared().fontSize()));
     present(*m_smaller,
         {visible, size > smallestText, false,
@@ -88,8 +88,8 @@ void TextToolControls::refreshSize(bool visible, const PreviewKeyHints& hints)
 void TextToolControls::refreshAlternate(bool visible)
 {
     const PanelModel& model = *m_model;
-    const std::optional<AlternateView> alternate = visible ? model.alternateView() : std::nullopt;
-    const bool on = model.previewOptions().alternateView;
+    const std::optional<AlternateView> alternate = visible ? model.preview().alternateView() : std::nullopt;
+    const bool on = model.preview().options().alternateView;
     m_alternateEnd->setVisible(alternate.has_value());
     if (!alternate) {
         m_alternate->hide();

@@ -73,14 +73,14 @@ TEST_F(PanelCursorTest, ActivationRules)
 
     panel->reportSelection(rowOf(*panel, u"a"_s), {});
     panel->activateSelection();
-    EXPECT_TRUE(panel->previewVisible()) << "Enter on a file shows the preview";
+    EXPECT_TRUE(panel->preview().visible()) << "Enter on a file shows the preview";
     panel->activateSelection();
-    EXPECT_FALSE(panel->previewVisible()) << "and hides it again";
-    panel->setPreviewVisible(true);
-    panel->setPreviewDocked(true);
+    EXPECT_FALSE(panel->preview().visible()) << "and hides it again";
+    panel->preview().setVisible(true);
+    panel->preview().setDocked(true);
     panel->activateSelection();
-    EXPECT_EQ(panel->previewFocusRequest(), 1) << "a docked preview takes the focus";
-    EXPECT_TRUE(panel->previewVisible());
+    EXPECT_EQ(panel->preview().focusRequest(), 1) << "a docked preview takes the focus";
+    EXPECT_TRUE(panel->preview().visible());
 
     panel->reportSelection(rowOf(*panel, u"PHOTOS.ZIP"_s), {});
     panel->activateSelection();

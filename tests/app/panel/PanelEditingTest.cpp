@@ -21,24 +21,24 @@ protected:
     {
         services.settings = &settings;
         services.previewMemory = &memory;
-        PanelModel::askToLeave = [this](const QString& name, std::function<void(int)> answer) {
+        PanelPreview::askToLeave = [this](const QString& name, std::function<void(int)> answer) {
             asked.append(u"leave "_s + name);
-            answer(int(leaveAnswers.isEmpty() ? PanelModel::LeaveChoice::cancel : leaveAnswers.takeFirst()));
+            answer(int(leaveAnswers.isEmpty() ? PanelPreview::LeaveChoice::cancel : leaveAnswers.takeFirst()));
         };
-        PanelModel::askOnConflict = [this](const QString& name, std::function<void(int)> answer) {
+        PanelPreview::askOnConflict = [this](const QString& name, std::function<void(int)> answer) {
             asked.append(u"conflict "_s + name);
-            answer(int(conflictAnswers.isEmpty() ? PanelModel::ConflictChoice::cancel : conflictAnswers.takeFirst()));
+            answer(int(conflictAnswers.isEmpty() ? PanelPreview::ConflictChoice::cancel : conflictAnswers.takeFirst()));
         };
-        PanelModel::warn = [this](const QString& message) { warnings.append(message); };
+        PanelPreview::warn = [this](const QString& message) { warnings.append(message); };
         dir.write(u"one.txt"_s, "one\n");
         dir.write(u"two.txt"_s, "two\n");
     }
 
     ~PanelEditingTest() override
     {
-        PanelModel::askToLeave = nullptr;
-        PanelModel::askOnConflict = nullptr;
-        PanelModel::warn = [](const QString&) {};
+        PanelPreview::askToLeave = nullptr;
+        PanelPreview::askOnConflict = nullptr;
+        PanelPreview::warn = [](const QString&) {};
     }
 
     // A panel with its preview on `name` and an editor of it.
@@ -46,16 +46,16 @@ protected:
     {
         auto panel = makePanel(EntrySort::name, true, services);
         open(*panel, dir.path(), name);
-        panel->setPreviewVisible(true);
-        EXPECT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(name); }));
-        QCoro::waitFor(panel->beginEditing());
-        EXPECT_TRUE(panel->editor());
+        panel->preview().setVisible(true);
+        EXPECT_TRUE(turnedUntil([&] { return panel->preview().path() == dir.file(name); }));
+        QCoro::waitFor(panel->preview().beginEditing());
+        EXPECT_TRUE(panel->preview().editor());
         return panel;
     }
 
     static void type(PanelModel& panel, const QString& text)
     {
-        panel.editor()->setStoredText(text + panel.editor()->text());
+        panel.preview().editor()->setStoredText(text + panel.preview().editor()->text());
     }
 
     void moveTo(PanelModel& panel, const QString& name)
@@ -74,8 +74,8 @@ protected:
     TempDir stateDir;
     PreviewMemory memory {stateDir.file(u"state.sqlite"_s)};
     PanelServices services;
-    QList<PanelModel::LeaveChoice> leaveAnswers;
-    QList<PanelModel::ConflictChoice> conflictAnswers;
+    QList<PanelPreview::LeaveChoice> leaveAnswers;
+    QList<PanelPreview::ConflictChoice> conflictAnswers;
     QStringList asked;
     QStringList warnings;
 };
@@ -87,10 +87,10 @@ TEST_F(PanelEditingTest, CancelOnLeavingAnEditPutsTheCursorBackOnTheEditedFile)
     moveTo(*panel, u"two.txt"_s);
     EXPECT_EQ(asked, QStringList {u"leave one.txt"_s});
     EXPECT_EQ(panel->selectedIndex(), rowOf(*panel, u"one.txt"_s));
-    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
-    EXPECT_FALSE(panel->keepsEdit());
-    ASSERT_TRUE(panel->editor());
-    EXPECT_EQ(panel->editor()->text(), u"my one\n"_s);
+    EXPECT_EQ(panel->preview().path(), dir.file(u"one.txt"_s));
+    EXPECT_FALSE(panel->preview().keepsEdit());
+    ASSERT_TRUE(panel->preview().editor());
+    EXPECT_EQ(panel->preview().editor()->text(), u"my one\n"_s);
 
     // Leaving again asks again.
     moveTo(*panel, u"two.txt"_s);
@@ -106,19 +106,19 @@ TEST_F(PanelEditingTest, CancelWithTheEditedFileOutOfTheListHoldsThePreviewOnIt)
     type(*panel, u"my "_s);
     panel->navigate(VirtualPath(dir.file(u"sub"_s)));
     settle(*panel);
-    ASSERT_TRUE(turnedUntil([&] { return asked.size() == 1 && panel->keepsEdit(); }));
-    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+    ASSERT_TRUE(turnedUntil([&] { return asked.size() == 1 && panel->preview().keepsEdit(); }));
+    EXPECT_EQ(panel->preview().path(), dir.file(u"one.txt"_s));
 
     // While the hold lasts, moving on asks nothing.
     moveTo(*panel, u"inner.txt"_s);
     moveTo(*panel, u".."_s);
     EXPECT_EQ(asked.size(), 1);
-    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+    EXPECT_EQ(panel->preview().path(), dir.file(u"one.txt"_s));
 
     // Saving writes the file, ends the edit and lets the preview catch up with the cursor.
-    EXPECT_TRUE(QCoro::waitFor(panel->saveEdit()));
+    EXPECT_TRUE(QCoro::waitFor(panel->preview().saveEdit()));
     EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "my one\n");
-    ASSERT_TRUE(turnedUntil([&] { return !panel->editor() && !panel->previewPath(); }));
+    ASSERT_TRUE(turnedUntil([&] { return !panel->preview().editor() && !panel->preview().path(); }));
 }
 
 // An office file waits a second before it shows: an edit begun on the file still
@@ -127,23 +127,23 @@ TEST_F(PanelEditingTest, APreviewThatWasWaitingWhenTheEditBeganAsksBeforeItShows
 {
     dir.write(u"report.docx"_s, "not really a document\n");
     auto panel = editing(u"one.txt"_s);
-    panel->endEditing();
+    panel->preview().endEditing();
     const int report = rowOf(*panel, u"report.docx"_s);
     panel->reportSelection(report, {report});
-    QCoro::waitFor(panel->beginEditing());
-    ASSERT_TRUE(panel->editor());
+    QCoro::waitFor(panel->preview().beginEditing());
+    ASSERT_TRUE(panel->preview().editor());
     type(*panel, u"kept "_s);
-    turnFor(std::chrono::milliseconds(PanelModel::previewDelay(u"report.docx"_s, false) + 200));
+    turnFor(std::chrono::milliseconds(PanelPreview::delay(u"report.docx"_s, false) + 200));
     EXPECT_EQ(asked, QStringList {u"leave one.txt"_s});
-    ASSERT_TRUE(panel->editor());
-    EXPECT_EQ(panel->editor()->text(), u"kept one\n"_s);
-    EXPECT_EQ(panel->previewPath(), dir.file(u"one.txt"_s));
+    ASSERT_TRUE(panel->preview().editor());
+    EXPECT_EQ(panel->preview().editor()->text(), u"kept one\n"_s);
+    EXPECT_EQ(panel->preview().path(), dir.file(u"one.txt"_s));
 
     // Don't Save: the waiting file shows.
-    leaveAnswers = {PanelModel::LeaveChoice::discard};
+    leaveAnswers = {PanelPreview::LeaveChoice::discard};
     moveTo(*panel, u"report.docx"_s);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"report.docx"_s); }));
-    EXPECT_FALSE(panel->editor());
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().path() == dir.file(u"report.docx"_s); }));
+    EXPECT_FALSE(panel->preview().editor());
     EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "one\n");
 }
 
@@ -151,19 +151,19 @@ TEST_F(PanelEditingTest, SaveAndDontSaveLetThePreviewFollowTheCursor)
 {
     auto panel = editing(u"one.txt"_s);
     type(*panel, u"saved "_s);
-    leaveAnswers = {PanelModel::LeaveChoice::save};
+    leaveAnswers = {PanelPreview::LeaveChoice::save};
     moveTo(*panel, u"two.txt"_s);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"two.txt"_s); }));
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().path() == dir.file(u"two.txt"_s); }));
     EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "saved one\n");
-    EXPECT_FALSE(panel->editor());
+    EXPECT_FALSE(panel->preview().editor());
 
-    QCoro::waitFor(panel->beginEditing());
+    QCoro::waitFor(panel->preview().beginEditing());
     type(*panel, u"dropped "_s);
-    leaveAnswers = {PanelModel::LeaveChoice::discard};
+    leaveAnswers = {PanelPreview::LeaveChoice::discard};
     moveTo(*panel, u"one.txt"_s);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"one.txt"_s); }));
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().path() == dir.file(u"one.txt"_s); }));
     EXPECT_EQ(contentsOf(dir.file(u"two.txt"_s)), "two\n");
-    EXPECT_FALSE(panel->editor());
+    EXPECT_FALSE(panel->preview().editor());
 }
 
 TEST_F(PanelEditingTest, ASecondFinishWhileTheQuestionIsOpenIsCancelledAtOnce)
@@ -171,33 +171,35 @@ TEST_F(PanelEditingTest, ASecondFinishWhileTheQuestionIsOpenIsCancelledAtOnce)
     auto panel = editing(u"one.txt"_s);
     type(*panel, u"x"_s);
     std::function<void(int)> pending;
-    PanelModel::askToLeave = [&](const QString&, std::function<void(int)> answer) { pending = answer; };
+    PanelPreview::askToLeave = [&](const QString&, std::function<void(int)> answer) { pending = answer; };
     int done = 0;
     int cancelled = 0;
-    panel->finishEditing([&] { ++done; }, [&] { ++cancelled; });
+    panel->preview().finishEditing([&] { ++done; }, [&] { ++cancelled; });
     ASSERT_TRUE(turnedUntil([&] { return bool(pending); }));
-    panel->finishEditing([&] { ++done; }, [&] { ++cancelled; });
+    panel->preview().finishEditing([&] { ++done; }, [&] { ++cancelled; });
     EXPECT_EQ(cancelled, 1);
-    pending(int(PanelModel::LeaveChoice::discard));
+    pending(int(PanelPreview::LeaveChoice::discard));
     ASSERT_TRUE(turnedUntil([&] { return done == 1; }));
-    EXPECT_FALSE(panel->editor());
+    EXPECT_FALSE(panel->preview().editor());
 }
 
 TEST_F(PanelEditingTest, SwitchingToHexReopensTheEditorOrIsUndoneByCancel)
 {
     auto panel = editing(u"one.txt"_s);
-    panel->togglePreviewHex();
-    ASSERT_TRUE(turnedUntil([&] { return panel->editor() && panel->editor()->mode() == PreviewEditor::Mode::hex; }));
-    EXPECT_EQ(panel->editor()->bytes(), "one\n");
-    panel->togglePreviewHex();
-    ASSERT_TRUE(turnedUntil([&] { return panel->editor() && panel->editor()->mode() == PreviewEditor::Mode::text; }));
+    panel->preview().toggleHex();
+    ASSERT_TRUE(turnedUntil(
+        [&] { return panel->preview().editor() && panel->preview().editor()->mode() == PreviewEditor::Mode::hex; }));
+    EXPECT_EQ(panel->preview().editor()->bytes(), "one\n");
+    panel->preview().toggleHex();
+    ASSERT_TRUE(turnedUntil(
+        [&] { return panel->preview().editor() && panel->preview().editor()->mode() == PreviewEditor::Mode::text; }));
 
     type(*panel, u"kept "_s);
-    panel->togglePreviewHex(); // answered with cancel
-    ASSERT_TRUE(turnedUntil([&] { return !panel->askingAboutEdit() && !asked.isEmpty(); }));
-    EXPECT_FALSE(panel->previewHex());
-    EXPECT_EQ(panel->editor()->mode(), PreviewEditor::Mode::text);
-    EXPECT_EQ(panel->editor()->text(), u"kept one\n"_s);
+    panel->preview().toggleHex(); // answered with cancel
+    ASSERT_TRUE(turnedUntil([&] { return !panel->preview().askingAboutEdit() && !asked.isEmpty(); }));
+    EXPECT_FALSE(panel->preview().hex());
+    EXPECT_EQ(panel->preview().editor()->mode(), PreviewEditor::Mode::text);
+    EXPECT_EQ(panel->preview().editor()->text(), u"kept one\n"_s);
 }
 
 TEST_F(PanelEditingTest, AConflictAsksAndEachAnswerKeepsItsPromise)
@@ -210,20 +212,20 @@ TEST_F(PanelEditingTest, AConflictAsksAndEachAnswerKeepsItsPromise)
         file.write(text);
     };
     theirs("theirs, longer\n");
-    EXPECT_FALSE(QCoro::waitFor(panel->saveEdit())); // cancel
+    EXPECT_FALSE(QCoro::waitFor(panel->preview().saveEdit())); // cancel
     EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "theirs, longer\n");
-    EXPECT_TRUE(panel->editor()->isDirty());
+    EXPECT_TRUE(panel->preview().editor()->isDirty());
 
-    conflictAnswers = {PanelModel::ConflictChoice::overwrite};
-    EXPECT_TRUE(QCoro::waitFor(panel->saveEdit()));
+    conflictAnswers = {PanelPreview::ConflictChoice::overwrite};
+    EXPECT_TRUE(QCoro::waitFor(panel->preview().saveEdit()));
     EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "mine one\n");
 
     type(*panel, u"again "_s);
     theirs("theirs again, longer\n");
-    conflictAnswers = {PanelModel::ConflictChoice::reload};
-    EXPECT_FALSE(QCoro::waitFor(panel->saveEdit()));
-    EXPECT_EQ(panel->editor()->text(), u"theirs again, longer\n"_s);
-    EXPECT_FALSE(panel->editor()->isDirty());
+    conflictAnswers = {PanelPreview::ConflictChoice::reload};
+    EXPECT_FALSE(QCoro::waitFor(panel->preview().saveEdit()));
+    EXPECT_EQ(panel->preview().editor()->text(), u"theirs again, longer\n"_s);
+    EXPECT_FALSE(panel->preview().editor()->isDirty());
     EXPECT_EQ(asked, (QStringList {u"conflict one.txt"_s, u"conflict one.txt"_s, u"conflict one.txt"_s}));
 }
 
@@ -232,14 +234,14 @@ TEST_F(PanelEditingTest, OnlyTextPreviewsOutsideArchivesCanBeEdited)
     const QString archive = sampleArchive(dir.path(), writtenFormats().front());
     auto panel = makePanel(EntrySort::name, true, services);
     open(*panel, dir.path(), u"t.zip"_s);
-    panel->setPreviewVisible(true);
-    EXPECT_EQ(panel->editRefusal(), u"Only text and hex previews can be edited"_s);
+    panel->preview().setVisible(true);
+    EXPECT_EQ(panel->preview().editRefusal(), u"Only text and hex previews can be edited"_s);
     panel->navigate(VirtualPath(archive, QString()), u"readme.txt"_s);
     settle(*panel);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewKey() == archive + u"/readme.txt"_s; }));
-    EXPECT_EQ(panel->editRefusal(), u"Inside an archive the file is a copy and can't be edited"_s);
-    QCoro::waitFor(panel->beginEditing());
-    EXPECT_FALSE(panel->editor());
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().key() == archive + u"/readme.txt"_s; }));
+    EXPECT_EQ(panel->preview().editRefusal(), u"Inside an archive the file is a copy and can't be edited"_s);
+    QCoro::waitFor(panel->preview().beginEditing());
+    EXPECT_FALSE(panel->preview().editor());
 }
 
 TEST_F(PanelEditingTest, ALinkIsEditedThroughAndStaysALink)
@@ -247,7 +249,7 @@ TEST_F(PanelEditingTest, ALinkIsEditedThroughAndStaysALink)
     ASSERT_EQ(::symlink("one.txt", dir.file(u"link.txt"_s).toUtf8().constData()), 0);
     auto panel = editing(u"link.txt"_s);
     type(*panel, u"through "_s);
-    EXPECT_TRUE(QCoro::waitFor(panel->saveEdit()));
+    EXPECT_TRUE(QCoro::waitFor(panel->preview().saveEdit()));
     EXPECT_EQ(contentsOf(dir.file(u"one.txt"_s)), "through one\n");
     EXPECT_EQ(QFile::symLinkTarget(dir.file(u"link.txt"_s)), dir.file(u"one.txt"_s));
 
@@ -255,10 +257,10 @@ TEST_F(PanelEditingTest, ALinkIsEditedThroughAndStaysALink)
     ASSERT_EQ(::symlink("gone.txt", dir.file(u"dangling.txt"_s).toUtf8().constData()), 0);
     panel->navigate(VirtualPath(dir.path()), u"dangling.txt"_s);
     settle(*panel);
-    panel->setPreviewRaw(true);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"dangling.txt"_s); }));
-    QCoro::waitFor(panel->beginEditing());
-    EXPECT_FALSE(panel->editor());
+    panel->preview().setRaw(true);
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().path() == dir.file(u"dangling.txt"_s); }));
+    QCoro::waitFor(panel->preview().beginEditing());
+    EXPECT_FALSE(panel->preview().editor());
     EXPECT_EQ(warnings.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(dir.file(u"gone.txt"_s)));
 }

@@ -59,6 +59,8 @@ protected:
             published |= changes;
             ++publications;
         });
+        QObject::connect(&panel->preview(), &PanelPreview::changed,
+            [this](PanelPreview::Changes changes) { previewPublished |= changes; });
         return panel;
     }
 
@@ -93,6 +95,7 @@ protected:
     int stateChanges = 0;
     int publications = 0;
     PanelModel::Changes published;
+    PanelPreview::Changes previewPublished;
 };
 
 } // namespace quon::test

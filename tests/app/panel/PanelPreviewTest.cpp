@@ -30,7 +30,7 @@ protected:
     {
         auto panel = makePanel(EntrySort::name, true, services);
         open(*panel, dir.path(), name);
-        panel->setPreviewVisible(true);
+        panel->preview().setVisible(true);
         return panel;
     }
 
@@ -39,7 +39,7 @@ protected:
     static void rest(PanelModel& panel)
     {
         turnFor(std::chrono::milliseconds(250));
-        ASSERT_TRUE(turnedUntil([&panel] { return panel.previewSettled() && !panel.previewActivity(); }));
+        ASSERT_TRUE(turnedUntil([&panel] { return panel.preview().settled() && !panel.preview().activity(); }));
         QCoreApplication::processEvents();
     }
 
@@ -58,7 +58,7 @@ TEST_F(PanelPreviewTest, ZoomStepsSetsAndResetsTheScaleWithinItsBounds)
 {
     auto panel = makePanel(EntrySort::name, true, services);
     settle(*panel);
-    EXPECT_DOUBLE_EQ(panel->previewScale(), 1);
+    EXPECT_DOUBLE_EQ(panel->preview().scale(), 1);
     const std::pair<PreviewZoom, double> steps[] = {
         {PreviewZoom::step(1), 1.25},
         {PreviewZoom::step(2), 1.25 * 1.25 * 1.25},
@@ -68,16 +68,31 @@ TEST_F(PanelPreviewTest, ZoomStepsSetsAndResetsTheScaleWithinItsBounds)
         {PreviewZoom::set(500), 32},
     };
     for (const auto& [zoom, scale] : steps) {
-        published = {};
-        panel->zoomPreview(zoom);
+        previewPublished = {};
+        panel->preview().zoom(zoom);
         settle(*panel);
-        EXPECT_DOUBLE_EQ(panel->previewScale(), scale);
-        EXPECT_TRUE(published & PanelModel::previewChanged);
+        EXPECT_DOUBLE_EQ(panel->preview().scale(), scale);
+        EXPECT_TRUE(previewPublished & PanelPreview::viewChanged);
     }
-    published = {};
-    panel->zoomPreview(PreviewZoom::step(3)); // already the largest: nothing to tell
+    previewPublished = {};
+    panel->preview().zoom(PreviewZoom::step(3)); // already the largest: nothing to tell
     settle(*panel);
-    EXPECT_FALSE(published & PanelModel::previewChanged);
+    EXPECT_FALSE(previewPublished & PanelPreview::viewChanged);
+}
+
+TEST_F(PanelPreviewTest, ItsChangesAreItsOwnAndLeaveTheListingUnchanged)
+{
+    dir.write(u"a.txt"_s, "a");
+    auto panel = previewing(u"a.txt"_s);
+    rest(*panel);
+    publications = 0;
+    previewPublished = {};
+    panel->preview().zoom(PreviewZoom::step(1));
+    panel->preview().toggleLineNumbers();
+    panel->preview().requestFocus();
+    settle(*panel);
+    EXPECT_EQ(previewPublished, PanelPreview::optionsChanged | PanelPreview::viewChanged);
+    EXPECT_EQ(publications, 0);
 }
 
 TEST_F(PanelPreviewTest, TheSettlingDelayDependsOnFetchingAndOfficeExtensions)
@@ -90,7 +105,7 @@ TEST_F(PanelPreviewTest, TheSettlingDelayDependsOnFetchingAndOfficeExtensions)
         {"notes.txt", true, 1000},
     };
     for (const auto& [name, extracting, delay] : cases)
-        EXPECT_EQ(PanelModel::previewDelay(QString::fromUtf8(name), extracting), delay) << name;
+        EXPECT_EQ(PanelPreview::delay(QString::fromUtf8(name), extracting), delay) << name;
 }
 
 TEST_F(PanelPreviewTest, ACursorThatRestsIsPreviewedAndOnlyTheLastOfQuickMovesIsRead)
@@ -100,16 +115,16 @@ TEST_F(PanelPreviewTest, ACursorThatRestsIsPreviewedAndOnlyTheLastOfQuickMovesIs
     dir.mkdir(u"folder"_s);
     auto panel = previewing(u"a.txt"_s);
     QStringList shown;
-    QObject::connect(panel.get(), &PanelModel::changed, [&](PanelModel::Changes changes) {
-        if (changes & PanelModel::previewFileChanged)
-            shown.append(panel->previewPath().value_or(QString()));
+    QObject::connect(&panel->preview(), &PanelPreview::changed, [&](PanelPreview::Changes changes) {
+        if (changes & PanelPreview::fileChanged)
+            shown.append(panel->preview().path().value_or(QString()));
     });
     rest(*panel);
-    EXPECT_EQ(panel->previewPath(), dir.file(u"a.txt"_s));
-    EXPECT_EQ(panel->previewKey(), dir.file(u"a.txt"_s));
-    EXPECT_EQ(panel->previewItem(), VirtualPath(dir.file(u"a.txt"_s)));
-    EXPECT_TRUE(panel->previewAsText());
-    EXPECT_EQ(panel->previewKind(), PreviewKind::text);
+    EXPECT_EQ(panel->preview().path(), dir.file(u"a.txt"_s));
+    EXPECT_EQ(panel->preview().key(), dir.file(u"a.txt"_s));
+    EXPECT_EQ(panel->preview().item(), VirtualPath(dir.file(u"a.txt"_s)));
+    EXPECT_TRUE(panel->preview().asText());
+    EXPECT_EQ(panel->preview().kind(), PreviewKind::text);
 
     // Three rows within the delay: one read, for the last.
     shown.clear();
@@ -122,35 +137,35 @@ TEST_F(PanelPreviewTest, ACursorThatRestsIsPreviewedAndOnlyTheLastOfQuickMovesIs
     for (const QString& name : {u"folder"_s, u".."_s}) {
         panel->reportSelection(rowOf(*panel, name), {rowOf(*panel, name)});
         rest(*panel);
-        EXPECT_FALSE(panel->previewPath()) << name.toStdString();
-        EXPECT_FALSE(panel->previewKey()) << name.toStdString();
-        EXPECT_FALSE(panel->previewItem()) << name.toStdString();
+        EXPECT_FALSE(panel->preview().path()) << name.toStdString();
+        EXPECT_FALSE(panel->preview().key()) << name.toStdString();
+        EXPECT_FALSE(panel->preview().item()) << name.toStdString();
     }
 
     // Hiding the preview empties it and cancels a waiting run.
     panel->reportSelection(rowOf(*panel, u"a.txt"_s), {rowOf(*panel, u"a.txt"_s)});
-    panel->setPreviewVisible(false);
+    panel->preview().setVisible(false);
     rest(*panel);
-    EXPECT_FALSE(panel->previewPath());
+    EXPECT_FALSE(panel->preview().path());
 }
 
 TEST_F(PanelPreviewTest, FilesOverTheLimitAreRefusedWithoutReadingThem)
 {
     // Sparse files: their size is all there is to them.
-    for (const auto& [name, size] : {std::pair {u"whole.bin"_s, PanelModel::previewLimit},
-             std::pair {u"over.bin"_s, PanelModel::previewLimit + 1}}) {
+    for (const auto& [name, size] :
+        {std::pair {u"whole.bin"_s, PanelPreview::limit}, std::pair {u"over.bin"_s, PanelPreview::limit + 1}}) {
         dir.write(name);
         ASSERT_EQ(::truncate(dir.file(name).toUtf8().constData(), size), 0);
     }
     auto panel = previewing(u"whole.bin"_s);
     rest(*panel);
-    EXPECT_EQ(panel->previewPath(), dir.file(u"whole.bin"_s));
+    EXPECT_EQ(panel->preview().path(), dir.file(u"whole.bin"_s));
     EXPECT_FALSE(panel->errorMessage());
 
     panel->reportSelection(rowOf(*panel, u"over.bin"_s), {rowOf(*panel, u"over.bin"_s)});
     EXPECT_EQ(panel->errorMessage(), u"Too large to preview: over.bin"_s);
     rest(*panel);
-    EXPECT_FALSE(panel->previewPath());
+    EXPECT_FALSE(panel->preview().path());
 }
 
 TEST_F(PanelPreviewTest, ALinkPreviewsWhatItLeadsToWhenTheCursorRestsOnIt)
@@ -166,7 +181,7 @@ TEST_F(PanelPreviewTest, ALinkPreviewsWhatItLeadsToWhenTheCursorRestsOnIt)
     ASSERT_EQ(::mkfifo(dir.file(u"pipe"_s).toUtf8().constData(), 0600), 0);
     ASSERT_EQ(::unlink(dir.file(u"folder"_s).toUtf8().constData()), 0);
     dir.mkdir(u"folder"_s);
-    ASSERT_EQ(::truncate(dir.file(u"big"_s).toUtf8().constData(), PanelModel::previewLimit + 1), 0);
+    ASSERT_EQ(::truncate(dir.file(u"big"_s).toUtf8().constData(), PanelPreview::limit + 1), 0);
 
     struct Case {
         QString link;
@@ -180,11 +195,11 @@ TEST_F(PanelPreviewTest, ALinkPreviewsWhatItLeadsToWhenTheCursorRestsOnIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link.toStdString());
-        panel->setPreviewVisible(false);
-        panel->setPreviewVisible(true);
+        panel->preview().setVisible(false);
+        panel->preview().setVisible(true);
         panel->reportSelection(rowOf(*panel, c.link), {rowOf(*panel, c.link)});
         rest(*panel);
-        EXPECT_EQ(panel->previewPath(), c.previewed ? std::optional(dir.file(c.link)) : std::nullopt);
+        EXPECT_EQ(panel->preview().path(), c.previewed ? std::optional(dir.file(c.link)) : std::nullopt);
         if (c.error) {
             EXPECT_EQ(panel->errorMessage(), c.error);
         }
@@ -202,20 +217,20 @@ TEST_F(PanelPreviewTest, AnArchivedItemIsFetchedAndTheNextFetchRemovesTheFormerC
     panel->navigate(VirtualPath(archive, u"docs"_s), u"a.txt"_s);
     settle(*panel);
     const QStringList before = copyFolders();
-    panel->setPreviewVisible(true);
+    panel->preview().setVisible(true);
     turnFor(std::chrono::milliseconds(500));
-    EXPECT_FALSE(panel->previewPath()); // an item to fetch waits a whole second
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath().has_value() && !panel->previewActivity(); }));
-    const QString first = QFileInfo(*panel->previewPath()).path();
+    EXPECT_FALSE(panel->preview().path()); // an item to fetch waits a whole second
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().path().has_value() && !panel->preview().activity(); }));
+    const QString first = QFileInfo(*panel->preview().path()).path();
     EXPECT_TRUE(first.startsWith(Scratch::temporary() + u"/quondeck-preview-"_s));
-    EXPECT_EQ(QFileInfo(*panel->previewPath()).fileName(), u"a.txt"_s);
-    EXPECT_EQ(panel->previewItem(), VirtualPath(archive, u"docs/a.txt"_s));
-    EXPECT_EQ(panel->previewKey(), archive + u"/docs/a.txt"_s);
+    EXPECT_EQ(QFileInfo(*panel->preview().path()).fileName(), u"a.txt"_s);
+    EXPECT_EQ(panel->preview().item(), VirtualPath(archive, u"docs/a.txt"_s));
+    EXPECT_EQ(panel->preview().key(), archive + u"/docs/a.txt"_s);
 
     // The next fetched item replaces the copy; its folder goes.
     panel->navigate(VirtualPath(archive, QString()), u"readme.txt"_s);
     settle(*panel);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewKey() == archive + u"/readme.txt"_s; }));
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().key() == archive + u"/readme.txt"_s; }));
     EXPECT_FALSE(QFileInfo::exists(first));
     EXPECT_EQ(copyFolders().size(), before.size() + 1);
 }
@@ -227,30 +242,30 @@ TEST_F(PanelPreviewTest, OptionsAreRememberedPerFileAndSizesCarryOverToFilesWith
     auto panel = previewing(u"big.txt"_s);
     rest(*panel);
     settings.setFontSize(12);
-    panel->zoomPreview(PreviewZoom::step(1));
-    EXPECT_EQ(panel->previewOptions().fontSize, 13);
-    panel->zoomPreview(PreviewZoom::set(20));
-    panel->rotateImage(false);
-    EXPECT_EQ(panel->previewOptions().rotation, 3);
+    panel->preview().zoom(PreviewZoom::step(1));
+    EXPECT_EQ(panel->preview().options().fontSize, 13);
+    panel->preview().zoom(PreviewZoom::set(20));
+    panel->preview().rotateImage(false);
+    EXPECT_EQ(panel->preview().options().rotation, 3);
 
     panel->reportSelection(rowOf(*panel, u"plain.txt"_s), {rowOf(*panel, u"plain.txt"_s)});
     rest(*panel);
-    EXPECT_EQ(panel->previewOptions().fontSize, 20); // nothing remembered: carried over
-    EXPECT_EQ(panel->previewOptions().rotation, 0);
-    panel->zoomPreview(PreviewZoom::reset());
-    EXPECT_FALSE(panel->previewOptions().fontSize);
+    EXPECT_EQ(panel->preview().options().fontSize, 20); // nothing remembered: carried over
+    EXPECT_EQ(panel->preview().options().rotation, 0);
+    panel->preview().zoom(PreviewZoom::reset());
+    EXPECT_FALSE(panel->preview().options().fontSize);
     EXPECT_EQ(memory.remembered(dir.file(u"plain.txt"_s))->fontSize, 0);
 
     panel->reportSelection(rowOf(*panel, u"big.txt"_s), {rowOf(*panel, u"big.txt"_s)});
     rest(*panel);
-    EXPECT_EQ(panel->previewOptions().fontSize, 20);
-    EXPECT_EQ(panel->previewOptions().rotation, 3);
+    EXPECT_EQ(panel->preview().options().fontSize, 20);
+    EXPECT_EQ(panel->preview().options().rotation, 3);
 
     // Steps stay within 6 and 72 points.
-    panel->zoomPreview(PreviewZoom::step(100));
-    EXPECT_EQ(panel->previewOptions().fontSize, 72);
-    panel->zoomPreview(PreviewZoom::step(-100));
-    EXPECT_EQ(panel->previewOptions().fontSize, 6);
+    panel->preview().zoom(PreviewZoom::step(100));
+    EXPECT_EQ(panel->preview().options().fontSize, 72);
+    panel->preview().zoom(PreviewZoom::step(-100));
+    EXPECT_EQ(panel->preview().options().fontSize, 6);
 }
 
 // The options are kept in a database other parts of the program write too. While
@@ -264,41 +279,41 @@ TEST_F(PanelPreviewTest, RememberedOptionsAreReadWithoutHoldingTheLoopWhileTheDa
     memory.flush();
     auto panel = previewing(u"first.txt"_s);
     rest(*panel);
-    ASSERT_EQ(panel->previewPath(), dir.file(u"first.txt"_s));
+    ASSERT_EQ(panel->preview().path(), dir.file(u"first.txt"_s));
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(stateDir.file(u"state.sqlite"_s).toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     panel->reportSelection(rowOf(*panel, u"second.txt"_s), {rowOf(*panel, u"second.txt"_s)});
     turnFor(std::chrono::milliseconds(500));
-    EXPECT_EQ(panel->previewPath(), dir.file(u"first.txt"_s));
+    EXPECT_EQ(panel->preview().path(), dir.file(u"first.txt"_s));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    ASSERT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(u"second.txt"_s); }));
-    EXPECT_EQ(panel->previewOptions().fontSize, 20);
+    ASSERT_TRUE(turnedUntil([&] { return panel->preview().path() == dir.file(u"second.txt"_s); }));
+    EXPECT_EQ(panel->preview().options().fontSize, 20);
 }
 
 TEST_F(PanelPreviewTest, HexTurnsRawOnAndBackAndDockingGivesWayToHiding)
 {
     auto panel = makePanel(EntrySort::name, true, services);
     settle(*panel);
-    panel->togglePreviewHex();
-    EXPECT_TRUE(panel->previewHex());
-    EXPECT_TRUE(panel->previewRaw());
-    panel->togglePreviewHex();
-    EXPECT_FALSE(panel->previewRaw());
-    panel->setPreviewRaw(true);
-    panel->togglePreviewHex();
-    panel->togglePreviewHex();
-    EXPECT_TRUE(panel->previewRaw());
+    panel->preview().toggleHex();
+    EXPECT_TRUE(panel->preview().hex());
+    EXPECT_TRUE(panel->preview().raw());
+    panel->preview().toggleHex();
+    EXPECT_FALSE(panel->preview().raw());
+    panel->preview().setRaw(true);
+    panel->preview().toggleHex();
+    panel->preview().toggleHex();
+    EXPECT_TRUE(panel->preview().raw());
 
     settings.setPreviewFullWindow(true);
-    EXPECT_EQ(panel->previewPlacement(), PreviewPlacement::window);
-    panel->setPreviewVisible(true);
-    panel->setPreviewDocked(true);
-    EXPECT_EQ(panel->previewPlacement(), PreviewPlacement::otherPanel);
-    panel->setPreviewVisible(false);
-    EXPECT_FALSE(panel->previewDocked());
+    EXPECT_EQ(panel->preview().placement(), PreviewPlacement::window);
+    panel->preview().setVisible(true);
+    panel->preview().setDocked(true);
+    EXPECT_EQ(panel->preview().placement(), PreviewPlacement::otherPanel);
+    panel->preview().setVisible(false);
+    EXPECT_FALSE(panel->preview().docked());
 }
 
 } // namespace

@@ -147,8 +147,8 @@ TEST_F(PanelSortPatchTest, SavedStateRoundTripsAndRestores)
     EXPECT_EQ(restored->selectedIndex(), 3);
     EXPECT_EQ(restored->selectedRows(), (PanelModel::RowSet {2, 3}));
     EXPECT_TRUE(restored->showsThumbnails());
-    EXPECT_FALSE(restored->previewVisible());
-    EXPECT_FALSE(restored->previewDocked());
+    EXPECT_FALSE(restored->preview().visible());
+    EXPECT_FALSE(restored->preview().docked());
 }
 
 TEST_F(PanelSortPatchTest, SavedStateJson)

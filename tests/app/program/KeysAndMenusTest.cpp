@@ -151,10 +151,10 @@ public:
         t.fileSearch().setRequest(std::nullopt);
         for (PanelModel* panel : {&t.left(), &t.right()}) {
             panel->closeFootBar();
-            panel->setPreviewDocked(false);
-            panel->setPreviewRaw(false);
-            panel->setPreviewHex(false);
-            panel->setPreviewVisible(false);
+            panel->preview().setDocked(false);
+            panel->preview().setRaw(false);
+            panel->preview().setHex(false);
+            panel->preview().setVisible(false);
             panel->setShowsThumbnails(false);
         }
         settings().setShortSizes(false);
@@ -247,10 +247,10 @@ public:
             out << panel->location().display() << QString::number(panel->marked().size())
                 << (panel->footBar() ? u"bar"_s : u"-"_s)
                 << QStringLiteral("%1%2%3%4")
-                       .arg(panel->previewVisible())
-                       .arg(panel->previewDocked())
+                       .arg(panel->preview().visible())
+                       .arg(panel->preview().docked())
                        .arg(panel->showsThumbnails())
-                       .arg(panel->previewScale());
+                       .arg(panel->preview().scale());
         }
         out << namesIn(left).join(u',') << namesIn(right).join(u',');
         out << u"active "_s + QString::number(t.activeIsLeft());
@@ -361,9 +361,9 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
         {u"diff.file"_s, {onFile("alpha.txt"), showsDiff}},
         {u"diff.dirsRec"_s, {{}, showsDiff}},
         {u"diff.dirs"_s, {{}, showsDiff}},
-        {u"ui.preview"_s, {{}, [](T& t) { return t.tab().left().previewVisible(); }}},
-        {u"ui.preview.docked"_s, {{}, [](T& t) { return t.tab().left().previewDocked(); }}},
-        {u"ui.preview.raw"_s, {{}, [](T& t) { return t.tab().left().previewRaw(); }}},
+        {u"ui.preview"_s, {{}, [](T& t) { return t.tab().left().preview().visible(); }}},
+        {u"ui.preview.docked"_s, {{}, [](T& t) { return t.tab().left().preview().docked(); }}},
+        {u"ui.preview.raw"_s, {{}, [](T& t) { return t.tab().left().preview().raw(); }}},
         {u"editor.open"_s,
             {onFile("alpha.txt"), [](T& t) { return t.opened == QStringList {t.left + u"/alpha.txt"_s}; }}},
         {u"ui.copy"_s, {onFile("alpha.txt"), [](T& t) { return QFileInfo::exists(t.right + u"/alpha.txt"_s); }}},
@@ -439,15 +439,15 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
         {u"preview.save"_s,
             {[](T& t) {
                  PanelModel& panel = t.tab().left();
-                 panel.setPreviewVisible(true);
-                 ASSERT_TRUE(test::turnedUntil([&] { return panel.previewPath() == t.left + u"/alpha.txt"_s; }));
-                 QCoro::waitFor(panel.beginEditing());
-                 ASSERT_TRUE(panel.editor());
-                 panel.editor()->setStoredText(u"saved by its key\n"_s);
+                 panel.preview().setVisible(true);
+                 ASSERT_TRUE(test::turnedUntil([&] { return panel.preview().path() == t.left + u"/alpha.txt"_s; }));
+                 QCoro::waitFor(panel.preview().beginEditing());
+                 ASSERT_TRUE(panel.preview().editor());
+                 panel.preview().editor()->setStoredText(u"saved by its key\n"_s);
              },
                 [](T& t) {
                     // Saved means the editor knows it too: hiding the preview before then asks about the edit.
-                    const PreviewEditor* editor = t.tab().left().editor();
+                    const PreviewEditor* editor = t.tab().left().preview().editor();
                     QFile file(t.left + u"/alpha.txt"_s);
                     return editor && !editor->isDirty() && !editor->isSaving() && file.open(QIODevice::ReadOnly)
                         && file.readAll() == "saved by its key\n";
@@ -517,12 +517,12 @@ TEST_F(ProgramKeysTest, PreviewZoomKeysZoomOnlyAShownPreview)
     ASSERT_TRUE(list);
     QTest::keyClick(list, Qt::Key_Plus, Qt::MetaModifier); // ⌃+
     test::turnFor(std::chrono::milliseconds(50));
-    EXPECT_DOUBLE_EQ(tab().left().previewScale(), 1);
-    tab().left().setPreviewVisible(true);
+    EXPECT_DOUBLE_EQ(tab().left().preview().scale(), 1);
+    tab().left().preview().setVisible(true);
     QTest::keyClick(list, Qt::Key_Plus, Qt::MetaModifier);
-    EXPECT_TRUE(test::turnedUntil([this] { return tab().left().previewScale() == 1.25; }));
+    EXPECT_TRUE(test::turnedUntil([this] { return tab().left().preview().scale() == 1.25; }));
     QTest::keyClick(list, Qt::Key_Minus, Qt::ControlModifier | Qt::AltModifier); // where the desktop keeps Super
-    EXPECT_TRUE(test::turnedUntil([this] { return tab().left().previewScale() == 1; }));
+    EXPECT_TRUE(test::turnedUntil([this] { return tab().left().preview().scale() == 1; }));
 }
 
 TEST_F(ProgramKeysTest, TheMaskBarTakesTheKeyboardAtEveryOpening)

@@ -41,8 +41,8 @@ protected:
     {
         PreviewWindowTest::preview(name);
         ASSERT_TRUE(turnedUntil([&] {
-            return panel().previewPath() && panel().previewPath()->endsWith(name) && bar().isVisible()
-                && bar().dragHandle().path() == panel().previewPath();
+            return panel().preview().path() && panel().preview().path()->endsWith(name) && bar().isVisible()
+                && bar().dragHandle().path() == panel().preview().path();
         }));
     }
 

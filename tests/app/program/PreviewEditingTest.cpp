@@ -63,8 +63,8 @@ protected:
 
     void TearDown() override
     {
-        if (panel().editor())
-            panel().endEditing();
+        if (panel().preview().editor())
+            panel().preview().endEditing();
         AppSettings::shared().setPaneBackground(AppSettings::PaneKind::previewLeft, std::nullopt);
         PreviewBarTest::TearDown();
     }
@@ -103,7 +103,7 @@ protected:
     void pencil()
     {
         click(edits().editButton());
-        ASSERT_TRUE(test::turnedUntil([&] { return panel().editor() != nullptr; }));
+        ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().editor() != nullptr; }));
     }
 
     // The colour the text view draws at a position of its text.
@@ -131,8 +131,8 @@ TEST_F(EditingInTheWindow, ThePencilHandsTheKeyboardToTheEditorWithTheCaretInVie
     ASSERT_TRUE(test::turnedUntil([&] { return text().hasFocus() && text().isEditable(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_W);
     EXPECT_FALSE(panel().quickFilter());
-    ASSERT_TRUE(panel().editor());
-    EXPECT_TRUE(panel().editor()->isDirty());
+    ASSERT_TRUE(panel().preview().editor());
+    EXPECT_TRUE(panel().preview().editor()->isDirty());
     EXPECT_TRUE(text().viewport()->rect().intersects(text().cursorRect()));
     EXPECT_EQ(scroll.value(), scrolled);
     // The letter went where the reader looks.
@@ -148,14 +148,14 @@ TEST_F(EditingInTheWindow, ThePencilOverTheHexViewHandsTheKeyboardToTheHexEditor
     ASSERT_TRUE(showsText(u"alpha"_s));
     clickRow(u"alpha.txt"_s);
     click(bar().textControls().hexButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewHex(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().hex(); }));
     pencil();
-    ASSERT_EQ(panel().editor()->mode(), PreviewEditor::Mode::hex);
+    ASSERT_EQ(panel().preview().editor()->mode(), PreviewEditor::Mode::hex);
     HexView& hex = pane().hexView();
     ASSERT_TRUE(test::turnedUntil([&] { return hex.hasFocus(); }));
     QTest::keyClicks(QApplication::focusWidget(), u"41"_s);
     EXPECT_FALSE(panel().quickFilter());
-    EXPECT_EQ(panel().editor()->bytes().left(2), "Al");
+    EXPECT_EQ(panel().preview().editor()->bytes().left(2), "Al");
 }
 
 // Save, type on, Don't Save: the preview shows the file as the save left it.
@@ -168,7 +168,7 @@ TEST_F(EditingInTheWindow, DontSaveShowsTheFileAsItIsOnDisk)
     QTest::keyClick(&text(), Qt::Key_End);
     QTest::keyClicks(&text(), u" one"_s);
     QTest::keyClick(&text(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(test::turnedUntil([&] { return !panel().editor()->isDirty(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().preview().editor()->isDirty(); }));
     const QByteArray saved = "alpha: the first file one\nwith two lines\n";
     EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), saved);
     ASSERT_TRUE(test::turnedUntil([&] { return !panel().isNavigating(); }));
@@ -178,7 +178,7 @@ TEST_F(EditingInTheWindow, DontSaveShowsTheFileAsItIsOnDisk)
     QMessageBox* question = test::shownAlert(window());
     ASSERT_TRUE(question);
     QTest::keyClick(question, Qt::Key_D, Qt::ControlModifier); // Don't Save
-    ASSERT_TRUE(test::turnedUntil([&] { return !panel().editor(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().preview().editor(); }));
     EXPECT_TRUE(showsText(QString::fromUtf8(saved)));
     EXPECT_EQ(text().text(), QString::fromUtf8(saved));
     EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), saved);
@@ -186,9 +186,9 @@ TEST_F(EditingInTheWindow, DontSaveShowsTheFileAsItIsOnDisk)
     // Shown again from the list, it is still the file on disk.
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_Down);
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPath() == left + u"/beta.txt"_s; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().path() == left + u"/beta.txt"_s; }));
     QTest::keyClick(list(), Qt::Key_Up);
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewPath() == left + u"/alpha.txt"_s; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().path() == left + u"/alpha.txt"_s; }));
     EXPECT_TRUE(showsText(QString::fromUtf8(saved)));
     EXPECT_EQ(text().text(), QString::fromUtf8(saved));
 }
@@ -219,7 +219,7 @@ TEST_F(EditingInTheWindow, TheEditViewIsColouredZoomedAndPaintedAsTheReadOnlyTex
     const double listSize = AppSettings::shared().fontSize();
     test::turnWheel(text().viewport(), 1, Qt::ControlModifier);
     ASSERT_TRUE(test::turnedUntil([&] { return text().font().pointSizeF() == listSize + 1; }));
-    EXPECT_EQ(panel().previewOptions().fontSize, listSize + 1);
+    EXPECT_EQ(panel().preview().options().fontSize, listSize + 1);
     QTest::keyClick(&text(), Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_TRUE(test::turnedUntil([&] { return text().font().pointSizeF() == listSize + 2; }));
     const QString before = text().text();
@@ -236,7 +236,7 @@ TEST_F(EditingInTheWindow, TheEditViewIsColouredZoomedAndPaintedAsTheReadOnlyTex
     QTest::keyClick(&text(), Qt::Key_0, Qt::MetaModifier);
     ASSERT_TRUE(test::turnedUntil([&] { return text().font().pointSizeF() == listSize; }));
     EXPECT_EQ(text().text(), before);
-    EXPECT_TRUE(panel().editor()->isDirty());
+    EXPECT_TRUE(panel().preview().editor()->isDirty());
 
     // The menu offers the edit entries, the copy of the file and the pane colour.
     const QStringList entries = test::contextMenuEntries(text().viewport());

@@ -61,8 +61,8 @@ protected:
     {
         tab().left().navigate(VirtualPath(left), name);
         ASSERT_TRUE(test::turnedUntil(
-            [&] { return tab().left().previewKey() == left + u'/' + name || !tab().left().previewVisible(); }));
-        if (!tab().left().previewVisible()) {
+            [&] { return tab().left().preview().key() == left + u'/' + name || !tab().left().preview().visible(); }));
+        if (!tab().left().preview().visible()) {
             list()->setFocus();
             ASSERT_TRUE(test::turnedUntil([this] { return list()->hasFocus(); }));
             QTest::keyClick(list(), Qt::Key_F3);
@@ -70,13 +70,13 @@ protected:
         ASSERT_TRUE(test::turnedUntil(
             [&] { return pane().content() == &pane().rawView() && text()->text().startsWith(start); }));
         text()->setFocus();
-        ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewFocused(); }));
+        ASSERT_TRUE(test::turnedUntil([this] { return tab().left().preview().focused(); }));
     }
 
     PreviewTextView* text() { return pane().rawView().textView(); }
     PreviewSearchBar& bar() { return pane().findBar(); }
     SearchField& field() { return bar().field(); }
-    PreviewSearch& search() { return tab().left().previewSearch(); }
+    PreviewSearch& search() { return tab().left().preview().search(); }
     QString status() { return bar().status().text(); }
 
     // The Edit menu's item, as it stands without the menu being opened: its key works only while enabled.
@@ -136,7 +136,7 @@ TEST_F(FindInThePreview, CtrlFOpensTheBarAndItsKeysStepAndClose)
     // Esc closes the bar and the keyboard goes back into the text.
     QTest::keyClick(&field(), Qt::Key_Escape);
     EXPECT_TRUE(test::turnedUntil([this] { return !bar().isVisible() && text()->hasFocus(); }));
-    EXPECT_TRUE(tab().left().previewFocused());
+    EXPECT_TRUE(tab().left().preview().focused());
     EXPECT_FALSE(editItem(u"Find Next"_s)->isEnabled());
     EXPECT_TRUE(text()->extraSelections().isEmpty()); // no marks while hidden
 
@@ -154,8 +154,8 @@ TEST_F(FindInThePreview, CtrlFOpensTheBarAndItsKeysStepAndClose)
 
 TEST_F(FindInThePreview, TheEditedTextIsSearchedAsItIsTyped)
 {
-    QCoro::waitFor(tab().left().beginEditing());
-    ASSERT_TRUE(tab().left().editor());
+    QCoro::waitFor(tab().left().preview().beginEditing());
+    ASSERT_TRUE(tab().left().preview().editor());
     PreviewTextView& edit = pane().editView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().rawView() && edit.isEditable(); }));
     edit.setFocus();
@@ -173,13 +173,13 @@ TEST_F(FindInThePreview, TheEditedTextIsSearchedAsItIsTyped)
     QTest::keyClick(&edit, Qt::Key_Home);
     QTest::keyClicks(&edit, u"needle "_s);
     EXPECT_TRUE(reads(u"13 matches"_s));
-    tab().left().editor()->setStoredText(edit.text()); // nothing to ask about when the window goes
+    tab().left().preview().editor()->setStoredText(edit.text()); // nothing to ask about when the window goes
 }
 
 TEST_F(FindInThePreview, CtrlFInTheListFindsFiles)
 {
     list()->setFocus();
-    ASSERT_TRUE(test::turnedUntil([this] { return list()->hasFocus() && !tab().left().previewFocused(); }));
+    ASSERT_TRUE(test::turnedUntil([this] { return list()->hasFocus() && !tab().left().preview().focused(); }));
     QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(test::turnedUntil([this] { return tab().fileSearch().request().has_value(); }));
     EXPECT_FALSE(search().isVisible());

@@ -96,7 +96,7 @@ protected:
 TEST_F(PreviewInTheWindow, F3ShowsTheCursorFileUnderTheListAndFollowsTheCursor)
 {
     QTest::keyClick(list(), Qt::Key_F3);
-    ASSERT_TRUE(tab().left().previewVisible());
+    ASSERT_TRUE(tab().left().preview().visible());
     ASSERT_TRUE(showsText(u"alpha: the first file"_s));
     PanelView& panel = content().panel(true);
     EXPECT_TRUE(panel.previewSplit().showsSecond());
@@ -106,17 +106,17 @@ TEST_F(PreviewInTheWindow, F3ShowsTheCursorFileUnderTheListAndFollowsTheCursor)
 
     QTest::keyClick(list(), Qt::Key_Down);
     EXPECT_TRUE(showsText(u"beta: the second file"_s));
-    EXPECT_EQ(tab().left().previewKey(), left + u"/beta.txt"_s);
+    EXPECT_EQ(tab().left().preview().key(), left + u"/beta.txt"_s);
 
     // The cursor on a folder empties the preview.
     QTest::keyClick(list(), Qt::Key_Home);
     QTest::keyClick(list(), Qt::Key_Down);
     ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"Folder"_s); }));
-    EXPECT_TRUE(test::turnedUntil([this] { return !tab().left().previewPath() && !tab().left().previewKey(); }));
+    EXPECT_TRUE(test::turnedUntil([this] { return !tab().left().preview().path() && !tab().left().preview().key(); }));
 
     // F3 again hides it, and the split closes.
     QTest::keyClick(list(), Qt::Key_F3);
-    EXPECT_FALSE(tab().left().previewVisible());
+    EXPECT_FALSE(tab().left().preview().visible());
     EXPECT_TRUE(test::turnedUntil([&] { return !panel.previewSplit().showsSecond() && !pane().isVisible(); }));
 }
 
@@ -164,7 +164,7 @@ TEST_F(PreviewInTheWindow, ThePreviewShowsAndChoosesAColourOfItsOwn)
 TEST_F(PreviewInTheWindow, ShiftF3ShowsThePreviewInThePlaceOfTheOtherPanel)
 {
     QTest::keyClick(list(), Qt::Key_F3, Qt::ShiftModifier);
-    ASSERT_TRUE(tab().left().previewDocked());
+    ASSERT_TRUE(tab().left().preview().docked());
     ASSERT_TRUE(showsText(u"alpha: the first file"_s));
     PanelView& right = content().panel(false);
     EXPECT_TRUE(right.isAncestorOf(&pane()));
@@ -182,20 +182,22 @@ TEST_F(PreviewInTheWindow, ShiftF3ShowsThePreviewInThePlaceOfTheOtherPanel)
     // A rename puts the cursor on the new name, and the preview on that file.
     tab().rename(tab().left().selectedIndex(), u"renamed.txt"_s, tab().left());
     EXPECT_TRUE(test::turnedUntil([this] {
-        const std::optional<QString> path = tab().left().previewPath();
+        const std::optional<QString> path = tab().left().preview().path();
         return path && path->endsWith(u"/renamed.txt"_s);
     }));
     EXPECT_TRUE(showsText(u"alpha: the first file"_s));
 
     // Esc inside the pane hands the keyboard back to the list.
     pane().rawView().textView()->setFocus();
-    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewFocused() && pane().focusLine()->isVisible(); }));
+    ASSERT_TRUE(
+        test::turnedUntil([this] { return tab().left().preview().focused() && pane().focusLine()->isVisible(); }));
     QTest::keyClick(pane().rawView().textView(), Qt::Key_Escape);
-    EXPECT_TRUE(test::turnedUntil(
-        [this] { return list()->hasFocus() && !tab().left().previewFocused() && !pane().focusLine()->isVisible(); }));
+    EXPECT_TRUE(test::turnedUntil([this] {
+        return list()->hasFocus() && !tab().left().preview().focused() && !pane().focusLine()->isVisible();
+    }));
 
     QTest::keyClick(list(), Qt::Key_F3, Qt::ShiftModifier);
-    EXPECT_FALSE(tab().left().previewDocked());
+    EXPECT_FALSE(tab().left().preview().docked());
     EXPECT_TRUE(test::turnedUntil([&] { return right.table().view()->isVisible(); }));
 }
 
@@ -213,22 +215,22 @@ TEST_F(PreviewInTheWindow, TheFullWindowPreviewStaysOnItsFileAndItsKeysWorkFromA
     tab().left().navigate(VirtualPath(left), u"beta.txt"_s);
     ASSERT_TRUE(test::turnedUntil([this] { return cursorOn(tab().left(), u"beta.txt"_s); }));
     test::turnFor(std::chrono::milliseconds(200));
-    EXPECT_EQ(tab().left().previewPath(), left + u"/alpha.txt"_s);
+    EXPECT_EQ(tab().left().preview().path(), left + u"/alpha.txt"_s);
 
     // Esc leaves the full-window placement, the preview goes on under the list with the cursor's file.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(AppSettings::shared().previewFullWindow());
-    EXPECT_TRUE(tab().left().previewVisible());
+    EXPECT_TRUE(tab().left().preview().visible());
     EXPECT_TRUE(showsText(u"beta: the second file"_s));
     EXPECT_TRUE(test::turnedUntil([this] { return content().panel(true).previewSplit().showsSecond(); }));
 
     // Return and keypad Enter close it, even with the keyboard in the list.
     for (const Qt::KeyboardModifiers keypad : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
         AppSettings::shared().setPreviewFullWindow(true);
-        tab().left().setPreviewVisible(true);
+        tab().left().preview().setVisible(true);
         ASSERT_TRUE(showsText(u"beta: the second file"_s));
         QTest::keyClick(QApplication::focusWidget(), keypad ? Qt::Key_Enter : Qt::Key_Return, keypad);
-        EXPECT_FALSE(tab().left().previewVisible());
+        EXPECT_FALSE(tab().left().preview().visible());
         EXPECT_TRUE(test::turnedUntil([this] { return !content().showsWindowPreview(); }));
     }
 }
@@ -257,11 +259,11 @@ TEST_F(PreviewInTheWindow, ADatabaseShowsItsTablesAndItsEditModeEndsWithAnotherF
     AppSettings::shared().setPaneBackground(AppSettings::PaneKind::previewLeft, std::nullopt);
     EXPECT_TRUE(view.grid()->alternatingRowColors());
 
-    tab().left().setPreviewEditing(true);
+    tab().left().preview().setEditingCells(true);
     ASSERT_TRUE(test::turnedUntil([&] { return bool(firstCell().flags() & Qt::ItemIsEditable); }));
     QTest::keyClick(list(), Qt::Key_Up);
-    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewPath() == left + u"/gamma.json"_s; }));
-    EXPECT_FALSE(tab().left().previewEditing());
+    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().preview().path() == left + u"/gamma.json"_s; }));
+    EXPECT_FALSE(tab().left().preview().editingCells());
 }
 
 TEST_F(PreviewInTheWindow, ASongPlaysByClickAndSpaceAndStopsWhenTheCursorMovesOn)
@@ -324,7 +326,7 @@ TEST_F(PreviewInTheWindow, AClipGoesFullScreenAndBackPlayingOnAndLeavesWhenTheCu
     // The list's next refresh leaves the keyboard in the preview.
     test::turnFor(std::chrono::milliseconds(500));
     EXPECT_TRUE(media.hasFocus());
-    EXPECT_TRUE(tab().left().previewFocused());
+    EXPECT_TRUE(tab().left().preview().focused());
     QTest::mouseClick(&button, Qt::LeftButton);
     QWidget& stage = media.stage();
     ASSERT_TRUE(test::turnedUntil([&] { return stage.isFullScreen() && stage.isVisible() && stage.isActiveWindow(); }));
@@ -403,19 +405,19 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
 {
     QTest::keyClick(list(), Qt::Key_F3);
     ASSERT_TRUE(showsText(u"alpha: the first file"_s));
-    QCoro::waitFor(tab().left().beginEditing());
-    ASSERT_TRUE(tab().left().editor());
+    QCoro::waitFor(tab().left().preview().beginEditing());
+    ASSERT_TRUE(tab().left().preview().editor());
     PreviewTextView& edit = pane().editView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().rawView() && edit.isEditable(); }));
     edit.setFocus();
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClicks(&edit, u" (edited)"_s);
-    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_TRUE(tab().left().preview().editor()->isDirty());
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-text-editing"_s));
 
     // Ctrl+S, the save command's key, writes the file from inside the editor.
     QTest::keyClick(&edit, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().editor()->isDirty(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().preview().editor()->isDirty(); }));
     EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), "alpha: the first file (edited)\nwith two lines\n");
     // A save lists the folder again; a cursor key pressed before the list takes in
     // that listing's cursor is undone by it.
@@ -431,23 +433,23 @@ TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFi
     EXPECT_EQ(question->text(), u"Save the changes to \"alpha.txt\"?"_s);
     QTest::keyClick(question, Qt::Key_Escape);
     ASSERT_TRUE(test::turnedUntil([&] {
-        return !tab().left().askingAboutEdit() && cursorOn(tab().left(), u"alpha.txt"_s)
+        return !tab().left().preview().askingAboutEdit() && cursorOn(tab().left(), u"alpha.txt"_s)
             && list()->cursorRow() == tab().left().selectedIndex();
     }));
-    EXPECT_EQ(tab().left().previewPath(), left + u"/alpha.txt"_s);
-    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_EQ(tab().left().preview().path(), left + u"/alpha.txt"_s);
+    EXPECT_TRUE(tab().left().preview().editor()->isDirty());
     // Leaving again asks again.
     QTest::keyClick(list(), Qt::Key_Down);
     question = shownAlert(window());
     ASSERT_TRUE(question);
     QTest::keyClick(question, Qt::Key_Escape);
     ASSERT_TRUE(test::turnedUntil([&] {
-        return !tab().left().askingAboutEdit() && list()->cursorRow() == tab().left().selectedIndex()
+        return !tab().left().preview().askingAboutEdit() && list()->cursorRow() == tab().left().selectedIndex()
             && cursorOn(tab().left(), u"alpha.txt"_s);
     }));
-    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_TRUE(tab().left().preview().editor()->isDirty());
 
-    tab().left().endEditing();
+    tab().left().preview().endEditing();
 }
 
 // The text being edited wraps exactly when the read-only text does, and follows the setting while shown.
@@ -469,8 +471,8 @@ TEST_F(PreviewInTheWindow, TheEditedTextWrapsAsTheReadOnlyTextDoes)
     AppSettings::shared().setPreviewWrapsLines(true);
     EXPECT_TRUE(test::turnedUntil([&] { return shown.lineWrapMode() == QPlainTextEdit::WidgetWidth; }));
 
-    QCoro::waitFor(tab().left().beginEditing());
-    ASSERT_TRUE(tab().left().editor());
+    QCoro::waitFor(tab().left().preview().beginEditing());
+    ASSERT_TRUE(tab().left().preview().editor());
     PreviewTextView& edit = pane().editView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &pane().rawView() && edit.isEditable(); }));
     EXPECT_EQ(edit.lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -483,18 +485,18 @@ TEST_F(PreviewInTheWindow, TheEditedTextWrapsAsTheReadOnlyTextDoes)
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-text-editing-unwrapped"_s));
     AppSettings::shared().setPreviewWrapsLines(true);
     EXPECT_TRUE(test::turnedUntil([&] { return edit.lineWrapMode() == QPlainTextEdit::WidgetWidth; }));
-    EXPECT_FALSE(tab().left().editor()->isDirty());
-    tab().left().endEditing();
+    EXPECT_FALSE(tab().left().preview().editor()->isDirty());
+    tab().left().preview().endEditing();
 }
 
 TEST_F(PreviewInTheWindow, BytesAreTypedInTheHexViewUndoneAndSavedByTheirKeys)
 {
     QTest::keyClick(list(), Qt::Key_F3);
     ASSERT_TRUE(showsText(u"alpha: the first file"_s));
-    tab().left().togglePreviewHex();
-    QCoro::waitFor(tab().left().beginEditing());
-    ASSERT_TRUE(tab().left().editor());
-    ASSERT_EQ(tab().left().editor()->mode(), PreviewEditor::Mode::hex);
+    tab().left().preview().toggleHex();
+    QCoro::waitFor(tab().left().preview().beginEditing());
+    ASSERT_TRUE(tab().left().preview().editor());
+    ASSERT_EQ(tab().left().preview().editor()->mode(), PreviewEditor::Mode::hex);
     HexView& hex = pane().hexView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &hex; }));
     // A click on the first byte's first digit gives the view the keyboard.
@@ -503,15 +505,15 @@ TEST_F(PreviewInTheWindow, BytesAreTypedInTheHexViewUndoneAndSavedByTheirKeys)
     ASSERT_TRUE(test::turnedUntil([&] { return hex.hasFocus(); }));
 
     QTest::keyClicks(&hex, u"41"_s);
-    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_TRUE(tab().left().preview().editor()->isDirty());
     // Each key press is one undo step.
     QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_TRUE(tab().left().preview().editor()->isDirty());
     QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(tab().left().editor()->isDirty());
+    EXPECT_FALSE(tab().left().preview().editor()->isDirty());
     QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&hex, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(tab().left().editor()->bytes().left(2), "Al");
+    EXPECT_EQ(tab().left().preview().editor()->bytes().left(2), "Al");
     QTest::keyClick(&hex, Qt::Key_Tab);
     QTest::keyClicks(&hex, u"z"_s);
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-hex-editing"_s));
@@ -520,18 +522,18 @@ TEST_F(PreviewInTheWindow, BytesAreTypedInTheHexViewUndoneAndSavedByTheirKeys)
     EXPECT_TRUE(test::saveScreenshots(&window(), u"preview-hex-selection"_s));
 
     QTest::keyClick(&hex, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().editor()->isDirty(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !tab().left().preview().editor()->isDirty(); }));
     EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), "Azpha: the first file\nwith two lines\n");
-    tab().left().endEditing();
+    tab().left().preview().endEditing();
 }
 
 TEST_F(PreviewInTheWindow, QuittingWithAnUnsavedEditAsksAndCancelKeepsTheProgram)
 {
     QTest::keyClick(list(), Qt::Key_F3);
     ASSERT_TRUE(showsText(u"alpha: the first file"_s));
-    QCoro::waitFor(tab().left().beginEditing());
-    ASSERT_TRUE(tab().left().editor());
-    tab().left().editor()->setStoredText(u"changed"_s);
+    QCoro::waitFor(tab().left().preview().beginEditing());
+    ASSERT_TRUE(tab().left().preview().editor());
+    tab().left().preview().editor()->setStoredText(u"changed"_s);
     EXPECT_TRUE(tab().hasUnsavedEdits());
     EXPECT_EQ(tab().editedPanel(), &tab().left());
     window().close();
@@ -541,8 +543,8 @@ TEST_F(PreviewInTheWindow, QuittingWithAnUnsavedEditAsksAndCancelKeepsTheProgram
     button(*question, u"Cancel"_s)->click();
     test::turnFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(window().isVisible());
-    EXPECT_TRUE(tab().left().editor());
-    tab().left().endEditing();
+    EXPECT_TRUE(tab().left().preview().editor());
+    tab().left().preview().endEditing();
 }
 
 // The question about unsaved changes, answered by keys, for each way out of an edit.
@@ -554,11 +556,11 @@ protected:
         tab().left().navigate(VirtualPath(left), name);
         ASSERT_TRUE(test::turnedUntil([&] { return cursorOn(tab().left(), name); }));
         list()->setFocus();
-        if (!tab().left().previewVisible())
+        if (!tab().left().preview().visible())
             QTest::keyClick(list(), Qt::Key_F3);
         ASSERT_TRUE(showsText(start));
-        QCoro::waitFor(tab().left().beginEditing());
-        ASSERT_TRUE(tab().left().editor());
+        QCoro::waitFor(tab().left().preview().beginEditing());
+        ASSERT_TRUE(tab().left().preview().editor());
         PreviewTextView& view = pane().editView();
         ASSERT_TRUE(test::turnedUntil([&] {
             return pane().content() == &pane().rawView() && view.isEditable() && view.text().startsWith(start);
@@ -566,7 +568,7 @@ protected:
         view.setFocus();
         QTest::keyClick(&view, Qt::Key_End);
         QTest::keyClicks(&view, u" (edited)"_s);
-        ASSERT_TRUE(tab().left().editor()->isDirty());
+        ASSERT_TRUE(tab().left().preview().editor()->isDirty());
     }
     // The question on screen, checked to name `name`.
     QMessageBox* question(const QString& name)
@@ -583,7 +585,7 @@ protected:
     {
         return test::turnedUntil([this] {
             const QList<QMessageBox*> boxes = window().findChildren<QMessageBox*>();
-            return !tab().left().askingAboutEdit()
+            return !tab().left().preview().askingAboutEdit()
                 && std::none_of(boxes.begin(), boxes.end(), [](QMessageBox* box) { return box->isVisible(); });
         });
     }
@@ -599,9 +601,9 @@ TEST_F(LeavingAnEditInTheWindow, HidingThePreviewAsksAndCancelShowsItAgainWithTh
     EXPECT_TRUE(test::saveScreenshots(asked, u"preview-leave-question"_s));
     QTest::keyClick(asked, Qt::Key_Escape);
     ASSERT_TRUE(answered());
-    EXPECT_TRUE(tab().left().previewVisible());
-    ASSERT_TRUE(tab().left().editor());
-    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_TRUE(tab().left().preview().visible());
+    ASSERT_TRUE(tab().left().preview().editor());
+    EXPECT_TRUE(tab().left().preview().editor()->isDirty());
     EXPECT_TRUE(test::turnedUntil([this] {
         return pane().isVisible() && pane().content() == &pane().rawView() && pane().editView().isEditable();
     }));
@@ -613,8 +615,8 @@ TEST_F(LeavingAnEditInTheWindow, HidingThePreviewAsksAndCancelShowsItAgainWithTh
     ASSERT_TRUE(asked);
     QTest::keyClick(asked, Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(answered());
-    EXPECT_FALSE(tab().left().previewVisible());
-    EXPECT_FALSE(tab().left().editor());
+    EXPECT_FALSE(tab().left().preview().visible());
+    EXPECT_FALSE(tab().left().preview().editor());
     EXPECT_EQ(contentsOf(left + u"/alpha.txt"_s), "alpha: the first file\nwith two lines\n");
 }
 
@@ -632,7 +634,7 @@ TEST_F(LeavingAnEditInTheWindow, ClosingTheTabAsksAndSaveWritesBeforeItCloses)
     QTest::keyClick(asked, Qt::Key_Escape);
     test::turnFor(std::chrono::milliseconds(100));
     ASSERT_EQ(app->tabs().tabs().size(), 2) << "Cancel keeps the tab";
-    ASSERT_TRUE(tab().left().editor());
+    ASSERT_TRUE(tab().left().preview().editor());
 
     list()->setFocus();
     QTest::keyClick(list(), Qt::Key_W, Qt::ControlModifier);
@@ -647,25 +649,25 @@ TEST_F(LeavingAnEditInTheWindow, ClosingTheTabAsksAndSaveWritesBeforeItCloses)
 TEST_F(LeavingAnEditInTheWindow, SwitchingToTheAlternateViewAsksAndCancelKeepsTheText)
 {
     edit(u"gamma.json"_s, u"{\"gamma\""_s);
-    ASSERT_EQ(tab().left().alternateView(), AlternateView::tree);
+    ASSERT_EQ(tab().left().preview().alternateView(), AlternateView::tree);
     // No key or button of the window offers the switch yet: the model is asked, the question answered by keys.
-    tab().left().toggleAlternateView();
+    tab().left().preview().toggleAlternateView();
     QMessageBox* asked = question(u"gamma.json"_s);
     ASSERT_TRUE(asked);
     QTest::keyClick(asked, Qt::Key_Escape);
     ASSERT_TRUE(answered());
-    EXPECT_FALSE(tab().left().previewOptions().alternateView);
-    ASSERT_TRUE(tab().left().editor());
-    EXPECT_TRUE(tab().left().editor()->isDirty());
+    EXPECT_FALSE(tab().left().preview().options().alternateView);
+    ASSERT_TRUE(tab().left().preview().editor());
+    EXPECT_TRUE(tab().left().preview().editor()->isDirty());
 
-    tab().left().toggleAlternateView();
+    tab().left().preview().toggleAlternateView();
     asked = question(u"gamma.json"_s);
     ASSERT_TRUE(asked);
     QTest::keyClick(asked, Qt::Key_Return);
-    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().previewOptions().alternateView; }));
-    EXPECT_FALSE(tab().left().editor());
+    ASSERT_TRUE(test::turnedUntil([this] { return tab().left().preview().options().alternateView; }));
+    EXPECT_FALSE(tab().left().preview().editor());
     EXPECT_EQ(contentsOf(left + u"/gamma.json"_s), "{\"gamma\": [1, 2, 3]} (edited)\n");
-    EXPECT_EQ(tab().left().previewKind(), PreviewKind::tree);
+    EXPECT_EQ(tab().left().preview().kind(), PreviewKind::tree);
 }
 
 } // namespace

@@ -60,8 +60,8 @@ protected:
 
     void TearDown() override
     {
-        if (panel().editor())
-            panel().endEditing();
+        if (panel().preview().editor())
+            panel().preview().endEditing();
         AppSettings::shared().setPreviewFullWindow(false);
         AppSettings::shared().setPreviewWrapsLines(false);
         Keymap::shared().resetAll();
@@ -104,7 +104,7 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
     EXPECT_TRUE(text().listSizeButton().isEnabled());
     EXPECT_TRUE(list()->hasFocus()) << "a tool button never takes the keyboard";
     click(text().listSizeButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return !panel().previewOptions().fontSize; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().preview().options().fontSize; }));
 
     // The size buttons stop at the ends of the size range.
     struct Case {
@@ -113,21 +113,21 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
     };
     for (const Case& c :
         {Case {6, false, true}, Case {72, true, false}, Case {6.5, true, true}, Case {71, true, true}}) {
-        panel().zoomPreview(PreviewZoom::set(c.size));
+        panel().preview().zoom(PreviewZoom::set(c.size));
         const QString shown = QString::number(qint64(c.size)) + u" pt"_s;
         ASSERT_TRUE(test::turnedUntil([&] { return summary() == shown; })) << c.size;
         EXPECT_EQ(text().smallerButton().isEnabled(), c.smaller) << c.size;
         EXPECT_EQ(text().largerButton().isEnabled(), c.larger) << c.size;
     }
     click(text().smallerButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewOptions().fontSize == 70.0; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().options().fontSize == 70.0; }));
     click(text().listSizeButton());
 
-    const bool numbered = panel().previewOptions().lineNumbers;
+    const bool numbered = panel().preview().options().lineNumbers;
     EXPECT_EQ(text().lineNumbersButton().isOn(), numbered);
     click(text().lineNumbersButton());
     ASSERT_TRUE(test::turnedUntil([&] { return text().lineNumbersButton().isOn() != numbered; }));
-    EXPECT_EQ(panel().previewOptions().lineNumbers, !numbered);
+    EXPECT_EQ(panel().preview().options().lineNumbers, !numbered);
 
     // Wrapping is the program's setting, kept in the settings file at once.
     EXPECT_EQ(text().wrapButton().toolTip(), u"Wrap long lines"_s);
@@ -141,7 +141,7 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
     EXPECT_EQ(text().hexButton().toolTip(), u"Show the bytes as a hex dump"_s);
     click(text().hexButton());
     ASSERT_TRUE(test::turnedUntil([&] { return text().hexButton().isOn(); }));
-    EXPECT_TRUE(panel().previewHex());
+    EXPECT_TRUE(panel().preview().hex());
     EXPECT_EQ(text().hexButton().toolTip(), u"Back to the normal view"_s);
     EXPECT_FALSE(text().lineNumbersButton().isVisible());
     EXPECT_FALSE(text().wrapButton().isVisible());
@@ -182,8 +182,8 @@ TEST_F(ToolbarInTheWindow, PlacementButtonsMoveThePreviewAndTheNameShowsAwayFrom
     EXPECT_EQ(bar().wholeWindowButton().toolTip(), u"Over the whole window, on this file"_s);
 
     click(bar().wholeWindowButton());
-    ASSERT_TRUE(
-        test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::window && bar().isVisible(); }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return panel().preview().placement() == PreviewPlacement::window && bar().isVisible(); }));
     ASSERT_TRUE(test::turnedUntil([&] { return bar().wholeWindowButton().isOn(); }));
     EXPECT_EQ(bar().wholeWindowButton().symbol(), Symbol::collapse);
     EXPECT_EQ(bar().wholeWindowButton().toolTip(), u"Back under the list (Esc)"_s);
@@ -191,22 +191,22 @@ TEST_F(ToolbarInTheWindow, PlacementButtonsMoveThePreviewAndTheNameShowsAwayFrom
     EXPECT_EQ(bar().nameLabel().text(), u"alpha.txt"_s);
     EXPECT_TRUE(saveBar(bar(), bar().closeButton(), bar().otherPanelButton(), u"toolbar-window"_s));
     click(bar().wholeWindowButton());
-    ASSERT_TRUE(
-        test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::pane && bar().isVisible(); }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return panel().preview().placement() == PreviewPlacement::pane && bar().isVisible(); }));
 
     click(bar().otherPanelButton());
     ASSERT_TRUE(test::turnedUntil(
-        [&] { return panel().previewPlacement() == PreviewPlacement::otherPanel && bar().isVisible(); }));
+        [&] { return panel().preview().placement() == PreviewPlacement::otherPanel && bar().isVisible(); }));
     ASSERT_TRUE(test::turnedUntil([&] { return bar().otherPanelButton().isOn(); }));
     EXPECT_FALSE(bar().wholeWindowButton().isVisible());
     EXPECT_EQ(bar().otherPanelButton().toolTip(), u"Back under the list"_s);
     EXPECT_TRUE(bar().nameLabel().isVisible());
     click(bar().otherPanelButton());
-    ASSERT_TRUE(
-        test::turnedUntil([&] { return panel().previewPlacement() == PreviewPlacement::pane && bar().isVisible(); }));
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return panel().preview().placement() == PreviewPlacement::pane && bar().isVisible(); }));
 
     click(bar().closeButton());
-    EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewVisible() && !pane().isVisible(); }));
+    EXPECT_TRUE(test::turnedUntil([&] { return !panel().preview().visible() && !pane().isVisible(); }));
 }
 
 TEST_F(ToolbarInTheWindow, LongAndAwkwardNamesStayOneLineCutInTheMiddle)
@@ -224,7 +224,7 @@ TEST_F(ToolbarInTheWindow, LongAndAwkwardNamesStayOneLineCutInTheMiddle)
     ASSERT_TRUE(test::turnedUntil([&] { return !panel().isNavigating(); }));
     const QString notUtf8 = u"bad"_s + QChar(0xDCFF) + u"name.txt"_s;
     for (const QString& name : {longName, feed, notUtf8}) {
-        if (panel().previewVisible())
+        if (panel().preview().visible())
             QTest::keyClick(list(), Qt::Key_F3); // over the window it stays on its file: shown again below
         preview(name);
         ElidedLabel& label = bar().nameLabel();
@@ -238,9 +238,9 @@ TEST_F(ToolbarInTheWindow, LongAndAwkwardNamesStayOneLineCutInTheMiddle)
         }
         EXPECT_EQ(label.height(), label.sizeHint().height());
         // The handle drags the file itself, by its own bytes.
-        std::unique_ptr<QMimeData> data(PreviewDragHandle::dragData(*panel().previewPath()));
+        std::unique_ptr<QMimeData> data(PreviewDragHandle::dragData(*panel().preview().path()));
         ASSERT_EQ(data->urls().size(), 1);
-        EXPECT_EQ(data->urls().front().toEncoded(), FileName::fileUri(*panel().previewPath()));
+        EXPECT_EQ(data->urls().front().toEncoded(), FileName::fileUri(*panel().preview().path()));
     }
     EXPECT_TRUE(saveBar(bar(), bar().closeButton(), text().hexButton(), u"toolbar-long-name"_s));
     // A file gone from under the handle drags nothing.
@@ -256,8 +256,8 @@ TEST_F(ToolbarInTheWindow, EditingIsStartedSavedReloadedAndEndedByItsButtons)
     EXPECT_EQ(edit.toolTip(), u"Edit the file here"_s);
     EXPECT_FALSE(edits().saveButton().isVisible());
     click(edit);
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().editor() && edit.isOn(); }));
-    PreviewEditor& editor = *panel().editor();
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().editor() && edit.isOn(); }));
+    PreviewEditor& editor = *panel().preview().editor();
     EXPECT_EQ(edit.toolTip(), u"Stop editing"_s);
     SymbolButton& save = edits().saveButton();
     EXPECT_TRUE(save.isVisible());
@@ -318,7 +318,7 @@ TEST_F(ToolbarInTheWindow, EditingIsStartedSavedReloadedAndEndedByItsButtons)
     EXPECT_EQ(editor.text(), u"written by someone else\n"_s);
 
     click(edit);
-    ASSERT_TRUE(test::turnedUntil([&] { return !panel().editor() && !edit.isOn(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().preview().editor() && !edit.isOn(); }));
     EXPECT_FALSE(save.isVisible());
 }
 
@@ -326,16 +326,16 @@ TEST_F(ToolbarInTheWindow, AHexEditShowsItsTypingModeAsOvrOrIns)
 {
     preview(u"alpha.txt"_s);
     click(text().hexButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewHex(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().hex(); }));
     click(edits().editButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().editor() && edits().typingButton().isVisible(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().editor() && edits().typingButton().isVisible(); }));
     PreviewTextButton& typing = edits().typingButton();
     EXPECT_EQ(typing.text(), u"OVR"_s);
     EXPECT_FALSE(typing.isOn());
     EXPECT_EQ(typing.toolTip(), u"Typing overwrites bytes; click to insert them instead"_s);
     click(typing);
     ASSERT_TRUE(test::turnedUntil([&] { return typing.text() == u"INS"_s; }));
-    EXPECT_TRUE(panel().editor()->inserts());
+    EXPECT_TRUE(panel().preview().editor()->inserts());
     EXPECT_TRUE(typing.isOn());
     EXPECT_EQ(typing.toolTip(), u"Typing inserts bytes; click to overwrite them instead"_s);
     EXPECT_TRUE(saveBar(bar(), typing, text().hexButton(), u"toolbar-hex-editing"_s));

@@ -84,9 +84,9 @@ protected:
             return row >= 0 && row < panel().entries().size() && panel().entries().at(row).name == name;
         }));
         list()->setFocus();
-        if (!panel().previewVisible())
+        if (!panel().preview().visible())
             QTest::keyClick(list(), Qt::Key_F3);
-        ASSERT_TRUE(turnedUntil([&] { return panel().previewPath() && panel().previewPath()->endsWith(name); }));
+        ASSERT_TRUE(turnedUntil([&] { return panel().preview().path() && panel().preview().path()->endsWith(name); }));
     }
 
     MainWindow& window() { return app->window(); }

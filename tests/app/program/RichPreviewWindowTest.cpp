@@ -64,9 +64,9 @@ TEST_F(RichPreviewInTheWindow, APictureFitsAndTheZoomKeysZoomIt)
 {
     preview(u"picture.png"_s);
     ImagePreview& view = pane().richViews().imageView();
-    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && panel().imageMeasure(); }));
-    EXPECT_EQ(panel().imageMeasure()->pixels, QSizeF(1600, 1200));
-    const double fit = panel().imageMeasure()->fit;
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && panel().preview().imageMeasure(); }));
+    EXPECT_EQ(panel().preview().imageMeasure()->pixels, QSizeF(1600, 1200));
+    const double fit = panel().preview().imageMeasure()->fit;
     EXPECT_LT(fit, 1);
     EXPECT_DOUBLE_EQ(view.magnification(), fit);
     EXPECT_TRUE(test::saveScreenshots(&window(), u"image-in-window"_s));
@@ -74,14 +74,14 @@ TEST_F(RichPreviewInTheWindow, APictureFitsAndTheZoomKeysZoomIt)
     view.setFocus();
     ASSERT_TRUE(test::turnedUntil([&] { return view.hasFocus(); }));
     QTest::keyClick(&view, Qt::Key_Equal, Qt::MetaModifier); // the zoom keys are Super with = - 0
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewOptions().imageZoom.has_value(); }));
-    EXPECT_DOUBLE_EQ(*panel().previewOptions().imageZoom, fit * 1.25);
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().options().imageZoom.has_value(); }));
+    EXPECT_DOUBLE_EQ(*panel().preview().options().imageZoom, fit * 1.25);
     EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit * 1.25) < 1e-6; }));
     QTest::keyClick(&view, Qt::Key_Minus, Qt::MetaModifier);
     QTest::keyClick(&view, Qt::Key_Minus, Qt::MetaModifier);
     EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit / 1.25) < 1e-6; }));
     QTest::keyClick(&view, Qt::Key_0, Qt::MetaModifier);
-    EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewOptions().imageZoom; }));
+    EXPECT_TRUE(test::turnedUntil([&] { return !panel().preview().options().imageZoom; }));
     EXPECT_TRUE(test::turnedUntil([&] { return std::abs(view.magnification() - fit) < 1e-6; }));
 }
 
@@ -94,11 +94,12 @@ TEST_F(RichPreviewInTheWindow, APictureOverTheDecodeBudgetStaysWhileTheZoomKeysE
     view.loader().setBudget(budget);
     preview(u"huge.jpg"_s);
     ASSERT_TRUE(test::turnedUntil(
-        [&] { return pane().content() == &view && panel().imageMeasure() && !view.picture().isNull(); }));
+        [&] { return pane().content() == &view && panel().preview().imageMeasure() && !view.picture().isNull(); }));
     view.setFocus();
     ASSERT_TRUE(test::turnedUntil([&] { return view.hasFocus(); }));
     // From the fit, a few per cent, a quarter larger a step until past 100 %.
-    const auto zoom = [&] { return panel().previewOptions().imageZoom.value_or(panel().imageMeasure()->fit); };
+    const auto zoom
+        = [&] { return panel().preview().options().imageZoom.value_or(panel().preview().imageMeasure()->fit); };
     for (int press = 0; press < 30 && zoom() < 1.2; ++press) {
         const double before = zoom();
         QTest::keyClick(&view, Qt::Key_Equal, Qt::MetaModifier);
@@ -107,7 +108,7 @@ TEST_F(RichPreviewInTheWindow, APictureOverTheDecodeBudgetStaysWhileTheZoomKeysE
     ASSERT_TRUE(test::turnedUntil(
         [&] { return view.magnification() > 1.2 && !view.loader().busy(); }, std::chrono::seconds(30)));
     EXPECT_EQ(view.picture().size(), QSize(825, 825));
-    EXPECT_EQ(panel().imageMeasure()->pixels, QSizeF(1650, 1650));
+    EXPECT_EQ(panel().preview().imageMeasure()->pixels, QSizeF(1650, 1650));
     EXPECT_TRUE(PreviewToolbar::summary(panel()).startsWith(u"1650 × 1650 px"_s))
         << PreviewToolbar::summary(panel()).toStdString();
     EXPECT_TRUE(test::saveScreenshots(&window(), u"image-over-budget-zoomed-in-window"_s));
@@ -117,7 +118,7 @@ TEST_F(RichPreviewInTheWindow, APdfTurnsPagesByItsKeysAndZoomsByTheZoomKeys)
 {
     preview(u"document.pdf"_s);
     PDFPreview& view = pane().richViews().pdfView();
-    PDFPager& pager = panel().pdfPager();
+    PDFPager& pager = panel().preview().pdfPager();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && pager.count() == 20; }));
     EXPECT_EQ(pager.current(), 1);
     ASSERT_TRUE(test::turnedUntil([&] { return test::showsInk(view); }));
@@ -131,21 +132,21 @@ TEST_F(RichPreviewInTheWindow, APdfTurnsPagesByItsKeysAndZoomsByTheZoomKeys)
     EXPECT_EQ(pager.current(), 1);
 
     // Page by page, the page keys turn pages, and the place is kept across the fit modes.
-    panel().fitPDF(PDFFit::page);
+    panel().preview().fitPDF(PDFFit::page);
     ASSERT_TRUE(test::turnedUntil([&] { return view.pageMode() == QPdfView::PageMode::SinglePage; }));
     for (int press = 0; press < 4; ++press)
         QTest::keyClick(&view, Qt::Key_PageDown);
     EXPECT_EQ(pager.current(), 5);
-    panel().fitPDF(PDFFit::width);
+    panel().preview().fitPDF(PDFFit::width);
     ASSERT_TRUE(test::turnedUntil([&] { return view.pageMode() == QPdfView::PageMode::MultiPage; }));
     test::turnFor(std::chrono::milliseconds(50));
     EXPECT_EQ(pager.current(), 5);
 
     QTest::keyClick(&view, Qt::Key_Equal, Qt::MetaModifier);
-    EXPECT_DOUBLE_EQ(panel().previewScale(), 1.25);
+    EXPECT_DOUBLE_EQ(panel().preview().scale(), 1.25);
     EXPECT_TRUE(test::turnedUntil([&] { return view.zoomMode() == QPdfView::ZoomMode::Custom; }));
     QTest::keyClick(&view, Qt::Key_0, Qt::MetaModifier);
-    EXPECT_DOUBLE_EQ(panel().previewScale(), 1);
+    EXPECT_DOUBLE_EQ(panel().preview().scale(), 1);
     EXPECT_TRUE(test::turnedUntil([&] { return view.zoomMode() == QPdfView::ZoomMode::FitToWidth; }));
 }
 
@@ -155,7 +156,7 @@ TEST_F(RichPreviewInTheWindow, CopyingAPictureRunsUnderThePreviewsBannerAndStops
 {
     preview(u"picture.png"_s);
     ImagePreview& view = pane().richViews().imageView();
-    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && panel().imageMeasure(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && panel().preview().imageMeasure(); }));
     QClipboard& clipboard = *QGuiApplication::clipboard();
     const auto chooseCopy = [&] {
         const std::unique_ptr<QMenu> menu(view.zoomInput().contextMenu(QPoint(10, 10)));
@@ -169,10 +170,10 @@ TEST_F(RichPreviewInTheWindow, CopyingAPictureRunsUnderThePreviewsBannerAndStops
 
     clipboard.setText(u"before"_s);
     ASSERT_NO_FATAL_FAILURE(chooseCopy());
-    ASSERT_TRUE(panel().previewActivity());
-    EXPECT_EQ(panel().previewActivity()->text, u"Copying picture.png to the clipboard…"_s);
+    ASSERT_TRUE(panel().preview().activity());
+    EXPECT_EQ(panel().preview().activity()->text, u"Copying picture.png to the clipboard…"_s);
     EXPECT_EQ(clipboard.text(), u"before"_s);
-    ASSERT_TRUE(test::turnedUntil([&] { return !panel().previewActivity(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !panel().preview().activity(); }));
     EXPECT_TRUE(clipboard.mimeData()->hasImage());
     EXPECT_EQ(clipboard.mimeData()->urls(), QList<QUrl> {QUrl::fromLocalFile(left + u"/picture.png"_s)});
 
@@ -181,7 +182,7 @@ TEST_F(RichPreviewInTheWindow, CopyingAPictureRunsUnderThePreviewsBannerAndStops
     pane().refresh();
     ASSERT_TRUE(pane().banner().activity());
     pane().banner().stopButton()->click();
-    EXPECT_FALSE(panel().previewActivity());
+    EXPECT_FALSE(panel().preview().activity());
     EXPECT_TRUE(test::turnedUntil([] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // stopped outside an event loop
         return qApp->findChildren<ClipboardCopy*>().isEmpty();
@@ -200,7 +201,7 @@ TEST_F(RichPreviewInTheWindow, FilesWithoutAViewerShowTheirInformationAndAPageSh
     EXPECT_TRUE(test::saveScreenshots(&window(), u"information-in-window"_s));
 
     preview(u"page.html"_s);
-    panel().toggleAlternateView();
+    panel().preview().toggleAlternateView();
     HtmlPreview& page = pane().richViews().pageView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &page && !page.loading(); }));
     EXPECT_TRUE(page.toPlainText().contains(u"Harbour notes"_s));
@@ -219,7 +220,7 @@ TEST_F(RichPreviewInTheWindow, AFifoNamedLikeADocumentOrAPageNeverHoldsThePrevie
     for (const QString& name : {u"pipe.docx"_s, u"link-pipe.docx"_s, u"pipe.html"_s}) {
         preview(u"letter.docx"_s);
         panel().navigate(VirtualPath(left), name);
-        EXPECT_TRUE(test::turnedUntil([&] { return !panel().previewPath(); })) << name.toStdString();
+        EXPECT_TRUE(test::turnedUntil([&] { return !panel().preview().path(); })) << name.toStdString();
     }
 
     // A file that turns into a FIFO after the panel looked reaches the views themselves.
@@ -232,9 +233,9 @@ TEST_F(RichPreviewInTheWindow, AFifoNamedLikeADocumentOrAPageNeverHoldsThePrevie
         })) << name.toStdString();
     }
     preview(u"page.html"_s);
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().alternateView().has_value(); }));
-    if (panel().previewKind() != PreviewKind::rendered) // the page's view is remembered
-        panel().toggleAlternateView();
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().alternateView().has_value(); }));
+    if (panel().preview().kind() != PreviewKind::rendered) // the page's view is remembered
+        panel().preview().toggleAlternateView();
     HtmlPreview& page = pane().richViews().pageView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &page && !page.loading(); }));
     for (const QString& name : {u"pipe.html"_s, u"link-pipe.html"_s}) {

@@ -97,21 +97,21 @@ TEST_F(RichToolbarInTheWindow, APictureZoomsFitsShowsActualSizeRotatesAndOpensIt
     click(image.zoomInButton());
     ASSERT_TRUE(test::turnedUntil([&] { return !image.actualSizeButton().isOn(); }));
     EXPECT_FALSE(image.fitButton().isOn());
-    EXPECT_EQ(panel().previewOptions().imageZoom, 1.25);
+    EXPECT_EQ(panel().preview().options().imageZoom, 1.25);
     EXPECT_EQ(summary(), u"100 × 50 px  →  125 × 63  (125 %)"_s); // 62.5 rounds away from zero
     click(image.zoomOutButton());
     ASSERT_TRUE(test::turnedUntil([&] { return summary() == u"100 × 50 px  →  100 × 50  (100 %)"_s; }));
-    panel().zoomPreview(PreviewZoom::set(0.333));
+    panel().preview().zoom(PreviewZoom::set(0.333));
     ASSERT_TRUE(test::turnedUntil([&] { return summary() == u"100 × 50 px  →  33 × 17  (33 %)"_s; }));
     click(image.fitButton());
     ASSERT_TRUE(test::turnedUntil([&] { return image.fitButton().isOn(); }));
-    EXPECT_FALSE(panel().previewOptions().imageZoom);
+    EXPECT_FALSE(panel().preview().options().imageZoom);
 
     click(image.rotateRightButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewOptions().rotation == 1; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().options().rotation == 1; }));
     click(image.rotateLeftButton());
     click(image.rotateLeftButton());
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewOptions().rotation == 3; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().options().rotation == 3; }));
 
     // The information opens as a sheet of the window; Esc closes it.
     click(image.infoButton());
@@ -133,7 +133,7 @@ TEST_F(RichToolbarInTheWindow, APdfTurnsPagesByItsButtonsAndItsFieldAndFitsByIts
 {
     preview(u"document.pdf"_s);
     PDFToolControls& pdf = bar().pdfControls();
-    PDFPager& pager = panel().pdfPager();
+    PDFPager& pager = panel().preview().pdfPager();
     ASSERT_TRUE(test::turnedUntil([&] { return pdf.isVisible() && pager.count() == 20; }));
     ASSERT_TRUE(test::turnedUntil([&] { return pdf.pageCount().text() == u"of 20"_s; }));
     EXPECT_EQ(pdf.pageField().text(), u"1"_s);
@@ -167,11 +167,11 @@ TEST_F(RichToolbarInTheWindow, APdfTurnsPagesByItsButtonsAndItsFieldAndFitsByIts
         field.selectAll();
         QTest::keyClick(&field, Qt::Key_Backspace);
         type(field, c.typed);
-        const int focusRequests = panel().previewFocusRequest();
+        const int focusRequests = panel().preview().focusRequest();
         QTest::keyClick(&field, Qt::Key_Return);
         EXPECT_EQ(pager.current(), c.page) << c.typed.toStdString();
         EXPECT_EQ(field.text(), QString::number(c.page)) << c.typed.toStdString();
-        EXPECT_EQ(panel().previewFocusRequest(), focusRequests + 1);
+        EXPECT_EQ(panel().preview().focusRequest(), focusRequests + 1);
         ASSERT_TRUE(test::turnedUntil([&] { return !field.hasFocus(); })) << c.typed.toStdString();
     }
 
@@ -190,12 +190,12 @@ TEST_F(RichToolbarInTheWindow, APdfTurnsPagesByItsButtonsAndItsFieldAndFitsByIts
     const QString fitted = summary();
     click(pdf.zoomInButton());
     ASSERT_TRUE(test::turnedUntil([&] { return summary() != fitted && summary() == percent(); }));
-    EXPECT_EQ(panel().previewScale(), 1.25);
+    EXPECT_EQ(panel().preview().scale(), 1.25);
     EXPECT_FALSE(pdf.pageWidthButton().isOn());
     EXPECT_FALSE(pdf.wholePageButton().isOn());
     click(pdf.wholePageButton());
     ASSERT_TRUE(test::turnedUntil([&] { return pdf.wholePageButton().isOn(); }));
-    EXPECT_EQ(panel().previewScale(), 1.0);
+    EXPECT_EQ(panel().preview().scale(), 1.0);
     EXPECT_FALSE(pdf.pageWidthButton().isOn());
     click(pdf.zoomOutButton());
     ASSERT_TRUE(test::turnedUntil([&] { return !pdf.wholePageButton().isOn(); }));
@@ -212,7 +212,7 @@ TEST_F(RichToolbarInTheWindow, APdfKeepsTheReadersPageThroughEveryZoomAndFitChan
     ASSERT_TRUE(test::turnedUntil([&] { return !panel().isNavigating(); }));
     preview(u"two.pdf"_s);
     PDFToolControls& pdf = bar().pdfControls();
-    PDFPager& pager = panel().pdfPager();
+    PDFPager& pager = panel().preview().pdfPager();
     PDFPreview& view = pane().richViews().pdfView();
     ASSERT_TRUE(test::turnedUntil([&] { return pane().content() == &view && pager.count() == 2; }));
     view.setFocus();
@@ -236,9 +236,11 @@ TEST_F(RichToolbarInTheWindow, APdfKeepsTheReadersPageThroughEveryZoomAndFitChan
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
-        const std::pair before {panel().previewScale(), panel().pdfFit()};
+        const std::pair before {panel().preview().scale(), panel().preview().pdfFit()};
         c.make();
-        ASSERT_TRUE(test::turnedUntil([&] { return std::pair {panel().previewScale(), panel().pdfFit()} != before; }));
+        ASSERT_TRUE(test::turnedUntil([&] {
+            return std::pair {panel().preview().scale(), panel().preview().pdfFit()} != before;
+        }));
         test::turnFor(std::chrono::milliseconds(100)); // pages are laid out anew over a few turns
         EXPECT_EQ(view.pageNavigator()->currentPage(), 1);
         EXPECT_EQ(pager.current(), 2);
@@ -276,25 +278,25 @@ TEST_F(RichToolbarInTheWindow, TheCellSwitchOfADatabaseIsOnlyForALocalFile)
     EXPECT_EQ(summary(), u"read-only"_s);
     click(cells);
     ASSERT_TRUE(test::turnedUntil([&] { return cells.isOn(); }));
-    EXPECT_TRUE(panel().previewEditing());
+    EXPECT_TRUE(panel().preview().editingCells());
     EXPECT_EQ(cells.toolTip(), u"Back to read-only"_s);
     EXPECT_EQ(summary(), u"editing"_s);
     EXPECT_TRUE(saveBar(bar(), database.hexButton(), bar().closeButton(), u"toolbar-database"_s));
     click(cells);
     ASSERT_TRUE(test::turnedUntil([&] { return !cells.isOn(); }));
-    EXPECT_FALSE(panel().previewEditing());
+    EXPECT_FALSE(panel().preview().editingCells());
 
     // A search hit inside an archive lies under a local left, but the file
     // previewed is a throwaway copy: its cells can't be edited.
-    const QString copy = *panel().previewPath();
+    const QString copy = *panel().preview().path();
     const VirtualPath inArchive(left + u"/bundle.zip"_s, u"notes.db"_s);
-    panel().showPreview(copy, left + u"/bundle.zip/notes.db"_s, inArchive);
+    panel().preview().show(copy, left + u"/bundle.zip/notes.db"_s, inArchive);
     ASSERT_TRUE(test::turnedUntil([&] { return !cells.isEnabled(); }));
     EXPECT_TRUE(panel().isLocal());
     EXPECT_EQ(cells.toolTip(), u"Inside an archive or on a host the database is a copy and can't be edited"_s);
     click(cells);
     test::turnFor(std::chrono::milliseconds(50));
-    EXPECT_FALSE(panel().previewEditing());
+    EXPECT_FALSE(panel().preview().editingCells());
 }
 
 TEST_F(RichToolbarInTheWindow, AWebPageSwitchesToItsSourceAndOtherFilesOfferOnlyTheHexView)
@@ -321,7 +323,7 @@ TEST_F(RichToolbarInTheWindow, AWebPageSwitchesToItsSourceAndOtherFilesOfferOnly
     EXPECT_TRUE(text.findButton().isVisible()); // the source is text
     click(alternate);
     ASSERT_TRUE(
-        test::turnedUntil([&] { return panel().previewKind() == PreviewKind::rendered && summary() == u"page"_s; }));
+        test::turnedUntil([&] { return panel().preview().kind() == PreviewKind::rendered && summary() == u"page"_s; }));
     EXPECT_TRUE(alternate.isOn());
     EXPECT_EQ(alternate.toolTip(), u"Back to the HTML source"_s);
     EXPECT_FALSE(text.largerButton().isVisible());
@@ -330,10 +332,11 @@ TEST_F(RichToolbarInTheWindow, AWebPageSwitchesToItsSourceAndOtherFilesOfferOnly
     EXPECT_TRUE(text.hexButton().isVisible());
     EXPECT_TRUE(saveBar(bar(), alternate, text.hexButton(), u"toolbar-rendered"_s));
     click(alternate);
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewKind() == PreviewKind::text && !alternate.isOn(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return panel().preview().kind() == PreviewKind::text && !alternate.isOn(); }));
 
     preview(u"letter.docx"_s);
-    ASSERT_TRUE(test::turnedUntil([&] { return panel().previewKind() == PreviewKind::other && summary().isEmpty(); }));
+    ASSERT_TRUE(
+        test::turnedUntil([&] { return panel().preview().kind() == PreviewKind::other && summary().isEmpty(); }));
     EXPECT_TRUE(text.isVisible());
     EXPECT_TRUE(text.hexButton().isVisible());
     EXPECT_FALSE(alternate.isVisible());
@@ -343,7 +346,7 @@ TEST_F(RichToolbarInTheWindow, AWebPageSwitchesToItsSourceAndOtherFilesOfferOnly
     EXPECT_TRUE(saveBar(bar(), text.hexButton(), bar().wholeWindowButton(), u"toolbar-other"_s));
 
     // Without a file there is no kind group and no handle, only the summary, the placement and close.
-    panel().showPreview(std::nullopt, std::nullopt, std::nullopt);
+    panel().preview().show(std::nullopt, std::nullopt, std::nullopt);
     ASSERT_TRUE(test::turnedUntil([&] { return !text.isVisible() && !bar().dragHandle().isVisible(); }));
     EXPECT_TRUE(bar().closeButton().isVisible());
     EXPECT_TRUE(bar().otherPanelButton().isVisible());

@@ -30,24 +30,24 @@ protected:
             return;
         trustHost();
         write(u"notes.txt"_s, "first line\n");
-        PanelModel::askToLeave = nullptr;
-        PanelModel::askOnConflict = [this](const QString& name, std::function<void(int)> answer) {
+        PanelPreview::askToLeave = nullptr;
+        PanelPreview::askOnConflict = [this](const QString& name, std::function<void(int)> answer) {
             asked.append(u"conflict "_s + name);
-            answer(int(conflictAnswers.isEmpty() ? PanelModel::ConflictChoice::cancel : conflictAnswers.takeFirst()));
+            answer(int(conflictAnswers.isEmpty() ? PanelPreview::ConflictChoice::cancel : conflictAnswers.takeFirst()));
         };
-        PanelModel::askOnUncheckedSave = [this](const QString& name, std::function<void(int)> answer) {
+        PanelPreview::askOnUncheckedSave = [this](const QString& name, std::function<void(int)> answer) {
             asked.append(u"unchecked "_s + name);
-            answer(int(PanelModel::ConflictChoice::cancel));
+            answer(int(PanelPreview::ConflictChoice::cancel));
         };
-        PanelModel::warn = [this](const QString& message) { warnings.append(message); };
+        PanelPreview::warn = [this](const QString& message) { warnings.append(message); };
         tab = new AppModel(atHome(), settings.get());
         tab->start();
     }
     void TearDown() override
     {
-        PanelModel::askOnConflict = nullptr;
-        PanelModel::askOnUncheckedSave = nullptr;
-        PanelModel::warn = [](const QString&) {};
+        PanelPreview::askOnConflict = nullptr;
+        PanelPreview::askOnUncheckedSave = nullptr;
+        PanelPreview::warn = [](const QString&) {};
         closeTab(tab);
     }
 
@@ -71,20 +71,23 @@ protected:
         const int row = rowOf(panel(), name);
         ASSERT_GE(row, 0);
         panel().reportSelection(row, {row});
-        panel().setPreviewVisible(true);
-        ASSERT_TRUE(turnedUntil([&] { return panel().previewItem() == place(name); }, std::chrono::seconds(20)));
-        ASSERT_NE(*panel().previewPath(), place(name).real) << "the preview shows a local copy";
+        panel().preview().setVisible(true);
+        ASSERT_TRUE(turnedUntil([&] { return panel().preview().item() == place(name); }, std::chrono::seconds(20)));
+        ASSERT_NE(*panel().preview().path(), place(name).real) << "the preview shows a local copy";
     }
     void beginEditing()
     {
-        QCoro::waitFor(panel().beginEditing());
-        ASSERT_TRUE(panel().editor()) << warnings.join(u'\n').toStdString();
-        ASSERT_TRUE(panel().editor()->remote());
+        QCoro::waitFor(panel().preview().beginEditing());
+        ASSERT_TRUE(panel().preview().editor()) << warnings.join(u'\n').toStdString();
+        ASSERT_TRUE(panel().preview().editor()->remote());
     }
-    void type(const QString& text) const { panel().editor()->setStoredText(text + panel().editor()->text()); }
+    void type(const QString& text) const
+    {
+        panel().preview().editor()->setStoredText(text + panel().preview().editor()->text());
+    }
 
     AppModel* tab = nullptr;
-    QList<PanelModel::ConflictChoice> conflictAnswers;
+    QList<PanelPreview::ConflictChoice> conflictAnswers;
     QStringList asked;
     QStringList warnings;
 };
@@ -97,31 +100,31 @@ TEST_F(RemoteEditingTest, AChangeOnTheHostAfterThePreviewCopyIsAConflictAndASave
     // Someone else writes the file after the copy was made, before editing starts.
     write(u"notes.txt"_s, "their line, longer\n");
     beginEditing();
-    EXPECT_EQ(panel().editor()->text(), u"first line\n"_s) << "the edit starts from the copy";
+    EXPECT_EQ(panel().preview().editor()->text(), u"first line\n"_s) << "the edit starts from the copy";
     type(u"my "_s);
 
-    EXPECT_FALSE(QCoro::waitFor(panel().saveEdit()));
+    EXPECT_FALSE(QCoro::waitFor(panel().preview().saveEdit()));
     EXPECT_EQ(asked, QStringList {u"conflict notes.txt"_s});
     EXPECT_EQ(onHost(u"notes.txt"_s), "their line, longer\n");
-    EXPECT_TRUE(panel().editor()->isDirty());
-    EXPECT_TRUE(panel().editor()->changedOnDisk());
+    EXPECT_TRUE(panel().preview().editor()->isDirty());
+    EXPECT_TRUE(panel().preview().editor()->changedOnDisk());
 
     // Reload takes the host's version, and the preview copy follows it.
-    conflictAnswers = {PanelModel::ConflictChoice::reload};
-    EXPECT_FALSE(QCoro::waitFor(panel().saveEdit()));
-    EXPECT_EQ(panel().editor()->text(), u"their line, longer\n"_s);
-    EXPECT_FALSE(panel().editor()->isDirty());
-    EXPECT_EQ(contents(panel().editor()->path()), "their line, longer\n");
+    conflictAnswers = {PanelPreview::ConflictChoice::reload};
+    EXPECT_FALSE(QCoro::waitFor(panel().preview().saveEdit()));
+    EXPECT_EQ(panel().preview().editor()->text(), u"their line, longer\n"_s);
+    EXPECT_FALSE(panel().preview().editor()->isDirty());
+    EXPECT_EQ(contents(panel().preview().editor()->path()), "their line, longer\n");
 
     // Saved now: the host and the copy hold the edit, and only the file's row changed.
     type(u"and mine: "_s);
     const int generation = panel().generation();
     asked.clear();
-    EXPECT_TRUE(QCoro::waitFor(panel().saveEdit()));
+    EXPECT_TRUE(QCoro::waitFor(panel().preview().saveEdit()));
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u", ").toStdString();
     EXPECT_EQ(onHost(u"notes.txt"_s), "and mine: their line, longer\n");
-    EXPECT_EQ(contents(panel().editor()->path()), "and mine: their line, longer\n");
-    EXPECT_FALSE(panel().editor()->isDirty());
+    EXPECT_EQ(contents(panel().preview().editor()->path()), "and mine: their line, longer\n");
+    EXPECT_FALSE(panel().preview().editor()->isDirty());
     ASSERT_TRUE(turnedUntil([&] {
         const int row = rowOf(panel(), u"notes.txt"_s);
         return row >= 0 && panel().entries().at(row).size == qint64(strlen("and mine: their line, longer\n"));
@@ -132,8 +135,8 @@ TEST_F(RemoteEditingTest, AChangeOnTheHostAfterThePreviewCopyIsAConflictAndASave
     // A later save checks against the version it wrote, and Save Anyway writes over a newer change.
     write(u"notes.txt"_s, "theirs again, and longer still\n");
     type(u"last: "_s);
-    conflictAnswers = {PanelModel::ConflictChoice::overwrite};
-    EXPECT_TRUE(QCoro::waitFor(panel().saveEdit()));
+    conflictAnswers = {PanelPreview::ConflictChoice::overwrite};
+    EXPECT_TRUE(QCoro::waitFor(panel().preview().saveEdit()));
     EXPECT_EQ(asked, QStringList {u"conflict notes.txt"_s});
     EXPECT_EQ(onHost(u"notes.txt"_s), "last: and mine: their line, longer\n");
 }
@@ -151,17 +154,17 @@ TEST_F(RemoteEditingTest, AConnectionThatIsGoneFailsTheSaveAndKeepsTheEdit)
     ASSERT_TRUE(QFile::rename(key, key + u".away"_s));
     for (const pid_t pid : children(u"ssh"_s))
         ::kill(pid, SIGKILL);
-    EXPECT_FALSE(QCoro::waitFor(panel().saveEdit()));
+    EXPECT_FALSE(QCoro::waitFor(panel().preview().saveEdit()));
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().startsWith(u"Couldn't save \"notes.txt\": "_s)) << warnings.first().toStdString();
     EXPECT_EQ(onHost(u"notes.txt"_s), "first line\n");
-    ASSERT_TRUE(panel().editor());
-    EXPECT_TRUE(panel().editor()->isDirty());
-    EXPECT_EQ(panel().editor()->text(), u"kept first line\n"_s);
+    ASSERT_TRUE(panel().preview().editor());
+    EXPECT_TRUE(panel().preview().editor()->isDirty());
+    EXPECT_EQ(panel().preview().editor()->text(), u"kept first line\n"_s);
 
     // Back online, the kept edit is saved.
     ASSERT_TRUE(QFile::rename(key + u".away"_s, key));
-    EXPECT_TRUE(QCoro::waitFor(panel().saveEdit()));
+    EXPECT_TRUE(QCoro::waitFor(panel().preview().saveEdit()));
     EXPECT_EQ(onHost(u"notes.txt"_s), "kept first line\n");
 }
 

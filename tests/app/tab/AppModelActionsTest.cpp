@@ -21,14 +21,14 @@ struct Flags {
 
 Flags flagsOf(const PanelModel& panel)
 {
-    return {panel.previewVisible(), panel.previewRaw(), panel.previewHex()};
+    return {panel.preview().visible(), panel.preview().raw(), panel.preview().hex()};
 }
 
 void setFlags(PanelModel& panel, Flags flags)
 {
-    panel.setPreviewRaw(flags.raw);
-    panel.setPreviewHex(flags.hex);
-    panel.setPreviewVisible(flags.visible);
+    panel.preview().setRaw(flags.raw);
+    panel.preview().setHex(flags.hex);
+    panel.preview().setVisible(flags.visible);
 }
 
 TEST_F(AppModelActionsTest, PreviewTogglesMoveBetweenHiddenNormalRawAndHex)
@@ -65,17 +65,17 @@ TEST_F(AppModelActionsTest, DockingOnePreviewUndocksTheOtherAndActivatesItsPanel
 {
     AppModel& tab = tabOn(dir.path(), dir.path());
     tab.toggleDockedPreview(tab.left());
-    EXPECT_TRUE(tab.left().previewDocked());
+    EXPECT_TRUE(tab.left().preview().docked());
     EXPECT_TRUE(tab.activeIsLeft());
 
     tab.toggleDockedPreview(tab.right());
-    EXPECT_FALSE(tab.left().previewDocked());
-    EXPECT_TRUE(tab.right().previewVisible());
-    EXPECT_TRUE(tab.right().previewDocked());
+    EXPECT_FALSE(tab.left().preview().docked());
+    EXPECT_TRUE(tab.right().preview().visible());
+    EXPECT_TRUE(tab.right().preview().docked());
     EXPECT_FALSE(tab.activeIsLeft());
 
     tab.toggleDockedPreview(tab.right());
-    EXPECT_FALSE(tab.right().previewDocked());
+    EXPECT_FALSE(tab.right().preview().docked());
     EXPECT_FALSE(tab.activeIsLeft());
 }
 
@@ -126,29 +126,30 @@ TEST_F(AppModelActionsTest, AFileSearchFinishesThePreviewEditFirstAndCancelKeeps
     AppModel& tab = tabOn(dir.file(u"a"_s), dir.path());
     PanelModel& panel = tab.left();
     pick(panel, u"one.txt"_s);
-    panel.setPreviewVisible(true);
-    ASSERT_TRUE(turnedUntil([&] { return panel.previewPath() == dir.file(u"a/one.txt"_s); }));
-    QCoro::waitFor(panel.beginEditing());
-    ASSERT_TRUE(panel.editor());
-    panel.editor()->setStoredText(u"mine\n"_s);
-    QList<PanelModel::LeaveChoice> answers {PanelModel::LeaveChoice::cancel, PanelModel::LeaveChoice::discard};
-    PanelModel::askToLeave = [&](const QString&, std::function<void(int)> answer) { answer(int(answers.takeFirst())); };
+    panel.preview().setVisible(true);
+    ASSERT_TRUE(turnedUntil([&] { return panel.preview().path() == dir.file(u"a/one.txt"_s); }));
+    QCoro::waitFor(panel.preview().beginEditing());
+    ASSERT_TRUE(panel.preview().editor());
+    panel.preview().editor()->setStoredText(u"mine\n"_s);
+    QList<PanelPreview::LeaveChoice> answers {PanelPreview::LeaveChoice::cancel, PanelPreview::LeaveChoice::discard};
+    PanelPreview::askToLeave
+        = [&](const QString&, std::function<void(int)> answer) { answer(int(answers.takeFirst())); };
     const FileSearchQuery query {u"*.txt"_s, FileSearchQuery::NameMode::wildcard, false, {},
         FileSearchQuery::ContentMode::text, false, false, true};
 
     tab.fileSearch().runFileSearch(query, dir.path());
-    ASSERT_TRUE(turnedUntil([&] { return answers.size() == 1 && !panel.askingAboutEdit(); }));
+    ASSERT_TRUE(turnedUntil([&] { return answers.size() == 1 && !panel.preview().askingAboutEdit(); }));
     turnFor(std::chrono::milliseconds(50));
     EXPECT_FALSE(panel.search());
     EXPECT_EQ(names(panel), (QStringList {u".."_s, u"one.txt"_s}));
-    ASSERT_TRUE(panel.editor());
-    EXPECT_TRUE(panel.editor()->isDirty());
+    ASSERT_TRUE(panel.preview().editor());
+    EXPECT_TRUE(panel.preview().editor()->isDirty());
 
     tab.fileSearch().runFileSearch(query, dir.path());
     ASSERT_TRUE(turnedUntil([&] { return panel.search().has_value(); }));
     EXPECT_TRUE(answers.isEmpty());
-    EXPECT_FALSE(panel.editor());
-    PanelModel::askToLeave = nullptr;
+    EXPECT_FALSE(panel.preview().editor());
+    PanelPreview::askToLeave = nullptr;
 }
 
 } // namespace

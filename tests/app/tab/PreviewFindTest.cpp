@@ -21,8 +21,8 @@ protected:
         AppModel& tab = tabOn(dir.path(), dir.path());
         for (PanelModel* panel : {&tab.left(), &tab.right()}) {
             pick(*panel, name);
-            panel->setPreviewVisible(true);
-            EXPECT_TRUE(turnedUntil([&] { return panel->previewPath() == dir.file(name); }));
+            panel->preview().setVisible(true);
+            EXPECT_TRUE(turnedUntil([&] { return panel->preview().path() == dir.file(name); }));
         }
         return tab;
     }
@@ -39,26 +39,26 @@ TEST_F(PreviewFindTest, TheFocusedPreviewComesFirstThenTheActiveThenTheOther)
     EXPECT_FALSE(PreviewFind::canStep(tab));
 
     for (PanelModel* panel : {&tab.left(), &tab.right()})
-        panel->previewSearch().open();
-    tab.right().setPreviewFocused(true);
+        panel->preview().search().open();
+    tab.right().preview().setFocused(true);
     EXPECT_EQ(tab.searchedPanel(), &tab.right());
     EXPECT_EQ(tab.searchablePanel(), &tab.right());
-    tab.right().setPreviewFocused(false);
+    tab.right().preview().setFocused(false);
     EXPECT_EQ(tab.searchedPanel(), &tab.left());
 
     // Only the searched panel steps.
     PreviewFind::next(tab);
     PreviewFind::previous(tab);
-    EXPECT_EQ(tab.left().previewSearch().step(), (PreviewSearch::Step {2, false}));
-    EXPECT_EQ(tab.right().previewSearch().step().count, 0);
+    EXPECT_EQ(tab.left().preview().search().step(), (PreviewSearch::Step {2, false}));
+    EXPECT_EQ(tab.right().preview().search().step().count, 0);
 
     // A hidden bar is not searched: the other panel's is.
-    tab.left().closeFindBar();
+    tab.left().preview().closeFindBar();
     EXPECT_EQ(tab.searchedPanel(), &tab.right());
-    tab.right().toggleFindBar();
+    tab.right().preview().toggleFindBar();
     EXPECT_EQ(tab.searchedPanel(), nothing());
-    tab.right().toggleFindBar();
-    EXPECT_TRUE(tab.right().previewSearch().isVisible());
+    tab.right().preview().toggleFindBar();
+    EXPECT_TRUE(tab.right().preview().search().isVisible());
 }
 
 TEST_F(PreviewFindTest, RenderedTreesAndHexEditsAreNotSearchable)
@@ -68,28 +68,28 @@ TEST_F(PreviewFindTest, RenderedTreesAndHexEditsAreNotSearchable)
     dir.write(u"notes.txt"_s, "one\n");
     AppModel& tab = previewing(u"page.html"_s);
     tab.setActiveIsLeft(true);
-    tab.left().toggleAlternateView(); // rendered
-    ASSERT_TRUE(tab.left().previewOptions().alternateView);
+    tab.left().preview().toggleAlternateView(); // rendered
+    ASSERT_TRUE(tab.left().preview().options().alternateView);
     EXPECT_EQ(tab.searchablePanel(), &tab.right()); // the right one shows the raw text
-    tab.right().toggleAlternateView();
+    tab.right().preview().toggleAlternateView();
     EXPECT_EQ(tab.searchablePanel(), nothing());
-    tab.left().setPreviewRaw(true); // switched to raw it is
+    tab.left().preview().setRaw(true); // switched to raw it is
     EXPECT_EQ(tab.searchablePanel(), &tab.left());
 
     pick(tab.left(), u"notes.txt"_s);
-    ASSERT_TRUE(turnedUntil([&] { return tab.left().previewPath() == dir.file(u"notes.txt"_s); }));
-    tab.left().setPreviewHex(true);
-    QCoro::waitFor(tab.left().beginEditing());
-    ASSERT_TRUE(tab.left().editor());
-    ASSERT_EQ(tab.left().editor()->mode(), PreviewEditor::Mode::hex);
+    ASSERT_TRUE(turnedUntil([&] { return tab.left().preview().path() == dir.file(u"notes.txt"_s); }));
+    tab.left().preview().setHex(true);
+    QCoro::waitFor(tab.left().preview().beginEditing());
+    ASSERT_TRUE(tab.left().preview().editor());
+    ASSERT_EQ(tab.left().preview().editor()->mode(), PreviewEditor::Mode::hex);
     EXPECT_EQ(tab.searchablePanel(), nothing());
-    tab.left().openFindBar(); // its bytes: no bar
-    EXPECT_FALSE(tab.left().previewSearch().isVisible());
+    tab.left().preview().openFindBar(); // its bytes: no bar
+    EXPECT_FALSE(tab.left().preview().search().isVisible());
 
     // A hidden preview is not searchable either.
-    tab.left().finishEditing([] {});
-    tab.left().setPreviewVisible(false);
-    tab.left().setPreviewHex(false);
+    tab.left().preview().finishEditing([] {});
+    tab.left().preview().setVisible(false);
+    tab.left().preview().setHex(false);
     EXPECT_EQ(tab.searchablePanel(), nothing());
 }
 
@@ -100,24 +100,24 @@ TEST_F(PreviewFindTest, FindOpensFindFilesUnlessTheKeyboardIsInAPreview)
     tab.setActiveIsLeft(false);
     PreviewFind::find(tab);
     EXPECT_TRUE(tab.fileSearch().request().has_value());
-    EXPECT_FALSE(tab.right().previewSearch().isVisible());
+    EXPECT_FALSE(tab.right().preview().search().isVisible());
     tab.fileSearch().setRequest(std::nullopt);
 
-    tab.left().setPreviewFocused(true);
+    tab.left().preview().setFocused(true);
     EXPECT_FALSE(tab.fileSearch().findsFiles());
     PreviewFind::find(tab);
     EXPECT_FALSE(tab.fileSearch().request().has_value());
-    EXPECT_TRUE(tab.left().previewSearch().isVisible());
-    EXPECT_EQ(tab.left().previewSearch().focusRequest(), 1);
+    EXPECT_TRUE(tab.left().preview().search().isVisible());
+    EXPECT_EQ(tab.left().preview().search().focusRequest(), 1);
     PreviewFind::find(tab); // again: the keyboard back into the bar
-    EXPECT_EQ(tab.left().previewSearch().focusRequest(), 2);
-    tab.left().setPreviewFocused(false);
+    EXPECT_EQ(tab.left().preview().search().focusRequest(), 2);
+    tab.left().preview().setFocused(false);
 
     // The preview over the whole window searches too.
     settings.setPreviewFullWindow(true);
     EXPECT_FALSE(tab.fileSearch().findsFiles());
     PreviewFind::find(tab);
-    EXPECT_TRUE(tab.right().previewSearch().isVisible());
+    EXPECT_TRUE(tab.right().preview().search().isVisible());
     settings.setPreviewFullWindow(false);
 }
 
@@ -137,14 +137,14 @@ TEST_F(PreviewFindTest, ThePalettesEntriesFollowTheSearchablePanels)
     EXPECT_FALSE(enabled(u"preview.findNext"_s));
     EXPECT_FALSE(enabled(u"preview.findPrevious"_s));
     ASSERT_TRUE(tab.runCommand(u"preview.find"_s));
-    EXPECT_TRUE(tab.left().previewSearch().isVisible());
+    EXPECT_TRUE(tab.left().preview().search().isVisible());
     EXPECT_TRUE(enabled(u"preview.findNext"_s));
     ASSERT_TRUE(tab.runCommand(u"preview.findNext"_s));
     ASSERT_TRUE(tab.runCommand(u"preview.findPrevious"_s));
-    EXPECT_EQ(tab.left().previewSearch().step(), (PreviewSearch::Step {2, false}));
+    EXPECT_EQ(tab.left().preview().search().step(), (PreviewSearch::Step {2, false}));
 
     for (PanelModel* panel : {&tab.left(), &tab.right()})
-        panel->setPreviewVisible(false);
+        panel->preview().setVisible(false);
     EXPECT_FALSE(enabled(u"preview.find"_s));
     EXPECT_FALSE(enabled(u"preview.findNext"_s));
 }

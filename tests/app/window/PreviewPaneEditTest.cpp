@@ -34,19 +34,19 @@ TEST(PreviewPane, TheTypedTextOutlivesThePane)
     auto pane = std::make_unique<PreviewPane>(panel, PreviewControls {});
     pane->resize(500, 400);
     pane->show();
-    panel.setPreviewVisible(true);
+    panel.preview().setVisible(true);
     ASSERT_TRUE(test::turnedUntil([&] { return pane->editView().text() == u"first line\n"_s; }));
-    QCoro::waitFor(panel.beginEditing());
-    ASSERT_TRUE(panel.editor());
+    QCoro::waitFor(panel.preview().beginEditing());
+    ASSERT_TRUE(panel.preview().editor());
     ASSERT_TRUE(test::turnedUntil([&] { return pane->editView().isEditable(); }));
     pane->editView().setFocus();
     QTest::keyClicks(&pane->editView(), u"typed "_s);
-    ASSERT_TRUE(panel.editor()->isDirty());
+    ASSERT_TRUE(panel.preview().editor()->isDirty());
 
     pane.reset();
-    EXPECT_EQ(panel.editor()->text(), u"typed first line\n"_s);
-    EXPECT_TRUE(panel.editor()->isDirty());
-    panel.endEditing();
+    EXPECT_EQ(panel.preview().editor()->text(), u"typed first line\n"_s);
+    EXPECT_TRUE(panel.preview().editor()->isDirty());
+    panel.preview().endEditing();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "app/panel/PanelModel.h"
+#include "app/panel/PanelPreview.h"
 
+#include "app/panel/PanelModel.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
@@ -20,7 +21,7 @@ namespace quon {
 namespace {
 
 // The answer to `question` about `name`, once it is given.
-QFuture<int> answer(const PanelModel::Question& question, const QString& name, int cancel)
+QFuture<int> answer(const PanelPreview::Question& question, const QString& name, int cancel)
 {
     auto promise = std::make_shared<QPromise<int>>();
     promise->start();
@@ -40,50 +41,50 @@ QFuture<int> answer(const PanelModel::Question& question, const QString& name, i
 
 } // namespace
 
-PanelModel::Question PanelModel::askToLeave;
-PanelModel::Question PanelModel::askOnConflict;
-PanelModel::Question PanelModel::askOnUncheckedSave;
-std::function<void(const QString& message)> PanelModel::warn = [](const QString&) {};
+PanelPreview::Question PanelPreview::askToLeave;
+PanelPreview::Question PanelPreview::askOnConflict;
+PanelPreview::Question PanelPreview::askOnUncheckedSave;
+std::function<void(const QString& message)> PanelPreview::warn = [](const QString&) {};
 
-QString PanelModel::editedName(const PreviewEditor& editor)
+QString PanelPreview::editedName(const PreviewEditor& editor)
 {
     return PathText::lastComponent(editor.key());
 }
 
-std::optional<QString> PanelModel::editRefusal() const
+std::optional<QString> PanelPreview::editRefusal() const
 {
-    if (previewKind() != PreviewKind::text || !m_previewPath || !m_previewItem)
+    if (kind() != PreviewKind::text || !m_path || !m_item)
         //: Why the preview can't be edited: it shows no text.
         return tr("Only text and hex previews can be edited");
-    if (m_previewItem->isInsideArchive())
+    if (m_item->isInsideArchive())
         //: Why the preview of a file inside an archive can't be edited.
         return tr("Inside an archive the file is a copy and can't be edited");
     return std::nullopt;
 }
 
-QCoro::Task<void> PanelModel::beginEditing()
+QCoro::Task<void> PanelPreview::beginEditing()
 {
     if (m_editor || editRefusal())
         co_return;
-    const QString path = *m_previewPath;
-    const QString key = *m_previewKey;
-    const VirtualPath item = *m_previewItem;
-    const bool hex = m_previewHex;
+    const QString path = *m_path;
+    const QString key = *m_key;
+    const VirtualPath item = *m_item;
+    const bool hex = m_hex;
     std::optional<PreviewEditor::Remote> remote;
     if (!item.isLocal()) {
         // A file on a host is edited in its preview copy, against the version the copy was made from.
-        auto host = std::dynamic_pointer_cast<const SFTPFileSystem>(FileSystems::provider(item, m_local));
-        if (!host || !m_previewCopy || m_previewCopy->path != path)
+        auto host = std::dynamic_pointer_cast<const SFTPFileSystem>(FileSystems::provider(item, m_panel.local()));
+        if (!host || !m_copy || m_copy->path != path)
             co_return;
         remote = PreviewEditor::Remote {std::move(host), item};
     }
-    const std::optional<FileFingerprint> copiedVersion = remote ? m_previewCopy->fingerprint : std::nullopt;
-    const QPointer<PanelModel> self(this);
+    const std::optional<FileFingerprint> copiedVersion = remote ? m_copy->fingerprint : std::nullopt;
+    const QPointer<PanelPreview> self(this);
     const QFuture<Outcome<PreviewEditor::Contents>> reading
         = outcomeOf(inBackground([path, hex] { return PreviewEditor::read(path, hex); }));
     const Outcome<PreviewEditor::Contents> read = co_await reading;
     // Another file may be previewed, or an editor made, while the file was read.
-    if (!self || m_editor || m_previewKey != key || m_previewPath != path)
+    if (!self || m_editor || m_key != key || m_path != path)
         co_return;
     if (!read.succeeded()) {
         warn(ErrorText::describe(read.failure));
@@ -98,15 +99,15 @@ QCoro::Task<void> PanelModel::beginEditing()
     m_keepsEdit = false;
     publish(editorChanged);
     // Typing goes into the editor from the start, wherever the edit was asked for.
-    requestPreviewFocus();
+    requestFocus();
 }
 
-void PanelModel::setPreviewEditing(bool editing)
+void PanelPreview::setEditingCells(bool editing)
 {
-    assign(m_previewEditing, editing, editorChanged);
+    assign(m_editingCells, editing, editorChanged);
 }
 
-void PanelModel::endEditing()
+void PanelPreview::endEditing()
 {
     if (m_editor) {
         m_editor->stop();
@@ -118,11 +119,11 @@ void PanelModel::endEditing()
     m_keepsEdit = false;
 }
 
-QCoro::Task<bool> PanelModel::saveEdit()
+QCoro::Task<bool> PanelPreview::saveEdit()
 {
     if (!m_editor)
         co_return true;
-    const QPointer<PanelModel> self(this);
+    const QPointer<PanelPreview> self(this);
     const QPointer<PreviewEditor> editor(m_editor);
     const QString name = editedName(*editor);
     //: Alert after a failed save of the preview's edit; %1 is the file's name, %2 why.
@@ -157,29 +158,29 @@ QCoro::Task<bool> PanelModel::saveEdit()
     co_return true;
 }
 
-QCoro::Task<void> PanelModel::refreshAfterSave(PreviewEditor* saved)
+QCoro::Task<void> PanelPreview::refreshAfterSave(PreviewEditor* saved)
 {
-    const QPointer<PanelModel> self(this);
+    const QPointer<PanelPreview> self(this);
     const QPointer<PreviewEditor> editor(saved);
     const std::optional<PreviewEditor::Remote> remote = editor ? editor->remote() : std::nullopt;
-    if (remote && remote->place.parent() == m_location) {
+    if (remote && remote->place.parent() == m_panel.location()) {
         // Only the saved file's row changes: listing the host's folder again would be slow.
         const QFuture<Outcome<QList<FileEntry>>> reading = outcomeOf(remote->fileSystem->entries({remote->place}));
         const Outcome<QList<FileEntry>> rows = co_await reading;
-        if (self && rows.succeeded() && remote->place.parent() == m_location)
-            patch({}, *rows.value, std::nullopt);
-    } else if (m_search) {
-        co_await pruneSearch();
+        if (self && rows.succeeded() && remote->place.parent() == m_panel.location())
+            m_panel.patch({}, *rows.value, std::nullopt);
+    } else if (m_panel.search()) {
+        co_await m_panel.pruneSearch();
     } else {
-        navigate(m_location, std::nullopt, true, true);
+        m_panel.navigate(m_panel.location(), std::nullopt, true, true);
     }
     if (self && editor && m_keepsEdit && m_editor == editor) {
         endEditing();
-        schedulePreview();
+        schedule();
     }
 }
 
-QCoro::Task<void> PanelModel::reloadEdit()
+QCoro::Task<void> PanelPreview::reloadEdit()
 {
     if (!m_editor)
         co_return;
@@ -191,7 +192,7 @@ QCoro::Task<void> PanelModel::reloadEdit()
         warn(tr("Couldn't read \"%1\" again: %2").arg(name, ErrorText::describe(reloaded.failure)));
 }
 
-void PanelModel::finishEditing(std::function<void()> then, std::function<void()> cancelled)
+void PanelPreview::finishEditing(std::function<void()> then, std::function<void()> cancelled)
 {
     if (!m_editor) {
         then();
@@ -214,9 +215,9 @@ void PanelModel::finishEditing(std::function<void()> then, std::function<void()>
     });
 }
 
-void PanelModel::askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled)
+void PanelPreview::askToLeaveEdit(PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled)
 {
-    const QPointer<PanelModel> self(this);
+    const QPointer<PanelPreview> self(this);
     const QPointer<PreviewEditor> asked(editor);
     const QString name = asked ? editedName(*asked) : QString();
     deliver(
@@ -241,10 +242,10 @@ void PanelModel::askToLeaveEdit(PreviewEditor* editor, std::function<void()> the
         });
 }
 
-QCoro::Task<void> PanelModel::saveBeforeLeaving(
+QCoro::Task<void> PanelPreview::saveBeforeLeaving(
     PreviewEditor* editor, std::function<void()> then, std::function<void()> cancelled)
 {
-    const QPointer<PanelModel> self(this);
+    const QPointer<PanelPreview> self(this);
     const QPointer<PreviewEditor> saving(editor);
     // Editing ends only once the bytes are on disk.
     const bool saved = saving && co_await saveEdit();
@@ -261,24 +262,23 @@ QCoro::Task<void> PanelModel::saveBeforeLeaving(
     then();
 }
 
-bool PanelModel::holdsPreviewForEdit()
+bool PanelPreview::holdsForEdit()
 {
     if (!m_editor)
         return false;
-    if (m_previewVisible && isRow(m_selectedIndex)) {
-        const FileEntry& entry = m_entries.at(m_selectedIndex);
-        if (!entry.isDirectory() && entry.name != u".." && previewKey(entry.name) == m_editor->key()) {
+    if (const FileEntry* entry = cursorEntry(); m_visible && entry) {
+        if (!entry->isDirectory() && entry->name != u".." && keyOf(entry->name) == m_editor->key()) {
             m_keepsEdit = false;
             return true;
         }
     }
     if (m_editor->isDirty()) {
-        if (!(m_keepsEdit && m_previewVisible)) {
-            const QPointer<PanelModel> self(this);
+        if (!(m_keepsEdit && m_visible)) {
+            const QPointer<PanelPreview> self(this);
             finishEditing(
                 [self] {
                     if (self)
-                        self->schedulePreview();
+                        self->schedule();
                 },
                 [self] {
                     if (self)
@@ -291,11 +291,12 @@ bool PanelModel::holdsPreviewForEdit()
     return false;
 }
 
-int PanelModel::editedRow() const
+int PanelPreview::editedRow() const
 {
-    for (int row = 0; m_editor && row < m_entries.size(); ++row) {
-        const FileEntry& entry = m_entries.at(row);
-        if (!entry.isDirectory() && entry.name != u".." && previewKey(entry.name) == m_editor->key())
+    const QList<FileEntry>& rows = m_panel.entries();
+    for (int row = 0; m_editor && row < rows.size(); ++row) {
+        const FileEntry& entry = rows.at(row);
+        if (!entry.isDirectory() && entry.name != u".." && keyOf(entry.name) == m_editor->key())
             return row;
     }
     return -1;
@@ -303,30 +304,30 @@ int PanelModel::editedRow() const
 
 // Cancel undoes the move that asked: the cursor goes back to the edited file. With
 // no row of it to go back to, the preview stays on the file while the cursor is elsewhere.
-void PanelModel::stayOnEdit()
+void PanelPreview::stayOnEdit()
 {
     // Held while a hidden preview shows again, so that showing it asks nothing.
     m_keepsEdit = true;
-    setPreviewVisible(true);
+    setVisible(true);
     const int row = editedRow();
     if (row < 0)
         return;
     m_keepsEdit = false;
-    if (row != m_selectedIndex)
-        moveCursor(row);
+    if (row != m_panel.selectedIndex())
+        m_panel.moveCursor(row);
 }
 
-void PanelModel::editedViewChanged(std::function<void()> revert)
+void PanelPreview::editedViewChanged(std::function<void()> revert)
 {
     if (!m_editor || m_revertingView)
         return;
-    const bool text = previewKind() == PreviewKind::text;
+    const bool text = kind() == PreviewKind::text;
     std::optional<PreviewEditor::Mode> wanted;
     if (text)
-        wanted = m_previewHex || !m_editor->readsAsText() ? PreviewEditor::Mode::hex : PreviewEditor::Mode::text;
+        wanted = m_hex || !m_editor->readsAsText() ? PreviewEditor::Mode::hex : PreviewEditor::Mode::text;
     if (text && wanted == m_editor->mode())
         return;
-    const QPointer<PanelModel> self(this);
+    const QPointer<PanelPreview> self(this);
     finishEditing(
         [self, wanted] {
             if (self && wanted)
