@@ -8,7 +8,7 @@
 #include "app/filelist/ListPane.h"
 #include "app/filelist/PinnedNames.h"
 #include "app/keys/Keymap.h"
-#include "app/preview/WheelZoom.h"
+#include "app/widgets/WheelZoom.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "app/panel/PanelModel.h"
 
+#include "app/base/ErrorText.h"
 #include "app/preview/PreviewEditor.h"
-#include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"
 #include "core/base/Outcome.h"

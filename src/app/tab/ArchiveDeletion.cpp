@@ -1,10 +1,10 @@
 #include "app/tab/ArchiveDeletion.h"
 
+#include "app/base/ErrorText.h"
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/AppModel.h"
-#include "app/tab/ErrorText.h"
 #include "core/archive/ArchiveCache.h"
 #include "core/archive/ArchiveEditor.h"
 #include "core/base/Outcome.h"

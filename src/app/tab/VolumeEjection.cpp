@@ -1,9 +1,9 @@
 #include "app/tab/VolumeEjection.h"
 
+#include "app/base/ErrorText.h"
 #include "app/panel/MenuItems.h"
 #include "app/panel/PanelModel.h"
 #include "app/tab/AppModel.h"
-#include "app/tab/ErrorText.h"
 #include "core/base/Outcome.h"
 #include "core/fs/MountTable.h"
 #include "core/fs/PathText.h"

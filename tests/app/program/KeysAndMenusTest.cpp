@@ -2,7 +2,6 @@
 // window: pressed and chosen as a user would, each one shows what it did.
 #include "WindowOnFolders.h"
 #include "app/chrome/ShortcutFor.h"
-#include "app/filelist/BarField.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/FileTableHeader.h"
 #include "app/filelist/FileTableModel.h"
@@ -25,6 +24,7 @@
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
 #include "app/tab/TabGit.h"
+#include "app/widgets/BarField.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/NewFolderSheet.h"
