@@ -34,7 +34,7 @@ bench: deps
 	@bench/run $(BENCH_BUILD) $(BENCH_ONLY)
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@scripts/check-format --fix
 
 clean:
 	@rm -rf $(BUILD) $(BENCH_BUILD)

@@ -4,7 +4,8 @@
 // output a page at a time and times each frame against 16 ms.
 #include "app/git/DiffSession.h"
 #include "app/git/DiffWindow.h"
-#include "app/git/ToolTextView.h"
+#include "app/preview/PreviewTextView.h"
+#include "app/preview/RawFileView.h"
 #include "support/Peer.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void compareAndPaint(const QString& left, const QString& right)
         = quon::DiffWindows::show(new quon::DiffSession(quon::DiffRunner::Mode::directoriesRecursive, left, right));
     while (window->session().state().kind == quon::DiffSession::State::Kind::running)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    window->text().viewport()->repaint();
+    window->view().textView()->viewport()->repaint();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -74,7 +75,7 @@ void scrollThroughLimit(const QString& base)
     while (window->session().state().kind == quon::DiffSession::State::Kind::running)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
-    quon::ToolTextView& text = window->text();
+    quon::PreviewTextView& text = *window->view().textView();
     QScrollBar* bar = text.verticalScrollBar();
     const int page = std::max(1, bar->pageStep());
     std::vector<double> frames;

@@ -1,6 +1,14 @@
-# Shared settings for every target of ours: warnings on, Qt's unsafe casts off.
-function(quon_target_defaults target)
+# The warnings of every target of ours, errors with QUON_WARNINGS_AS_ERRORS.
+function(quon_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  if(QUON_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Shared settings for every Qt target of ours: warnings on, Qt's unsafe casts off.
+function(quon_target_defaults target)
+  quon_warnings(${target})
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER _GNU_SOURCE)

@@ -1,11 +1,11 @@
 #include "app/chrome/NewTabControl.h"
 
 #include "app/chrome/NewTabItems.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/chrome/TabList.h"
 #include "app/keys/KeySequences.h"
 #include "app/keys/Keymap.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/SymbolButton.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/chrome/SymbolButton.h"
+#include "app/widgets/SymbolButton.h"
 
 namespace quon {
 

@@ -1,8 +1,8 @@
 #include "app/commands/NameVerdicts.h"
 
-#include "app/commands/FileTypeApps.h"
 #include "app/commands/OpenWithRules.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/FileTypeApps.h"
+#include "app/settings/PreviewChoice.h"
 #include "core/fs/PathText.h"
 
 namespace quon {

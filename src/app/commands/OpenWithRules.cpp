@@ -1,7 +1,7 @@
 #include "app/commands/OpenWithRules.h"
 
-#include "app/commands/FileTypeApps.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/FileTypeApps.h"
+#include "app/settings/PreviewChoice.h"
 #include "core/fs/FileStart.h"
 
 #include <array>

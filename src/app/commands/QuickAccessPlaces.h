@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commands/ContextMenuEntry.h"
-#include "app/commands/QuickAccess.h"
+#include "app/settings/QuickAccess.h"
 #include "core/fs/FileEntry.h"
 #include "core/fs/VirtualPath.h"
 

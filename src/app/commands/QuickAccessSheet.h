@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/commands/QuickAccess.h"
 #include "app/commands/QuickAccessPlaces.h"
+#include "app/settings/QuickAccess.h"
 
 #include <QDialog>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "app/filelist/ListPane.h"
 #include "app/filelist/PinnedNames.h"
 #include "app/keys/Keymap.h"
-#include "app/preview/WheelZoom.h"
+#include "app/widgets/WheelZoom.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -83,7 +83,7 @@ int FileListTableView::pageRows() const
     return std::max(viewport()->height() / height - 1, 1);
 }
 
-void FileListTableView::moveCursor(int row, bool extending)
+void FileListTableView::moveCursorTo(int row, bool extending)
 {
     const int rows = m_model->rowCount();
     if (rows == 0)
@@ -118,7 +118,7 @@ void FileListTableView::markAndAdvance()
 {
     const int row = std::max(cursorRow(), 0);
     m_actions.toggleMark(row);
-    moveCursor(row + 1, false);
+    moveCursorTo(row + 1, false);
 }
 
 bool FileListTableView::event(QEvent* event)
@@ -149,16 +149,16 @@ void FileListTableView::keyPressEvent(QKeyEvent* event)
     const int current = std::max(cursorRow(), 0);
     switch (event->key()) {
     case Qt::Key_Home:
-        moveCursor(0, extending);
+        moveCursorTo(0, extending);
         return;
     case Qt::Key_End:
-        moveCursor(m_model->rowCount() - 1, extending);
+        moveCursorTo(m_model->rowCount() - 1, extending);
         return;
     case Qt::Key_PageUp:
-        moveCursor(current - pageRows(), extending);
+        moveCursorTo(current - pageRows(), extending);
         return;
     case Qt::Key_PageDown:
-        moveCursor(current + pageRows(), extending);
+        moveCursorTo(current + pageRows(), extending);
         return;
     case Qt::Key_Escape:
         if (m_actions.escape())
@@ -275,7 +275,7 @@ QMenu* FileListTableView::contextMenu(int row)
     setFocus(Qt::MouseFocusReason);
     if (m_model->isRow(row)) {
         if (!selectionModel()->isRowSelected(row, {}))
-            moveCursor(row, false);
+            moveCursorTo(row, false);
         // The menu is built from the panel's items: the click's selection reaches the panel first,
         // not on the next turn of the event loop.
         reportSelection();

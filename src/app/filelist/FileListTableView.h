@@ -40,7 +40,7 @@ public:
     int cursorRow() const;
     // Moves the cursor, clamped to the rows, selecting only it or extending the
     // selection to it, and scrolls it into view.
-    void moveCursor(int row, bool extending);
+    void moveCursorTo(int row, bool extending);
     // Rows in a page: the visible rows minus one, at least one.
     int pageRows() const;
     // Tells the panel where the cursor and the selection are now; nothing

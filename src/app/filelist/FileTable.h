@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/filelist/FileTableActions.h"
-#include "app/filelist/FileTableColumns.h"
 #include "app/panel/CursorRequest.h"
 #include "app/panel/RowInsertion.h"
+#include "app/settings/FileTableColumns.h"
 #include "core/fs/DirectorySizeState.h"
 #include "core/fs/FileEntry.h"
 #include "core/git/GitStatus.h"

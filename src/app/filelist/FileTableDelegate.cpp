@@ -1,8 +1,8 @@
 #include "app/filelist/FileTableDelegate.h"
 
-#include "app/filelist/EntryColours.h"
 #include "app/filelist/EntryIcons.h"
 #include "app/filelist/FileTableModel.h"
+#include "app/settings/EntryColours.h"
 #include "app/settings/Theme.h"
 
 #include <QLineEdit>

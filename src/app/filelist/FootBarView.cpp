@@ -1,9 +1,9 @@
 #include "app/filelist/FootBarView.h"
 
-#include "app/filelist/BarField.h"
 #include "app/filelist/ListPane.h"
 #include "app/panel/PanelModel.h"
-#include "app/settings/ToolbarButton.h"
+#include "app/widgets/BarField.h"
+#include "app/widgets/ToolbarButton.h"
 #include "app/widgets/ViewStyle.h"
 #include "core/match/NameFilter.h"
 

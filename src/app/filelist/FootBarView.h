@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/filelist/BarStrip.h"
 #include "app/panel/FootBar.h"
+#include "app/widgets/BarStrip.h"
 #include "core/fs/FileEntry.h"
 
 #include <QPointer>

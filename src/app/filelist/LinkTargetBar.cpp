@@ -2,8 +2,8 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/settings/Theme.h"
-#include "app/settings/ToolbarButton.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/ToolbarButton.h"
 #include "app/widgets/ViewStyle.h"
 #include "core/fs/PathText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/filelist/BarStrip.h"
 #include "app/filelist/LinkTarget.h"
+#include "app/widgets/BarStrip.h"
 
 #include <QPointer>
 #include <optional>

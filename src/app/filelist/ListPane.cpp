@@ -1,14 +1,14 @@
 #include "app/filelist/ListPane.h"
 
 #include "app/filelist/FileListTableView.h"
-#include "app/filelist/PaneColourMenu.h"
 #include "app/filelist/ThumbnailGridView.h"
 #include "app/keys/KeyEvents.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/PreviewZoomGesture.h"
-#include "app/preview/WheelZoom.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/PaneColourMenu.h"
+#include "app/widgets/WheelZoom.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

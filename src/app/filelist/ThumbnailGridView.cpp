@@ -158,7 +158,7 @@ void ThumbnailGridView::select(const FileTableActions::Rows& rows, int cursor, b
         scrollTo(m_model->index(m_cursor, 0));
 }
 
-void ThumbnailGridView::moveCursor(int row)
+void ThumbnailGridView::moveCursorTo(int row)
 {
     if (!m_model->isRow(row))
         return;
@@ -220,7 +220,7 @@ void ThumbnailGridView::keyPressEvent(QKeyEvent* event)
     const auto markAndAdvance = [this] {
         actions().toggleMark(m_cursor);
         if (m_model->isRow(m_cursor + 1))
-            moveCursor(m_cursor + 1);
+            moveCursorTo(m_cursor + 1);
     };
     if (ListPane::dispatchCommand(*event, actions(), m_keymap ? *m_keymap : Keymap::shared(), markAndAdvance, [] {}))
         return;
@@ -234,10 +234,10 @@ void ThumbnailGridView::keyPressEvent(QKeyEvent* event)
             return;
         break;
     case Qt::Key_End:
-        moveCursor(m_model->rowCount() - 1);
+        moveCursorTo(m_model->rowCount() - 1);
         return;
     case Qt::Key_Home:
-        moveCursor(0);
+        moveCursorTo(0);
         return;
     default:
         break;
@@ -270,7 +270,7 @@ QMenu* ThumbnailGridView::contextMenu(int row)
     setFocus(Qt::MouseFocusReason);
     if (m_model->isRow(row)) {
         if (!selectionModel()->isSelected(m_model->index(row, 0)))
-            moveCursor(row);
+            moveCursorTo(row);
         // The menu is built from the panel's items: the click's selection reaches the panel first.
         report();
     }

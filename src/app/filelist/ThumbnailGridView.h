@@ -33,7 +33,7 @@ public:
     // Makes `rows` and the cursor the selection; tells nobody.
     void select(const FileTableActions::Rows& rows, int cursor, bool scroll);
     // Selects `row` alone as the cursor, scrolls to it and reports it.
-    void moveCursor(int row);
+    void moveCursorTo(int row);
     // The context menu over a row (-1: empty space); null when there is none.
     QMenu* contextMenu(int row);
     // The menu key's context menu: the cursor row's, at that row.

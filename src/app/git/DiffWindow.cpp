@@ -1,11 +1,11 @@
 #include "app/git/DiffWindow.h"
 
-#include "app/chrome/SymbolButton.h"
-#include "app/filelist/BarStrip.h"
 #include "app/git/DiffSession.h"
 #include "app/preview/PreviewZoomGesture.h"
+#include "app/widgets/BarStrip.h"
 #include "app/widgets/ElidedLabel.h"
-#include "app/window/Spinner.h"
+#include "app/widgets/Spinner.h"
+#include "app/widgets/SymbolButton.h"
 #include "syntax/DiffHighlight.h"
 
 #include <QHBoxLayout>

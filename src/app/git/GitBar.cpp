@@ -1,14 +1,14 @@
 #include "app/git/GitBar.h"
 
-#include "app/chrome/SymbolButton.h"
 #include "app/git/GitOutputWindow.h"
 #include "app/git/GitStatusSummary.h"
-#include "app/git/PlainButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/Theme.h"
-#include "app/settings/ToolbarButton.h"
 #include "app/widgets/ElidedLabel.h"
-#include "app/window/Spinner.h"
+#include "app/widgets/PlainButton.h"
+#include "app/widgets/Spinner.h"
+#include "app/widgets/SymbolButton.h"
+#include "app/widgets/ToolbarButton.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/filelist/BarStrip.h"
 #include "app/git/GitAction.h"
+#include "app/widgets/BarStrip.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "app/git/GitCommitSheet.h"
 
-#include "app/filelist/EntryColours.h"
-#include "app/git/PlainButton.h"
+#include "app/settings/EntryColours.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PlainButton.h"
 #include "app/widgets/ViewStyle.h"
 
 #include <QCheckBox>

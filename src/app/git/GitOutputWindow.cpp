@@ -1,6 +1,6 @@
 #include "app/git/GitOutputWindow.h"
 
-#include "app/filelist/BarStrip.h"
+#include "app/widgets/BarStrip.h"
 #include "app/widgets/ElidedLabel.h"
 
 #include <QHBoxLayout>

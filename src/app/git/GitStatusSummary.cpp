@@ -1,8 +1,8 @@
 #include "app/git/GitStatusSummary.h"
 
-#include "app/git/PlainButton.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PlainButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

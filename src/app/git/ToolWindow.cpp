@@ -1,10 +1,10 @@
 #include "app/git/ToolWindow.h"
 
-#include "app/chrome/SymbolButton.h"
-#include "app/filelist/BarStrip.h"
 #include "app/preview/RawFileView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
+#include "app/widgets/BarStrip.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/window/MainWindowState.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "app/ops/TransferSheet.h"
 
+#include "app/base/ErrorText.h"
 #include "app/ops/PathField.h"
-#include "app/tab/ErrorText.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/EntryList.h"
 #include "app/widgets/ViewStyle.h"

@@ -93,7 +93,8 @@ void PanelGitState::refreshGitStatus()
 {
     const int read = ++m_reads;
     if (!m_repository) {
-        const bool changed = setStatus(std::nullopt) | updateGitMarks();
+        bool changed = setStatus(std::nullopt);
+        changed |= updateGitMarks();
         if (changed)
             emit this->changed();
         return;

@@ -1,8 +1,8 @@
 #include "app/panel/PanelModel.h"
 
+#include "app/base/ErrorText.h"
 #include "app/panel/SearchRun.h"
 #include "app/settings/AppSettings.h"
-#include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
 #include "core/fs/LocalFileSystem.h"
 #include "core/ops/FileOperator.h"

@@ -2,8 +2,8 @@
 // its real place, while the walk goes on in the background.
 #include "app/panel/PanelModel.h"
 
+#include "app/base/ErrorText.h"
 #include "app/panel/SearchRun.h"
-#include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"
 #include "core/base/Error.h"

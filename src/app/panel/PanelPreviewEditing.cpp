@@ -1,8 +1,8 @@
 #include "app/panel/PanelPreview.h"
 
+#include "app/base/ErrorText.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewEditor.h"
-#include "app/tab/ErrorText.h"
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"
 #include "core/base/Outcome.h"

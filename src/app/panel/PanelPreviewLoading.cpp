@@ -1,9 +1,9 @@
 #include "app/panel/PanelPreview.h"
 
 #include "app/panel/PanelModel.h"
-#include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/PreviewChoice.h"
 #include "app/shell/PreviewScratch.h"
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"

@@ -1,9 +1,9 @@
 #include "app/panel/PanelPreview.h"
 
-#include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/PreviewChoice.h"
 #include "syntax/DataTree.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "app/preview/CopyingPlayerView.h"
 
-#include "app/filelist/PaneColourMenu.h"
 #include "app/preview/PreviewCopy.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/widgets/Icons.h"
+#include "app/widgets/PaneColourMenu.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>

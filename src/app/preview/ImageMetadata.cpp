@@ -113,9 +113,14 @@ QList<ImageInfo::Section> ImageMetadata::groups(const QString& path)
         QStringLiteral("ExifTag"), QStringLiteral("GPSTag"), QStringLiteral("InteroperabilityTag")};
     Groups groups;
     try {
-        // Through a plain file: a path never reaches exiv2's network readers.
+        // Through a plain file: a path never reaches exiv2's network readers. exiv2 0.27
+        // (Debian 12's) takes it as a std::auto_ptr, which C++17 deprecates; 0.28 takes a
+        // std::unique_ptr.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
         auto image = Exiv2::ImageFactory::open(
             Exiv2::BasicIo::AutoPtr(new Exiv2::FileIo(FileName::encode(path).toStdString())));
+#pragma GCC diagnostic pop
         if (!image.get())
             return {};
         image->readMetadata();

@@ -1,6 +1,6 @@
 #include "app/preview/MediaControls.h"
 
-#include "app/chrome/SymbolButton.h"
+#include "app/widgets/SymbolButton.h"
 
 #include <QAudioOutput>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/MediaControls.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/PreviewChoice.h"
 #include "core/base/FileName.h"
 #include "core/base/UniqueFd.h"
 #include "core/fs/FileStart.h"
@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMediaPlayer>
-#include <QMimeType>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -100,36 +99,6 @@ MediaPreview::MediaPreview(QWidget* parent)
 MediaPreview::~MediaPreview()
 {
     release();
-}
-
-const QSet<QString>& MediaPreview::playableTypes()
-{
-    static const QSet<QString> types {
-        QStringLiteral("video/x-matroska"),
-        QStringLiteral("audio/x-matroska"), // Matroska
-        QStringLiteral("video/webm"),
-        QStringLiteral("audio/webm"), // WebM
-        QStringLiteral("video/mp4"),
-        QStringLiteral("audio/mp4"),
-        QStringLiteral("video/quicktime"),
-        QStringLiteral("video/ogg"),
-        QStringLiteral("audio/ogg"),
-        QStringLiteral("video/x-msvideo"),
-        QStringLiteral("audio/mpeg"),
-        QStringLiteral("audio/flac"),
-        QStringLiteral("audio/x-wav"),
-        QStringLiteral("audio/aac"),
-    };
-    return types;
-}
-
-bool MediaPreview::plays(const QMimeType& type)
-{
-    if (playableTypes().contains(type.name()))
-        return true;
-    const QStringList ancestors = type.allAncestors();
-    return std::any_of(
-        ancestors.begin(), ancestors.end(), [](const QString& name) { return playableTypes().contains(name); });
 }
 
 void MediaPreview::setPath(const QString& path)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -9,7 +8,6 @@
 class QAudioOutput;
 class QLabel;
 class QMediaPlayer;
-class QMimeType;
 class QTimer;
 
 namespace quon {
@@ -33,11 +31,6 @@ public:
 
     explicit MediaPreview(QWidget* parent = nullptr);
     ~MediaPreview() override;
-
-    // The containers the player is given. Playlists and stream descriptions
-    // are not among them: a previewed file never opens network connections.
-    static const QSet<QString>& playableTypes();
-    static bool plays(const QMimeType& type);
 
     // Shows `path`; the same path again keeps the player where it is.
     void setPath(const QString& path);

@@ -1,9 +1,9 @@
 #include "app/preview/PreviewEditor.h"
 
 #include "app/preview/EditedText.h"
-#include "app/preview/PreviewChoice.h"
 #include "app/preview/RawFileText.h"
 #include "app/preview/TextBytes.h"
+#include "app/settings/PreviewChoice.h"
 #include "core/base/Background.h"
 #include "core/base/ByteSize.h"
 #include "core/base/Outcome.h"

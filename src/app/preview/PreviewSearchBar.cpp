@@ -1,14 +1,14 @@
 #include "app/preview/PreviewSearchBar.h"
 
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
-#include "app/git/PlainButton.h"
 #include "app/keys/KeySequences.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/SearchField.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PlainButton.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/filelist/BarStrip.h"
+#include "app/widgets/BarStrip.h"
 
 #include <QPointer>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/preview/RawFileText.h"
 
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/PreviewChoice.h"
 #include "core/fs/FileStart.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/preview/EditedSpans.h"
-#include "app/preview/PreviewChoice.h"
 #include "app/preview/PreviewDocument.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/PreviewZoom.h"
 #include "app/preview/TextSnapshot.h"
+#include "app/settings/PreviewChoice.h"
 #include "syntax/Highlighter.h"
 
 #include <QFutureWatcher>

@@ -1,10 +1,10 @@
 #include "app/preview/ZoomableScrollView.h"
 
-#include "app/filelist/PaneColourMenu.h"
 #include "app/keys/KeyEvents.h"
 #include "app/preview/PreviewCopy.h"
 #include "app/preview/PreviewZoomGesture.h"
-#include "app/preview/WheelZoom.h"
+#include "app/widgets/PaneColourMenu.h"
+#include "app/widgets/WheelZoom.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

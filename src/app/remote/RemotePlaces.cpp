@@ -1,9 +1,9 @@
 #include "app/remote/RemotePlaces.h"
 
+#include "app/base/ErrorText.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
 #include "app/settings/AppSettings.h"
-#include "app/tab/ErrorText.h"
 #include "app/tab/TabServices.h"
 #include "core/base/FileName.h"
 #include "core/base/Outcome.h"

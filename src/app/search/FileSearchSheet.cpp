@@ -1,6 +1,6 @@
 #include "app/search/FileSearchSheet.h"
 
-#include "app/chrome/SegmentSwitch.h"
+#include "app/widgets/SegmentSwitch.h"
 #include "app/widgets/SheetLayout.h"
 #include "app/widgets/ViewStyle.h"
 #include "core/base/Blanks.h"

@@ -1,7 +1,7 @@
 #include "app/settings/AppSettings.h"
 
-#include "app/commands/DesktopApplications.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/DesktopApplications.h"
+#include "app/settings/PreviewChoice.h"
 #include "app/settings/UserDefaults.h"
 #include "core/base/JsonFields.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/commands/ExternalEditor.h"
-#include "app/commands/FileTypeApps.h"
-#include "app/commands/QuickAccess.h"
+#include "app/settings/ExternalEditor.h"
+#include "app/settings/FileTypeApps.h"
 #include "app/settings/PanelLayout.h"
 #include "app/settings/PanelSide.h"
+#include "app/settings/QuickAccess.h"
 #include "app/settings/UserDefaults.h"
 #include "core/archive/RarArchiver.h"
 #include "core/convert/ImagePreset.h"

@@ -1,6 +1,6 @@
 // Panel layouts and the hidden file-list columns of AppSettings.
-#include "app/filelist/FileTableColumns.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/FileTableColumns.h"
 #include "app/settings/UserDefaults.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The text file types of AppSettings: forced text extensions and grammar choices.
-#include "app/preview/PreviewChoice.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/PreviewChoice.h"
 #include "app/settings/UserDefaults.h"
 
 #include <QRegularExpression>

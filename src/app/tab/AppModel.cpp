@@ -1,11 +1,11 @@
 #include "app/tab/AppModel.h"
 
 #include "app/commands/QuickAccessPlaces.h"
-#include "app/filelist/FileTableColumns.h"
 #include "app/panel/PanelModel.h"
 #include "app/remote/AskpassQueue.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/AppSettings.h"
+#include "app/settings/FileTableColumns.h"
 #include "app/tab/ArchiveDeletion.h"
 #include "app/tab/DesktopActions.h"
 #include "app/tab/FileOpener.h"

@@ -1,7 +1,7 @@
 #include "app/tab/AppModel.h"
 
+#include "app/base/ErrorText.h"
 #include "app/panel/PanelModel.h"
-#include "app/tab/ErrorText.h"
 #include "app/tab/FolderSizeBooks.h"
 #include "core/base/Outcome.h"
 #include "core/fs/DirectorySizeCache.h"

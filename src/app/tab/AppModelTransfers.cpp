@@ -1,8 +1,8 @@
 #include "app/tab/AppModel.h"
 
+#include "app/base/ErrorText.h"
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
-#include "app/tab/ErrorText.h"
 #include "app/tab/FolderSizeBooks.h"
 #include "app/tab/TransferPlan.h"
 #include "core/archive/ExtractionDestination.h"

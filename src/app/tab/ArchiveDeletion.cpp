@@ -1,9 +1,9 @@
 #include "app/tab/ArchiveDeletion.h"
 
+#include "app/base/ErrorText.h"
 #include "app/ops/OperationCenter.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
-#include "app/tab/ErrorText.h"
 #include "app/tab/TabServices.h"
 #include "core/archive/ArchiveCache.h"
 #include "core/archive/ArchiveEditor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commands/ContextMenuEntry.h"
-#include "app/commands/ExternalEditor.h"
+#include "app/settings/ExternalEditor.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "app/tab/RarRequests.h"
 
+#include "app/base/ErrorText.h"
 #include "app/ops/OperationCenter.h"
 #include "app/ops/RunningOperation.h"
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
-#include "app/tab/ErrorText.h"
 #include "app/tab/TabServices.h"
 #include "core/base/Outcome.h"
 #include "core/fs/DirectorySizeCache.h"

@@ -1,8 +1,8 @@
 #include "app/tab/VolumeEjection.h"
 
+#include "app/base/ErrorText.h"
 #include "app/panel/MenuItems.h"
 #include "app/panel/PanelModel.h"
-#include "app/tab/ErrorText.h"
 #include "app/tab/TabServices.h"
 #include "core/base/Outcome.h"
 #include "core/fs/MountTable.h"

@@ -2,12 +2,12 @@
 
 #include "app/commands/TerminalFontSize.h"
 #include "app/filelist/DropTarget.h"
-#include "app/filelist/PaneColourMenu.h"
 #include "app/keys/KeyEvents.h"
 #include "app/keys/Keymap.h"
-#include "app/preview/WheelZoom.h"
 #include "app/settings/AppSettings.h"
 #include "app/terminal/TerminalSession.h"
+#include "app/widgets/PaneColourMenu.h"
+#include "app/widgets/WheelZoom.h"
 #include "core/base/FileName.h"
 #include "core/remote/RemoteShell.h"
 

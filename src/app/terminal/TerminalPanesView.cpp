@@ -1,12 +1,12 @@
 #include "app/terminal/TerminalPanesView.h"
 
-#include "app/filelist/PaneSplit.h"
 #include "app/settings/AppSettings.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalBox.h"
 #include "app/terminal/TerminalSession.h"
+#include "app/widgets/PaneSplit.h"
 
 #include <QVBoxLayout>
 

@@ -2,8 +2,8 @@
 
 #include "app/settings/Theme.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/Spinner.h"
 #include "app/widgets/ViewStyle.h"
-#include "app/window/Spinner.h"
 
 #include <QCoreApplication>
 #include <QEvent>

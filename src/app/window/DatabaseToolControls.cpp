@@ -1,8 +1,8 @@
 #include "app/window/DatabaseToolControls.h"
 
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 
 namespace quon {
 

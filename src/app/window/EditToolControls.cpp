@@ -1,9 +1,9 @@
 #include "app/window/EditToolControls.h"
 
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewEditor.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 
 #include <qcoro/qcorotask.h>
 

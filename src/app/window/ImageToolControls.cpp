@@ -1,9 +1,9 @@
 #include "app/window/ImageToolControls.h"
 
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/ImageInfoSheet.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 
 namespace quon {
 

@@ -1,10 +1,10 @@
 #include "app/window/PDFToolControls.h"
 
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PDFPager.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/widgets/ViewStyle.h"
 #include "app/window/PDFPageField.h"
 

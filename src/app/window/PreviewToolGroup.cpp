@@ -1,12 +1,12 @@
 #include "app/window/PreviewToolGroup.h"
 
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/keys/KeySequences.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewZoomGesture.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

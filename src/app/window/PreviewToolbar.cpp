@@ -1,6 +1,5 @@
 #include "app/window/PreviewToolbar.h"
 
-#include "app/chrome/SymbolButton.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PDFPager.h"
@@ -9,6 +8,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/widgets/ViewStyle.h"
 #include "app/window/DatabaseToolControls.h"
 #include "app/window/ImageToolControls.h"

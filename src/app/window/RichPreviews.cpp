@@ -6,7 +6,7 @@
 #include "app/preview/ImagePreview.h"
 #include "app/preview/MediaPreview.h"
 #include "app/preview/PDFPreview.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/PreviewChoice.h"
 
 #include <QStackedWidget>
 

@@ -1,10 +1,10 @@
 #include "app/window/TextToolControls.h"
 
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/window/EditToolControls.h"
 
 #include <QHBoxLayout>

@@ -3,10 +3,10 @@
 #include "FakeTabs.h"
 #include "app/chrome/NewTabControl.h"
 #include "app/chrome/RootToggle.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/chrome/TabButton.h"
 #include "app/chrome/ThemeToggle.h"
 #include "app/keys/KeyStroke.h"
+#include "app/widgets/SymbolButton.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 

@@ -1,9 +1,9 @@
 #include "ChromeFixture.h"
 #include "app/chrome/RootToggle.h"
-#include "app/chrome/SegmentSwitch.h"
 #include "app/chrome/ThemeToggle.h"
 #include "app/keys/KeyStroke.h"
 #include "app/settings/Appearance.h"
+#include "app/widgets/SegmentSwitch.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 

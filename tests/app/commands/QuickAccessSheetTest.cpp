@@ -42,7 +42,7 @@ protected:
             });
         sheet->show();
         QApplication::setActiveWindow(sheet.get());
-        turnedUntil([this] { return QApplication::focusWidget() != nullptr; });
+        turnedUntil([] { return QApplication::focusWidget() != nullptr; });
         return *sheet;
     }
 

@@ -104,7 +104,7 @@ TEST(FileListTableView, RenamePreselectsTheNameWithoutItsLastExtension)
     for (const Case& c : {Case {1, QStringLiteral("notes.tar")}, Case {2, QStringLiteral(".profile")},
              Case {3, QStringLiteral("photos.2024")}}) {
         SCOPED_TRACE(c.row);
-        table->moveCursor(c.row, false);
+        table->moveCursorTo(c.row, false);
         table->beginRename();
         ASSERT_TRUE(table->isRenaming());
         ASSERT_TRUE(table->renameEditor());
@@ -112,7 +112,7 @@ TEST(FileListTableView, RenamePreselectsTheNameWithoutItsLastExtension)
         table->cancelRename();
         EXPECT_FALSE(table->isRenaming());
     }
-    table->moveCursor(0, false);
+    table->moveCursorTo(0, false);
     table->beginRename(); // the parent row
     EXPECT_FALSE(table->isRenaming());
     EXPECT_TRUE(w.recorder.calls.filter(QStringLiteral("rename")).isEmpty());
@@ -123,7 +123,7 @@ TEST(FileListTableView, RenameCommitsOnlyAChangedName)
     TableWindow w({test::fileEntry(QStringLiteral(".."), FileEntry::Kind::directory),
         test::fileEntry(QStringLiteral("notes.txt"))});
     FileListTableView* table = w.table();
-    table->moveCursor(1, false);
+    table->moveCursorTo(1, false);
 
     table->beginRename(); // the same name
     ASSERT_TRUE(table->renameEditor());
@@ -148,7 +148,7 @@ TEST(FileListTableView, RenameCommitsOnlyAChangedName)
 TEST(FileListTableView, ANewRevisionEndsALiveRename)
 {
     TableWindow w(test::numberedEntries(3));
-    w.table()->moveCursor(1, false);
+    w.table()->moveCursorTo(1, false);
     w.table()->beginRename();
     ASSERT_TRUE(w.table()->renameIsLive());
     w.value.hidden = true;
@@ -197,7 +197,7 @@ TEST(FileListTableView, AContextMenuOverEmptySpaceKeepsTheSelection)
         menu.addAction(QStringLiteral("Open"));
     };
     w.update();
-    w.table()->moveCursor(2, false);
+    w.table()->moveCursorTo(2, false);
     QMenu* menu = w.table()->contextMenu(-1);
     ASSERT_TRUE(menu);
     delete menu;
@@ -239,7 +239,7 @@ TEST(FileListTableView, TheMenuKeyOpensTheCursorRowsMenuAtThatRow)
         for (const auto& [way, open] : ways) {
             SCOPED_TRACE(std::string(way) + " on row " + std::to_string(cursor));
             rows.clear();
-            w.table()->moveCursor(cursor, false);
+            w.table()->moveCursorTo(cursor, false);
             w.settle();
             open();
             w.settle();

@@ -1,5 +1,5 @@
 #include "app/filelist/FileTableActions.h"
-#include "app/preview/WheelZoom.h"
+#include "app/widgets/WheelZoom.h"
 #include "support/PrintQString.h"
 
 #include <gtest/gtest.h>

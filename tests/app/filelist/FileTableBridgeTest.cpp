@@ -30,7 +30,7 @@ TEST(FileTableBridge, KeepsTheCursorEntryAndItsHeightAcrossARelisting)
 {
     TableWindow w(test::numberedEntries(10000));
     FileListTableView* table = w.table();
-    table->moveCursor(5000, false);
+    table->moveCursorTo(5000, false);
     table->selectionModel()->select(
         table->model()->index(5002, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     w.settle();
@@ -68,7 +68,7 @@ TEST(FileTableBridge, AppliesEachCursorRequestOnce)
     EXPECT_EQ(table->selectionModel()->selectedRows().size(), 2);
     EXPECT_EQ(w.recorder.reports.last(), (std::pair<int, FileTableActions::Rows> {40, {40, 42}}));
 
-    table->moveCursor(10, false); // the user moves on
+    table->moveCursorTo(10, false); // the user moves on
     w.update(); // the same token again
     EXPECT_EQ(table->cursorRow(), 10);
 

@@ -1,8 +1,8 @@
 #include "PanelWindow.h"
 
-#include "app/filelist/BarField.h"
 #include "app/filelist/FootBarView.h"
-#include "app/settings/ToolbarButton.h"
+#include "app/widgets/BarField.h"
+#include "app/widgets/ToolbarButton.h"
 #include "support/Screenshot.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "app/filelist/FilteredListNotice.h"
 #include "app/filelist/LinkTargetBar.h"
-#include "app/settings/ToolbarButton.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/ToolbarButton.h"
 #include "core/base/FileName.h"
 #include "support/Screenshot.h"
 

@@ -1,5 +1,5 @@
-#include "app/filelist/PaneColourMenu.h"
-#include "app/filelist/ColourPanelTarget.h"
+#include "app/widgets/PaneColourMenu.h"
+#include "app/widgets/ColourPanelTarget.h"
 
 #include "app/settings/SettingsStore.h"
 #include "support/GuiApplication.h"

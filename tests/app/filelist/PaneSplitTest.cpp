@@ -1,4 +1,4 @@
-#include "app/filelist/PaneSplit.h"
+#include "app/widgets/PaneSplit.h"
 
 #include "app/settings/UserDefaults.h"
 #include "support/GuiApplication.h"

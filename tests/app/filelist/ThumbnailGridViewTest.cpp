@@ -160,7 +160,7 @@ TEST(ThumbnailGridView, TheMenuKeyOpensTheCursorItemsMenuAtThatItem)
             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
             SCOPED_TRACE(cursor);
             rows.clear();
-            w.grid->moveCursor(cursor);
+            w.grid->moveCursorTo(cursor);
             QCoreApplication::processEvents();
             QTest::keyClick(w.grid, modifiers ? Qt::Key_F10 : Qt::Key_Menu, modifiers);
             QCoreApplication::processEvents();

@@ -2,9 +2,9 @@
 #include "app/git/GitBar.h"
 #include "GitFixture.h"
 #include "app/git/GitStatusSummary.h"
-#include "app/git/PlainButton.h"
-#include "app/settings/ToolbarButton.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PlainButton.h"
+#include "app/widgets/ToolbarButton.h"
 #include "app/window/PanelView.h"
 #include "support/Screenshot.h"
 

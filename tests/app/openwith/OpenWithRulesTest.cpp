@@ -2,10 +2,10 @@
 // applications rules offer, usable editors, and program files by their bytes,
 // modes and names.
 #include "app/commands/OpenWithRules.h"
-#include "app/commands/ExternalEditor.h"
-#include "app/commands/FileTypeApps.h"
 #include "app/commands/NameVerdicts.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/ExternalEditor.h"
+#include "app/settings/FileTypeApps.h"
+#include "app/settings/PreviewChoice.h"
 #include "core/base/FileName.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"

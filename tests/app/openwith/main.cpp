@@ -1,4 +1,4 @@
-#include "app/commands/DesktopApplications.h"
+#include "app/settings/DesktopApplications.h"
 #include "support/GuiApplication.h"
 #include "support/ProgramFolder.h"
 

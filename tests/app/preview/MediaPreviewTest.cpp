@@ -2,11 +2,11 @@
 // playing and pausing by click, key and control bar, the end, another file,
 // the view going away, full screen and back, and files that cannot be played.
 #include "app/preview/MediaPreview.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/MediaControls.h"
-#include "app/preview/PreviewChoice.h"
 #include "app/settings/PaneEnvironment.h"
+#include "app/settings/PreviewChoice.h"
+#include "app/widgets/SymbolButton.h"
 #include "core/base/FileName.h"
 
 #include "support/CoreApplication.h"

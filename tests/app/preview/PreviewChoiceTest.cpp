@@ -1,4 +1,4 @@
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/PreviewChoice.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 

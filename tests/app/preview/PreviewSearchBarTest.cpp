@@ -2,12 +2,12 @@
 // and focus, the toggles and the key hints of its buttons.
 #include "app/preview/PreviewSearchBar.h"
 #include "TextPreviewHost.h"
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/keys/KeyStroke.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/SearchField.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 

@@ -1,6 +1,5 @@
 // Find Files in the real program window: the key and the menu item open the
 // sheet, the search fills the active panel, and the tab's commands work on hits.
-#include "app/chrome/SegmentSwitch.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/keys/Keymap.h"
@@ -13,6 +12,7 @@
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
 #include "app/tab/TabState.h"
+#include "app/widgets/SegmentSwitch.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PanelView.h"

@@ -3,8 +3,6 @@
 // offers its menu as the read-only text does, and what shows after an edit is the
 // file on disk.
 #include "PreviewBarTest.h"
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/panel/PanelModel.h"
 #include "app/preview/HexView.h"
@@ -12,6 +10,8 @@
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/RawFileView.h"
 #include "app/settings/AppSettings.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/window/EditToolControls.h"
 #include "app/window/PreviewPane.h"
 #include "app/window/TextToolControls.h"

@@ -1,8 +1,6 @@
 // Find in a text preview in the real window, driven by key presses: Ctrl+F opens
 // the bar, the field's keys step and close, the Edit menu's steps follow the bar.
 #include "PreviewWindowTest.h"
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
@@ -15,6 +13,8 @@
 #include "app/tab/AppModel.h"
 #include "app/tab/FileSearchEntry.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/PanelView.h"
 #include "app/window/PreviewPane.h"

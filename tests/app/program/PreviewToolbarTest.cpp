@@ -2,8 +2,6 @@
 // what it shows (enabled, highlighted, help) and the summary beside it.
 #include "app/window/PreviewToolbar.h"
 #include "PreviewBarTest.h"
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/keys/Keymap.h"
@@ -19,6 +17,8 @@
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/EditToolControls.h"
 #include "app/window/MainWindow.h"

@@ -1,8 +1,6 @@
 // The bar's controls of pictures, PDF documents and SQLite files in the real
 // window: each by a real click, with what it shows and the summary beside it.
 #include "PreviewBarTest.h"
-#include "app/chrome/PreviewTextButton.h"
-#include "app/chrome/SymbolButton.h"
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/PanelFileTable.h"
 #include "app/panel/PanelModel.h"
@@ -14,6 +12,8 @@
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
 #include "app/widgets/ElidedLabel.h"
+#include "app/widgets/PreviewTextButton.h"
+#include "app/widgets/SymbolButton.h"
 #include "app/window/DatabaseToolControls.h"
 #include "app/window/DualPanelView.h"
 #include "app/window/EditToolControls.h"

@@ -1,5 +1,5 @@
 #include "SettingsStore.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/PreviewChoice.h"
 #include "support/ScopedEnv.h"
 
 #include <QDir>

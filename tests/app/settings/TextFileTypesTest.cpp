@@ -1,5 +1,5 @@
 #include "SettingsStore.h"
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/PreviewChoice.h"
 
 #include <QJsonArray>
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST(TextFileTypes, LoadingMergesTheDefaultGrammarsOnlyWhenTheyAreMissing)
         SettingsStore store(c.json);
         EXPECT_EQ(store.settings().textExtensions(), c.extensions);
         QStringList written = store.written;
-        written.removeIf([&c](const QString& key) { return !key.startsWith(QStringLiteral("text")); });
+        written.removeIf([](const QString& key) { return !key.startsWith(QStringLiteral("text")); });
         EXPECT_EQ(written, c.written);
     }
 }

@@ -1,4 +1,4 @@
-#include "app/settings/ToolbarButton.h"
+#include "app/widgets/ToolbarButton.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/ColorText.h"
 #include "app/settings/Theme.h"

@@ -1,4 +1,4 @@
-#include "app/filelist/EntryColours.h"
+#include "app/settings/EntryColours.h"
 
 #include "app/settings/Theme.h"
 

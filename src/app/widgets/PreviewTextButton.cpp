@@ -1,4 +1,4 @@
-#include "app/chrome/PreviewTextButton.h"
+#include "app/widgets/PreviewTextButton.h"
 
 #include "app/settings/PreviewToolButtonStyle.h"
 #include "app/widgets/ViewStyle.h"

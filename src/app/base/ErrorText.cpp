@@ -1,4 +1,4 @@
-#include "app/tab/ErrorText.h"
+#include "app/base/ErrorText.h"
 
 #include "app/settings/UserDefaults.h"
 #include "core/archive/ArchiveEditError.h"

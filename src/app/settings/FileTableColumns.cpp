@@ -1,4 +1,4 @@
-#include "app/filelist/FileTableColumns.h"
+#include "app/settings/FileTableColumns.h"
 
 #include <QCoreApplication>
 #include <algorithm>

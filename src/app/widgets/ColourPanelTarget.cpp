@@ -1,4 +1,4 @@
-#include "app/filelist/ColourPanelTarget.h"
+#include "app/widgets/ColourPanelTarget.h"
 
 #include <QColorDialog>
 

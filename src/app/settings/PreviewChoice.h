@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class QMimeType;
+
 namespace quon {
 
 // How a file previews: as text or not, which rich viewer shows it otherwise, and
@@ -41,6 +43,10 @@ public:
     static std::optional<QString> language(
         const QString& path, const std::optional<QString>& firstLine, const QMap<QString, QString>& grammars);
     static Renderer renderer(const QString& path);
+    // The containers the media player is given. Playlists and stream descriptions
+    // are not among them: a previewed file never opens network connections.
+    static const QSet<QString>& playableTypes();
+    static bool plays(const QMimeType& type);
 
     // The one shared grammar table: extension to grammar name, behind its lock.
     class Grammars {

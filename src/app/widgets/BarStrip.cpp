@@ -1,4 +1,4 @@
-#include "app/filelist/BarStrip.h"
+#include "app/widgets/BarStrip.h"
 
 #include "app/settings/Theme.h"
 

@@ -1,4 +1,4 @@
-#include "app/chrome/SymbolButton.h"
+#include "app/widgets/SymbolButton.h"
 
 #include "app/settings/PreviewToolButtonStyle.h"
 #include "app/settings/ToolbarButtonStyle.h"

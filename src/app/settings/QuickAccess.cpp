@@ -1,4 +1,4 @@
-#include "app/commands/QuickAccess.h"
+#include "app/settings/QuickAccess.h"
 
 #include "core/base/Blanks.h"
 #include "core/base/JsonFields.h"

@@ -1,4 +1,4 @@
-#include "app/preview/WheelZoom.h"
+#include "app/widgets/WheelZoom.h"
 
 #include <QWheelEvent>
 #include <cmath>

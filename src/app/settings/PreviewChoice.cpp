@@ -1,6 +1,5 @@
-#include "app/preview/PreviewChoice.h"
+#include "app/settings/PreviewChoice.h"
 
-#include "app/preview/MediaPreview.h"
 #include "core/fs/FileStart.h"
 #include "core/fs/PathText.h"
 #include "core/sql/SQLiteBrowser.h"
@@ -8,6 +7,7 @@
 
 #include <QImageReader>
 #include <QMimeDatabase>
+#include <algorithm>
 
 namespace quon {
 
@@ -179,6 +179,36 @@ std::optional<QString> PreviewChoice::language(
     return Catalog::languageForPath(path, firstLine);
 }
 
+const QSet<QString>& PreviewChoice::playableTypes()
+{
+    static const QSet<QString> types {
+        QStringLiteral("video/x-matroska"),
+        QStringLiteral("audio/x-matroska"), // Matroska
+        QStringLiteral("video/webm"),
+        QStringLiteral("audio/webm"), // WebM
+        QStringLiteral("video/mp4"),
+        QStringLiteral("audio/mp4"),
+        QStringLiteral("video/quicktime"),
+        QStringLiteral("video/ogg"),
+        QStringLiteral("audio/ogg"),
+        QStringLiteral("video/x-msvideo"),
+        QStringLiteral("audio/mpeg"),
+        QStringLiteral("audio/flac"),
+        QStringLiteral("audio/x-wav"),
+        QStringLiteral("audio/aac"),
+    };
+    return types;
+}
+
+bool PreviewChoice::plays(const QMimeType& type)
+{
+    if (playableTypes().contains(type.name()))
+        return true;
+    const QStringList ancestors = type.allAncestors();
+    return std::any_of(
+        ancestors.begin(), ancestors.end(), [](const QString& name) { return playableTypes().contains(name); });
+}
+
 PreviewChoice::Renderer PreviewChoice::renderer(const QString& path)
 {
     if (SQLiteBrowser::isDatabase(path))
@@ -192,7 +222,7 @@ PreviewChoice::Renderer PreviewChoice::renderer(const QString& path)
         return Renderer::pdf;
     if (isImage(type) && imageReaderReads(type))
         return Renderer::image;
-    if (isAudiovisual(type) && MediaPreview::plays(type))
+    if (isAudiovisual(type) && plays(type))
         return Renderer::media;
     if (webMedia)
         return Renderer::webMedia;

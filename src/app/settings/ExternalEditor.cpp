@@ -1,4 +1,4 @@
-#include "app/commands/ExternalEditor.h"
+#include "app/settings/ExternalEditor.h"
 
 #include "core/base/JsonFields.h"
 

@@ -1,4 +1,4 @@
-#include "app/commands/FileTypeApps.h"
+#include "app/settings/FileTypeApps.h"
 
 #include "core/base/JsonFields.h"
 

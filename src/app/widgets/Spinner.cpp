@@ -1,4 +1,4 @@
-#include "app/window/Spinner.h"
+#include "app/widgets/Spinner.h"
 
 #include <QPainter>
 

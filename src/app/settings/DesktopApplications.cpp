@@ -2,7 +2,7 @@
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
-#include "app/commands/DesktopApplications.h"
+#include "app/settings/DesktopApplications.h"
 
 #include "core/base/FileName.h"
 

@@ -1,4 +1,4 @@
-#include "app/chrome/SegmentSwitch.h"
+#include "app/widgets/SegmentSwitch.h"
 
 #include "app/settings/Theme.h"
 #include "app/widgets/ViewStyle.h"

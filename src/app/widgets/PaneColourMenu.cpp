@@ -1,9 +1,9 @@
-#include "app/filelist/PaneColourMenu.h"
+#include "app/widgets/PaneColourMenu.h"
 
-#include "app/filelist/ColourPanelTarget.h"
 #include "app/settings/ColorText.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/ColourPanelTarget.h"
 
 #include <QApplication>
 #include <QMenu>

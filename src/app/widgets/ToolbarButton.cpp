@@ -1,4 +1,4 @@
-#include "app/settings/ToolbarButton.h"
+#include "app/widgets/ToolbarButton.h"
 
 #include "app/settings/ToolbarButtonStyle.h"
 

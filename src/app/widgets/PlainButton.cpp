@@ -1,4 +1,4 @@
-#include "app/git/PlainButton.h"
+#include "app/widgets/PlainButton.h"
 
 #include "app/settings/Theme.h"
 

@@ -1,4 +1,4 @@
-#include "app/filelist/BarField.h"
+#include "app/widgets/BarField.h"
 
 #include <QKeyEvent>
 #include <QPointer>
