@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -114,13 +115,15 @@ std::vector<double> keystrokes(QWidget& view, int keys, const std::function<void
     return times;
 }
 
+// The first key of an edit is told apart: it alone may find the text as it was read.
 void reportKeys(const char* what, const std::vector<double>& times)
 {
     const double high = bench::percentile(times, 95);
     const double longest = *std::max_element(times.begin(), times.end());
-    std::printf("editor keystroke to repaint, %s: median %.2f ms, 95th percentile %.2f ms, longest %.2f ms (target "
-                "16 ms: %s)\n",
-        what, bench::median(times), high, longest, bench::verdict(std::max(bench::median(times), high), 16));
+    std::printf("editor keystroke to repaint, %s: median %.2f ms, 95th percentile %.2f ms, longest %.2f ms, first "
+                "key %.2f ms (target 16 ms: %s)\n",
+        what, bench::median(times), high, longest, times.front(),
+        bench::verdict(std::max({bench::median(times), high, times.front()}), 16));
 }
 
 // The preview's edit view over an editor of `path`: its text view made editable,
@@ -167,21 +170,43 @@ struct EditView {
     }
 };
 
+// The processor time of the calling thread, in ms.
+double threadBusyMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A stand-still of the event loop, and how much of it the loop's thread worked:
+// the rest it waited, for a core or a lock.
+struct Stall {
+    double ms = 0;
+    double busyMs = 0;
+};
+
 // The longest time the event loop stood still while it turned until `done`.
-double longestStallUntil(const std::function<bool()>& done)
+Stall longestStallUntil(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
-    double longest = 0;
+    double lastBusy = threadBusyMs();
+    Stall longest;
     QEventLoop loop;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
+    const auto tick = [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, (now - last) / 1e6);
+        const double busy = threadBusyMs();
+        if ((now - last) / 1e6 > longest.ms)
+            longest = {(now - last) / 1e6, busy - lastBusy};
         last = now;
+        lastBusy = busy;
+    };
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        tick();
         if (done() || clock.elapsed() > 60'000)
             loop.quit();
     });
@@ -191,26 +216,29 @@ double longestStallUntil(const std::function<bool()>& done)
         std::fprintf(stderr, "bench: the edited text was never coloured again\n");
         std::exit(1);
     }
-    return std::max(longest, (clock.nsecsElapsed() - last) / 1e6);
+    tick();
+    return longest;
 }
 
 // Rounds of a few keys, each round after a pause in which the text is coloured
 // again: the keys typed right after a colouring pass, and the longest stand-still
 // of the loop in the pauses, from the last key until the new colours are shown.
-std::pair<std::vector<double>, double> typingWithPauses(const QString& path, int rounds, int keys)
+std::pair<std::vector<double>, Stall> typingWithPauses(const QString& path, int rounds, int keys)
 {
     EditView edit(path, true);
     std::vector<double> times;
-    double stall = 0;
+    Stall stall;
     for (int round = 0; round < rounds; ++round) {
         const std::vector<double> typed = edit.type(keys);
         times.insert(times.end(), typed.begin(), typed.end());
         // Colours shown before the pause has started the new pass are the old ones.
         bool started = false;
-        stall = std::max(stall, longestStallUntil([&] {
+        const Stall now = longestStallUntil([&] {
             started = started || !edit.view.isColoured();
             return started && edit.view.isColoured();
-        }));
+        });
+        if (now.ms > stall.ms)
+            stall = now;
     }
     return {times, stall};
 }
@@ -267,9 +295,9 @@ int main(int argc, char** argv)
     reportKeys("32 MiB JSON, coloured, mid-file", EditView(json, true).type(200));
     const auto [afterPause, stall] = typingWithPauses(json, 20, 5);
     reportKeys("32 MiB JSON, keys right after each pause that colours it again", afterPause);
-    std::printf(
-        "editor re-colouring of 32 MiB JSON: longest main-thread stall in the pause %.1f ms (target 16 ms: %s)\n",
-        stall, bench::verdict(stall, 16));
+    std::printf("editor re-colouring of 32 MiB JSON: longest main-thread stall in the pause %.1f ms, of which the "
+                "thread worked %.1f ms (target 16 ms: %s)\n",
+        stall.ms, stall.busyMs, bench::verdict(stall.ms, 16));
     reportKeys("32 MiB hex, mid-file, inserting", typingHex(path, 200));
     QFile::remove(path);
     QFile::remove(json);

@@ -1,62 +1,94 @@
 #include "app/preview/EditedText.h"
 
-#include <QList>
 #include <algorithm>
-#include <cstring>
 
 namespace quon {
 
 namespace {
 
 constexpr char16_t paragraph = u'\u2029';
-// A gap that fills up grows by this much beyond the units that filled it, and by
-// a share of the text: typing on in one place then moves nothing for a long while.
-constexpr qsizetype smallestGrowth = 4096;
-constexpr qsizetype growthShare = 64;
+// Typed units go on at the end of the string of the units typed just before, up to
+// this many: typing in one place adds no piece per key.
+constexpr qsizetype typedStringLength = 4096;
+// Edits in this many places make the text one piece again: a look-up far from the
+// last one walks the pieces between.
+constexpr qsizetype mostPieces = 16'384;
 
 bool isBreak(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == paragraph;
 }
 
+QList<EditedText::Piece> whole(QString text)
+{
+    if (text.isEmpty())
+        return {};
+    const qsizetype size = text.size();
+    return {{std::move(text), 0, size}};
+}
+
 } // namespace
-
-EditedText::EditedText(QString text, bool crlf)
-    : m_buffer(std::move(text)), m_gapStart(m_buffer.size()), m_positions(m_buffer), m_crlf(crlf)
-{
-}
-
-EditedText::EditedText(QString text, PositionMap positions, bool crlf)
-    : m_buffer(std::move(text)), m_gapStart(m_buffer.size()), m_positions(std::move(positions)), m_crlf(crlf)
-{
-}
 
 EditedText::Units EditedText::Units::of(QString text)
 {
     const qsizetype size = text.size();
-    return {std::move(text), size, 0};
+    return {whole(std::move(text)), size};
+}
+
+QString EditedText::Units::joined() const
+{
+    if (pieces.size() == 1 && pieces.front().length == pieces.front().owner.size())
+        return pieces.front().owner;
+    QString text;
+    text.reserve(length);
+    for (const Piece& piece : pieces)
+        text.append(piece.view());
+    return text;
+}
+
+EditedText::EditedText(QString text, bool crlf) : m_size(text.size()), m_positions(text), m_crlf(crlf)
+{
+    m_pieces = whole(std::move(text));
+}
+
+EditedText::EditedText(QString text, PositionMap positions, bool crlf)
+    : m_pieces(whole(text)), m_size(text.size()), m_positions(std::move(positions)), m_crlf(crlf)
+{
 }
 
 const QString& EditedText::text() const
 {
-    if (m_gap > 0) {
-        moveGap(size());
-        // Shrinking keeps the allocation: the next edit opens its gap in place.
-        m_buffer.resize(size());
-        m_gap = 0;
+    static const QString empty;
+    if (m_pieces.isEmpty())
+        return empty;
+    if (m_pieces.size() > 1 || m_pieces.front().length != m_pieces.front().owner.size()) {
+        m_pieces = whole(units().joined());
+        m_last = {};
     }
-    return m_buffer;
+    return m_pieces.front().owner;
 }
 
-QStringView EditedText::after() const
+EditedText::Place EditedText::place(qsizetype position) const
 {
-    const qsizetype end = m_gapStart + m_gap;
-    return QStringView(m_buffer.constData() + end, m_buffer.size() - end);
+    Place at = std::min(
+        m_last, Place {m_pieces.size(), m_size}, [](const Place& a, const Place& b) { return a.index < b.index; });
+    while (at.index > 0 && position < at.start) {
+        --at.index;
+        at.start -= m_pieces.at(at.index).length;
+    }
+    while (at.index < m_pieces.size() && position >= at.start + m_pieces.at(at.index).length) {
+        at.start += m_pieces.at(at.index).length;
+        ++at.index;
+    }
+    m_last = at;
+    return at;
 }
 
 QChar EditedText::at(qsizetype position) const
 {
-    return m_buffer.constData()[position < m_gapStart ? position : position + m_gap];
+    const Place at = place(position);
+    const Piece& piece = m_pieces.at(at.index);
+    return piece.owner.at(piece.from + position - at.start);
 }
 
 QString EditedText::mid(qsizetype from, qsizetype length) const
@@ -69,62 +101,98 @@ QString EditedText::mid(qsizetype from, qsizetype length) const
 
 void EditedText::appendMid(QString& units, qsizetype from, qsizetype length) const
 {
-    const qsizetype to = from + length;
-    if (from < m_gapStart)
-        units.append(before().sliced(from, std::min(to, m_gapStart) - from));
-    if (to > m_gapStart) {
-        const qsizetype start = std::max(from, m_gapStart);
-        units.append(after().sliced(start - m_gapStart, to - start));
+    if (length <= 0)
+        return;
+    Place at = place(from);
+    for (qsizetype offset = from - at.start; length > 0; offset = 0) {
+        const QStringView piece = m_pieces.at(at.index++).view().sliced(offset);
+        const qsizetype taken = std::min(length, piece.size());
+        units.append(piece.first(taken));
+        length -= taken;
     }
 }
 
 bool EditedText::equals(QStringView other) const
 {
     // Unequal lengths answer at once: a keystroke in a long text compares nothing more.
-    return other.size() == size() && other.first(m_gapStart) == before() && other.sliced(m_gapStart) == after();
-}
-
-void EditedText::moveGap(qsizetype to) const
-{
-    if (to == m_gapStart)
-        return;
-    if (m_gap > 0) {
-        QChar* units = m_buffer.data();
-        if (to < m_gapStart)
-            std::memmove(units + to + m_gap, units + to, (m_gapStart - to) * sizeof(QChar));
-        else
-            std::memmove(units + m_gapStart, units + m_gapStart + m_gap, (to - m_gapStart) * sizeof(QChar));
+    if (other.size() != m_size)
+        return false;
+    qsizetype offset = 0;
+    for (const Piece& piece : std::as_const(m_pieces)) {
+        if (other.sliced(offset, piece.length) != piece.view())
+            return false;
+        offset += piece.length;
     }
-    m_gapStart = to;
-}
-
-void EditedText::makeRoom()
-{
-    if (m_gap > 0)
-        return;
-    moveGap(size());
-    const qsizetype growth = std::max(smallestGrowth, size() / growthShare);
-    m_buffer.resize(m_buffer.size() + growth);
-    m_gap = growth;
+    return true;
 }
 
 void EditedText::replace(qsizetype from, qsizetype removed, QStringView inserted)
 {
-    moveGap(from);
-    m_gap += removed; // the removed units now lie at the gap's start
-    if (inserted.size() > m_gap) {
-        const qsizetype growth = inserted.size() - m_gap + std::max(smallestGrowth, size() / growthShare);
-        const qsizetype tail = m_buffer.size() - m_gapStart - m_gap;
-        m_buffer.resize(m_buffer.size() + growth);
-        QChar* units = m_buffer.data();
-        const qsizetype tailStart = m_buffer.size() - tail;
-        std::memmove(units + tailStart, units + tailStart - growth, tail * sizeof(QChar));
-        m_gap += growth;
-    }
+    if (removed > 0)
+        remove(place(from), from, removed);
     if (!inserted.isEmpty())
-        std::memcpy(m_buffer.data() + m_gapStart, inserted.data(), inserted.size() * sizeof(QChar));
-    m_gapStart += inserted.size();
-    m_gap -= inserted.size();
+        insert(place(from), from, inserted);
+    if (m_pieces.size() > mostPieces)
+        text();
+}
+
+void EditedText::remove(Place at, qsizetype from, qsizetype removed)
+{
+    qsizetype index = at.index;
+    qsizetype left = removed;
+    const qsizetype offset = from - at.start;
+    if (offset > 0) {
+        // The piece keeps its head; a tail past what is removed becomes a piece of its own.
+        const Piece piece = m_pieces.at(index);
+        const qsizetype taken = std::min(left, piece.length - offset);
+        if (offset + taken < piece.length)
+            m_pieces.insert(index + 1, {piece.owner, piece.from + offset + taken, piece.length - offset - taken});
+        m_pieces[index].length = offset;
+        left -= taken;
+        ++index;
+    }
+    qsizetype end = index;
+    while (left > 0 && left >= m_pieces.at(end).length)
+        left -= m_pieces.at(end++).length;
+    m_pieces.remove(index, end - index);
+    if (left > 0) {
+        m_pieces[index].from += left;
+        m_pieces[index].length -= left;
+    }
+    m_size -= removed;
+    m_last = {index, from};
+}
+
+void EditedText::insert(Place at, qsizetype position, QStringView inserted)
+{
+    const qsizetype offset = position - at.start;
+    if (offset == 0 && at.index > 0) {
+        // Typing on: the units go on at the end of the string the last ones went to. Its
+        // units stay as they were for whoever shares it: the string is then copied first.
+        const Piece& before = m_pieces.at(at.index - 1);
+        if (before.from + before.length == before.owner.size()
+            && before.owner.size() + inserted.size() <= typedStringLength) {
+            Piece& grown = m_pieces[at.index - 1];
+            grown.owner.append(inserted);
+            grown.length += inserted.size();
+            m_size += inserted.size();
+            m_last = {at.index - 1, at.start - grown.length + inserted.size()};
+            return;
+        }
+    }
+    QString owner;
+    owner.reserve(std::max<qsizetype>(inserted.size(), 64));
+    owner.append(inserted);
+    qsizetype index = at.index;
+    if (offset > 0) {
+        const Piece piece = m_pieces.at(index);
+        m_pieces[index].length = offset;
+        m_pieces.insert(index + 1, {piece.owner, piece.from + offset, piece.length - offset});
+        ++index;
+    }
+    m_pieces.insert(index, {std::move(owner), 0, inserted.size()});
+    m_size += inserted.size();
+    m_last = {index, position};
 }
 
 TextStretch EditedText::around(const Change& change) const

@@ -2,6 +2,7 @@
 
 #include "app/preview/PositionMap.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -13,35 +14,45 @@ namespace quon {
 // break; here each untouched break stays as it was read, and a break typed or
 // pasted becomes LF, or CR LF in a text whose breaks are CR LF.
 //
-// The units sit in one buffer with a gap at the last edit, so an edit moves only
-// the units between it and the one before, never the whole text.
+// The text is a list of pieces of strings that are never changed in place: the
+// text as read stays shared with the string it came from, and an edit splits or
+// trims the pieces around it, so no edit copies or moves the rest of the text,
+// however long, the first one included (only edits in thousands of places join
+// it into one piece again).
 class EditedText {
 public:
+    // Units `from` to `from` + `length` of `owner`.
+    struct Piece {
+        QString owner;
+        qsizetype from = 0;
+        qsizetype length = 0;
+
+        QStringView view() const { return QStringView(owner).sliced(from, length); }
+    };
+
+    // The units as they lie, shared without a copy; the pieces' strings are never
+    // changed, so a worker may read them while editing goes on.
+    struct Units {
+        QList<Piece> pieces;
+        qsizetype length = 0;
+
+        // A whole text in one piece.
+        static Units of(QString text);
+        qsizetype size() const { return length; }
+        // The text in one string: the string it lies in when that holds it whole, else a copy.
+        QString joined() const;
+    };
+    Units units() const { return {m_pieces, m_size}; }
+
     EditedText() = default;
     explicit EditedText(QString text, bool crlf = false);
     // With the position map of `text` made beforehand.
     EditedText(QString text, PositionMap positions, bool crlf);
 
-    // The units as they lie, shared without a copy: the text is before() and then
-    // after(). The next edit copies the units first if the share still holds them,
-    // so the share keeps the text as it was; a worker may read it meanwhile.
-    struct Units {
-        QString buffer;
-        qsizetype gapStart = 0;
-        qsizetype gap = 0;
-
-        // A whole text, with no gap.
-        static Units of(QString text);
-        QStringView before() const { return QStringView(buffer).first(gapStart); }
-        QStringView after() const { return QStringView(buffer).sliced(gapStart + gap); }
-        qsizetype size() const { return buffer.size() - gap; }
-    };
-    Units units() const { return {m_buffer, m_gapStart, m_gap}; }
-
-    // The whole text in one piece. Closes the gap, which moves the units after it:
-    // for searching, not for every keystroke.
+    // The whole text in one piece; after edits it is joined, once, into one new
+    // string: for saving and searching, not for every keystroke.
     const QString& text() const;
-    qsizetype size() const { return m_buffer.size() - m_gap; }
+    qsizetype size() const { return m_size; }
     QChar at(qsizetype position) const;
     QString mid(qsizetype from, qsizetype length) const;
     // Appends the units of mid(from, length) to `units`, with no string in between.
@@ -51,10 +62,6 @@ public:
     bool crlf() const { return m_crlf; }
     // How a break typed from now on is written; the text stays as it is.
     void setCrlf(bool crlf) { m_crlf = crlf; }
-    // Opens the gap at the end before the first edit: the copy of a long text that
-    // takes (its units are shared with the string it was made from) is made while
-    // editing starts, not on the first key.
-    void makeRoom();
 
     // A change of the text: `removed` units at `from` gave way to `inserted` units.
     struct Change {
@@ -73,16 +80,24 @@ public:
     TextStretch around(const Change& change) const;
 
 private:
+    // The piece that holds `position` and where it starts; a position between two
+    // pieces is in the later one, the end of the text past the last.
+    struct Place {
+        qsizetype index = 0;
+        qsizetype start = 0;
+    };
+    Place place(qsizetype position) const;
     void replace(qsizetype from, qsizetype removed, QStringView inserted);
-    void moveGap(qsizetype to) const;
-    QStringView before() const { return QStringView(m_buffer.constData(), m_gapStart); }
-    QStringView after() const;
+    // Takes out the units [from, from + removed), which lie from the piece at `at` on.
+    void remove(Place at, qsizetype from, qsizetype removed);
+    void insert(Place at, qsizetype position, QStringView inserted);
 
-    // The text's units with `m_gap` unused ones at `m_gapStart`; closing the gap for
-    // text() changes no unit of the text, so these may move in a const call.
-    mutable QString m_buffer;
-    mutable qsizetype m_gapStart = 0;
-    mutable qsizetype m_gap = 0;
+    // Never an empty piece. Joining the text for text() changes no unit of it, so
+    // the pieces may be joined in a const call.
+    mutable QList<Piece> m_pieces;
+    qsizetype m_size = 0;
+    // Where the last look-up ended: typing in one place finds its piece at once.
+    mutable Place m_last;
     PositionMap m_positions;
     bool m_crlf = false;
 };

@@ -230,7 +230,6 @@ QCoro::Task<Outcome<PreviewEditor::SaveResult>> PreviewEditor::save(bool overwri
     emit changed();
     // What is saved is shared, never copied here: a long text is encoded on the worker.
     EditedText::Units text = m_mode == Mode::text ? units() : EditedText::Units();
-    const bool live = liveText && liveText();
     const QByteArray bytes = m_bytes;
     if (!overwriting && m_remote && !m_fingerprint) {
         finished();
@@ -251,7 +250,7 @@ QCoro::Task<Outcome<PreviewEditor::SaveResult>> PreviewEditor::save(bool overwri
             co_return Result {SaveResult::conflict, {}};
         }
     }
-    const QFuture<Outcome<QString>> writing = outcomeOf(write(std::move(text), live, bytes));
+    const QFuture<Outcome<QString>> writing = outcomeOf(write(std::move(text), bytes));
     const Outcome<QString> wrote = co_await writing;
     if (!wrote.succeeded()) {
         finished();
@@ -352,14 +351,13 @@ QFuture<std::optional<FileFingerprint>> PreviewEditor::currentFingerprint() cons
         [](const FileFingerprint& now) { return std::optional(now); });
 }
 
-QFuture<QString> PreviewEditor::write(EditedText::Units text, bool live, QByteArray bytes) const
+QFuture<QString> PreviewEditor::write(EditedText::Units text, QByteArray bytes) const
 {
     const bool hex = m_mode == Mode::hex;
     LocalFileWriter::Contents contents = hex ? LocalFileWriter::Contents(std::move(bytes)) : contentsOf(text);
-    return inBackground([contents = std::move(contents), text = std::move(text), hex, writer = writer,
-                            remote = m_remote, path = m_path, live]() mutable {
-        // Held by the call, not the job: the view's units are no longer shared once it returns or
-        // throws, so the next key typed does not copy them.
+    return inBackground([contents = std::move(contents), text = std::move(text), writer = writer, remote = m_remote,
+                            path = m_path]() mutable {
+        // Held by the call, not the job: the units go once it returns or throws.
         const LocalFileWriter::Contents written = std::move(contents);
         const EditedText::Units units = std::move(text);
         if (remote) {
@@ -369,12 +367,7 @@ QFuture<QString> PreviewEditor::write(EditedText::Units text, bool live, QByteAr
         } else {
             writer(written, path);
         }
-        // A text the view edits is copied: the next key typed would otherwise copy it.
-        if (hex || !live)
-            return units.buffer;
-        QString saved;
-        saved.reserve(units.size());
-        return saved.append(units.before()).append(units.after());
+        return units.joined();
     });
 }
 

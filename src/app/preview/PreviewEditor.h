@@ -145,9 +145,8 @@ private:
     EditedText::Units units() const;
     // The bytes of `text`, made as they are written.
     LocalFileWriter::Contents contentsOf(EditedText::Units text) const;
-    // Encodes and writes `text` (or, for hex, `bytes`) on a worker: the text now saved, in a string
-    // of its own when `text` is the units the view edits.
-    QFuture<QString> write(EditedText::Units text, bool live, QByteArray bytes) const;
+    // Encodes and writes `text` (or, for hex, `bytes`) on a worker: the text now saved, in one string.
+    QFuture<QString> write(EditedText::Units text, QByteArray bytes) const;
     QFuture<BoundedRead> readAgain() const;
 
     const QString m_key;

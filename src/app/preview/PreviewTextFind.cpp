@@ -93,9 +93,10 @@ void PreviewTextFind::runSearch(bool select)
             m_stop.reset();
             searched(watcher->result(), select);
         });
-    watcher->setFuture(inBackground([text = m_view->text(), options = *m_options, stop]() -> Outcome {
+    // An edited text is joined on the worker: the pieces stay as they are while typing goes on.
+    watcher->setFuture(inBackground([units = m_view->edited().units(), options = *m_options, stop]() -> Outcome {
         try {
-            return options.matches(text, TextSearch::matchLimit, [&stop] { return stop->load(); });
+            return options.matches(units.joined(), TextSearch::matchLimit, [&stop] { return stop->load(); });
         } catch (const TextSearch::Failure& failure) {
             return failure.kind;
         }
@@ -191,7 +192,7 @@ void PreviewTextFind::markMatches(bool changed)
     QList<QTextEdit::ExtraSelection> marks;
     marks.reserve(range.second - range.first);
     const PositionMap& positions = m_view->positions();
-    const qsizetype textEnd = m_view->text().size();
+    const qsizetype textEnd = m_view->edited().size();
     for (qsizetype i = range.first; i < range.second; ++i) {
         if (m_matches[i].location + m_matches[i].length > textEnd)
             continue; // found before an edit shortened the text

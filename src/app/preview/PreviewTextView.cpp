@@ -53,8 +53,6 @@ void PreviewTextView::setText(const QString& given)
 {
     const QString text = given; // `given` may be this view's own text, replaced here
     m_text = EditedText(text, m_text.crlf());
-    if (m_editable)
-        m_text.makeRoom();
     m_settingText = true;
     {
         // The document is rebuilt in steps: nothing that follows the view's painting
@@ -108,8 +106,6 @@ void PreviewTextView::setEditable(bool editable, bool crlf)
     setTextInteractionFlags(
         editable ? Qt::TextEditorInteraction : Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_text.setCrlf(crlf);
-    if (editable)
-        m_text.makeRoom();
 }
 
 void PreviewTextView::documentChanged(int position, int removed, int added)

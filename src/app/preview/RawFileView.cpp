@@ -151,7 +151,7 @@ void RawFileView::prepare(const QString& text, const Value& value, bool read)
                 *value.path, RawFileText::firstLine(text), PreviewChoice::Grammars::current().table());
     }
     if (m_language)
-        colour(text, *m_language);
+        colour(EditedText::Units::of(text), *m_language);
     // The text in view already stays, and with it the caret and the scrolled place.
     const bool same = m_textView->edited().equals(text) && !m_textView->document()->isEmpty();
     if (!read || same) {
@@ -187,15 +187,17 @@ void RawFileView::shown(const Value& value, bool whole)
     m_find->update(value.search, value.searchOptions, value.searchStep, true);
 }
 
-void RawFileView::colour(const QString& text, const QString& language)
+void RawFileView::colour(EditedText::Units units, const QString& language)
 {
     stopColouring();
     m_movedSinceColouring = {};
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stopColouring = stop;
-    // At low priority: the keys typed while a long text is coloured come first.
-    m_colouring.setFuture(atLowPriority(
-        [text, language, stop] { return Highlighter::highlight(text, language, [stop] { return stop->load(); }); }));
+    // At low priority: the keys typed while a long text is coloured come first. An
+    // edited text is joined there, not here: its pieces stay as they are while typing goes on.
+    m_colouring.setFuture(atLowPriority([units = std::move(units), language, stop] {
+        return Highlighter::highlight(units.joined(), language, [stop] { return stop->load(); });
+    }));
 }
 
 void RawFileView::showColours()
@@ -207,7 +209,6 @@ void RawFileView::showColours()
 
 void RawFileView::stopColouring()
 {
-    m_snapshot.stop();
     if (m_stopColouring)
         m_stopColouring->store(true);
     m_colouring.cancel();
@@ -308,8 +309,6 @@ void RawFileView::release()
 // go until the text is coloured again, those after it move with the text.
 void RawFileView::edited(const EditedText::Change& change)
 {
-    // A copy under way would mix the text before the edit with the text after it.
-    m_snapshot.stop();
     m_moved.edited(change);
     m_movedSinceColouring.edited(change);
     const PositionMap& positions = m_textView->positions();
@@ -326,9 +325,8 @@ void RawFileView::recolour()
 {
     if (!m_language || !m_editor)
         return;
-    // The worker gets a copy: the edited text keeps its gap where typing goes on.
     m_coloured = false;
-    m_snapshot.start(m_textView->edited(), [this](const QString& text) { colour(text, *m_language); });
+    colour(m_textView->edited().units(), *m_language);
 }
 
 // Typing starts where the reader looks: a caret scrolled out of sight moves to the first line in view.

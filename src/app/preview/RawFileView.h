@@ -4,7 +4,6 @@
 #include "app/preview/PreviewDocument.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/preview/PreviewZoom.h"
-#include "app/preview/TextSnapshot.h"
 #include "app/settings/PreviewChoice.h"
 #include "syntax/Highlighter.h"
 
@@ -79,7 +78,7 @@ private:
     void prepare(const QString& text, const Value& value, bool read);
     // The view holds the text prepared last, or its head.
     void shown(const Value& value, bool whole);
-    void colour(const QString& text, const QString& language);
+    void colour(EditedText::Units units, const QString& language);
     void showColours();
     void stopColouring();
     void applyColours();
@@ -119,8 +118,6 @@ private:
     EditedSpans m_movedSinceColouring;
     QPointer<PreviewEditor> m_editor;
     QTimer m_recolour;
-    // The edited text copied for the colouring worker, a slice per turn.
-    TextSnapshot m_snapshot;
     int m_colourPass = 0;
     Value m_pending;
 };

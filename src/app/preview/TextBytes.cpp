@@ -80,7 +80,8 @@ void TextBytes::pieces(const std::function<void(QByteArrayView piece)>& sink) co
 {
     Encoding bytes(m_encoding, sink);
     QChar previous;
-    for (const QStringView piece : {m_text.before(), m_text.after()}) {
+    for (const EditedText::Piece& units : m_text.pieces) {
+        const QStringView piece = units.view();
         if (!m_crlf) {
             bytes.append(piece);
             continue;

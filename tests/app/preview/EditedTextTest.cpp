@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The edited text read unit by unit, through both halves of its buffer, and as one piece.
+// The edited text read unit by unit, piece by piece, and as one string.
 void expectText(const EditedText& edited, const QString& expected, const std::string& what)
 {
     ASSERT_EQ(edited.size(), expected.size()) << what;
@@ -35,9 +35,9 @@ struct Edit {
 
 } // namespace
 
-// Edits right before, at and after the gap the last one left, across it, at both
-// ends of the text, and large enough to grow the buffer, each against a plain string.
-TEST(EditedText, EditsAroundTheGapKeepEveryOtherUnit)
+// Edits right before, at and after the last one, across the pieces edits left,
+// at both ends of the text, and large ones, each against a plain string.
+TEST(EditedText, EditsAnywhereKeepEveryOtherUnit)
 {
     const QString digits = u"0123456789abcdefghij"_s;
     const QString pasted(300'000, u'p');
@@ -47,47 +47,63 @@ TEST(EditedText, EditsAroundTheGapKeepEveryOtherUnit)
     } cases[] = {
         {"typing on", {{5, 0, u"a"_s}, {6, 0, u"b"_s}, {7, 0, u"c"_s}}},
         {"typing before the last key", {{5, 0, u"a"_s}, {5, 0, u"b"_s}, {5, 0, u"c"_s}}},
-        {"deleting before and after the gap", {{5, 0, u"a"_s}, {5, 1, {}}, {5, 1, {}}, {4, 1, {}}}},
-        {"replacing across the gap", {{10, 0, u"xyz"_s}, {8, 7, u"Q"_s}}},
+        {"deleting before and after the last key", {{5, 0, u"a"_s}, {5, 1, {}}, {5, 1, {}}, {4, 1, {}}}},
+        {"replacing across pieces", {{10, 0, u"xyz"_s}, {8, 7, u"Q"_s}}},
+        {"deleting inside one piece", {{12, 3, {}}, {3, 0, u"k"_s}, {13, 2, {}}}},
         {"back and forth", {{18, 0, u"a"_s}, {2, 0, u"b"_s}, {19, 1, u"c"_s}, {0, 0, u"d"_s}, {22, 0, u"e"_s}}},
-        {"both ends", {{0, 0, u"<"_s}, {21, 0, u">"_s}, {0, 1, {}}, {20, 1, {}}}},
+        {"both ends", {{0, 0, u"<"_s}, {21, 0, u">"_s}, {22, 0, u"!"_s}, {0, 1, {}}, {21, 1, {}}}},
         {"emptied and filled", {{3, 0, u"x"_s}, {0, 21, {}}, {0, 0, u"new"_s}, {1, 1, u"E"_s}}},
         {"a large paste", {{10, 0, pasted}, {10, 0, u"s"_s}, {300'011, 0, u"e"_s}, {5, 300'000, {}}}},
     };
-    // Each with and without the room for typing opened before the first edit.
-    for (const bool roomFirst : {false, true})
-        for (const auto& c : cases) {
-            const std::string name = std::string(c.name) + (roomFirst ? ", room first" : "");
-            EditedText edited(digits);
-            if (roomFirst)
-                edited.makeRoom();
-            QString expected = digits;
-            for (const Edit& edit : c.edits) {
-                const std::optional<EditedText::Change> change = edited.apply(edit.position, edit.removed, edit.added);
-                ASSERT_TRUE(change) << name;
-                expected.replace(edit.position, edit.removed, edit.added);
-                ASSERT_EQ(edited.size(), expected.size()) << name;
-                EXPECT_TRUE(edited.equals(expected)) << name;
-                EXPECT_EQ(edited.mid(0, edited.size()), expected) << name;
-            }
-            expectText(edited, expected, name);
-            EXPECT_EQ(digits, u"0123456789abcdefghij"_s) << "the string the text was made from stays; " << name;
+    for (const auto& c : cases) {
+        EditedText edited(digits);
+        QString expected = digits;
+        for (const Edit& edit : c.edits) {
+            const std::optional<EditedText::Change> change = edited.apply(edit.position, edit.removed, edit.added);
+            ASSERT_TRUE(change) << c.name;
+            expected.replace(edit.position, edit.removed, edit.added);
+            ASSERT_EQ(edited.size(), expected.size()) << c.name;
+            EXPECT_TRUE(edited.equals(expected)) << c.name;
+            EXPECT_EQ(edited.mid(0, edited.size()), expected) << c.name;
         }
+        expectText(edited, expected, c.name);
+        EXPECT_EQ(digits, u"0123456789abcdefghij"_s) << "the string the text was made from stays; " << c.name;
+    }
 }
 
-// The text handed out in one piece stays as it was while editing goes on, and
-// editing after it picks up where the text was laid out.
+// Edits in more places than the text keeps pieces for: it becomes one piece again and edits go on.
+TEST(EditedText, EditsInVeryManyPlacesKeepTheText)
+{
+    QString expected(40'000, u'.');
+    EditedText edited(expected);
+    for (qsizetype at = expected.size(); at > 0; at -= 2) {
+        edited.apply(at, 0, u"x"_s);
+        expected.insert(at, u'x');
+    }
+    edited.apply(7, 3, u"yz"_s);
+    expected.replace(7, 3, u"yz"_s);
+    expectText(edited, expected, "after 20,000 places");
+}
+
+// The text handed out, in one piece or as its units, stays as it was while editing
+// goes on, typing on in the same place and at the end included, and editing after
+// it picks up where the text was joined.
 TEST(EditedText, TheTextHandedOutKeepsItsUnits)
 {
     EditedText edited(u"first\nsecond\n"_s);
     edited.apply(6, 0, u"A"_s);
+    const EditedText::Units shared = edited.units();
+    edited.apply(7, 0, u"a"_s);
+    edited.apply(15, 0, u"z"_s);
+    EXPECT_EQ(shared.joined(), u"first\nAsecond\n"_s);
+    edited.apply(7, 1, {});
     const QString saved = edited.text();
     edited.apply(7, 0, u"B"_s);
     edited.apply(0, 1, {});
-    EXPECT_EQ(saved, u"first\nAsecond\n"_s);
-    expectText(edited, u"irst\nABsecond\n"_s, "after the copy");
-    EXPECT_FALSE(edited.equals(u"irst\nABsecond\r"_s));
-    EXPECT_FALSE(edited.equals(u"irst\nABsecond"_s));
+    EXPECT_EQ(saved, u"first\nAsecond\nz"_s);
+    expectText(edited, u"irst\nABsecond\nz"_s, "after the copy");
+    EXPECT_FALSE(edited.equals(u"irst\nABsecond\nZ"_s));
+    EXPECT_FALSE(edited.equals(u"irst\nABsecond\n"_s));
 }
 
 // Random edits of a text with every kind of break: the text, its CR LF pairs and

@@ -10,10 +10,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// `before` and `after` around a gap of junk units, as an edited text holds them.
-EditedText::Units withGap(const QString& before, const QString& after)
+// `before` and `after` as two pieces of strings that hold other units around them, as an edited text holds them.
+EditedText::Units inPieces(const QString& before, const QString& after)
 {
-    return {before + QString(7, u'#') + after, before.size(), 7};
+    const QString junk(7, u'#');
+    return {{{junk + before + junk, junk.size(), before.size()}, {after + junk, 0, after.size()}},
+        before.size() + after.size()};
 }
 
 // The pieces of the bytes `text` is saved as, each checked against the count of them all.
@@ -54,7 +56,7 @@ TEST_P(TextBytesCases, SavedAsTheWholeTextWouldBe)
 {
     const BytesCase& c = GetParam();
     qsizetype largest = 0;
-    const QByteArray bytes = bytesOf(withGap(c.before, c.after), c.encoding, c.crlf, &largest);
+    const QByteArray bytes = bytesOf(inPieces(c.before, c.after), c.encoding, c.crlf, &largest);
     EXPECT_EQ(bytes, expected(c.before + c.after, c.encoding, c.crlf));
     // A long text goes out in pieces, never held as bytes whole.
     EXPECT_LE(largest, 4 << 20);
@@ -72,10 +74,10 @@ QString longText()
 INSTANTIATE_TEST_SUITE_P(Texts, TextBytesCases,
     testing::Values(BytesCase {"utf8", u"h\u00e9llo\n"_s, u"w\u00f6rld"_s, QStringConverter::Utf8, false},
         BytesCase {"latin1", u"caf\u00e9\n"_s, u"na\u00efve\n"_s, QStringConverter::Latin1, false},
-        // The CR before the gap and the LF after it are one break.
-        BytesCase {"crlfAcrossTheGap", u"one\r"_s, u"\ntwo\nthree\r\n"_s, QStringConverter::Utf8, true},
+        // The CR ending a piece and the LF starting the next are one break.
+        BytesCase {"crlfAcrossPieces", u"one\r"_s, u"\ntwo\nthree\r\n"_s, QStringConverter::Utf8, true},
         BytesCase {"crlfTypedFirst", {}, u"\nx\r\r\n\n"_s, QStringConverter::Utf8, true},
-        BytesCase {"pairAcrossTheGap", u"a\xD83D"_s,
+        BytesCase {"pairAcrossPieces", u"a\xD83D"_s,
             u"\xDE00"
             "b"_s,
             QStringConverter::Utf8, false},
@@ -96,7 +98,7 @@ TEST(TextBytes, AUnitTheEncodingCannotHoldRefusesTheSave)
     };
     for (const auto& c : cases) {
         try {
-            bytesOf(withGap(c.before, c.after), c.encoding, false);
+            bytesOf(inPieces(c.before, c.after), c.encoding, false);
             ADD_FAILURE() << "encoded " << c.before.toStdString();
         } catch (const PreviewEditor::Failure& failure) {
             EXPECT_EQ(failure.kind(), PreviewEditor::Failure::Kind::unwritable);
