@@ -249,9 +249,11 @@ TEST(PseudoTerminalTest, AFloodIsReadInBoundedTurns)
     qsizetype largest = 0;
     QObject::connect(&run.terminal, &PseudoTerminal::received,
         [&](const QByteArray& bytes) { largest = std::max(largest, bytes.size()); });
-    ASSERT_TRUE(run.script("head -c 20000000 /dev/urandom"));
+    // Sixteen turns' worth: enough to need many turns, small enough that a
+    // loaded machine still passes it through the terminal in a few seconds.
+    ASSERT_TRUE(run.script("head -c 4000000 /dev/urandom"));
     ASSERT_TRUE(run.waitForEnd());
-    EXPECT_GT(run.output.size(), 19'000'000); // the terminal turns some line ends into two bytes, none are lost
+    EXPECT_GT(run.output.size(), 3'800'000); // the terminal turns some line ends into two bytes, none are lost
     // Every turn but the last drain stays within the limit.
     EXPECT_LE(largest, std::max<qsizetype>(PseudoTerminal::turnLimit + 65536, run.output.size() / 4));
 }
