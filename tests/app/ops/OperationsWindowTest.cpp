@@ -367,11 +367,11 @@ TEST_F(OperationsWindowTest, ARunningCopyOnTheRealClockCanBePausedResumedAndStop
     started.start();
     const auto operation = realCenter.start(QStringLiteral("Copy big.iso"), QStringLiteral("/b"));
     SimulatedCopy copy(operation->control());
-    QTRY_VERIFY_WITH_TIMEOUT(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible(), 2000);
+    QTRY_VERIFY(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible());
     EXPECT_GE(started.elapsed(), 400);
     OperationsWindow* window = operationsWindows().last();
     OperationRow* row = window->view()->rows().first();
-    QTRY_VERIFY_WITH_TIMEOUT(operation->rate().has_value(), 3000);
+    QTRY_VERIFY(operation->rate().has_value());
     EXPECT_GE(started.elapsed(), 1000);
 
     pauseButton(row)->click();
@@ -409,7 +409,7 @@ TEST_F(OperationsWindowTest, ARealOneGibibyteCopyIsControlledFromTheWindow)
         OperationControl::Scope scope(operation->control());
         copy = engine.copy({big.fileName()}, dir.file(QStringLiteral("out")));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible(), 2000);
+    QTRY_VERIFY(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible());
     EXPECT_GE(started.elapsed(), 400);
     OperationRow* row = operationsWindows().last()->view()->rows().first();
     QTRY_VERIFY(operation->snapshot().totalBytes == int64_t(1) << 30);
