@@ -377,7 +377,8 @@ TEST_F(OperationsWindowTest, ARunningCopyOnTheRealClockCanBePausedResumedAndStop
     const int64_t whilePaused = heldWithinOneStep([&] { return copy.m_written.load(); }, SimulatedCopy::step);
     EXPECT_EQ(operation->rate(), std::nullopt);
     pauseButton(row)->click();
-    QTRY_VERIFY(copy.m_written > whilePaused);
+    // Beyond the step that may have landed late: the copy goes on.
+    QTRY_VERIFY(copy.m_written > whilePaused + SimulatedCopy::step);
 
     stopButton(row)->click();
     QTRY_VERIFY(copy.m_stopped);
