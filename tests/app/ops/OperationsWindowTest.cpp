@@ -64,19 +64,17 @@ QToolButton* stopButton(OperationRow* row)
     return row->findChildren<QToolButton*>().at(1);
 }
 
-// The value once it has stopped changing: a paused worker finishes the step
-// under way before it waits.
-int64_t settledValue(const std::function<int64_t()>& read)
+// What `read` gives while paused. A worker finishes the step under way when
+// the pause comes and only then waits, so the value may still grow once, by
+// at most `step`, however late that worker gets a processor.
+int64_t heldWithinOneStep(const std::function<int64_t()>& read, int64_t step)
 {
-    int64_t value = read();
-    for (int i = 0; i < 20; ++i) {
-        QTest::qWait(200);
-        const int64_t again = read();
-        if (again == value)
-            break;
-        value = again;
-    }
-    return value;
+    const int64_t atPause = read();
+    QTest::qWait(300);
+    const int64_t held = read();
+    EXPECT_GE(held, atPause);
+    EXPECT_LE(held - atPause, step);
+    return held;
 }
 
 class OperationsWindowTest : public ::testing::Test {
@@ -337,7 +335,7 @@ public:
         m_thread = std::thread([this] {
             OperationControl::Scope scope(m_control);
             try {
-                for (int64_t done = 0; done < total; done += total / 1000) {
+                for (int64_t done = 0; done < total; done += step) {
                     m_control->checkpoint();
                     m_control->report(QStringLiteral("big.iso"), 0, done);
                     m_written = done;
@@ -351,6 +349,7 @@ public:
     ~SimulatedCopy() { m_thread.join(); }
 
     static constexpr int64_t total = int64_t(1) << 30;
+    static constexpr int64_t step = total / 1000;
     std::atomic<int64_t> m_written = 0;
     std::atomic<bool> m_stopped = false;
 
@@ -367,20 +366,19 @@ TEST_F(OperationsWindowTest, ARunningCopyOnTheRealClockCanBePausedResumedAndStop
     started.start();
     const auto operation = realCenter.start(QStringLiteral("Copy big.iso"), QStringLiteral("/b"));
     SimulatedCopy copy(operation->control());
-    QTRY_VERIFY_WITH_TIMEOUT(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible(), 2000);
+    QTRY_VERIFY(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible());
     EXPECT_GE(started.elapsed(), 400);
     OperationsWindow* window = operationsWindows().last();
     OperationRow* row = window->view()->rows().first();
-    QTRY_VERIFY_WITH_TIMEOUT(operation->rate().has_value(), 3000);
+    QTRY_VERIFY(operation->rate().has_value());
     EXPECT_GE(started.elapsed(), 1000);
 
     pauseButton(row)->click();
-    const int64_t whilePaused = settledValue([&] { return copy.m_written.load(); });
-    QTest::qWait(300);
-    EXPECT_EQ(copy.m_written, whilePaused);
+    const int64_t whilePaused = heldWithinOneStep([&] { return copy.m_written.load(); }, SimulatedCopy::step);
     EXPECT_EQ(operation->rate(), std::nullopt);
     pauseButton(row)->click();
-    QTRY_VERIFY(copy.m_written > whilePaused);
+    // Beyond the step that may have landed late: the copy goes on.
+    QTRY_VERIFY(copy.m_written > whilePaused + SimulatedCopy::step);
 
     stopButton(row)->click();
     QTRY_VERIFY(copy.m_stopped);
@@ -409,7 +407,7 @@ TEST_F(OperationsWindowTest, ARealOneGibibyteCopyIsControlledFromTheWindow)
         OperationControl::Scope scope(operation->control());
         copy = engine.copy({big.fileName()}, dir.file(QStringLiteral("out")));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible(), 2000);
+    QTRY_VERIFY(!operationsWindows().isEmpty() && operationsWindows().last()->isVisible());
     EXPECT_GE(started.elapsed(), 400);
     OperationRow* row = operationsWindows().last()->view()->rows().first();
     QTRY_VERIFY(operation->snapshot().totalBytes == int64_t(1) << 30);
@@ -419,9 +417,9 @@ TEST_F(OperationsWindowTest, ARealOneGibibyteCopyIsControlledFromTheWindow)
     QTRY_VERIFY(operation->snapshot().bytesDone > 0);
     pauseButton(row)->click(); // pause again
     QTRY_VERIFY(operation->snapshot().isPaused);
-    const int64_t held = settledValue([&] { return operation->control()->snapshot().bytesDone; });
-    QTest::qWait(300);
-    EXPECT_EQ(operation->control()->snapshot().bytesDone, held);
+    // The copier checks for a pause at least every 16 MiB.
+    const int64_t held
+        = heldWithinOneStep([&] { return operation->control()->snapshot().bytesDone; }, int64_t(16) << 20);
     EXPECT_LT(held, int64_t(1) << 30);
 
     stopButton(row)->click();

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -222,6 +223,14 @@ int parseThreads()
     return count;
 }
 
+// Milliseconds of processor time of every thread of this process, ended ones included.
+qint64 processorTimeUsed()
+{
+    timespec used {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1'000'000;
+}
+
 TEST(DataTreeView, StopsTheParseOfAFilePassedOver)
 {
     test::TempDir dir;
@@ -230,12 +239,17 @@ TEST(DataTreeView, StopsTheParseOfAFilePassedOver)
     TreeHost host;
     host.show(dir.write(u"big.json"_qs, big), u"json"_qs);
     ASSERT_TRUE(test::eventually([] { return parseThreads() == 1; }));
+    const qint64 before = processorTimeUsed();
     host.show(dir.write(u"small.json"_qs, "[1]"), u"json"_qs);
     EXPECT_EQ(host.view->model()->rowCount(), 0);
     ASSERT_TRUE(host.loaded());
     EXPECT_EQ(host.rows(), (QStringList {u" | [ 1 item ]"_qs, u"  [0] | 1"_qs}));
-    // The passed-over parse would take seconds; stopped, its thread ends at once.
-    EXPECT_TRUE(test::eventually([] { return parseThreads() == 0; }, std::chrono::milliseconds(1000)));
+    EXPECT_TRUE(test::eventually([] { return parseThreads() == 0; }));
+    // The passed-over parse would go on for about a second of processor time
+    // (a Debug build); stopped, its thread ends at once and all this takes
+    // 100-200 ms. Processor time, unlike the clock, does not grow while a
+    // loaded machine keeps the thread waiting.
+    EXPECT_LT(processorTimeUsed() - before, 500);
 }
 
 // Counts the times a file is opened, through inotify.

@@ -164,7 +164,7 @@ TEST(PreviewTextFind, EditsAreSearchedAgainOnceTypingPausesWithoutMovingTheSelec
     host.text()->setTextCursor(end);
     QTest::keyClicks(host.text(), u" one"_s);
     EXPECT_EQ(host.search.count(), 2); // not yet
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.search.count() == 3; }, 2'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.search.count() == 3; }));
     EXPECT_EQ(host.selection(), (Range {15, 0}));
     EXPECT_EQ(host.state(), u"3"_s);
 
@@ -173,7 +173,7 @@ TEST(PreviewTextFind, EditsAreSearchedAgainOnceTypingPausesWithoutMovingTheSelec
     QTest::keyClick(host.text(), Qt::Key_Delete);
     QApplication::processEvents();
     EXPECT_TRUE(host.text()->extraSelections().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.search.count() == 0; }, 2'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.search.count() == 0; }));
 }
 
 TEST(PreviewTextFind, MarksScreenshot)

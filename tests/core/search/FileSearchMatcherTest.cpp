@@ -6,7 +6,6 @@
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -79,10 +78,7 @@ TEST(FileSearchMatcher, MatchesNamesInEveryMode)
     };
     for (const NameCase& c : cases) {
         const FileSearchMatcher matcher(named(QString::fromUtf8(c.pattern), c.mode, c.caseSensitive));
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(matcher.matchesName(c.name), c.matches) << c.pattern << " on " << c.name.toStdString();
-        EXPECT_LT(clock.elapsed(), 2000) << c.pattern;
     }
 }
 
@@ -225,10 +221,8 @@ TEST(FileSearchMatcher, NeverReadsWhatIsNotARegularFile)
     const FileSearchMatcher matcher(containing(u"a"_s));
     for (const QString& path : {fifo, u"/dev/zero"_s, u"/dev/null"_s, u"/proc/self/status"_s, kernel,
              u"/sys/kernel/mm/transparent_hugepage/enabled"_s}) {
-        QElapsedTimer clock;
-        clock.start();
+        // Read, the kernel's files hold an "a" and the FIFO and /dev/zero never end.
         EXPECT_FALSE(matcher.fileContains(path)) << path.toStdString();
-        EXPECT_LT(clock.elapsed(), 1000) << path.toStdString();
     }
     EXPECT_FALSE(matcher.fileContains(dir.file(u"missing"_s)));
 }

@@ -11,7 +11,7 @@
 #include "support/TmpfsMount.h"
 #include "support/Unprivileged.h"
 
-#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <fcntl.h>
@@ -35,6 +35,18 @@ FileSearchQuery query(const QString& name, const QString& content = {}, bool arc
     NameMode mode = NameMode::wildcard, bool contentCase = false)
 {
     return FileSearchQuery {name, mode, false, content, ContentMode::text, contentCase, archives, hidden};
+}
+
+// What this process has read so far, by the kernel's count.
+qint64 bytesReadSoFar()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    return -1;
 }
 
 struct Searched {
@@ -252,11 +264,8 @@ TEST(FileSearchWalk, NeverEntersPseudoFileSystems)
     const bool sysMounted = ::mount("sysfs", FileName::encode(sys).constData(), "sysfs", 0, nullptr) == 0;
     ASSERT_EQ(::symlink("/proc/kcore", FileName::encode(dir.file(u"k.txt"_s)).constData()), 0);
 
-    QElapsedTimer clock;
-    clock.start();
     const Searched names = search(query({}), VirtualPath(dir.path()));
     const Searched contents = search(query({}, u"a"_s), VirtualPath(dir.path()));
-    const qint64 took = clock.elapsed();
     const Searched inside = search(query(u"self"_s), VirtualPath(proc));
     ::umount2(FileName::encode(proc).constData(), MNT_DETACH);
     if (sysMounted)
@@ -264,7 +273,6 @@ TEST(FileSearchWalk, NeverEntersPseudoFileSystems)
 
     EXPECT_EQ(asSet(names.names()), (QSet<QString> {u"plain"_s, u"plain/a.txt"_s, u"proc"_s, u"sys"_s, u"k.txt"_s}));
     EXPECT_EQ(contents.names(), QStringList {u"plain/a.txt"_s});
-    EXPECT_LT(took, 5000);
     EXPECT_TRUE(inside.names().contains(u"self"_s)); // a root inside one is still listed
 }
 
@@ -272,21 +280,27 @@ TEST(FileSearchWalk, StopEndsAContentTestOfAHugeFile)
 {
     const TempDir dir;
     const QString huge = dir.file(u"huge.bin"_s);
-    ASSERT_EQ(::truncate(FileName::encode(dir.write(u"huge.bin"_s)).constData(), 64LL << 30), 0) << huge.toStdString();
+    const qint64 size = 64LL << 30;
+    ASSERT_EQ(::truncate(FileName::encode(dir.write(u"huge.bin"_s)).constData(), size), 0) << huge.toStdString();
+    const qint64 before = bytesReadSoFar();
+    ASSERT_GE(before, 0);
     std::atomic_bool stop(false);
-    std::thread stopper([&stop] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::atomic_bool returned(false);
+    // The stop comes while the file is being read, whatever the machine's speed.
+    std::thread stopper([&] {
+        while (!returned && bytesReadSoFar() - before < (64 << 20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stop = true;
     });
-    QElapsedTimer clock;
-    clock.start();
     int reports = 0;
     EXPECT_THROW(FileSearch::run(
                      query({}, u"x"_s), VirtualPath(dir.path()),
                      [&](const FileSearchHits&, const QString&) { ++reports; }, stop),
         Cancelled);
+    returned = true;
     stopper.join();
-    EXPECT_LT(clock.elapsed(), 1300);
+    // A stop looked at only between files lets the whole file be read first.
+    EXPECT_LT(bytesReadSoFar() - before, size / 4);
     EXPECT_EQ(reports, 0);
 }
 

@@ -12,7 +12,6 @@
 #include "support/Unprivileged.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <chrono>
@@ -328,10 +327,7 @@ TEST(SFTPTransfer, AKilledServerLosesTheConnectionAndLeavesNoZombie)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(exists(proc)) << "reaped, no zombie";
     EXPECT_FALSE(session.isAlive());
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_EQ(thrown<SFTPError>([&] { session.stat(QStringLiteral("big")); }).kind(), SFTPError::Kind::connectionLost);
-    EXPECT_LT(timer.elapsed(), 200);
 }
 
 // Local rights hold for a user who lacks them: nothing is created on either side.

@@ -3,7 +3,6 @@
 #include "support/Eventually.h"
 #include "support/TempDir.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <limits>
@@ -56,13 +55,11 @@ TEST(ToolRun, OutputLimitKeepsExactlyTheLimit)
 
 TEST(ToolRun, TruncationTerminatesAToolThatWouldRunOn)
 {
-    QElapsedTimer timer;
-    timer.start();
+    // A tool left running would never return; the signal status shows who ended it.
     const ToolOutput output = ToolRun::runBlocking(shell(QStringLiteral("yes")), 1000);
     EXPECT_TRUE(output.truncated);
     EXPECT_EQ(output.output, QString(500, u'y').replace(u'y', QStringLiteral("y\n")));
     EXPECT_EQ(output.status, SIGTERM);
-    EXPECT_LT(timer.elapsed(), 10000);
 }
 
 TEST(ToolRun, OutputAndErrorsInterleaveAndInputIsEmpty)
@@ -105,8 +102,6 @@ TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
         std::stop_source stop;
         if (c.stopFirst)
             stop.request_stop();
-        QElapsedTimer timer;
-        timer.start();
         // The tool marks when it got to the point where it is stopped.
         test::TempDir dir;
         const QString marker = dir.file(QStringLiteral("marker"));
@@ -115,8 +110,8 @@ TEST(ToolRun, CancellingTerminatesTheToolAndReturnsWhatItGathered)
             ASSERT_TRUE(test::eventually([&] { return QFile::exists(marker); })) << c.what;
             stop.request_stop();
         }
+        // A tool the stop missed ends its sleep by itself, with status 0.
         EXPECT_EQ(future.result(), c.expected) << c.what;
-        EXPECT_LT(timer.elapsed(), 10000) << c.what;
     }
 }
 
