@@ -5,6 +5,7 @@
 #include "core/sql/SQLPool.h"
 #include "core/sql/SQLiteFile.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
@@ -90,7 +91,10 @@ SQLResult stepThrough(sqlite3* db, sqlite3_stmt* statement, int rowLimit)
 // so an interrupt reaches a running text yet never a released handle.
 class SQLiteConnection::Handle {
 public:
-    explicit Handle(SqliteDatabase db) : m_db(std::move(db)) { }
+    explicit Handle(SqliteDatabase db) : m_db(std::move(db))
+    {
+        sqlite3_progress_handler(m_db.handle(), progressSteps, &Handle::isClosing, this);
+    }
 
     QList<SQLResult> run(const QString& sql, int rowLimit)
     {
@@ -131,8 +135,13 @@ public:
             sqlite3_interrupt(m_db.handle());
     }
 
+    // Ends a running text first: a close at the program's end or on leaving a
+    // file must not wait for a statement that may never end. The flag also
+    // stops a text that starts stepping only after the interrupt.
     void close()
     {
+        m_closing = true;
+        interrupt();
         const std::lock_guard running(m_runLock);
         SqliteDatabase closing;
         {
@@ -142,6 +151,12 @@ public:
     }
 
 private:
+    // How many steps of SQLite's machine run between two looks at `m_closing`.
+    static constexpr int progressSteps = 1000;
+
+    static int isClosing(void* handle) { return static_cast<Handle*>(handle)->m_closing ? 1 : 0; }
+
+    std::atomic<bool> m_closing = false;
     std::mutex m_runLock;
     std::mutex m_handleLock;
     SqliteDatabase m_db;
