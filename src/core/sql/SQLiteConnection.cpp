@@ -68,10 +68,11 @@ SQLResult stepThrough(sqlite3* db, sqlite3_stmt* statement, int rowLimit)
             result.truncated = true;
             continue;
         }
-        QList<SQLValue> row;
-        row.reserve(columnCount);
+        // Filled in place: appending cell by cell checks capacity and sharing each time.
+        QList<SQLValue> row(columnCount);
+        SQLValue* cells = row.data();
         for (int column = 0; column < columnCount; ++column)
-            row.append(cellAt(statement, column));
+            cells[column] = cellAt(statement, column);
         result.rows.append(std::move(row));
     }
     if (answer != SQLITE_DONE)
