@@ -12,7 +12,6 @@
 #include "support/ReferencePBKDF2.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <cstdio>
 
 namespace {
@@ -24,16 +23,6 @@ constexpr int rounds = 5;
 constexpr double queryTarget = 1.0;
 constexpr double pbkdf2Target = 1.2;
 const QString query = u"SELECT g, 'row ' || g, g * 1.5 FROM generate_series(1, 1000000) g"_s;
-
-// The peak memory of one run of a shell command, in MiB, as GNU time reports it.
-double commandPeakMiB(const QString& command)
-{
-    QProcess process;
-    process.start(u"/usr/bin/time"_s, {u"-f"_s, u"%M"_s, u"/bin/sh"_s, u"-c"_s, command});
-    process.waitForFinished(-1);
-    const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
-    return lines.isEmpty() ? 0 : lines.back().toDouble() / 1024;
-}
 
 void readAll(const ConnectRequest& request)
 {
@@ -72,7 +61,7 @@ int main(int argc, char** argv)
         std::printf("    default psql (aligned): %.0f ms\n", bench::medianShellMs(rounds, aligned));
         std::printf(
             "    peak memory: ours %.0f MiB (whole benchmark process), psql -A -t %.0f MiB, psql aligned %.0f MiB\n",
-            test::peakMemoryMiB(), commandPeakMiB(unaligned), commandPeakMiB(aligned));
+            test::peakMemoryMiB(), bench::commandPeakMiB(unaligned), bench::commandPeakMiB(aligned));
     }
 
     for (const int iterations : {4096, 1000000}) {

@@ -1,8 +1,12 @@
 // The SQLite driver reading a table of 1,000,000 rows (integer, real, a 40-character
 // text, a 100-byte blob): every row through `execute` beside sqlite3 -readonly
 // printing them (target 1.0x), and the same query under a limit of 100, where the
-// rest is stepped through and dropped, beside sqlite3's count(*) (target 1.2x).
+// rest is stepped through and dropped, beside sqlite3's count(*) (target 1.2x). The
+// first rounds of a process take fresh memory for the rows, the later ones reuse
+// what the earlier freed: the rounds are printed one by one. The peak memory of
+// both sides is shown too.
 #include "core/sql/SQLiteConnection.h"
+#include "support/PeakMemory.h"
 #include "support/Peer.h"
 
 #include <QCoreApplication>
@@ -52,6 +56,8 @@ int main(int argc, char** argv)
                 qFatal("sqlite fetch: not every row came");
         },
         peer.arg(everything), QStringLiteral("sqlite3 -readonly SELECT *"), 1.0, [&] { fetched.clear(); });
+    std::printf("    peak memory: ours %.0f MiB (whole benchmark process), sqlite3 -readonly SELECT * %.0f MiB\n",
+        test::peakMemoryMiB(), bench::commandPeakMiB(peer.arg(everything)));
     compare(
         QStringLiteral("sqlite fetch: limit 100 of 1,000,000 rows"),
         [&] {

@@ -37,6 +37,16 @@ void shell(const QString& command)
     }
 }
 
+double commandPeakMiB(const QString& command)
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/bin/time"),
+        {QStringLiteral("-f"), QStringLiteral("%M"), QStringLiteral("/bin/sh"), QStringLiteral("-c"), command});
+    process.waitForFinished(-1);
+    const QList<QByteArray> lines = process.readAllStandardError().trimmed().split('\n');
+    return lines.isEmpty() ? 0 : lines.back().toDouble() / 1024;
+}
+
 double medianShellMs(int runs, const QString& command, const QString& prepare)
 {
     return medianMs(

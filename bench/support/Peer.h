@@ -54,6 +54,9 @@ QString scratchFolder();
 // The one-, five- and fifteen-minute load averages, as text.
 QString loadAverage();
 
+// The peak memory of one run of a shell command, in MiB, as GNU time reports it.
+double commandPeakMiB(const QString& command);
+
 // Runs a shell command and fails the benchmark loudly when it fails.
 void shell(const QString& command);
 

@@ -10,6 +10,7 @@
 #include "core/sql/SQLLog.h"
 #include "core/sql/SSHTunnel.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
@@ -78,11 +79,10 @@ template<typename T> struct DatabaseSession::Pending {
 DatabaseSession::DatabaseSession(ConnectionProfile profile, QString password, Connector connector, Tunneller tunneller)
     : m_profile(std::move(profile)), m_dialect(m_profile.driver), m_password(std::move(password)),
       m_connector(connector ? std::move(connector) : Connector(&SQLConnector::connect)),
-      m_tunneller(tunneller ? std::move(tunneller) : Tunneller(&sshTunneller)), m_home(new Home)
+      m_tunneller(tunneller ? std::move(tunneller) : Tunneller(&sshTunneller)), m_home(std::make_unique<Home>())
 {
     m_thread.setObjectName(QStringLiteral("quondeck.session"));
     m_home->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_home, &QObject::deleteLater);
     m_thread.start();
     const std::lock_guard lock(liveSessions().lock);
     liveSessions().sessions.insert(this);
@@ -94,13 +94,22 @@ DatabaseSession::~DatabaseSession()
         const std::lock_guard lock(liveSessions().lock);
         liveSessions().sessions.erase(this);
     }
-    QMetaObject::invokeMethod(m_home, [this] {
-        m_ending = true;
+    // Closing the tunnel first ends the connects waiting on it. The thread
+    // quits from here when nothing runs: a call posted to it is never
+    // delivered once the program has no QCoreApplication.
+    QMetaObject::invokeMethod(m_home.get(), [this] {
         if (m_tunnel)
             m_tunnel->close();
-        ended();
     });
+    {
+        const std::lock_guard lock(m_runningLock);
+        m_ending = true;
+        if (m_running == 0)
+            m_thread.quit();
+    }
     m_thread.wait();
+    if (m_tunnel)
+        m_tunnel->close();
 }
 
 void DatabaseSession::closeEverySession()
@@ -126,11 +135,15 @@ std::optional<QString> DatabaseSession::fixedDatabase() const
 // Starts `operation` on the session's thread; the future carries its outcome.
 template<typename T> QFuture<T> DatabaseSession::begin(std::function<QCoro::Task<T>()> operation)
 {
+    if (!QCoreApplication::instance()) {
+        return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(
+            Error(QStringLiteral("a database session runs only while the program has its QCoreApplication"))));
+    }
     auto pending = std::make_shared<Pending<T>>();
-    QMetaObject::invokeMethod(m_home, [this, pending, operation = std::move(operation)] {
-        ++m_running;
-        settle(pending, operation());
-    });
+    // Counted before it is posted: the destructor waits for it even if it has not begun.
+    started();
+    QMetaObject::invokeMethod(
+        m_home.get(), [this, pending, operation = std::move(operation)] { settle(pending, operation()); });
     return pending->future;
 }
 
@@ -148,13 +161,19 @@ QCoro::Task<void> DatabaseSession::settle(std::shared_ptr<Pending<T>> pending, Q
         pending->promise.setException(std::current_exception());
     }
     pending->promise.finish();
-    --m_running;
     ended();
+}
+
+void DatabaseSession::started()
+{
+    const std::lock_guard lock(m_runningLock);
+    ++m_running;
 }
 
 void DatabaseSession::ended()
 {
-    if (m_ending && m_running == 0)
+    const std::lock_guard lock(m_runningLock);
+    if (--m_running == 0 && m_ending)
         m_thread.quit();
 }
 
@@ -200,7 +219,7 @@ QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::sharedConnection(st
     // Listed before it starts: a connect that fails at once must find its own entry to remove.
     auto pending = std::make_shared<Pending<std::shared_ptr<SQLConnection>>>();
     m_connecting.insert(key, pending->future);
-    ++m_running;
+    started();
     settle(pending, keepConnection(key, connectRequest(database)));
     co_return co_await outcomeOf(pending->future);
 }
@@ -268,7 +287,7 @@ QCoro::Task<std::shared_ptr<SSHTunnel>> DatabaseSession::openTunnel()
     const QFuture<std::shared_ptr<SSHTunnel>> opening = m_tunneller(*host, m_profile.host, m_profile.effectivePort());
     auto pending = std::make_shared<Pending<std::shared_ptr<SSHTunnel>>>();
     m_tunnelOpening = TunnelOpening {opening, pending->future};
-    ++m_running;
+    started();
     settle(pending, keepTunnel(opening));
     co_return co_await outcomeOf(pending->future);
 }

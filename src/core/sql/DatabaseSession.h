@@ -15,6 +15,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace QCoro {
@@ -35,7 +36,9 @@ class SSHTunnel;
 // a coroutine. A wait (a connect, a tunnel, a statement's reply) runs on the
 // SQL pool and lets the next operation start meanwhile, so a slow statement
 // holds back nothing else of the session. Operations may be called from any
-// thread; their futures settle on the session's thread.
+// thread; their futures settle on the session's thread. The thread's events
+// reach it only while the program has its QCoreApplication: without one an
+// operation fails at once.
 class DatabaseSession {
 public:
     using Connector
@@ -86,6 +89,7 @@ private:
 
     template<typename T> QFuture<T> begin(std::function<QCoro::Task<T>()> operation);
     template<typename T> QCoro::Task<void> settle(std::shared_ptr<Pending<T>> pending, QCoro::Task<T> operation);
+    void started();
     void ended();
 
     QString keyOf(const std::optional<QString>& database) const;
@@ -122,11 +126,13 @@ private:
         QFuture<std::shared_ptr<SSHTunnel>> kept; // what callers wait for
     };
     std::optional<TunnelOpening> m_tunnelOpening;
+    // Guarded by `m_runningLock`: the destructor reads them from its own thread.
+    std::mutex m_runningLock;
     int m_running = 0; // operations started and not ended
     bool m_ending = false; // the destructor waits for the running ones
 
     QThread m_thread;
-    Home* m_home; // the session's thread's object, where operations start
+    const std::unique_ptr<Home> m_home; // the session's thread's object, where operations start
 };
 
 } // namespace quon

@@ -5,6 +5,7 @@
 #include "core/sql/SQLPool.h"
 #include "core/sql/SQLiteFile.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <sqlite3.h>
@@ -67,10 +68,11 @@ SQLResult stepThrough(sqlite3* db, sqlite3_stmt* statement, int rowLimit)
             result.truncated = true;
             continue;
         }
-        QList<SQLValue> row;
-        row.reserve(columnCount);
+        // Filled in place: appending cell by cell checks capacity and sharing each time.
+        QList<SQLValue> row(columnCount);
+        SQLValue* cells = row.data();
         for (int column = 0; column < columnCount; ++column)
-            row.append(cellAt(statement, column));
+            cells[column] = cellAt(statement, column);
         result.rows.append(std::move(row));
     }
     if (answer != SQLITE_DONE)
@@ -90,7 +92,10 @@ SQLResult stepThrough(sqlite3* db, sqlite3_stmt* statement, int rowLimit)
 // so an interrupt reaches a running text yet never a released handle.
 class SQLiteConnection::Handle {
 public:
-    explicit Handle(SqliteDatabase db) : m_db(std::move(db)) { }
+    explicit Handle(SqliteDatabase db) : m_db(std::move(db))
+    {
+        sqlite3_progress_handler(m_db.handle(), progressSteps, &Handle::isClosing, this);
+    }
 
     QList<SQLResult> run(const QString& sql, int rowLimit)
     {
@@ -131,8 +136,13 @@ public:
             sqlite3_interrupt(m_db.handle());
     }
 
+    // Ends a running text first: a close at the program's end or on leaving a
+    // file must not wait for a statement that may never end. The flag also
+    // stops a text that starts stepping only after the interrupt.
     void close()
     {
+        m_closing = true;
+        interrupt();
         const std::lock_guard running(m_runLock);
         SqliteDatabase closing;
         {
@@ -142,6 +152,12 @@ public:
     }
 
 private:
+    // How many steps of SQLite's machine run between two looks at `m_closing`.
+    static constexpr int progressSteps = 1000;
+
+    static int isClosing(void* handle) { return static_cast<Handle*>(handle)->m_closing ? 1 : 0; }
+
+    std::atomic<bool> m_closing = false;
     std::mutex m_runLock;
     std::mutex m_handleLock;
     SqliteDatabase m_db;

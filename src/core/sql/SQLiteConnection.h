@@ -29,7 +29,8 @@ public:
     QFuture<void> use(const QString& database) override;
     // Interrupts the statement running on the handle; the run fails with `cancelled`.
     void cancel() override;
-    // Waits for a running text to end, then closes the handle; later texts fail with "closed".
+    // Stops a running text (it fails with `cancelled`), then closes the handle;
+    // later texts fail with "closed".
     QFuture<void> close() override;
     bool backslashEscapes() const override { return false; }
 

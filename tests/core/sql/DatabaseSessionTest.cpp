@@ -1,4 +1,5 @@
 #include "core/sql/DatabaseSession.h"
+#include "core/base/Error.h"
 #include "core/sql/SQLConnection.h"
 #include "core/sql/SQLConnector.h"
 #include "core/sql/SQLError.h"
@@ -453,4 +454,27 @@ TEST_F(DatabaseSessionTest, BrowsesASQLiteFileThroughOneConnectionAndLogsEachSta
     EXPECT_EQ(logged,
         (QList<K> {K::catalog, K::catalog, K::catalog, K::catalog, K::browse, K::browse, K::browse, K::change,
             K::change, K::change}));
+}
+
+// Without a QCoreApplication the session's thread is handed no events: an
+// operation must fail at once, and the session must still end.
+TEST(DatabaseSessionDeathTest, WithoutAnApplicationOperationsFailAndTheSessionEnds)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // The child runs only this test: no QCoreApplication exists in it.
+            RecordingConnector recorder;
+            bool failed = false;
+            {
+                DatabaseSession session(serverProfile(DatabaseDriver::mariadb), {}, recorder.connector());
+                try {
+                    session.connection(std::nullopt).waitForFinished();
+                } catch (const Error& error) {
+                    failed = error.description().contains(u"QCoreApplication"_s);
+                }
+            }
+            std::exit(failed && recorder.requests().isEmpty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace quon;
@@ -209,27 +208,22 @@ TEST(SQLiteConnection, CancelStopsTheRunningStatementOnly)
     EXPECT_EQ(connection.execute(u"SELECT 1"_s).result().size(), 1);
 }
 
-TEST(SQLiteConnection, CloseWaitsForTheRunningText)
+// A close at the program's end must not wait on a statement that never ends:
+// it stops the text, whether the text had begun stepping or not.
+TEST(SQLiteConnection, CloseEndsTheRunningText)
 {
     TempDir dir;
-    SQLiteConnection connection(makeDatabase(dir, u"t.db"_s, u"CREATE TABLE t(v);"_s), true);
-    QFuture<QList<SQLResult>> endless = connection.execute(endlessCount);
+    const QString path = makeDatabase(dir, u"t.db"_s, u"CREATE TABLE t(v);"_s);
+    SQLiteConnection connection(path, true);
+    QFuture<QList<SQLResult>> endless = connection.execute(u"CREATE TABLE started(v); "_s + endlessCount);
+    // Once the first statement is seen, the text holds the connection.
+    ASSERT_TRUE(eventually([&] { return sqliteQuery(path, u"SELECT count(*) FROM started"_s) == u"0"_s; }));
     QFuture<void> closing = connection.close();
-    // Both run on the pool in either order. Left alone the text never ends, so
-    // a close that ends before any interrupt got in first, and the text then
-    // finds the file closed; one that came second waits for the text.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    if (closing.isFinished()) {
-        ASSERT_TRUE(eventually([&] { return endless.isFinished(); }));
-        EXPECT_EQ(quon::test::failureOf<SQLError>(endless), SQLError::connection(u"closed"_s));
-    }
-    EXPECT_TRUE(eventually([&] {
-        connection.cancel();
-        return closing.isFinished();
-    }));
-    const SQLError ended = quon::test::failureOf<SQLError>(endless);
-    EXPECT_TRUE(ended.kind() == SQLError::Kind::cancelled || ended == SQLError::connection(u"closed"_s));
-    EXPECT_EQ(errorOf(connection, u"SELECT 1"_s), SQLError::connection(u"closed"_s));
+    ASSERT_TRUE(eventually([&] { return closing.isFinished(); }));
+    EXPECT_EQ(quon::test::failureOf<SQLError>(endless).kind(), SQLError::Kind::cancelled);
+    // A text after the close never runs.
+    QFuture<QList<SQLResult>> late = connection.execute(endlessCount);
+    EXPECT_EQ(quon::test::failureOf<SQLError>(late), SQLError::connection(u"closed"_s));
     connection.cancel(); // on a closed connection: nothing
     connection.close().waitForFinished();
 }
