@@ -52,7 +52,7 @@ SQLiteFile SQLiteFile::open(const QString& path, bool writable)
     const int access = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     file.db = SqliteDatabase::open(
-        uriFor(absolute, writable), access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, file.message);
+        uriFor(absolute, writable), access | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, file.message);
     if (!file.db.isOpen())
         file.problem = Problem::refused;
     return file;

@@ -8,9 +8,7 @@ namespace quon {
 
 // Opens a user's SQLite file, as the preview and the SQLite driver both do:
 // from the bytes of its absolute path as a "file:" URI, so no name is read as
-// options, never creating a file. In multi-thread mode: each user runs one
-// statement at a time under a lock of its own, so SQLite's lock around every
-// call (several per cell read) would only cost time; an interrupt needs no lock.
+// options, in serialized threading mode, and never creating a file.
 struct SQLiteFile {
     enum class Problem {
         none,
