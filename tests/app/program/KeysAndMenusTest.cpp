@@ -101,6 +101,8 @@ public:
 
     void TearDown() override
     {
+        // A run that outlived its test would resume on a freed tab.
+        waitForRunsToEnd();
         finishRunning();
         closeWindows();
         app.reset();
@@ -128,14 +130,7 @@ public:
     // Back to one tab on a fresh pair of folders, nothing open, nothing changed.
     void reset()
     {
-        // An operation's last step lists its panels again: let it end first. A git run
-        // counts as done once it starts and outlives its folder: a panel runs one at a
-        // time, so the next case's git key would find it still running.
-        test::turnedUntil([this] {
-            return std::all_of(tabs().tabs().begin(), tabs().tabs().end(), [](const AppModel* each) {
-                return each->runningOperations() == 0 && !each->left().gitRunning() && !each->right().gitRunning();
-            });
-        });
+        waitForRunsToEnd();
         finishRunning();
         closeWindows();
         while (tabs().tabs().size() > 1)
@@ -166,6 +161,18 @@ public:
         cursorTo(u"alpha.txt"_s);
         t.setActiveIsLeft(true);
         opened.clear();
+    }
+
+    // An operation's last step lists its panels again: let it end first. A git run
+    // counts as done once it starts and outlives its folder: a panel runs one at a
+    // time, so the next case's git key would find it still running.
+    void waitForRunsToEnd()
+    {
+        test::turnedUntil([this] {
+            return std::all_of(tabs().tabs().begin(), tabs().tabs().end(), [](const AppModel* each) {
+                return each->runningOperations() == 0 && !each->left().gitRunning() && !each->right().gitRunning();
+            });
+        });
     }
 
     void cursorTo(const QString& name, const QString& folder = {})
