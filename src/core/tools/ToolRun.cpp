@@ -6,11 +6,9 @@
 
 #include <QStringDecoder>
 #include <QThreadPool>
-#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <limits>
-#include <unistd.h>
 
 namespace quon {
 
