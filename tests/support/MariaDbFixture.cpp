@@ -11,7 +11,6 @@ namespace quon::test {
 namespace {
 
 const QString fixtureScript = QStringLiteral(QUON_SOURCE_DIR "/scripts/mariadb-fixture");
-const QString fixtureLock = QStringLiteral("/tmp/quon-mariadb-fixture.lock");
 
 } // namespace
 
@@ -22,7 +21,7 @@ const MariaDbFixture& MariaDbFixture::shared()
 }
 
 MariaDbFixture::MariaDbFixture()
-    : m_folder(m_parent.file(QStringLiteral("mariadb"))), m_turn(fixtureLock, fixtureScript, m_folder)
+    : m_folder(m_parent.file(QStringLiteral("mariadb"))), m_turn(QStringLiteral("mariadb"), fixtureScript, m_folder)
 {
     if (!m_turn.problem().isEmpty()) {
         m_problem = m_turn.problem();

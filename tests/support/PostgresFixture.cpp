@@ -11,12 +11,11 @@ namespace quon::test {
 namespace {
 
 const QString postgresScript = QStringLiteral(QUON_SOURCE_DIR "/scripts/postgres-fixture");
-const QString postgresLock = QStringLiteral("/tmp/quon-postgres-fixture.lock");
 
 } // namespace
 
 PostgresFixture::PostgresFixture()
-    : m_folder(m_parent.file(QStringLiteral("postgres"))), m_turn(postgresLock, postgresScript, m_folder)
+    : m_folder(m_parent.file(QStringLiteral("postgres"))), m_turn(QStringLiteral("postgres"), postgresScript, m_folder)
 {
     if (!m_turn.problem().isEmpty()) {
         m_problem = m_turn.problem();

@@ -37,8 +37,10 @@ void nameHolder(int fd, const QString& folder)
 
 } // namespace
 
-ServerFixtureLock::ServerFixtureLock(const QString& lockFile, const QString& script, const QString& folder)
+ServerFixtureLock::ServerFixtureLock(const QString& kind, const QString& script, const QString& folder)
 {
+    const QString lockFile
+        = QDir::tempPath() + u"/quon-" + kind + u"-fixture-" + QString::number(::getuid()) + u".lock";
     m_fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) {
         m_problem = u"cannot take the lock " + lockFile;

@@ -6,12 +6,14 @@ namespace quon::test {
 
 // The turn of a fixture whose servers a script starts in a temporary folder:
 // fixtures of test programs running side by side take turns through the lock
-// file, held for the fixture's life. The file names the folder of its holder,
+// file, held for the fixture's life. Each user has a lock file of its own in
+// the temporary folder ("quon-KIND-fixture-UID.lock"): another user's file
+// would be closed to it. The file names the folder of its holder,
 // so the next holder stops the servers of a program that died with them
 // running (`script stop FOLDER`) before it starts its own.
 class ServerFixtureLock {
 public:
-    ServerFixtureLock(const QString& lockFile, const QString& script, const QString& folder);
+    ServerFixtureLock(const QString& kind, const QString& script, const QString& folder);
     ~ServerFixtureLock();
     ServerFixtureLock(const ServerFixtureLock&) = delete;
     ServerFixtureLock& operator=(const ServerFixtureLock&) = delete;

@@ -1,6 +1,7 @@
 #include "core/sql/mysql/MySQLConnection.h"
 
 #include "core/base/Background.h"
+#include "core/sql/LoginAlarm.h"
 #include "core/sql/SQLError.h"
 #include "core/sql/SQLPool.h"
 #include "core/sql/WireTransport.h"
@@ -12,8 +13,6 @@
 
 #include <QScopeGuard>
 #include <chrono>
-#include <condition_variable>
-#include <thread>
 
 namespace quon {
 
@@ -24,30 +23,6 @@ using LoginClock = std::chrono::steady_clock;
 constexpr quint8 comQuit = 0x01;
 constexpr quint8 comInitDB = 0x02;
 constexpr quint8 comQuery = 0x03;
-
-// Closes the transport when the login outlives its time, which ends any read it waits in.
-class LoginDeadline {
-public:
-    LoginDeadline(WireTransport& transport, double seconds)
-        : m_thread([this, &transport, seconds](std::stop_token stop) {
-              std::mutex mutex;
-              std::unique_lock lock(mutex);
-              std::condition_variable_any wake;
-              wake.wait_for(lock, stop, std::chrono::duration<double>(seconds), [] { return false; });
-              if (stop.stop_requested())
-                  return;
-              m_expired = true;
-              transport.close();
-          })
-    {
-    }
-
-    bool expired() const { return m_expired; }
-
-private:
-    std::atomic<bool> m_expired = false;
-    std::jthread m_thread; // last: stopped and joined first
-};
 
 // Messages of a closing OK or EOF: its info, then its warning count.
 QStringList messagesOf(const QString& info, quint16 warnings)
@@ -103,13 +78,16 @@ std::shared_ptr<MySQLConnection> MySQLConnection::open(const ConnectRequest& req
     std::exception_ptr failure;
     bool expired = false;
     {
-        const LoginDeadline deadline(*transport, std::max(request.timeout - spent, 1.0));
+        const LoginAlarm alarm(*transport,
+            LoginClock::now()
+                + std::chrono::duration_cast<LoginClock::duration>(
+                    std::chrono::duration<double>(std::max(request.timeout - spent, 1.0))));
         try {
             status = MySQLLogin(*channel, *transport, *preamble->greeting(), preamble->capabilities(), request).run();
         } catch (...) {
             failure = std::current_exception();
         }
-        expired = deadline.expired();
+        expired = alarm.fired();
     }
     if (expired || failure) {
         transport->close();

@@ -1,6 +1,7 @@
 #include "core/sql/postgres/PostgresConnection.h"
 
 #include "core/base/Background.h"
+#include "core/sql/LoginAlarm.h"
 #include "core/sql/SQLError.h"
 #include "core/sql/SQLPool.h"
 #include "core/sql/WireTransport.h"
@@ -8,9 +9,7 @@
 #include "core/sql/postgres/PostgresPreamble.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <limits>
-#include <thread>
 
 namespace quon {
 
@@ -19,31 +18,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double cancelTimeout = 10;
-
-// Closes the transport when the login's time runs out, so that a read
-// waiting on a silent server ends.
-class LoginAlarm {
-public:
-    LoginAlarm(LoginTransport& transport, Clock::time_point deadline)
-        : m_thread([this, &transport, deadline](const std::stop_token& disarmed) {
-              std::mutex mutex;
-              std::unique_lock lock(mutex);
-              std::condition_variable_any wake;
-              wake.wait_until(lock, disarmed, deadline, [] { return false; });
-              if (disarmed.stop_requested())
-                  return;
-              m_fired = true;
-              transport.close();
-          })
-    {
-    }
-
-    bool fired() const { return m_fired; }
-
-private:
-    std::atomic<bool> m_fired = false;
-    std::jthread m_thread; // last: it uses m_fired
-};
 
 QList<std::pair<QByteArray, QByteArray>> startupParameters(const ConnectRequest& request)
 {
