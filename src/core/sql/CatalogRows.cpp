@@ -29,13 +29,18 @@ std::optional<QString> nameOf(const QList<SQLValue>& row)
 
 } // namespace
 
-Rows lastRowSet(const QList<SQLResult>& results)
+SQLResult lastRowResult(const QList<SQLResult>& results)
 {
     for (auto result = results.crbegin(); result != results.crend(); ++result) {
         if (result->hasRows())
-            return result->rows;
+            return *result;
     }
     return {};
+}
+
+Rows lastRowSet(const QList<SQLResult>& results)
+{
+    return lastRowResult(results).rows;
 }
 
 QList<DatabaseInfo> databases(const Rows& rows, const std::optional<QString>& fixed)

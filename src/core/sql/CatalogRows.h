@@ -18,7 +18,9 @@ namespace CatalogRows {
 
 using Rows = QList<QList<SQLValue>>;
 
-// The rows of the last result that has columns; none when no result has.
+// The last result that has columns; an empty one when no result has.
+SQLResult lastRowResult(const QList<SQLResult>& results);
+// That result's rows.
 Rows lastRowSet(const QList<SQLResult>& results);
 
 // Name, bytes, table count. With `fixed`, only that database, or a bare entry

@@ -425,13 +425,8 @@ QCoro::Task<qint64> DatabaseSession::countRows(TableRef table, std::optional<QSt
 
 QCoro::Task<SQLResult> DatabaseSession::readPage(QString sql, QString database, int rowLimit)
 {
-    const QList<SQLResult> results
-        = co_await run(std::move(sql), std::move(database), rowLimit, SQLLogEntry::Kind::browse);
-    for (auto result = results.crbegin(); result != results.crend(); ++result) {
-        if (result->hasRows())
-            co_return *result;
-    }
-    co_return SQLResult();
+    co_return CatalogRows::lastRowResult(
+        co_await run(std::move(sql), std::move(database), rowLimit, SQLLogEntry::Kind::browse));
 }
 
 QCoro::Task<std::optional<qint64>> DatabaseSession::change(QString statement, std::optional<QString> database)
