@@ -21,6 +21,19 @@ QString headerText(QByteArrayView header)
     return u'[' + numbers.join(u", "_s) + u']';
 }
 
+// What a row's texts and bytes keep in memory.
+qint64 keptBytesOf(const QList<SQLValue>& row)
+{
+    qint64 size = 0;
+    for (const SQLValue& value : row) {
+        if (const auto* text = std::get_if<QString>(&value.payload()))
+            size += text->size() * qint64(sizeof(QChar));
+        else if (const auto* bytes = std::get_if<QByteArray>(&value.payload()))
+            size += bytes->size();
+    }
+    return size;
+}
+
 } // namespace
 
 TDSResponseStream::Source TDSResponseStream::packetsOf(WireTransport& transport)
@@ -106,10 +119,16 @@ void TDSResultCollector::consume(const TDSToken& token)
     case TDSToken::Kind::row:
         if (!m_current)
             break;
-        if (token.row && m_current->rows.size() < m_rowLimit)
-            m_current->rows.append(*token.row);
-        else
-            m_current->truncated = true;
+        if (token.row && m_current->rows.size() < m_rowLimit && m_bytesLeft > 0) {
+            const qint64 size = keptBytesOf(*token.row);
+            if (size <= m_bytesLeft) {
+                m_bytesLeft -= size;
+                m_current->rows.append(*token.row);
+                break;
+            }
+            m_bytesLeft = 0;
+        }
+        m_current->truncated = true;
         break;
     case TDSToken::Kind::done: {
         const TDSDone& done = token.done;

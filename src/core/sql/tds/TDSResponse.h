@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sql/SQLConnection.h"
 #include "core/sql/SQLError.h"
 #include "core/sql/SQLResult.h"
 #include "core/sql/tds/TDSBuffer.h"
@@ -56,7 +57,7 @@ public:
 
     void consume(const TDSToken& token);
     // Whether the open row set still takes rows, so that the next row is worth decoding.
-    bool wantsRows() const { return !m_current || m_current->rows.size() < m_rowLimit; }
+    bool wantsRows() const { return !m_current || (m_current->rows.size() < m_rowLimit && m_bytesLeft > 0); }
     bool attentionAcknowledged() const { return m_attentionAcknowledged; }
     // The reply's server errors as one, or none.
     std::optional<SQLError> error() const;
@@ -68,6 +69,9 @@ private:
     void appendMessagesOnly(std::optional<qint64> affected);
 
     int m_rowLimit;
+    // Value bytes still kept in this reply: a row that would pass them is
+    // dropped whole, as past the row limit.
+    qint64 m_bytesLeft = SQLConnection::keptValueBytes;
     QList<SQLResult> m_results;
     std::optional<SQLResult> m_current;
     QStringList m_messages;

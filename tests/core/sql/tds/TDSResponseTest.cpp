@@ -194,3 +194,23 @@ TEST(TDSResponse, ChunksWithoutEndStopAtTheLimit)
     }
     EXPECT_LE(sent, TDSResponseStream::tokenLimit + 65536);
 }
+
+TEST(TDSResponse, RowsPastTheKeptValueBytesAreDroppedWhole)
+{
+    // Six rows of 100 MiB, one value shared by all: the sixth would pass 512 MiB.
+    const QByteArray value(100 << 20, 'v');
+    TDSResultCollector collector(1000);
+    TDSToken columns;
+    columns.kind = TDSToken::Kind::columnMetadata;
+    columns.columns = {TDSColumn {}};
+    collector.consume(columns);
+    TDSToken row;
+    row.kind = TDSToken::Kind::row;
+    row.row = QList<SQLValue> {SQLValue::bytes(value)};
+    for (int i = 0; i < 6; ++i)
+        collector.consume(row);
+    EXPECT_FALSE(collector.wantsRows());
+    const SQLResult result = collector.finish().first();
+    EXPECT_EQ(result.rows.size(), 5);
+    EXPECT_TRUE(result.truncated);
+}
