@@ -169,10 +169,13 @@ void EditedText::insert(Place at, qsizetype position, QStringView inserted)
     if (offset == 0 && at.index > 0) {
         // Typing on: the units go on at the end of the string the last ones went to. Its
         // units stay as they were for whoever shares it: the string is then copied first.
+        // A string no other piece nor share holds drops the units taken from its end, so
+        // a key typed after a key taken back adds no piece.
         const Piece& before = m_pieces.at(at.index - 1);
-        if (before.from + before.length == before.owner.size()
-            && before.owner.size() + inserted.size() <= typedStringLength) {
+        const qsizetype end = before.from + before.length;
+        if ((end == before.owner.size() || before.owner.isDetached()) && end + inserted.size() <= typedStringLength) {
             Piece& grown = m_pieces[at.index - 1];
+            grown.owner.truncate(end);
             grown.owner.append(inserted);
             grown.length += inserted.size();
             m_size += inserted.size();

@@ -48,6 +48,8 @@ TEST(EditedText, EditsAnywhereKeepEveryOtherUnit)
         {"typing on", {{5, 0, u"a"_s}, {6, 0, u"b"_s}, {7, 0, u"c"_s}}},
         {"typing before the last key", {{5, 0, u"a"_s}, {5, 0, u"b"_s}, {5, 0, u"c"_s}}},
         {"deleting before and after the last key", {{5, 0, u"a"_s}, {5, 1, {}}, {5, 1, {}}, {4, 1, {}}}},
+        {"typing on after a key taken back", {{5, 0, u"ab"_s}, {6, 1, {}}, {6, 0, u"c"_s}, {7, 0, u"d"_s}}},
+        {"typing on where a typed string was split", {{5, 0, u"abc"_s}, {6, 0, u"X"_s}, {6, 1, {}}, {6, 0, u"Y"_s}}},
         {"replacing across pieces", {{10, 0, u"xyz"_s}, {8, 7, u"Q"_s}}},
         {"deleting inside one piece", {{12, 3, {}}, {3, 0, u"k"_s}, {13, 2, {}}}},
         {"back and forth", {{18, 0, u"a"_s}, {2, 0, u"b"_s}, {19, 1, u"c"_s}, {0, 0, u"d"_s}, {22, 0, u"e"_s}}},
