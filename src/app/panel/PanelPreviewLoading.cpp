@@ -52,12 +52,15 @@ std::optional<FileFingerprint> remoteVersion(const ProviderHandle& provider, con
     }
 }
 
+void removeCopyFolder(const QString& folder)
+{
+    Scratch::remove(folder, PreviewScratch::previewPrefix.toString(), Scratch::temporary());
+}
+
 // Makes `folder` and copies `item` into it; none, with the folder removed, when either fails.
 std::optional<PanelPreview::FetchedCopy> fetchCopy(
     const ProviderHandle& provider, const VirtualPath& item, const QString& folder)
 {
-    const QString parent = Scratch::temporary();
-    const QString prefix = PreviewScratch::previewPrefix.toString();
     try {
         if (QDir().mkpath(folder)) {
             std::optional<FileFingerprint> version = remoteVersion(provider, item);
@@ -67,7 +70,7 @@ std::optional<PanelPreview::FetchedCopy> fetchCopy(
         }
     } catch (...) {
     }
-    Scratch::remove(folder, prefix, parent);
+    removeCopyFolder(folder);
     return std::nullopt;
 }
 
@@ -82,11 +85,6 @@ LinkTarget linkTarget(const QString& link, qint64 limit)
     if (!S_ISREG(target.st_mode))
         return LinkTarget::notAFile;
     return target.st_size > limit ? LinkTarget::tooLarge : LinkTarget::file;
-}
-
-void removeCopyFolder(const QString& folder)
-{
-    Scratch::remove(folder, PreviewScratch::previewPrefix.toString(), Scratch::temporary());
 }
 
 } // namespace

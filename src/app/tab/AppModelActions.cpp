@@ -80,8 +80,7 @@ void AppModel::toggleDockedPreview(PanelModel& panel)
         panel.preview().setDocked(false);
         return;
     }
-    PanelModel& other = &panel == m_left ? *m_right : *m_left;
-    other.preview().setDocked(false);
+    opposite(panel).preview().setDocked(false);
     panel.preview().setVisible(true);
     panel.preview().setDocked(true);
     setActiveIsLeft(&panel == m_left);
@@ -91,7 +90,7 @@ void AppModel::toggleFullWindowPreview(PanelModel& panel)
 {
     m_settings.setPreviewFullWindow(!m_settings.previewFullWindow());
     panel.preview().schedule();
-    (&panel == m_left ? *m_right : *m_left).preview().schedule();
+    opposite(panel).preview().schedule();
 }
 
 void AppModel::syncOtherPanel()
