@@ -15,10 +15,10 @@
 namespace quon {
 
 FilteredListNotice::FilteredListNotice(PanelModel& panel, QWidget* parent)
-    : QWidget(parent), m_panel(&panel), m_text(new ElidedLabel(Qt::ElideMiddle, this))
-      //: Filtered-list notice: shows every row again
-      ,
-      m_showAll(new QPushButton(tr("Show All"), this))
+    : QWidget(parent), m_panel(&panel), m_text(new ElidedLabel(Qt::ElideMiddle, this)),
+      m_showAll(new QPushButton(
+          //: Filtered-list notice: shows every row again
+          tr("Show All"), this))
 {
     applyInk();
     const QFont font = ViewStyle::font(12, QFont::Medium);

@@ -35,11 +35,10 @@ FootBarView::FootBarView(PanelModel& panel, QWidget* parent)
       m_field(new BarField(this)),
       m_caseSensitive(toggle(QStringLiteral("Aa"), tr("Match case"), &FootBar::caseSensitive)),
       m_wholeWord(toggle(QStringLiteral("W"), tr("Whole words only"), &FootBar::wholeWord)),
-      m_regex(toggle(QStringLiteral(".*"), tr("Regular expression"), &FootBar::regex))
-      //: The folder toggle of select by mask; + − * are the keypad's keys.
-      ,
-      m_folders(
-          toggle(QStringLiteral("▸"), tr("Folders too (Shift with + − * on the keypad)"), &FootBar::includeFolders)),
+      m_regex(toggle(QStringLiteral(".*"), tr("Regular expression"), &FootBar::regex)),
+      m_folders(toggle(QStringLiteral("▸"),
+          //: The folder toggle of select by mask; + − * are the keypad's keys.
+          tr("Folders too (Shift with + − * on the keypad)"), &FootBar::includeFolders)),
       m_status(new QLabel(this)), m_close(new ToolbarButton(QStringLiteral("✕"), this))
 {
     for (QLabel* label : {m_icon, m_label, m_status})

@@ -13,14 +13,15 @@
 namespace quon {
 
 LinkTargetBar::LinkTargetBar(PanelModel& panel, QWidget* parent)
-    : BarStrip(26, 8, 6, parent), m_panel(&panel), m_icon(new QLabel(QStringLiteral("↪"), this))
-      //: Panel foot: where the symbolic link or alias under the cursor points
-      ,
-      m_label(new QLabel(tr("Link to:"), this)), m_text(new ElidedLabel(Qt::ElideMiddle, this)),
-      m_destination(new ElidedLabel(Qt::ElideMiddle, this))
-      //: Panel foot: the link's target doesn't exist
-      ,
-      m_notFound(new QLabel(tr("(not found)"), this)), m_go(new ToolbarButton(QStringLiteral("→"), this))
+    : BarStrip(26, 8, 6, parent), m_panel(&panel), m_icon(new QLabel(QStringLiteral("↪"), this)),
+      m_label(new QLabel(
+          //: Panel foot: where the symbolic link or alias under the cursor points
+          tr("Link to:"), this)),
+      m_text(new ElidedLabel(Qt::ElideMiddle, this)), m_destination(new ElidedLabel(Qt::ElideMiddle, this)),
+      m_notFound(new QLabel(
+          //: Panel foot: the link's target doesn't exist
+          tr("(not found)"), this)),
+      m_go(new ToolbarButton(QStringLiteral("→"), this))
 {
     for (QWidget* item : std::initializer_list<QWidget*> {m_icon, m_label, m_text, m_destination, m_notFound})
         item->setFont(ViewStyle::font(12));
