@@ -437,7 +437,8 @@ QList<AppCommand> CommandTable::offered(AppModel& tab, AppMode mode)
     QList<std::pair<int, AppCommand>> rows;
     for (const Command& each : all()) {
         const Offer* offer = each.offer(mode);
-        if (!offer)
+        // A command whose part of the program does not exist yet is not offered.
+        if (!offer || !each.run)
             continue;
         const bool turned = offer->turned && offer->turned(tab, active);
         const char* title = turned ? offer->turnedTitle : offer->title;

@@ -10,7 +10,7 @@ namespace quon {
 // Every command of a tab, each declared once: the key map's bindable commands,
 // the palette and Commands menu of each mode, the list keys and the context
 // menus all read this table. A command whose operation the program does not
-// have yet keeps its place, disabled.
+// have yet keeps its key, but no palette or menu offers it.
 class CommandTable {
 public:
     CommandTable() = delete;
