@@ -11,6 +11,7 @@
 #include "app/terminal/TerminalBox.h"
 #include "app/terminal/TerminalScreen.h"
 #include "app/terminal/TerminalSession.h"
+#include "app/terminal/TerminalViews.h"
 #include "support/Peer.h"
 #include "support/VirtualDisplay.h"
 
@@ -73,17 +74,17 @@ struct Pane {
             settings);
         session->exited = [this](std::optional<int> status) { ended = status; };
         box = std::make_unique<quon::TerminalBox>(*session);
-        const QSizeF cell = session->view().cellSize();
+        const QSizeF cell = quon::TerminalViews::of(*session).cellSize();
         box->resize(int(80 * cell.width()) + 2 * quon::TerminalBox::marginX + 1,
             int(24 * cell.height()) + 2 * quon::TerminalBox::marginY + 1);
-        session->view().installEventFilter(&counter);
+        quon::TerminalViews::of(*session).installEventFilter(&counter);
     }
     void show() { box->show(); }
     // Until the program has ended and the screen after its last output is painted.
     void waitForLastPaint()
     {
         turnUntil([this] { return ended.has_value(); });
-        session->view().repaint();
+        quon::TerminalViews::of(*session).repaint();
     }
 };
 
@@ -166,7 +167,7 @@ void latency(quon::AppSettings& settings)
     Pane pane(settings, QStringLiteral("stty raw -echo; exec cat"));
     pane.show();
     turnUntil([&] { return pane.session->busyProgram() == QStringLiteral("cat"); });
-    quon::QuonTerminalView& view = pane.session->view();
+    quon::QuonTerminalView& view = quon::TerminalViews::of(*pane.session);
     std::vector<double> times;
     QElapsedTimer clock;
     for (int i = 0; i < keys; ++i) {

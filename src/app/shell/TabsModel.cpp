@@ -9,7 +9,6 @@
 #include "app/shell/TabTitle.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/TerminalPanes.h"
-#include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalSession.h"
 #include "core/base/ControlPictures.h"
 #include "core/base/FileName.h"
@@ -212,7 +211,7 @@ void TabsModel::dropFiles(const QStringList& paths, const QUuid& onTab, bool for
     select(onTab);
     if (target->mode() == AppMode::terminal) {
         if (TerminalSession* pane = target->terminals().current()) {
-            pane->view().typePaths(paths);
+            pane->typePaths(paths);
             pane->focus();
         }
         return;

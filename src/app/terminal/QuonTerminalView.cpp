@@ -8,8 +8,6 @@
 #include "app/terminal/TerminalSession.h"
 #include "app/widgets/PaneColourMenu.h"
 #include "app/widgets/WheelZoom.h"
-#include "core/base/FileName.h"
-#include "core/remote/RemoteShell.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -102,31 +100,6 @@ bool isChord(const QKeyEvent& event, int key)
     return held == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == key;
 }
 
-bool isControl(char16_t code)
-{
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
-}
-
-// $'…' with every byte outside plain printable ASCII but the name's UTF-8 kept,
-// controls and the quoting characters as escapes.
-QString dollarQuoted(const QString& word)
-{
-    QString out = QStringLiteral("$'");
-    for (QChar c : word) {
-        const char16_t code = c.unicode();
-        if (isControl(code)) {
-            for (const char byte : FileName::encode(QString(c)))
-                out += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QChar(u'0'));
-        } else if (code == u'\'' || code == u'\\') {
-            out += u'\\';
-            out += c;
-        } else {
-            out += c;
-        }
-    }
-    return out + u'\'';
-}
-
 } // namespace
 
 QuonTerminalView::QuonTerminalView(TerminalSession& session, QWidget* parent) : QWidget(parent), m_session(session)
@@ -144,6 +117,13 @@ QuonTerminalView::QuonTerminalView(TerminalSession& session, QWidget* parent) : 
     // Painted now rather than at the window system's next update, which adds a frame of delay.
     connect(&m_frame, &QTimer::timeout, this, qOverload<>(&QWidget::repaint));
     connect(&session, &TerminalSession::screenChanged, this, &QuonTerminalView::scheduleFrame);
+    // On a later turn, so that a box being laid out has shown the view by then.
+    connect(&session, &TerminalSession::focusRequested, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible())
+                setFocus(Qt::OtherFocusReason);
+        });
+    });
     AppSettings& settings = session.settings();
     for (auto signal :
         {&AppSettings::fontNameChanged, &AppSettings::fontSizeChanged, &AppSettings::terminalFontSizeChanged})
@@ -629,27 +609,10 @@ void QuonTerminalView::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    typePaths(paths);
+    m_session.typePaths(paths);
     setFocus(Qt::OtherFocusReason);
     event->setDropAction(Qt::CopyAction);
     event->accept();
-}
-
-QString QuonTerminalView::shellWords(const QStringList& paths)
-{
-    QStringList words;
-    for (const QString& path : paths) {
-        const bool hasControl = std::any_of(path.begin(), path.end(), [](QChar c) { return isControl(c.unicode()); });
-        words.append(hasControl ? dollarQuoted(path) : RemoteShell::quote(path));
-    }
-    return words.join(u' ') + u' ';
-}
-
-void QuonTerminalView::typePaths(const QStringList& paths)
-{
-    if (paths.isEmpty())
-        return;
-    m_session.send(FileName::encode(shellWords(paths)));
 }
 
 } // namespace quon

@@ -43,11 +43,6 @@ public:
     QSizeF cellSize() const { return m_cell; }
     // The terminal's background in the current appearance.
     const QColor& background() const { return m_background; }
-    // Types the paths for the program as shell words, followed by one space.
-    void typePaths(const QStringList& paths);
-    // Shell words for paths: single-quoted, or $'…' with octal escapes where a
-    // name holds a control character, so none reaches the program as a key.
-    static QString shellWords(const QStringList& paths);
     void copySelection();
     void pasteClipboard();
     QString selectedText() const;

@@ -3,6 +3,7 @@
 #include "app/settings/AppSettings.h"
 #include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalSession.h"
+#include "app/terminal/TerminalViews.h"
 
 #include <QPainter>
 
@@ -17,15 +18,16 @@ TerminalBox::TerminalBox(TerminalSession& session, QWidget* parent) : QWidget(pa
 
 TerminalBox::~TerminalBox()
 {
-    if (m_session && m_session->hasView() && m_session->view().parentWidget() == this) {
-        m_session->view().hide();
-        m_session->view().setParent(nullptr);
+    QuonTerminalView* view = m_session ? TerminalViews::find(*m_session) : nullptr;
+    if (view && view->parentWidget() == this) {
+        view->hide();
+        view->setParent(nullptr);
     }
 }
 
 void TerminalBox::adopt()
 {
-    QuonTerminalView& view = m_session->view();
+    QuonTerminalView& view = TerminalViews::of(*m_session);
     if (view.parentWidget() == this)
         return;
     const bool hadFocus = view.hasFocus();
@@ -55,7 +57,7 @@ void TerminalBox::layOut()
     if (!m_session)
         return;
     const QRect inner = rect().adjusted(marginX, marginY, -marginX, -marginY);
-    QuonTerminalView& view = m_session->view();
+    QuonTerminalView& view = TerminalViews::of(*m_session);
     if (inner.width() <= smallest || inner.height() <= smallest || view.parentWidget() != this)
         return;
     view.setGeometry(inner);
@@ -69,7 +71,7 @@ void TerminalBox::paintEvent(QPaintEvent*)
 {
     if (!m_session)
         return;
-    QPainter(this).fillRect(rect(), m_session->view().background());
+    QPainter(this).fillRect(rect(), TerminalViews::of(*m_session).background());
 }
 
 } // namespace quon

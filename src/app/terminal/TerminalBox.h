@@ -21,7 +21,7 @@ public:
     static constexpr int smallest = 20;
 
     explicit TerminalBox(TerminalSession& session, QWidget* parent = nullptr);
-    // Hands the view back to its session rather than deleting it.
+    // Leaves the view to its session rather than deleting it.
     ~TerminalBox() override;
 
     TerminalSession& session() const { return *m_session; }

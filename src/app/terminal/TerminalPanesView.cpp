@@ -6,6 +6,7 @@
 #include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalBox.h"
 #include "app/terminal/TerminalSession.h"
+#include "app/terminal/TerminalViews.h"
 #include "app/widgets/PaneSplit.h"
 
 #include <QVBoxLayout>
@@ -36,7 +37,7 @@ void TerminalPanesView::rebuild()
     const QPointer<AppModel> tab(&m_model);
     QList<TerminalBox*> boxes;
     for (TerminalSession* pane : panes.mid(0, 2)) {
-        pane->view().runCommand = [tab](const QString& id) { return tab && tab->runCommand(id); };
+        TerminalViews::of(*pane).runCommand = [tab](const QString& id) { return tab && tab->runCommand(id); };
         boxes.append(new TerminalBox(*pane));
     }
     if (boxes.size() == 1)

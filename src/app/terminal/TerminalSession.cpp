@@ -1,13 +1,42 @@
 #include "app/terminal/TerminalSession.h"
 
-#include "app/terminal/QuonTerminalView.h"
+#include "core/base/FileName.h"
+#include "core/remote/RemoteShell.h"
 #include "core/terminal/ProcessInfo.h"
 #include "core/terminal/PseudoTerminal.h"
 
-#include <QTimer>
 #include <algorithm>
 
 namespace quon {
+
+namespace {
+
+bool isControl(char16_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
+
+// $'…' with every byte outside plain printable ASCII but the name's UTF-8 kept,
+// controls and the quoting characters as escapes.
+QString dollarQuoted(const QString& word)
+{
+    QString out = QStringLiteral("$'");
+    for (QChar c : word) {
+        const char16_t code = c.unicode();
+        if (isControl(code)) {
+            for (const char byte : FileName::encode(QString(c)))
+                out += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QChar(u'0'));
+        } else if (code == u'\'' || code == u'\\') {
+            out += u'\\';
+            out += c;
+        } else {
+            out += c;
+        }
+    }
+    return out + u'\'';
+}
+
+} // namespace
 
 TerminalSession::TerminalSession(TerminalLaunch launch, AppSettings& settings, QObject* parent)
     : QObject(parent), m_launch(std::move(launch)), m_settings(settings), m_title(m_launch.title), m_screen(24, 80)
@@ -18,18 +47,6 @@ TerminalSession::TerminalSession(TerminalLaunch launch, AppSettings& settings, Q
         setTitle(cleaned.isEmpty() ? m_launch.title : cleaned);
     };
     m_screen.changed = [this] { emit screenChanged(); };
-}
-
-TerminalSession::~TerminalSession()
-{
-    delete m_view.data();
-}
-
-QuonTerminalView& TerminalSession::view()
-{
-    if (!m_view)
-        m_view = new QuonTerminalView(*this);
-    return *m_view;
 }
 
 void TerminalSession::setTitle(const QString& title)
@@ -51,13 +68,20 @@ void TerminalSession::setRunning(bool running)
 QString TerminalSession::cleanTitle(const QString& raw)
 {
     QString out;
-    for (QChar c : raw) {
-        const char16_t code = c.unicode();
-        if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
-            continue;
-        out += c;
-    }
+    for (QChar c : raw)
+        if (!isControl(c.unicode()))
+            out += c;
     return out.trimmed();
+}
+
+QString TerminalSession::shellWords(const QStringList& paths)
+{
+    QStringList words;
+    for (const QString& path : paths) {
+        const bool hasControl = std::any_of(path.begin(), path.end(), [](QChar c) { return isControl(c.unicode()); });
+        words.append(hasControl ? dollarQuoted(path) : RemoteShell::quote(path));
+    }
+    return words.join(u' ') + u' ';
 }
 
 QStringList TerminalSession::environment(const QHash<QString, QString>& adding, const QHash<QString, QString>& base)
@@ -86,7 +110,6 @@ void TerminalSession::startIfNeeded()
         return;
     m_started = true;
     setRunning(true);
-    view();
     m_process = new PseudoTerminal(this);
     connect(m_process, &PseudoTerminal::received, this, [this](const QByteArray& bytes) { m_screen.feed(bytes); });
     connect(m_process, &PseudoTerminal::exited, this, [this](std::optional<int> status) {
@@ -106,12 +129,7 @@ void TerminalSession::startIfNeeded()
 
 void TerminalSession::focus()
 {
-    if (!m_view)
-        return;
-    QTimer::singleShot(0, m_view.data(), [view = m_view] {
-        if (view && view->window() && view->isVisible())
-            view->setFocus(Qt::OtherFocusReason);
-    });
+    emit focusRequested();
 }
 
 void TerminalSession::terminate()
@@ -127,6 +145,12 @@ void TerminalSession::send(const QByteArray& bytes)
 {
     if (m_process)
         m_process->write(bytes);
+}
+
+void TerminalSession::typePaths(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        send(FileName::encode(shellWords(paths)));
 }
 
 void TerminalSession::resize(int rows, int columns)

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,12 +16,12 @@ namespace quon {
 
 class AppSettings;
 class PseudoTerminal;
-class QuonTerminalView;
 
 // One terminal pane of a tab: runs its launch once on a pseudo-terminal, keeps
 // the screen, the title and whether the program runs, tells its owner when the
 // program ends, and answers which folder the shell is in and which program
-// keeps the pane busy. Main thread only.
+// keeps the pane busy. Deleting it ends nothing: the owner terminates a running
+// session first. Main thread only.
 class TerminalSession final : public QObject {
     Q_OBJECT
 
@@ -31,8 +30,6 @@ public:
     using MenuItems = std::function<QList<QAction*>(QObject* parent)>;
 
     TerminalSession(TerminalLaunch launch, AppSettings& settings, QObject* parent = nullptr);
-    // Ends nothing: the owner terminates a running session first.
-    ~TerminalSession() override;
 
     const TerminalLaunch& launch() const { return m_launch; }
     const QString& title() const { return m_title; }
@@ -45,13 +42,9 @@ public:
     std::function<void()> focused = [] {};
     MenuItems paneMenuItems = [](QObject*) { return QList<QAction*>(); };
 
-    // The pane's view, made on first use.
-    QuonTerminalView& view();
-    bool hasView() const { return !m_view.isNull(); }
-
-    // Starts the launch once, on a terminal of the view's size.
+    // Starts the launch once, on a terminal of the screen's size.
     void startIfNeeded();
-    // On a later turn, gives the view the keyboard when it lies in a window.
+    // Asks for the keyboard for the pane; its view takes it when shown.
     void focus();
     // Ends the program; no `exited` follows.
     void terminate();
@@ -59,7 +52,9 @@ public:
     std::optional<QString> busyProgram() const;
     // Sends typed bytes to the program.
     void send(const QByteArray& bytes);
-    // The program's terminal takes the view's new size.
+    // Types the paths for the program as shell words, followed by one space.
+    void typePaths(const QStringList& paths);
+    // The screen and the program's terminal take a new size.
     void resize(int rows, int columns);
     // Writes a notice under the last output, dimmed and in square brackets.
     void showNotice(const QString& text);
@@ -68,12 +63,16 @@ public:
     static QStringList environment(const QHash<QString, QString>& adding, const QHash<QString, QString>& base);
     // A program's title as the pane shows it: no control characters, no outer blanks.
     static QString cleanTitle(const QString& raw);
+    // Shell words for paths: single-quoted, or $'…' with octal escapes where a
+    // name holds a control character, so none reaches the program as a key.
+    static QString shellWords(const QStringList& paths);
 
 signals:
     void titleChanged();
     void isRunningChanged();
     // The screen has something new to draw.
     void screenChanged();
+    void focusRequested();
 
 private:
     void setTitle(const QString& title);
@@ -86,7 +85,6 @@ private:
     bool m_started = false;
     TerminalScreen m_screen;
     PseudoTerminal* m_process = nullptr;
-    QPointer<QuonTerminalView> m_view;
 };
 
 } // namespace quon

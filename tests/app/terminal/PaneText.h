@@ -2,6 +2,7 @@
 
 #include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/TerminalSession.h"
+#include "app/terminal/TerminalViews.h"
 #include "support/CoreApplication.h"
 
 #include <QStringList>
@@ -28,8 +29,8 @@ struct PaneText {
     // Types a line, then Return.
     static void typeLine(TerminalSession& pane, const QString& line)
     {
-        QTest::keyClicks(&pane.view(), line);
-        QTest::keyClick(&pane.view(), Qt::Key_Return);
+        QTest::keyClicks(&TerminalViews::of(pane), line);
+        QTest::keyClick(&TerminalViews::of(pane), Qt::Key_Return);
     }
 };
 

@@ -49,7 +49,7 @@ TEST_F(TerminalMouseTest, AProgramThatAsksForTheMouseGetsItsEventsAndShiftKeepsT
 {
     AppModel& tab = openBash(dir.path());
     TerminalSession& pane = *tab.terminals().current();
-    QuonTerminalView& view = pane.view();
+    QuonTerminalView& view = TerminalViews::of(pane);
     // Button, drag and SGR reports; cat -v shows each byte it reads.
     typeLine(pane, q("clear; stty -icanon -echo; printf '\\033[?1002h\\033[?1006h'; cat -v"));
     ASSERT_TRUE(
@@ -102,7 +102,7 @@ TEST_F(TerminalMouseTest, DoubleClicksSelectWordsAndTripleClicksLines)
 {
     AppModel& tab = openBash(dir.path());
     TerminalSession& pane = *tab.terminals().current();
-    QuonTerminalView& view = pane.view();
+    QuonTerminalView& view = TerminalViews::of(pane);
     const QString line = q("alpha ~/beta-gamma/delta.txt  (omega) 日本語 end");
     dir.write(q("line"), (line + u'\n').toUtf8());
     typeLine(pane, q("clear; cat line"));
@@ -147,7 +147,7 @@ TEST_F(TerminalMouseTest, InputMethodsComposeAtTheCursorAndCommitToTheProgram)
 {
     AppModel& tab = openBash(dir.path());
     TerminalSession& pane = *tab.terminals().current();
-    QuonTerminalView& view = pane.view();
+    QuonTerminalView& view = TerminalViews::of(pane);
     EXPECT_TRUE(view.testAttribute(Qt::WA_InputMethodEnabled));
     EXPECT_TRUE(view.inputMethodQuery(Qt::ImEnabled).toBool());
     typeLine(pane, q("clear"));

@@ -71,7 +71,7 @@ TEST_F(TerminalPaneTest, BusyProgramsAndWhereASplitOpens)
     EXPECT_EQ(pane.busyProgram(), std::nullopt);
     typeLine(pane, q("sleep 1000"));
     EXPECT_TRUE(quon::test::turnedUntil([&] { return pane.busyProgram() == q("sleep"); }));
-    QTest::keyClick(&pane.view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(quon::test::turnedUntil([&] { return pane.busyProgram() == std::nullopt; }));
     typeLine(pane, q("sleep 1000 &"));
     EXPECT_TRUE(quon::test::turnedUntil([&] { return pane.busyProgram() == q("sleep"); }));
@@ -81,21 +81,21 @@ TEST_F(TerminalPaneTest, BusyProgramsAndWhereASplitOpens)
     const QString sub = dir.mkdir(q("sub"));
     typeLine(pane, q("cd sub"));
     ASSERT_TRUE(quon::test::turnedUntil([&] { return pane.currentDirectory() == sub; }));
-    QTest::keyClick(&pane.view(), Qt::Key_D, chord);
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_D, chord);
     ASSERT_EQ(tab.terminals().terminals().size(), 2);
     EXPECT_EQ(tab.terminals().split(), Qt::Horizontal);
     TerminalSession& second = *tab.terminals().terminals()[1];
     EXPECT_EQ(second.launch().directory, sub);
     EXPECT_EQ(second.title(), q("~/sub"));
     EXPECT_EQ(tab.terminals().active(), &second);
-    ASSERT_TRUE(quon::test::turnedUntil([&] { return second.started() && second.view().hasFocus(); }));
+    ASSERT_TRUE(quon::test::turnedUntil([&] { return second.started() && TerminalViews::of(second).hasFocus(); }));
 
     // Its folder removed, the first shell's split opens where it was launched.
     typeLine(second, q("exit"));
     ASSERT_TRUE(quon::test::turnedUntil([&] { return tab.terminals().terminals().size() == 1; }));
     ASSERT_TRUE(QDir(sub).removeRecursively());
     ASSERT_TRUE(quon::test::turnedUntil([&] { return pane.currentDirectory() == std::nullopt; }));
-    QTest::keyClick(&pane.view(), Qt::Key_D, shiftedChord);
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_D, shiftedChord);
     ASSERT_EQ(tab.terminals().terminals().size(), 2);
     EXPECT_EQ(tab.terminals().split(), Qt::Vertical);
     EXPECT_EQ(tab.terminals().terminals()[1]->launch().directory, dir.path());
@@ -107,38 +107,38 @@ TEST_F(TerminalPaneTest, ChordsDoTheirCommandsAndOtherKeysReachTheProgram)
     TerminalSession& first = *tab.terminals().current();
     typeLine(first, q("cat -v"));
     ASSERT_TRUE(quon::test::turnedUntil([&] { return first.busyProgram() == q("cat"); }));
-    QTest::keyClick(&first.view(), Qt::Key_B, Qt::AltModifier);
-    QTest::keyClick(&first.view(), Qt::Key_F10);
-    QTest::keyClick(&first.view(), Qt::Key_Return);
+    QTest::keyClick(&TerminalViews::of(first), Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(&TerminalViews::of(first), Qt::Key_F10);
+    QTest::keyClick(&TerminalViews::of(first), Qt::Key_Return);
     EXPECT_TRUE(screenShows(first, q("^[b^[[21~")));
-    QTest::keyClick(&first.view(), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(&TerminalViews::of(first), Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(quon::test::turnedUntil([&] { return first.busyProgram() == std::nullopt; }));
     EXPECT_EQ(tab.terminals().terminals().size(), 1);
 
-    QTest::keyClick(&first.view(), Qt::Key_D, chord);
+    QTest::keyClick(&TerminalViews::of(first), Qt::Key_D, chord);
     ASSERT_EQ(tab.terminals().terminals().size(), 2);
     TerminalSession& second = *tab.terminals().terminals()[1];
-    ASSERT_TRUE(quon::test::turnedUntil([&] { return second.view().hasFocus(); }));
+    ASSERT_TRUE(quon::test::turnedUntil([&] { return TerminalViews::of(second).hasFocus(); }));
     EXPECT_TRUE(quon::test::saveScreenshots(window.get(), q("terminal-split")));
-    QTest::keyClick(&second.view(), Qt::Key_BracketRight, chord);
+    QTest::keyClick(&TerminalViews::of(second), Qt::Key_BracketRight, chord);
     EXPECT_EQ(tab.terminals().active(), &first);
-    EXPECT_TRUE(quon::test::turnedUntil([&] { return first.view().hasFocus(); }));
-    QTest::keyClick(&first.view(), Qt::Key_W, shiftedChord);
+    EXPECT_TRUE(quon::test::turnedUntil([&] { return TerminalViews::of(first).hasFocus(); }));
+    QTest::keyClick(&TerminalViews::of(first), Qt::Key_W, shiftedChord);
     ASSERT_EQ(tab.terminals().terminals().size(), 1);
     EXPECT_EQ(tab.terminals().terminals().first(), &second);
 
     // Ctrl+Alt+Shift+] and [ go to the next and the previous tab.
     ASSERT_EQ(tabs->tabs().size(), 2);
-    QTest::keyClick(&second.view(), Qt::Key_BracketRight, shiftedChord);
+    QTest::keyClick(&TerminalViews::of(second), Qt::Key_BracketRight, shiftedChord);
     EXPECT_EQ(tabs->selectedID(), tabs->tabs().first()->id());
     tabs->select(tab.id());
-    QTest::keyClick(&second.view(), Qt::Key_BracketLeft, shiftedChord);
+    QTest::keyClick(&TerminalViews::of(second), Qt::Key_BracketLeft, shiftedChord);
     EXPECT_EQ(tabs->selectedID(), tabs->tabs().first()->id());
     tabs->select(tab.id());
-    ASSERT_TRUE(quon::test::turnedUntil([&] { return second.view().isVisible(); }));
+    ASSERT_TRUE(quon::test::turnedUntil([&] { return TerminalViews::of(second).isVisible(); }));
 
     // With two tabs, Ctrl+Shift+W closes this one; with its program idle it asks nothing.
-    QTest::keyClick(&second.view(), Qt::Key_W, chord);
+    QTest::keyClick(&TerminalViews::of(second), Qt::Key_W, chord);
     EXPECT_EQ(tabs->tabs().size(), 1);
     EXPECT_TRUE(questions.isEmpty());
 }
@@ -224,7 +224,7 @@ TEST_F(TerminalPaneTest, ClosingAPaneEndsTheShellAndLeavesJobsThatOutliveAHangUp
     }));
 
     // The jobs are the shell's children: closing asks first, and the answer closes.
-    QTest::keyClick(&pane->view(), Qt::Key_W, shiftedChord);
+    QTest::keyClick(&TerminalViews::of(*pane), Qt::Key_W, shiftedChord);
     ASSERT_EQ(questions.size(), 1);
     pendingConfirm();
     EXPECT_EQ(tab.terminals().terminals().size(), 1);
@@ -242,14 +242,14 @@ TEST_F(TerminalPaneTest, AFloodStopsAtCtrlCAndKeepsItsMemory)
     quon::test::turnFor(5s);
     EXPECT_EQ(pane.busyProgram(), q("yes"));
     EXPECT_LE(pane.screen().scrollbackLines(), TerminalScreen::scrollbackLimit);
-    QTest::keyClick(&pane.view(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(quon::test::turnedUntil([&] { return pane.busyProgram() == std::nullopt; }));
 }
 
 TEST_F(TerminalPaneTest, CtrlWithTheWheelStepsTheFontWithinItsBounds)
 {
     AppModel& tab = openBash(dir.path());
-    QuonTerminalView& view = tab.terminals().current()->view();
+    QuonTerminalView& view = TerminalViews::of(*tab.terminals().current());
     settings.setTerminalFontSize(47);
     const auto wheel = [&view](int notches, Qt::KeyboardModifiers modifiers) {
         QWheelEvent event(QPointF(20, 20), view.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, 120 * notches),

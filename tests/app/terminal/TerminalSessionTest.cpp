@@ -1,5 +1,4 @@
 #include "app/terminal/TerminalSession.h"
-#include "app/terminal/QuonTerminalView.h"
 #include "app/terminal/SequenceGuard.h"
 #include "app/terminal/TerminalScreen.h"
 #include "support/PrintQString.h"
@@ -65,7 +64,7 @@ TEST(TerminalSessionTest, DroppedPathsBecomeShellWordsWithoutControlCharacters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString words = QuonTerminalView::shellWords(c.paths);
+        const QString words = TerminalSession::shellWords(c.paths);
         EXPECT_EQ(words, q(c.typed));
         EXPECT_FALSE(std::any_of(words.begin(), words.end(),
             [](QChar ch) { return ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F); }));

@@ -152,11 +152,11 @@ TEST_F(TerminalTabsTest, DroppedPathsAreTypedAsExactWords)
 
     // On the tab: selected, typed into its current pane.
     tabs->select(tabs->tabs().first()->id());
-    QTest::keyClicks(&pane.view(), q("printf '<%s>' "));
+    QTest::keyClicks(&TerminalViews::of(pane), q("printf '<%s>' "));
     tabs->dropFiles({odd, plain}, terminal.id(), false, false);
     EXPECT_EQ(tabs->selectedID(), terminal.id());
-    QTest::keyClicks(&pane.view(), q("| od -An -c | tr -s ' ' | tr -d '\\n'; echo"));
-    QTest::keyClick(&pane.view(), Qt::Key_Return);
+    QTest::keyClicks(&TerminalViews::of(pane), q("| od -An -c | tr -s ' ' | tr -d '\\n'; echo"));
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_Return);
     EXPECT_TRUE(screenShows(pane, q("l i n e \\n b r e a k 033 [ 3 1 m i t ' s > < /")))
         << screenText(pane).toStdString();
 
@@ -164,14 +164,14 @@ TEST_F(TerminalTabsTest, DroppedPathsAreTypedAsExactWords)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(plain)});
     typeLine(pane, q("clear"));
-    QTest::keyClicks(&pane.view(), q("cat "));
+    QTest::keyClicks(&TerminalViews::of(pane), q("cat "));
     QDragEnterEvent enter(QPoint(30, 30), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&pane.view(), &enter);
+    QApplication::sendEvent(&TerminalViews::of(pane), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(30, 30), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(&pane.view(), &drop);
+    QApplication::sendEvent(&TerminalViews::of(pane), &drop);
     EXPECT_TRUE(drop.isAccepted());
-    QTest::keyClick(&pane.view(), Qt::Key_Return);
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_Return);
     EXPECT_TRUE(quon::test::turnedUntil([&] {
         const QString shown = screenText(pane);
         return shown.contains(q("\ny\n")) && QString(shown).remove(u'\n').contains(q("cat '") + plain + u'\'');
@@ -203,8 +203,8 @@ TEST_F(TerminalTabsTest, HostileOutputAndInputLeaveThePaneWorking)
     // A paste cannot end its bracket early.
     typeLine(pane, q("clear; bind 'set enable-bracketed-paste on'"));
     QGuiApplication::clipboard()->setText(q("echo pasted\x1b[201~; echo escaped"));
-    QTest::keyClick(&pane.view(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(&pane.view(), Qt::Key_Return);
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&TerminalViews::of(pane), Qt::Key_Return);
     EXPECT_TRUE(screenShows(pane, q("pasted; echo escaped")));
 
     // A box too small neither sizes nor starts its terminal.
@@ -236,8 +236,9 @@ TEST_F(TerminalTabsTest, ThePanesMenuOffersSplitAndClose)
             }
     };
     QTimer::singleShot(200ms, readMenu);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(40, 40), pane.view().mapToGlobal(QPoint(40, 40)));
-    QApplication::sendEvent(&pane.view(), &event);
+    QContextMenuEvent event(
+        QContextMenuEvent::Mouse, QPoint(40, 40), TerminalViews::of(pane).mapToGlobal(QPoint(40, 40)));
+    QApplication::sendEvent(&TerminalViews::of(pane), &event);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_TRUE(seen.first().startsWith(q("Copy|Paste|-|Split Left and Right|Split Top and Bottom|-|")))
         << seen.first().toStdString();
