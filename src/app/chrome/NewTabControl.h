@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tab/AppMode.h"
+#include "app/base/AppMode.h"
 
 #include <QWidget>
 

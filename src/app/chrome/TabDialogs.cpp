@@ -1,8 +1,8 @@
 #include "app/chrome/TabDialogs.h"
 
+#include "app/chrome/CommandSheets.h"
 #include "app/chrome/TabAlerts.h"
 #include "app/chrome/TabModals.h"
-#include "app/commands/CommandSheets.h"
 #include "app/git/GitCommitSheet.h"
 #include "app/ops/OverwriteSheet.h"
 #include "app/ops/PermanentDeleteSheet.h"

@@ -17,8 +17,9 @@ struct AppCommand {
     // Runs the first command of `commands` that `id` names, directly or through
     // an old identifier; a disabled one beeps instead. Whether one was found.
     static bool runNamed(const QList<AppCommand>& commands, const QString& id);
-    // The sound of a disabled command: silent until the application installs
-    // the desktop's beep; a test may count it instead.
+    // The sound of a disabled command, or of one whose work could not be done
+    // (a copy to the clipboard of files that cannot be read): silent until the
+    // application installs the desktop's beep; a test may count it instead.
     static std::function<void()> beep;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/base/AppMode.h"
 #include "app/commands/AppCommand.h"
-#include "app/tab/AppMode.h"
 
 #include <QAbstractListModel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/base/AppMode.h"
 #include "app/preview/PreviewZoom.h"
-#include "app/tab/AppMode.h"
 #include "core/fs/EntrySort.h"
 
 #include <QMap>

@@ -1,11 +1,11 @@
 #include "app/git/ToolWindow.h"
 
+#include "app/base/WindowFrame.h"
 #include "app/preview/RawFileView.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
 #include "app/widgets/BarStrip.h"
 #include "app/widgets/SymbolButton.h"
-#include "app/window/MainWindowState.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -117,12 +117,12 @@ void ToolWindow::place()
 {
     QSize size = m_size;
     const std::optional<QString> stored = AppSettings::shared().defaults().text(m_frameName);
-    if (const auto frame = stored ? MainWindowState::rectFromText(*stored) : std::nullopt)
+    if (const auto frame = stored ? WindowFrame::rectFromText(*stored) : std::nullopt)
         if (frame->width() >= 100 && frame->height() >= 100 && onSomeScreen(*frame))
             size = frame->size().toSize();
     resize(size.expandedTo(minimumSize()));
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && MainWindowState::placesWindows()) {
+    if (screen && WindowFrame::placesWindows()) {
         QRect frame(QPoint(), this->size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -140,7 +140,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* event)
 
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
-    AppSettings::shared().defaults().set(m_frameName, MainWindowState::rectText(QRectF(geometry())));
+    AppSettings::shared().defaults().set(m_frameName, WindowFrame::rectText(QRectF(geometry())));
     QWidget::closeEvent(event);
 }
 

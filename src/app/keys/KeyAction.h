@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/base/AppMode.h"
 #include "app/keys/KeyStroke.h"
-#include "app/tab/AppMode.h"
 
 #include <QHash>
 #include <QList>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/base/AppMode.h"
 #include "app/keys/KeyAction.h"
 #include "app/keys/KeyPress.h"
 #include "app/keys/KeyStroke.h"
-#include "app/tab/AppMode.h"
 
 #include <QHash>
 #include <QList>

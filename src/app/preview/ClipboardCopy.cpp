@@ -1,14 +1,14 @@
 #include "app/preview/ClipboardCopy.h"
 
+#include "app/commands/AppCommand.h"
 #include "app/preview/PreviewCopy.h"
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"
 #include "core/fs/PathText.h"
 
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
-#include <QWidget>
 
 namespace quon {
 
@@ -55,23 +55,12 @@ ClipboardCopy* ClipboardCopy::start(const QStringList& paths)
                 if (content)
                     PreviewCopy::put(*content, *QGuiApplication::clipboard());
                 else
-                    QApplication::beep();
+                    AppCommand::beep();
                 copy->end();
             },
             Qt::QueuedConnection);
     });
     return copy;
-}
-
-void ClipboardCopy::startFrom(QWidget* origin, const QStringList& paths)
-{
-    for (QWidget* widget = origin; widget; widget = widget->parentWidget()) {
-        if (auto* host = dynamic_cast<ClipboardCopyHost*>(widget)) {
-            host->copyToClipboard(paths);
-            return;
-        }
-    }
-    start(paths);
 }
 
 void ClipboardCopy::stop()

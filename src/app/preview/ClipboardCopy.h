@@ -6,23 +6,12 @@
 #include <atomic>
 #include <memory>
 
-class QWidget;
-
 namespace quon {
-
-// A view that shows the copies to the clipboard of the views inside it as its own work.
-class ClipboardCopyHost {
-public:
-    virtual void copyToClipboard(const QStringList& paths) = 0;
-
-protected:
-    ~ClipboardCopyHost() = default;
-};
 
 // One copy of files to the clipboard, read off the main thread: a picture's
 // data is read and decoded and a preview's own copy copied once more, which
 // takes seconds for large files. The clipboard takes the result on a later
-// turn, or the system beep sounds when the files cannot be read. Only the
+// turn, or the desktop beeps when the files cannot be read. Only the
 // latest copy runs: a new one stops the one before. Each deletes itself once ended.
 class ClipboardCopy final : public QObject {
     Q_OBJECT
@@ -31,8 +20,6 @@ public:
     ~ClipboardCopy() override;
 
     static ClipboardCopy* start(const QStringList& paths);
-    // As `start`, shown by the nearest host around `origin` when there is one.
-    static void startFrom(QWidget* origin, const QStringList& paths);
 
     // The busy banner's text.
     const QString& text() const { return m_text; }

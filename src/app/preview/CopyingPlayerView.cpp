@@ -1,6 +1,6 @@
 #include "app/preview/CopyingPlayerView.h"
 
-#include "app/preview/PreviewCopy.h"
+#include "app/preview/PreviewCopyMenu.h"
 #include "app/settings/PaneEnvironment.h"
 #include "app/widgets/Icons.h"
 #include "app/widgets/PaneColourMenu.h"
@@ -134,7 +134,7 @@ void CopyingPlayerView::mouseReleaseEvent(QMouseEvent* event)
 
 QMenu* CopyingPlayerView::menu()
 {
-    return PaneColourMenu::forPane(PreviewCopy::copyMenu(nullptr, m_contextPath, this), this);
+    return PaneColourMenu::forPane(previewCopyMenu(nullptr, m_contextPath, this), this);
 }
 
 void CopyingPlayerView::contextMenuEvent(QContextMenuEvent* event)

@@ -1,6 +1,7 @@
 #include "app/preview/LineNumberGutter.h"
 
 #include "app/preview/PreviewTextView.h"
+#include "app/preview/TextLines.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -10,28 +11,9 @@ namespace quon {
 
 LineNumberGutter::LineNumberGutter(PreviewTextView* view) : QWidget(view), m_view(view) { }
 
-bool LineNumberGutter::startsLine(QStringView text, qsizetype position)
-{
-    if (position >= text.size())
-        return false;
-    const char16_t before = text[position - 1].unicode();
-    if (before == u'\r')
-        return text[position] != u'\n'; // a CR LF pair ends its line after the LF
-    return before == u'\n' || before == 0x85 || before == 0x2028 || before == 0x2029;
-}
-
-QList<qsizetype> LineNumberGutter::lineStarts(const QString& text)
-{
-    QList<qsizetype> starts {0};
-    for (qsizetype i = 1; i < text.size(); ++i)
-        if (startsLine(text, i))
-            starts.append(i);
-    return starts;
-}
-
 void LineNumberGutter::textChanged()
 {
-    setLineStarts(lineStarts(m_view->text()));
+    setLineStarts(TextLines::lineStarts(m_view->text()));
 }
 
 void LineNumberGutter::setLineStarts(QList<qsizetype> starts)
@@ -47,7 +29,7 @@ void LineNumberGutter::textChanged(const EditedText::Change& change)
     const TextStretch around = m_view->edited().around(change);
     QList<qsizetype> found;
     for (qsizetype i = 1; i < around.units.size(); ++i)
-        if (startsLine(around.units, i))
+        if (TextLines::startsLine(around.units, i))
             found.append(around.start + i);
     const qsizetype from = std::max<qsizetype>(change.from, 1);
     PositionMap::splice(m_starts, from, change.from + change.removed, found, change.inserted - change.removed);
@@ -55,14 +37,6 @@ void LineNumberGutter::textChanged(const EditedText::Change& change)
         m_view->fitGutter();
     else
         update();
-}
-
-qsizetype LineNumberGutter::index(qsizetype position, const QList<qsizetype>& starts)
-{
-    if (starts.size() < 2)
-        return 0;
-    const auto after = std::upper_bound(starts.begin(), starts.end(), position);
-    return std::max<qsizetype>(after - starts.begin() - 1, 0);
 }
 
 QFont LineNumberGutter::numberFont() const
@@ -95,7 +69,7 @@ void LineNumberGutter::paintEvent(QPaintEvent* event)
     painter.setPen(blend(base, label, 0.55));
 
     const PositionMap& positions = m_view->positions();
-    qsizetype line = index(positions.toText(m_view->firstVisiblePosition()), m_starts);
+    qsizetype line = TextLines::index(positions.toText(m_view->firstVisiblePosition()), m_starts);
     const int bottom = event->rect().bottom();
     for (; line < m_starts.size(); ++line) {
         const QRectF rect = m_view->visualLine(static_cast<int>(positions.toDocument(m_starts[line])));

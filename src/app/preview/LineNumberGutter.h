@@ -23,12 +23,6 @@ public:
     // again, so a keystroke in a long text does not scan it all.
     void textChanged(const EditedText::Change& change);
     int requiredWidth() const;
-    // The line that holds `position`: the last start at or before it.
-    static qsizetype index(qsizetype position, const QList<qsizetype>& starts);
-    // A line ends at LF, CR, CR LF, U+0085, U+2028 or U+2029; no number after a final break.
-    static QList<qsizetype> lineStarts(const QString& text);
-    // Whether a line starts at `position` (above 0) of `text`.
-    static bool startsLine(QStringView text, qsizetype position);
     const QList<qsizetype>& starts() const { return m_starts; }
 
 protected:

@@ -1,21 +1,16 @@
 #include "app/preview/PreviewCopy.h"
 
-#include "app/preview/ClipboardCopy.h"
 #include "app/shell/PreviewScratch.h"
 #include "core/base/FileName.h"
 #include "core/base/UniqueFd.h"
 #include "core/fs/Scratch.h"
 #include "core/ops/TreeCopier.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QMenu>
 #include <QMimeData>
 #include <QMimeDatabase>
-#include <QPointer>
 #include <QUrl>
 
 #include <cerrno>
@@ -202,44 +197,6 @@ void PreviewCopy::put(const Content& content, QClipboard& clipboard)
     putReferences(*data, content.files);
     clipboard.clear();
     clipboard.setMimeData(data.release());
-}
-
-QAction* PreviewCopy::menuItem(const QString& path, QWidget* origin, QObject* parent)
-{
-    auto* item = new QAction(title(path), parent);
-    item->setObjectName(copyItemName);
-    QObject::connect(item, &QAction::triggered, item,
-        [path, origin = QPointer<QWidget>(origin)] { ClipboardCopy::startFrom(origin, {path}); });
-    return item;
-}
-
-QMenu* PreviewCopy::copyMenu(QMenu* menu, const std::optional<QString>& path, QWidget* parent)
-{
-    if (!path)
-        return menu;
-    if (!menu)
-        menu = new QMenu(parent);
-    const QList<QAction*> items = menu->actions();
-    if (std::any_of(items.begin(), items.end(), [](const QAction* item) { return item->objectName() == copyItemName; }))
-        return menu;
-    static const QStringList editing {QStringLiteral("edit-cut"), QStringLiteral("edit-copy"),
-        QStringLiteral("edit-paste"), QStringLiteral("select-all")};
-    QAction* item = menuItem(*path, parent, menu);
-    for (qsizetype i = items.size() - 1; i >= 0; --i) {
-        if (!editing.contains(items[i]->objectName()))
-            continue;
-        QAction* next = i + 1 < items.size() ? items[i + 1] : nullptr;
-        menu->insertSeparator(next);
-        menu->insertAction(next, item);
-        if (next && !next->isSeparator())
-            menu->insertSeparator(next);
-        return menu;
-    }
-    QAction* first = items.isEmpty() ? nullptr : items.front();
-    menu->insertAction(first, item);
-    if (first)
-        menu->insertSeparator(first);
-    return menu;
 }
 
 } // namespace quon

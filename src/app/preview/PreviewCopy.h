@@ -7,11 +7,7 @@
 #include <functional>
 #include <optional>
 
-class QAction;
 class QClipboard;
-class QMenu;
-class QObject;
-class QWidget;
 
 namespace quon {
 
@@ -54,15 +50,6 @@ public:
         const QStringList& paths, const Stopped& stopped = [] { return false; });
     // Replaces the clipboard's contents with `content`.
     static void put(const Content& content, QClipboard& clipboard);
-
-    // The menu entry that copies `path` to the clipboard, as the view `origin` copies.
-    static QAction* menuItem(const QString& path, QWidget* origin, QObject* parent);
-    // `menu` (a new one under `parent` when none) with the entry for `path` after its
-    // editing entries, or leading it; once only. Without a path, `menu` as it is.
-    static QMenu* copyMenu(QMenu* menu, const std::optional<QString>& path, QWidget* parent);
-
-private:
-    static constexpr QLatin1StringView copyItemName {"preview-copy-file"};
 };
 
 } // namespace quon

@@ -1,8 +1,9 @@
 #include "app/preview/PreviewDocument.h"
 
-#include "app/preview/LineNumberGutter.h"
-#include "app/preview/PreviewTextLayout.h"
+#include "app/preview/TextLines.h"
 #include "core/base/Background.h"
+
+#include <QAbstractTextDocumentLayout>
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -11,11 +12,11 @@
 namespace quon {
 
 PreviewDocument::PreviewDocument(QString text, const Format& format)
-    : m_text(std::move(text)), m_positions(m_text), m_lineStarts(LineNumberGutter::lineStarts(m_text)),
+    : m_text(std::move(text)), m_positions(m_text), m_lineStarts(TextLines::lineStarts(m_text)),
       m_document(new QTextDocument)
 {
     // The layout is in place before the text, so the text's blocks are counted here.
-    m_document->setDocumentLayout(new PreviewTextLayout(m_document));
+    m_document->setDocumentLayout(format.layout(m_document));
     m_document->setUndoRedoEnabled(false);
     m_document->setDefaultFont(format.font);
     m_document->setDefaultTextOption(format.option);

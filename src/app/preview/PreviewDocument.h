@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QTextOption>
+#include <functional>
 
+class QAbstractTextDocumentLayout;
 class QObject;
 class QTextDocument;
 
@@ -23,6 +25,8 @@ public:
         QFont font;
         QTextOption option;
         qreal margin = 0;
+        // The view's own layout for the document, made before the text goes in.
+        std::function<QAbstractTextDocumentLayout*(QTextDocument*)> layout;
     };
 
     // Any thread.

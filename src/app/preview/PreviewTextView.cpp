@@ -1,7 +1,7 @@
 #include "app/preview/PreviewTextView.h"
 
 #include "app/preview/LineNumberGutter.h"
-#include "app/preview/PreviewCopy.h"
+#include "app/preview/PreviewCopyMenu.h"
 #include "app/preview/PreviewTextLayout.h"
 
 #include <QFontDatabase>
@@ -69,7 +69,8 @@ PreviewDocument::Format PreviewTextView::documentFormat() const
 {
     QTextOption option = document()->defaultTextOption();
     option.setWrapMode(lineWrapMode() == NoWrap ? QTextOption::NoWrap : wordWrapMode());
-    return {font(), option, document()->documentMargin()};
+    return {font(), option, document()->documentMargin(),
+        [](QTextDocument* document) { return new PreviewTextLayout(document); }};
 }
 
 void PreviewTextView::setText(PreviewDocument& prepared)
@@ -235,7 +236,7 @@ QMenu* PreviewTextView::withSelectAll(QMenu* menu, QWidget* target)
 
 QMenu* PreviewTextView::contextMenu(const QPoint& position)
 {
-    return PreviewCopy::copyMenu(withSelectAll(createStandardContextMenu(position), this), contextPath, this);
+    return previewCopyMenu(withSelectAll(createStandardContextMenu(position), this), contextPath, this);
 }
 
 void PreviewTextView::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,7 @@
 #include "app/preview/SQLiteCellDelegate.h"
 
+#include "app/preview/SQLiteCellRole.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -56,7 +58,7 @@ void SQLiteCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const qreal left = box.left() + (across & Qt::AlignRight ? room : across & Qt::AlignHCenter ? room / 2 : 0);
     const int top
         = QStyle::alignedRect(option.direction, alignment, QSizeF(width, advances.height).toSize(), box).top();
-    const QPalette::ColorRole role = index.data(dimRole).toBool() ? QPalette::PlaceholderText : QPalette::Text;
+    const QPalette::ColorRole role = index.data(sqliteDimRole).toBool() ? QPalette::PlaceholderText : QPalette::Text;
     painter->save();
     painter->setFont(option.font);
     painter->setPen(option.palette.color(colourGroup(option.state), role));
@@ -107,7 +109,7 @@ void SQLiteCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
 void SQLiteCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.data(dimRole).toBool()) {
+    if (index.data(sqliteDimRole).toBool()) {
         option->palette.setColor(QPalette::Text, option->palette.color(QPalette::PlaceholderText));
     }
 }

@@ -7,13 +7,10 @@
 namespace quon {
 
 // Draws the cells of the database preview's list and grid, dimming what a model
-// marks, a plain cell without the style's text layout, and edits a grid cell in a line field whose placeholder says
-// when the stored value is NULL.
+// marks with sqliteDimRole, a plain cell without the style's text layout, and edits
+// a grid cell in a line field whose placeholder says when the stored value is NULL.
 class SQLiteCellDelegate final : public QStyledItemDelegate {
 public:
-    // A cell drawn in the placeholder colour: counts, blobs and NULLs.
-    static constexpr int dimRole = Qt::UserRole + 1;
-
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;

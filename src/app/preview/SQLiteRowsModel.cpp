@@ -1,6 +1,6 @@
 #include "app/preview/SQLiteRowsModel.h"
 
-#include "app/preview/SQLiteCellDelegate.h"
+#include "app/preview/SQLiteCellRole.h"
 
 #include <limits>
 
@@ -135,8 +135,7 @@ int SQLiteRowsModel::columnCount(const QModelIndex& parent) const
 QVariant SQLiteRowsModel::data(const QModelIndex& index, int role) const
 {
     using Kind = SQLiteBrowser::Value::Kind;
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole
-        && role != SQLiteCellDelegate::dimRole)
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::TextAlignmentRole && role != sqliteDimRole)
         return {};
     const SQLiteBrowser::Value* shown = value(index);
     if (!shown)

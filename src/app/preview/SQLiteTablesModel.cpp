@@ -1,6 +1,6 @@
 #include "app/preview/SQLiteTablesModel.h"
 
-#include "app/preview/SQLiteCellDelegate.h"
+#include "app/preview/SQLiteCellRole.h"
 
 #include <QLocale>
 
@@ -59,7 +59,7 @@ QVariant SQLiteTablesModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    case SQLiteCellDelegate::dimRole:
+    case sqliteDimRole:
         return true;
     default:
         return {};

@@ -1,7 +1,7 @@
 #include "app/preview/ZoomableScrollView.h"
 
 #include "app/keys/KeyEvents.h"
-#include "app/preview/PreviewCopy.h"
+#include "app/preview/PreviewCopyMenu.h"
 #include "app/preview/PreviewZoomGesture.h"
 #include "app/widgets/PaneColourMenu.h"
 #include "app/widgets/WheelZoom.h"
@@ -43,7 +43,7 @@ void ZoomableScrollView::setPansWithSpace(bool pans)
 QMenu* ZoomableScrollView::contextMenu(const QPoint& position) const
 {
     return PaneColourMenu::forPane(
-        PreviewCopy::copyMenu(baseMenu ? baseMenu(position) : nullptr, contextPath, m_area), m_area);
+        previewCopyMenu(baseMenu ? baseMenu(position) : nullptr, contextPath, m_area), m_area);
 }
 
 bool ZoomableScrollView::eventFilter(QObject* watched, QEvent* event)

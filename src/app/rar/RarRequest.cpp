@@ -1,6 +1,6 @@
 #include "app/rar/RarRequest.h"
 
-#include "app/widgets/EntryList.h"
+#include "app/base/EntryCounts.h"
 
 #include <QLocale>
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/base/AppMode.h"
 #include "app/commands/AppCommand.h"
+#include "app/ops/FileAction.h"
 #include "app/ops/LocalCopyRequest.h"
 #include "app/ops/OverwriteQueue.h"
 #include "app/ops/TransferRequest.h"
 #include "app/settings/PanelSide.h"
-#include "app/tab/AppMode.h"
-#include "app/tab/FileAction.h"
 #include "app/tab/LaunchRequest.h"
 #include "app/tab/NewFolderRequest.h"
 #include "app/tab/PendingOperation.h"

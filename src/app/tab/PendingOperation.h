@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tab/FileAction.h"
+#include "app/ops/FileAction.h"
 #include "core/fs/VirtualPath.h"
 
 #include <QCoreApplication>

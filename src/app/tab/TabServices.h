@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/base/AppMode.h"
 #include "app/ops/LocalCopyRequest.h"
 #include "app/settings/PanelSide.h"
-#include "app/tab/AppMode.h"
 #include "core/fs/VirtualPath.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/base/AppMode.h"
 #include "app/panel/PanelSavedState.h"
-#include "app/tab/AppMode.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

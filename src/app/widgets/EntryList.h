@@ -13,13 +13,4 @@ namespace quon {
 // At most `maxHeight` high; it scrolls beyond.
 QListWidget* entryList(const QList<FileEntry>& entries, int maxHeight);
 
-// "3 files, 2 directories" and the files' bytes, which leave folders' contents out.
-struct EntryCounts {
-    QString text;
-    qint64 fileBytes = 0;
-    qsizetype files = 0;
-
-    static EntryCounts of(const QList<FileEntry>& entries);
-};
-
 } // namespace quon

@@ -1,10 +1,10 @@
 #include "app/window/MainWindowState.h"
 
+#include "app/base/WindowFrame.h"
 #include "app/settings/UserDefaults.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -24,11 +24,6 @@ double area(const QRectF& rect)
     return rect.isValid() ? rect.width() * rect.height() : 0;
 }
 
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
 } // namespace
 
 std::optional<MainWindowState::Saved> MainWindowState::Saved::read(const QVariant& stored)
@@ -39,7 +34,7 @@ std::optional<MainWindowState::Saved> MainWindowState::Saved::read(const QVarian
     const QVariant frameText = map.value(QStringLiteral("frame"));
     if (frameText.typeId() != QMetaType::QString)
         return std::nullopt;
-    const auto frame = rectFromText(frameText.toString());
+    const auto frame = WindowFrame::rectFromText(frameText.toString());
     if (!frame || frame->width() < 100 || frame->height() < 100)
         return std::nullopt;
     const auto flag = [&map](const QString& name) {
@@ -51,7 +46,7 @@ std::optional<MainWindowState::Saved> MainWindowState::Saved::read(const QVarian
 
 QVariantMap MainWindowState::Saved::plist() const
 {
-    return {{QStringLiteral("frame"), rectText(frame)}, {QStringLiteral("zoomed"), zoomed},
+    return {{QStringLiteral("frame"), WindowFrame::rectText(frame)}, {QStringLiteral("zoomed"), zoomed},
         {QStringLiteral("fullScreen"), fullScreen}};
 }
 
@@ -107,34 +102,6 @@ QRectF MainWindowState::defaultFrame(const QRectF& screen)
     return {std::round(centre.x() - width / 2), std::round(centre.y() - height / 2), width, height};
 }
 
-QString MainWindowState::rectText(const QRectF& rect)
-{
-    return QStringLiteral("{{%1, %2}, {%3, %4}}")
-        .arg(numberText(rect.x()), numberText(rect.y()), numberText(rect.width()), numberText(rect.height()));
-}
-
-std::optional<QRectF> MainWindowState::rectFromText(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral(
-        R"(^\s*\{\s*\{\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*\}\s*,\s*\{\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*\}\s*\}\s*$)"));
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    double values[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = match.captured(i + 1).toDouble(&ok);
-        if (!ok || !std::isfinite(values[i]))
-            return std::nullopt;
-    }
-    return QRectF(values[0], values[1], values[2], values[3]);
-}
-
-bool MainWindowState::placesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
 void MainWindowState::restore()
 {
     const auto saved = Saved::read(m_defaults.object(key));
@@ -159,7 +126,7 @@ void MainWindowState::restore()
 void MainWindowState::setFrame(const QRectF& frame)
 {
     const QRect whole = frame.toAlignedRect();
-    if (placesWindows())
+    if (WindowFrame::placesWindows())
         m_window->setGeometry(whole);
     else
         m_window->resize(whole.size());

@@ -44,11 +44,6 @@ public:
     static QRectF visible(QRectF frame, const QList<QRectF>& screens, const std::optional<QRectF>& main);
     // The first frame: 85 % of the screen, at most 1440 by 900, centred.
     static QRectF defaultFrame(const QRectF& screen);
-    // The rectangle text "{{x, y}, {w, h}}" and back.
-    static QString rectText(const QRectF& rect);
-    static std::optional<QRectF> rectFromText(const QString& text);
-    // Whether the window system honours a program's window positions (X11 does, Wayland does not).
-    static bool placesWindows();
 
     // Writes the window's state now when it changed.
     void save();

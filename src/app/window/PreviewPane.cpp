@@ -4,6 +4,7 @@
 #include "app/keys/KeyEvents.h"
 #include "app/keys/Keymap.h"
 #include "app/panel/PanelModel.h"
+#include "app/preview/ClipboardCopy.h"
 #include "app/preview/DataTreeView.h"
 #include "app/preview/HexView.h"
 #include "app/preview/PreviewEditor.h"

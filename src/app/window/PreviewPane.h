@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preview/ClipboardCopy.h"
+#include "app/preview/ClipboardCopyHost.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // The file and background context menus of a tab, and opening with what
 // their Open With entries offer, over the fixture desktop of main.cpp.
-#include "app/tab/OpenWith.h"
+#include "app/commands/OpenWith.h"
 #include "app/commands/ContextMenus.h"
 #include "app/panel/MenuItems.h"
 #include "app/tab/FileOpener.h"

@@ -2,6 +2,7 @@
 // and PDF files, lasting copies of preview copies, and several files at once.
 #include "app/preview/PreviewCopy.h"
 #include "app/preview/ClipboardCopy.h"
+#include "app/preview/PreviewCopyMenu.h"
 #include "app/shell/PreviewScratch.h"
 #include "core/base/FileName.h"
 #include "core/fs/Scratch.h"
@@ -184,27 +185,27 @@ TEST(PreviewCopy, TheMenuEntryFollowsTheEditingEntriesOnce)
     item(text, u"Copy"_s, u"edit-copy"_s);
     item(text, u"Select All"_s, u"select-all"_s);
     item(text, u"Wrap Lines"_s);
-    EXPECT_EQ(PreviewCopy::copyMenu(&text, u"/x/a.png"_s, nullptr), &text);
+    EXPECT_EQ(previewCopyMenu(&text, u"/x/a.png"_s, nullptr), &text);
     EXPECT_EQ(
         titles(text), (QStringList {u"Copy"_s, u"Select All"_s, u"-"_s, u"Copy Image"_s, u"-"_s, u"Wrap Lines"_s}));
-    PreviewCopy::copyMenu(&text, u"/x/a.png"_s, nullptr);
+    previewCopyMenu(&text, u"/x/a.png"_s, nullptr);
     EXPECT_EQ(titles(text).count(u"Copy Image"_s), 1);
 
     QMenu other;
     item(other, u"Background Colour"_s);
-    PreviewCopy::copyMenu(&other, u"/x/a.pdf"_s, nullptr);
+    previewCopyMenu(&other, u"/x/a.pdf"_s, nullptr);
     EXPECT_EQ(titles(other), (QStringList {u"Copy PDF File"_s, u"-"_s, u"Background Colour"_s}));
 
-    std::unique_ptr<QMenu> fresh(PreviewCopy::copyMenu(nullptr, u"/x/a.mp3"_s, nullptr));
+    std::unique_ptr<QMenu> fresh(previewCopyMenu(nullptr, u"/x/a.mp3"_s, nullptr));
     ASSERT_TRUE(fresh);
     EXPECT_EQ(titles(*fresh), QStringList {u"Copy Audio File"_s});
-    EXPECT_EQ(PreviewCopy::copyMenu(nullptr, std::nullopt, nullptr), nullptr);
-    EXPECT_EQ(PreviewCopy::copyMenu(&other, std::nullopt, nullptr), &other);
+    EXPECT_EQ(previewCopyMenu(nullptr, std::nullopt, nullptr), nullptr);
+    EXPECT_EQ(previewCopyMenu(&other, std::nullopt, nullptr), &other);
 
     // Choosing the entry copies the file; a file gone by then leaves the clipboard as it was.
     const test::TempDir dir;
     const QString file = dir.write(u"notes.txt"_s, "notes");
-    std::unique_ptr<QMenu> menu(PreviewCopy::copyMenu(nullptr, file, nullptr));
+    std::unique_ptr<QMenu> menu(previewCopyMenu(nullptr, file, nullptr));
     QGuiApplication::clipboard()->setText(u"before"_s);
     menu->actions().first()->trigger();
     EXPECT_TRUE(turnedUntil([&] { return urlsOnClipboard() == QList<QUrl> {QUrl::fromLocalFile(file)}; }));

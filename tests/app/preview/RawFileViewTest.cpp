@@ -3,6 +3,7 @@
 #include "app/preview/LineNumberGutter.h"
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
+#include "app/preview/TextLines.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/PaneEnvironment.h"
 #include "core/base/LowPriority.h"
@@ -177,10 +178,10 @@ TEST(LineNumberGutter, LineStarts)
         {u"a\rb\u2028c\u0085d\u2029e"_s, {0, 2, 4, 6, 8}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LineNumberGutter::lineStarts(c.text), c.starts) << c.text.toStdString();
-    EXPECT_EQ(LineNumberGutter::index(5, {0}), 0);
-    EXPECT_EQ(LineNumberGutter::index(5, {0, 3, 5, 9}), 2);
-    EXPECT_EQ(LineNumberGutter::index(8, {0, 3, 5, 9}), 2);
+        EXPECT_EQ(TextLines::lineStarts(c.text), c.starts) << c.text.toStdString();
+    EXPECT_EQ(TextLines::index(5, {0}), 0);
+    EXPECT_EQ(TextLines::index(5, {0, 3, 5, 9}), 2);
+    EXPECT_EQ(TextLines::index(8, {0, 3, 5, 9}), 2);
 }
 
 // The line starts of an edited text, found from each edit alone, stay those of the whole text.
@@ -193,7 +194,7 @@ TEST(LineNumberGutter, EditsThatAddAndRemoveLinesKeepTheNumbersRight)
     view.resize(400, 300);
     view.show();
     const auto check = [&](const std::string& what) {
-        EXPECT_EQ(view.gutter()->starts(), LineNumberGutter::lineStarts(view.text())) << what;
+        EXPECT_EQ(view.gutter()->starts(), TextLines::lineStarts(view.text())) << what;
     };
     // Document position, characters replaced, and what takes their place.
     const struct {

@@ -1,7 +1,7 @@
 // The database preview over real files made by the sqlite3 tool: the list, the
 // paged and sorted grid, cell edits and their failures, hostile files.
 #include "app/preview/SQLitePreview.h"
-#include "app/preview/SQLiteCellDelegate.h"
+#include "app/preview/SQLiteCellRole.h"
 #include "app/preview/SQLiteRowsModel.h"
 
 #include "app/settings/PaneEnvironment.h"
@@ -420,7 +420,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(SQLiteCellDelegate::dimRole).toBool())
+        if (index.data(sqliteDimRole).toBool())
             option->palette.setColor(QPalette::Text, option->palette.color(QPalette::PlaceholderText));
     }
 };

@@ -1,4 +1,5 @@
 #include "app/window/MainWindowState.h"
+#include "app/base/WindowFrame.h"
 #include "app/settings/UserDefaults.h"
 #include "support/TempDir.h"
 
@@ -75,7 +76,7 @@ TEST(MainWindowState, TheWindowGetsItsFrameBackAndTheNormalFrameSurvivesMaximisi
     MainWindowState state(&window, defaults);
     EXPECT_EQ(MainWindowState::window(), &window);
     EXPECT_EQ(window.size(), QSize(700, 500));
-    if (MainWindowState::placesWindows()) {
+    if (WindowFrame::placesWindows()) {
         EXPECT_EQ(window.geometry().topLeft(), frame.topLeft().toPoint());
     }
     window.showMaximized();

@@ -1,4 +1,4 @@
-#include "app/tab/AppMode.h"
+#include "app/base/AppMode.h"
 
 #include <QCoreApplication>
 #include <algorithm>

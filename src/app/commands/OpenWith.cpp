@@ -1,4 +1,4 @@
-#include "app/tab/OpenWith.h"
+#include "app/commands/OpenWith.h"
 
 #include "app/commands/NameVerdicts.h"
 #include "app/commands/OpenWithRules.h"

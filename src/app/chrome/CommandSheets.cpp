@@ -1,4 +1,4 @@
-#include "app/commands/CommandSheets.h"
+#include "app/chrome/CommandSheets.h"
 
 #include "app/chrome/TabModals.h"
 #include "app/commands/CommandPalette.h"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+namespace quon {
+
+// A window's frame as the defaults keep it, and whether it may be placed at all.
+class WindowFrame {
+public:
+    WindowFrame() = delete;
+
+    // The rectangle text "{{x, y}, {w, h}}" and back.
+    static QString rectText(const QRectF& rect);
+    static std::optional<QRectF> rectFromText(const QString& text);
+    // Whether the window system honours a program's window positions (X11 does, Wayland does not).
+    static bool placesWindows();
+};
+
+} // namespace quon
