@@ -20,6 +20,21 @@ class DelegateShell final : public ProgramShell {
 public:
     bool shouldTerminate() override { return AppDelegate::shouldTerminate(); }
     void quit() override { AppDelegate::quit(); }
+
+    KeyWindow keyWindow() override
+    {
+        const QWidget* key = QApplication::activeWindow();
+        const QWidget* main = MainWindowState::window();
+        if (!main || (key && key != main))
+            return KeyWindow::other;
+        return key ? KeyWindow::main : KeyWindow::none;
+    }
+
+    void closeKeyWindow() override
+    {
+        if (QWidget* key = QApplication::activeWindow())
+            key->close();
+    }
 };
 
 DelegateShell delegateShell;

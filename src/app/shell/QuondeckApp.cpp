@@ -8,6 +8,8 @@
 #include "app/remote/AskpassQueue.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
+#include "app/shell/AppDelegate.h"
+#include "app/shell/CloseAlert.h"
 #include "app/shell/IdentifierMigration.h"
 #include "app/shell/PreviewScratch.h"
 #include "app/shell/TabsModel.h"
@@ -101,6 +103,9 @@ QuondeckApp::QuondeckApp()
     AppSettings& settings = AppSettings::shared();
     settings.applyTheme();
     m_tabs = new TabsModel(defaults, settings, this);
+    m_tabs->refuse = CloseAlert::refuse;
+    m_tabs->confirmClose = CloseAlert::confirm;
+    AppDelegate::adopt(m_tabs);
     AskpassQueue::start(AskpassQueue::helperBesideProgram(), [tabs = QPointer<TabsModel>(m_tabs)]() -> AskpassQueue* {
         return tabs ? &tabs->selected().askpassQueue() : nullptr;
     });

@@ -4,8 +4,6 @@
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemotePlaces.h"
 #include "app/settings/UserDefaults.h"
-#include "app/shell/AppDelegate.h"
-#include "app/shell/CloseAlert.h"
 #include "app/shell/TabTitle.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/TerminalPanes.h"
@@ -48,8 +46,7 @@ QList<TabState> savedTabs(const UserDefaults& defaults)
 } // namespace
 
 TabsModel::TabsModel(UserDefaults& defaults, AppSettings& settings, QObject* parent)
-    : QObject(parent), refuse(CloseAlert::refuse), confirmClose(CloseAlert::confirm), m_defaults(defaults),
-      m_settings(settings)
+    : QObject(parent), m_defaults(defaults), m_settings(settings)
 {
     for (const TabState& state : savedTabs(defaults))
         m_tabs.append(make(state));
@@ -59,7 +56,6 @@ TabsModel::TabsModel(UserDefaults& defaults, AppSettings& settings, QObject* par
     m_selectedID = tab(saved) && !saved.isNull() ? saved : m_tabs.first()->id();
     for (AppModel* tab : std::as_const(m_tabs))
         watch(tab);
-    AppDelegate::adopt(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         save();
         terminateTerminals();

@@ -79,10 +79,11 @@ public:
     // The text naming a tab: where its active panel is, home written "~".
     static QString title(const AppModel& tab);
 
-    // Shows the quit refusal; an alert on the main window unless replaced.
-    Refusal refuse;
-    // Asks every close question of the tabs and their panes; an alert unless replaced.
-    Confirm confirmClose;
+    // Shows the quit refusal. Whoever shows alerts sets it; until then nothing is shown.
+    Refusal refuse = [](const QString&, const QString&) {};
+    // Asks every close question of the tabs and their panes. Whoever shows alerts
+    // sets it; until then nothing that runs is closed.
+    Confirm confirmClose = [](const QString&, const QString&, std::function<void()>) {};
 
 signals:
     // A tab came, went or moved.

@@ -1,13 +1,11 @@
 #include "app/ops/OperationCenter.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/ProgramShell.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/TerminalSession.h"
-#include "app/window/MainWindowState.h"
 
-#include <QApplication>
 #include <QPointer>
-#include <QWidget>
 
 namespace quon {
 
@@ -92,17 +90,16 @@ void TabsModel::closeOthers(const QUuid& than)
 
 void TabsModel::closeSelectedOrWindow()
 {
-    QWidget* key = QApplication::activeWindow();
-    QWidget* main = MainWindowState::window();
-    if (!main || (key && key != main)) {
-        if (key)
-            key->close();
+    ProgramShell& shell = ProgramShell::current();
+    const ProgramShell::KeyWindow key = shell.keyWindow();
+    if (key == ProgramShell::KeyWindow::other) {
+        shell.closeKeyWindow();
         return;
     }
     if (close(m_selectedID, false))
         return;
-    if (key && mayClose())
-        key->close();
+    if (key == ProgramShell::KeyWindow::main && mayClose())
+        shell.closeKeyWindow();
 }
 
 QStringList TabsModel::closeBlockers() const

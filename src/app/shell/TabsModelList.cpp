@@ -2,9 +2,9 @@
 
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemotePlaces.h"
-#include "app/shell/AppDelegate.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/tab/ProgramShell.h"
 
 namespace quon {
 
@@ -93,7 +93,7 @@ void TabsModelList::toggleRoot()
 
 void TabsModelList::quit()
 {
-    AppDelegate::quit();
+    ProgramShell::current().quit();
 }
 
 } // namespace quon

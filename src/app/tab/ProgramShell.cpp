@@ -6,11 +6,13 @@ namespace quon {
 
 namespace {
 
-// Nothing holds the program before the shell has taken over.
+// Nothing holds the program before the shell has taken over, and no window is known.
 class EndingAtOnce final : public ProgramShell {
 public:
     bool shouldTerminate() override { return true; }
     void quit() override { QCoreApplication::quit(); }
+    KeyWindow keyWindow() override { return KeyWindow::none; }
+    void closeKeyWindow() override { }
 };
 
 EndingAtOnce endingAtOnce;

@@ -3,11 +3,15 @@
 namespace quon {
 
 // What the tabs, their commands and the window ask of the program around
-// them: whether it may end, and ending it. The shell implements it and
-// installs itself as it takes over the tabs.
+// them: whether it may end, ending it, and which of its windows has the
+// keyboard. The shell implements it and installs itself as it takes over the tabs.
 class ProgramShell {
 public:
-    // The installed shell; before one is, the program may end at any time.
+    // The window that has the keyboard: none, the main window, or another one.
+    // Without a main window, every window counts as another one.
+    enum class KeyWindow { none, main, other };
+
+    // The installed shell; before one is, the program may end at any time and has no windows.
     static ProgramShell& current();
     // Takes no ownership; none goes back to ending at once.
     static void install(ProgramShell* shell);
@@ -17,6 +21,9 @@ public:
     virtual bool shouldTerminate() = 0;
     // The quit request: ends the program unless something blocks it.
     virtual void quit() = 0;
+    virtual KeyWindow keyWindow() = 0;
+    // Closes the window that has the keyboard, as its close button would; nothing when none has.
+    virtual void closeKeyWindow() = 0;
 
 protected:
     ~ProgramShell() = default;

@@ -1,5 +1,6 @@
 #include "TabsFixture.h"
 #include "app/remote/RemotePlaces.h"
+#include "app/tab/ProgramShell.h"
 #include "support/PrintQString.h"
 
 #include <QFileInfo>
@@ -8,6 +9,23 @@ namespace quon {
 namespace {
 
 using TabsModelTest = test::TabsFixture;
+
+// The program around the tabs while one kind of window has the keyboard; counts the windows it closes.
+class KeyWindowShell final : public ProgramShell {
+public:
+    explicit KeyWindowShell(KeyWindow key) : m_key(key) { install(this); }
+    ~KeyWindowShell() { install(nullptr); }
+
+    bool shouldTerminate() override { return true; }
+    void quit() override { }
+    KeyWindow keyWindow() override { return m_key; }
+    void closeKeyWindow() override { ++closed; }
+
+    int closed = 0;
+
+private:
+    KeyWindow m_key;
+};
 
 TEST_F(TabsModelTest, SavedTabsComeBackWithTheirSelectionAndAreSavedAgain)
 {
@@ -186,6 +204,44 @@ TEST_F(TabsModelTest, QuittingIsRefusedWhileFileOperationsRun)
     EXPECT_EQ(refusals,
         (QStringList {QStringLiteral("Quondeck can't close yet|A copy, move or delete is still running."),
             QStringLiteral("Quondeck can't close yet|2 copies, moves or deletes are still running.")}));
+}
+
+TEST_F(TabsModelTest, CtrlWClosesAnotherWindowElseTheTabAndWithTheLastOneTheWindow)
+{
+    using Key = ProgramShell::KeyWindow;
+    const struct {
+        const char* what;
+        Key key;
+        int tabs;
+        bool copying;
+        int tabsAfter;
+        int windowsClosed;
+    } cases[] = {
+        {"another window", Key::other, 2, false, 2, 1},
+        {"the main window", Key::main, 2, false, 1, 0},
+        {"no window", Key::none, 2, false, 1, 0},
+        {"the main window, last tab", Key::main, 1, false, 1, 1},
+        {"the main window, last tab, a copy runs", Key::main, 1, true, 1, 0},
+        {"no window, last tab", Key::none, 1, false, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<TabState> states;
+        for (int i = 0; i < c.tabs; ++i)
+            states.append(savedTab(dir.path(), dir.path()));
+        store(states, states.last().id);
+        refusals.clear();
+        KeyWindowShell shell(c.key);
+        TabsModel& model = open();
+        const auto copy = c.copying ? OperationCenter::shared().start(QStringLiteral("Copying"), dir.path()) : nullptr;
+        model.closeSelectedOrWindow();
+        EXPECT_EQ(model.tabs().size(), c.tabsAfter);
+        EXPECT_EQ(shell.closed, c.windowsClosed);
+        EXPECT_EQ(refusals.size(), c.copying ? 1 : 0);
+        if (copy)
+            OperationCenter::shared().finish(copy);
+        test::closeTabs(tabs);
+    }
 }
 
 TEST_F(TabsModelTest, AnOpenedPathShowsInTheLeftPanel)
