@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/AppStyle.h"
 #include "app/settings/Appearance.h"
+#include "app/widgets/AppStyle.h"
 #include "support/ScreenshotFolder.h"
 
 #include <QApplication>

@@ -88,7 +88,7 @@ void NewTabControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor border = Theme::toolbarBorder().resolve(this);
+    const QColor border = Theme::toolbarBorder().resolve(palette());
     const int x = m_plus->geometry().right() + 1;
     painter.fillRect(QRect(x, (height() - lineHeight) / 2, 1, lineHeight), border);
     QPainterPath outline;

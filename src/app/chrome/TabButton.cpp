@@ -125,9 +125,9 @@ void TabButton::paintEvent(QPaintEvent*)
     if (m_selected || m_hovering) {
         QPainterPath back;
         back.addRoundedRect(QRectF(rect()), 5, 5);
-        painter.fillPath(back, (m_selected ? Theme::toolbarPressed() : Theme::toolbarHover()).resolve(this));
+        painter.fillPath(back, (m_selected ? Theme::toolbarPressed() : Theme::toolbarHover()).resolve(palette()));
     }
-    const QColor ink = (m_selected ? Theme::toolbarActiveText() : Theme::toolbarText()).resolve(this);
+    const QColor ink = (m_selected ? Theme::toolbarActiveText() : Theme::toolbarText()).resolve(palette());
     const QRectF symbol(leftMargin + (symbolFrame - symbolPixels) / 2.0, (buttonHeight - symbolPixels) / 2.0,
         symbolPixels, symbolPixels);
     Symbols::paint(painter, symbol, modeSymbol(m_tab.mode), ink);
@@ -145,7 +145,7 @@ void TabButton::paintEvent(QPaintEvent*)
         const QRectF close = closeRect();
         if (m_closeHovering) {
             painter.setPen(Qt::NoPen);
-            painter.setBrush((m_selected ? Theme::toolbarHover() : Theme::toolbarPressed()).resolve(this));
+            painter.setBrush((m_selected ? Theme::toolbarHover() : Theme::toolbarPressed()).resolve(palette()));
             painter.drawEllipse(close.adjusted(2, 2, -2, -2));
         }
         const QRectF mark(close.center() - QPointF(closeMarkPixels / 2.0, closeMarkPixels / 2.0),

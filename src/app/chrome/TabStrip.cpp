@@ -221,8 +221,8 @@ void TabStrip::resizeEvent(QResizeEvent* event)
 void TabStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::toolbarBackground().resolve(this));
-    painter.fillRect(QRect(0, stripHeight - 1, width(), 1), Theme::toolbarBorder().resolve(this));
+    painter.fillRect(rect(), Theme::toolbarBackground().resolve(palette()));
+    painter.fillRect(QRect(0, stripHeight - 1, width(), 1), Theme::toolbarBorder().resolve(palette()));
 }
 
 } // namespace quon

@@ -6,8 +6,8 @@
 #include "app/filelist/FileTableModel.h"
 #include "app/filelist/ListPane.h"
 #include "app/filelist/NameColumnFit.h"
-#include "app/settings/PaneEnvironment.h"
-#include "app/settings/Theme.h"
+#include "app/widgets/PaneBackground.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -143,7 +143,7 @@ void FileTableBridge::applyBackground()
     if (colour == m_renderedBackground)
         return;
     m_renderedBackground = colour;
-    Theme::paneBackgroundFill(m_view, colour);
+    PaneBackground::fill(m_view, colour);
 }
 
 void FileTableBridge::applyFont()

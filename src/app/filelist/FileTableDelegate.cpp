@@ -43,7 +43,7 @@ void FileTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QRect rect = option.rect;
 
     if (marked) {
-        QColor fill = Theme::marked().resolve(widget);
+        QColor fill = Theme::marked().resolve(widget->palette());
         fill.setAlphaF(0.16f);
         painter->fillRect(rect, fill);
     }
@@ -53,20 +53,21 @@ void FileTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         const ThemeColor& fill = markedCursor ? Theme::markedSelection()
             : m_panelActive                   ? Theme::selection()
                                               : Theme::selectionInactive();
-        painter->fillRect(rect, fill.resolve(widget));
+        painter->fillRect(rect, fill.resolve(widget->palette()));
     }
 
     const QString column = model->columnID(index.column());
     const bool isName = column == u"name";
     QColor text;
     if (markedCursor)
-        text = Theme::markedSelectionText().resolve(widget);
+        text = Theme::markedSelectionText().resolve(widget->palette());
     else if (marked)
-        text = Theme::marked().resolve(widget);
+        text = Theme::marked().resolve(widget->palette());
     else if (selected)
-        text = (m_panelActive ? Theme::selectionText() : Theme::listText()).resolve(widget);
+        text = (m_panelActive ? Theme::selectionText() : Theme::listText()).resolve(widget->palette());
     else
-        text = (isName ? EntryColours::of(*entry, model->gitMark(row)) : EntryColours::of(*entry)).resolve(widget);
+        text = (isName ? EntryColours::of(*entry, model->gitMark(row)) : EntryColours::of(*entry))
+                   .resolve(widget->palette());
 
     painter->save();
     painter->setFont(option.font);
@@ -79,7 +80,7 @@ void FileTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             model->fittedText(row, column, option.fontMetrics, area.width()));
     }
     if (row == m_dropRow) {
-        painter->setPen(QPen(Theme::selection().resolve(widget), 2));
+        painter->setPen(QPen(Theme::selection().resolve(widget->palette()), 2));
         painter->drawRect(rect.adjusted(1, 1, -1, -1));
     }
     painter->restore();
@@ -112,7 +113,7 @@ void FileTableDelegate::paintName(QPainter* painter, const QRect& rect, FileTabl
         width -= badgeWidth + 4;
         const QRect badgeBox(rect.right() + 1 - badgeWidth - 2, rect.top(), badgeWidth, rect.height());
         const bool lit = selected && m_panelActive;
-        painter->setPen((lit ? Theme::selectionText() : EntryColours::of(*mark)).resolve(widget));
+        painter->setPen((lit ? Theme::selectionText() : EntryColours::of(*mark)).resolve(widget->palette()));
         painter->drawText(badgeBox, Qt::AlignCenter, badge);
     }
     painter->setPen(text);

@@ -35,8 +35,8 @@ void FileTableHeader::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), Theme::headerBackground().resolve(this));
-        painter.fillRect(0, viewport()->height() - 1, viewport()->width(), 1, Theme::headerBorder().resolve(this));
+        painter.fillRect(viewport()->rect(), Theme::headerBackground().resolve(palette()));
+        painter.fillRect(0, viewport()->height() - 1, viewport()->width(), 1, Theme::headerBorder().resolve(palette()));
     }
     QHeaderView::paintEvent(event);
     if (pinned) {
@@ -59,13 +59,13 @@ int FileTableHeader::pinnedAt(int x) const
 void FileTableHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
-    painter->fillRect(rect, Theme::headerBackground().resolve(this));
-    const QColor border = Theme::headerBorder().resolve(this);
+    painter->fillRect(rect, Theme::headerBackground().resolve(palette()));
+    const QColor border = Theme::headerBorder().resolve(palette());
     painter->fillRect(rect.right(), rect.top(), 1, rect.height(), border);
     painter->fillRect(rect.left(), rect.bottom(), rect.width(), 1, border);
 
     QRect text = rect.adjusted(inset, 0, -inset, 0);
-    const QColor ink = Theme::headerText().resolve(this);
+    const QColor ink = Theme::headerText().resolve(palette());
     if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex) {
         const QRectF arrow(text.right() - indicatorWidth + 1, rect.center().y() - 2.5, indicatorWidth, 5);
         QPainterPath path;

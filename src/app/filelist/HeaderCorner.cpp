@@ -15,8 +15,8 @@ HeaderCorner::HeaderCorner(QWidget* parent) : QWidget(parent)
 void HeaderCorner::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::headerBackground().resolve(this));
-    painter.fillRect(0, height() - 1, width(), 1, Theme::headerBorder().resolve(this));
+    painter.fillRect(rect(), Theme::headerBackground().resolve(palette()));
+    painter.fillRect(0, height() - 1, width(), 1, Theme::headerBorder().resolve(palette()));
 }
 
 } // namespace quon

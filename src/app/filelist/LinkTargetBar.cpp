@@ -69,7 +69,7 @@ void LinkTargetBar::refresh()
 
 void LinkTargetBar::restyle()
 {
-    const QColor text = Theme::statusText().resolve(this);
+    const QColor text = Theme::statusText().resolve(palette());
     const QColor red = ViewStyle::red(palette());
     const bool found = m_target && m_target->destination;
     colour(m_icon, text);

@@ -5,9 +5,9 @@
 #include "app/keys/KeyEvents.h"
 #include "app/keys/Keymap.h"
 #include "app/preview/PreviewZoomGesture.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/PaneColourMenu.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "app/widgets/WheelZoom.h"
 
 #include <QAbstractItemView>
@@ -154,7 +154,7 @@ void ListPane::paintBackground(QAbstractScrollArea* list)
 {
     QPainter painter(list->viewport());
     painter.fillRect(list->viewport()->rect(),
-        PaneEnvironment::paneBackground(list).value_or(Theme::listBackground().resolve(list)));
+        PaneEnvironment::paneBackground(list).value_or(Theme::listBackground().resolve(list->palette())));
 }
 
 bool ListPane::wheelZoom(const QWheelEvent& event, double& travel, const std::function<void(int steps)>& zoom)

@@ -2,8 +2,8 @@
 
 #include "app/filelist/FileListTableView.h"
 #include "app/filelist/FileTableModel.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -32,7 +32,7 @@ void paint(const FileListTableView& table, QPainter& painter)
     const int name = column(table);
     const QWidget* viewport = table.viewport();
     painter.fillRect(QRect(0, 0, pinned, viewport->height()),
-        PaneEnvironment::paneBackground(&table).value_or(Theme::listBackground().resolve(&table)));
+        PaneEnvironment::paneBackground(&table).value_or(Theme::listBackground().resolve(table.palette())));
     QStyleOptionViewItem option;
     option.initFrom(&table);
     option.font = table.font();
@@ -49,7 +49,7 @@ void paint(const FileListTableView& table, QPainter& painter)
             option.state |= QStyle::State_Selected;
         table.itemDelegate()->paint(&painter, option, index);
     }
-    painter.fillRect(QRect(pinned - 1, 0, 1, viewport->height()), Theme::listBorder().resolve(&table));
+    painter.fillRect(QRect(pinned - 1, 0, 1, viewport->height()), Theme::listBorder().resolve(table.palette()));
 }
 
 } // namespace quon::PinnedNames

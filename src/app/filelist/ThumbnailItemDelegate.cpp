@@ -82,9 +82,9 @@ void ThumbnailItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setRenderHint(QPainter::Antialiasing);
     QColor fill;
     if (selected)
-        fill = (m_panelActive ? Theme::selection() : Theme::selectionInactive()).resolve(widget);
+        fill = (m_panelActive ? Theme::selection() : Theme::selectionInactive()).resolve(widget->palette());
     else if (marked) {
-        fill = Theme::marked().resolve(widget);
+        fill = Theme::marked().resolve(widget->palette());
         fill.setAlphaF(0.16f);
     }
     QPainterPath shape;
@@ -92,12 +92,12 @@ void ThumbnailItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     if (fill.isValid())
         painter->fillPath(shape, fill);
     if (index.row() == m_dropRow)
-        painter->strokePath(shape, QPen(Theme::selection().resolve(widget), 2));
+        painter->strokePath(shape, QPen(Theme::selection().resolve(widget->palette()), 2));
 
     const QRect picture(box.left() + (box.width() - m_size) / 2, box.top() + padding, m_size, m_size);
     QColor ink;
     if (marked)
-        ink = Theme::marked().resolve(widget);
+        ink = Theme::marked().resolve(widget->palette());
     else if (selected && m_panelActive)
         ink = Qt::white;
     else

@@ -44,7 +44,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(EntryColours::of(GitMark::change(m_code)).resolve(this));
+        painter.setPen(EntryColours::of(GitMark::change(m_code)).resolve(palette()));
         painter.drawText(rect(), Qt::AlignCenter, QString(m_code));
     }
 

@@ -56,7 +56,7 @@ GitStatusSummary::GitStatusSummary(
         auto* changes = new PlainButton(changed(status), this);
         changes->setObjectName(QStringLiteral("changes"));
         changes->setFont(summaryFont());
-        changes->setDot(Theme::gitModified().resolve(this));
+        changes->setDot(Theme::gitModified().resolve(palette()));
         changes->setEnabled(canCommit);
         //: Tooltip of the change count: %1 is the breakdown of the changes.
         changes->setToolTip(canCommit ? tr("%1 — click to commit").arg(detail(status)) : detail(status));
@@ -99,10 +99,10 @@ void GitStatusSummary::paint(QWidget* label, const char* role, const QWidget* re
     QPalette palette;
     if (name == borderRole) {
         label->setAutoFillBackground(true);
-        palette.setColor(QPalette::Window, Theme::toolbarBorder().resolve(reference));
+        palette.setColor(QPalette::Window, Theme::toolbarBorder().resolve(reference->palette()));
     } else {
         const ThemeColor& colour = name == secondaryRole ? Theme::toolbarDisabled() : Theme::toolbarText();
-        palette.setColor(QPalette::WindowText, colour.resolve(reference));
+        palette.setColor(QPalette::WindowText, colour.resolve(reference->palette()));
     }
     label->setPalette(palette);
 }

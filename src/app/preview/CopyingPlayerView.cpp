@@ -1,9 +1,9 @@
 #include "app/preview/CopyingPlayerView.h"
 
 #include "app/preview/PreviewCopyMenu.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/widgets/Icons.h"
 #include "app/widgets/PaneColourMenu.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>

@@ -40,7 +40,8 @@ struct DataTreeModel::Item {
     }
 };
 
-DataTreeModel::DataTreeModel(const QWidget* colours, QObject* parent) : QAbstractItemModel(parent), m_colours(colours)
+DataTreeModel::DataTreeModel(std::function<QPalette()> palette, QObject* parent)
+    : QAbstractItemModel(parent), m_palette(std::move(palette))
 {
 }
 
@@ -201,7 +202,7 @@ QVariant DataTreeModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole)
             return cell.text;
         const std::optional<ThemeColor> colour = cell.style ? Theme::syntaxColor(*cell.style) : std::nullopt;
-        return colour ? QVariant(colour->resolve(m_colours)) : QVariant();
+        return colour ? QVariant(colour->resolve(m_palette())) : QVariant();
     }
     case Qt::ToolTipRole:
         if (index.column() == valueColumn && node.value && value(node).text.size() > toolTipLength)

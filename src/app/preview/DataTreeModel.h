@@ -5,6 +5,8 @@
 
 #include <QAbstractItemModel>
 #include <QFont>
+#include <QPalette>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,8 +27,8 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
-    // `colours` is the widget whose palette picks the light or dark syntax colours.
-    DataTreeModel(const QWidget* colours, QObject* parent = nullptr);
+    // `palette` gives the palette in force, which picks the light or dark syntax colours.
+    DataTreeModel(std::function<QPalette()> palette, QObject* parent = nullptr);
     ~DataTreeModel() override;
 
     void showTree(QList<DataNode> roots);
@@ -58,7 +60,7 @@ private:
     void reset(QList<DataNode> roots);
     void dropTree();
 
-    const QWidget* m_colours;
+    std::function<QPalette()> m_palette;
     QList<DataNode> m_nodes;
     Items m_roots;
     QFont m_font;

@@ -3,8 +3,8 @@
 #include "app/preview/DataTreeModel.h"
 #include "app/preview/ZoomableScrollView.h"
 #include "app/settings/AppSettings.h"
-#include "app/settings/PaneEnvironment.h"
-#include "app/settings/Theme.h"
+#include "app/widgets/PaneBackground.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "core/base/Background.h"
 #include "core/fs/FileStart.h"
 #include "syntax/DataTree.h"
@@ -41,7 +41,8 @@ std::optional<QList<DataNode>> readTree(
 } // namespace
 
 DataTreeView::DataTreeView(QWidget* parent)
-    : QTreeView(parent), m_model(new DataTreeModel(this, this)), m_zoom(new ZoomableScrollView(this))
+    : QTreeView(parent), m_model(new DataTreeModel([this] { return palette(); }, this)),
+      m_zoom(new ZoomableScrollView(this))
 {
     setModel(m_model);
     setHeaderHidden(true);
@@ -82,7 +83,7 @@ void DataTreeView::applyBackground()
     if (m_renderedBackground == colour)
         return;
     m_renderedBackground = colour;
-    Theme::paneBackgroundFill(this, colour);
+    PaneBackground::fill(this, colour);
 }
 
 void DataTreeView::applyFont(std::optional<double> size)

@@ -3,8 +3,8 @@
 #include "app/preview/PreviewEditor.h"
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/ZoomableScrollView.h"
-#include "app/settings/PaneEnvironment.h"
-#include "app/settings/Theme.h"
+#include "app/widgets/PaneBackground.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -50,7 +50,7 @@ void HexView::setFields(const Fields& fields)
     m_zoom->onZoom = fields.onZoom;
     if (const std::optional<QColor> colour = PaneEnvironment::paneBackground(this); m_background != colour) {
         m_background = colour;
-        Theme::paneBackgroundFill(this, colour);
+        PaneBackground::fill(this, colour);
     }
     if (const QFont font = PreviewTextView::textFont(fields.fontSize); font != m_font) {
         m_font = font;

@@ -1,7 +1,7 @@
 #include "app/preview/ImagePreview.h"
 
 #include "app/preview/ZoomableScrollView.h"
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include <QMovie>
 #include <QNativeGestureEvent>

@@ -2,7 +2,7 @@
 
 #include "app/preview/PDFPager.h"
 #include "app/preview/ZoomableScrollView.h"
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "core/base/Deliver.h"
 
 #include <QGuiApplication>

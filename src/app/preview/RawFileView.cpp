@@ -7,8 +7,8 @@
 #include "app/preview/ZoomableScrollView.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/ColorText.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "core/base/Background.h"
 #include "core/base/LowPriority.h"
 

@@ -4,9 +4,9 @@
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/SQLiteCellDelegate.h"
 #include "app/preview/SQLiteTablesModel.h"
-#include "app/settings/PaneEnvironment.h"
-#include "app/settings/Theme.h"
+#include "app/widgets/PaneBackground.h"
 #include "app/widgets/PaneColourMenu.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "core/base/Background.h"
 #include "core/base/Deliver.h"
 #include "core/base/Outcome.h"
@@ -512,7 +512,7 @@ void SQLitePreview::paint()
         return;
     m_painted = colour;
     for (QTableView* view : {m_tablesView, m_grid}) {
-        Theme::paneBackgroundFill(view, colour);
+        PaneBackground::fill(view, colour);
         view->setAlternatingRowColors(!colour);
     }
 }

@@ -1,8 +1,6 @@
 #include "app/settings/Appearance.h"
 
-#include "app/settings/AppStyle.h"
-
-#include <QApplication>
+#include <QGuiApplication>
 
 namespace quon {
 
@@ -101,10 +99,6 @@ bool Appearance::isDark(const QPalette& palette)
 
 void Appearance::apply(bool dark)
 {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        if (!qobject_cast<AppStyle*>(app->style()))
-            QApplication::setStyle(new AppStyle);
-    }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setPalette(dark ? darkPalette() : lightPalette());
 }

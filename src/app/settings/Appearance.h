@@ -4,14 +4,15 @@
 
 namespace quon {
 
-// The application's look: the Fusion style (`AppStyle`) with a light and a dark palette of ours.
+// The application's palettes: a light and a dark one of ours. The style that
+// draws with them is set up once where the application starts.
 class Appearance {
 public:
     static QPalette lightPalette();
     static QPalette darkPalette();
     // Whether a palette draws dark: its text is lighter than its window.
     static bool isDark(const QPalette& palette);
-    // Sets the style and the palette of the running application; nothing without a GUI.
+    // Sets the palette of the running application; nothing without a GUI.
     static void apply(bool dark);
 };
 

@@ -5,9 +5,6 @@
 #include <QMargins>
 #include <optional>
 
-class QPainter;
-class QWidget;
-
 namespace quon {
 
 // The look of the small buttons of a preview's tool bar and find bar: a label
@@ -29,8 +26,6 @@ public:
     // The fill behind the label; none is clear.
     static std::optional<ThemeColor> background(const State& state);
     static const ThemeColor& labelColour(const State& state);
-    // Fills `widget`'s rectangle for `state` and gives the colour its label is drawn in.
-    static QColor paint(QPainter& painter, const QWidget& widget, const State& state);
 };
 
 } // namespace quon

@@ -1,10 +1,6 @@
 #include "app/settings/Theme.h"
 
-#include "app/settings/Appearance.h"
-#include "app/settings/ColorText.h"
-
 #include <QHash>
-#include <QWidget>
 
 namespace quon {
 
@@ -114,20 +110,6 @@ std::optional<ThemeColor> Theme::syntaxColor(Style style)
     if (it == colours.end())
         return std::nullopt;
     return *it;
-}
-
-void Theme::paneBackgroundFill(QWidget* pane, const std::optional<QColor>& colour)
-{
-    if (!colour) {
-        pane->setPalette(QPalette());
-        pane->setAutoFillBackground(false);
-        return;
-    }
-    QPalette palette = ColorText::isLight(*colour) ? Appearance::lightPalette() : Appearance::darkPalette();
-    palette.setColor(QPalette::Window, *colour);
-    palette.setColor(QPalette::Base, *colour);
-    pane->setPalette(palette);
-    pane->setAutoFillBackground(true);
 }
 
 } // namespace quon

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QWidget;
-
 namespace quon {
 
 // The fixed colour palette of the interface and of syntax highlighting. Each
@@ -53,11 +51,6 @@ public:
 
     // The colour of a highlight style; none for `plain`, which keeps the view's text colour.
     static std::optional<ThemeColor> syntaxColor(Style style);
-
-    // Paints a pane's user background: with a colour, the pane and what it holds
-    // draw in the light or dark scheme that suits it; without, the scheme is
-    // inherited and the background is clear.
-    static void paneBackgroundFill(QWidget* pane, const std::optional<QColor>& colour);
 };
 
 } // namespace quon

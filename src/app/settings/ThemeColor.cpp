@@ -2,8 +2,6 @@
 
 #include "app/settings/Appearance.h"
 
-#include <QWidget>
-
 namespace quon {
 
 QColor ThemeColor::resolve(bool isDark) const
@@ -18,11 +16,6 @@ QColor ThemeColor::resolve(const QPalette& palette) const
     if (Appearance::isDark(palette))
         return dark;
     return lightIsWindow ? palette.color(QPalette::Window) : light;
-}
-
-QColor ThemeColor::resolve(const QWidget* widget) const
-{
-    return resolve(widget->palette());
 }
 
 } // namespace quon

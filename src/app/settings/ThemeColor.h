@@ -3,8 +3,6 @@
 #include <QColor>
 #include <QPalette>
 
-class QWidget;
-
 namespace quon {
 
 // One palette colour with a dark and a light value, chosen when it is drawn from
@@ -18,7 +16,8 @@ struct ThemeColor {
 
     QColor resolve(bool isDark) const;
     QColor resolve(const QPalette& palette) const;
-    QColor resolve(const QWidget* widget) const;
+    // Refused: a pointer would otherwise pass as `isDark`. Resolve by a widget's palette().
+    template<typename T> QColor resolve(const T*) const = delete;
 };
 
 } // namespace quon

@@ -14,6 +14,7 @@
 #include "app/shell/PreviewScratch.h"
 #include "app/shell/TabsModel.h"
 #include "app/tab/AppModel.h"
+#include "app/widgets/AppStyle.h"
 #include "app/window/Activity.h"
 #include "app/window/MainWindow.h"
 #include "app/window/MainWindowState.h"
@@ -101,6 +102,7 @@ QuondeckApp::QuondeckApp()
     SFTPFileSystem::install();
     Activity::installSessionCheck([](const RemoteHost& host) { return SFTPConnections::shared().isConnected(host); });
     AppSettings& settings = AppSettings::shared();
+    AppStyle::install();
     settings.applyTheme();
     m_tabs = new TabsModel(defaults, settings, this);
     m_tabs->refuse = CloseAlert::refuse;

@@ -32,15 +32,15 @@ void BarStrip::changeEvent(QEvent* event)
 void BarStrip::colour(QWidget* label, const std::optional<QColor>& colour)
 {
     QPalette own;
-    own.setColor(QPalette::WindowText, colour.value_or(Theme::toolbarText().resolve(this)));
+    own.setColor(QPalette::WindowText, colour.value_or(Theme::toolbarText().resolve(palette())));
     label->setPalette(own);
 }
 
 void BarStrip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::toolbarBackground().resolve(this));
-    painter.fillRect(0, m_lineAtBottom ? height() - 1 : 0, width(), 1, Theme::toolbarBorder().resolve(this));
+    painter.fillRect(rect(), Theme::toolbarBackground().resolve(palette()));
+    painter.fillRect(0, m_lineAtBottom ? height() - 1 : 0, width(), 1, Theme::toolbarBorder().resolve(palette()));
 }
 
 } // namespace quon

@@ -1,9 +1,9 @@
 #include "app/widgets/PaneColourMenu.h"
 
 #include "app/settings/ColorText.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/widgets/ColourPanelTarget.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include <QApplication>
 #include <QMenu>

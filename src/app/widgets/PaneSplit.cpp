@@ -20,7 +20,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::splitter().resolve(this)); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Theme::splitter().resolve(palette())); }
 };
 
 } // namespace

@@ -53,13 +53,13 @@ void PlainButton::paintEvent(QPaintEvent*)
     if (m_dot) {
         const int y = area.center().y() - dotSize / 2;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? *m_dot : Theme::toolbarDisabled().resolve(this));
+        painter.setBrush(isEnabled() ? *m_dot : Theme::toolbarDisabled().resolve(palette()));
         painter.drawEllipse(QRect(area.left(), y, dotSize, dotSize));
         area.setLeft(area.left() + dotSize + dotGap);
     }
-    QColor colour = m_colour.value_or(Theme::toolbarText().resolve(this));
+    QColor colour = m_colour.value_or(Theme::toolbarText().resolve(palette()));
     if (!isEnabled())
-        colour = Theme::toolbarDisabled().resolve(this);
+        colour = Theme::toolbarDisabled().resolve(palette());
     else if (isDown())
         colour = colour.darker(130);
     painter.setPen(colour);
@@ -79,7 +79,7 @@ void SymbolImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    Symbols::paint(painter, QRectF(rect()), m_symbol, Theme::toolbarText().resolve(this));
+    Symbols::paint(painter, QRectF(rect()), m_symbol, Theme::toolbarText().resolve(palette()));
 }
 
 } // namespace quon

@@ -1,6 +1,7 @@
 #include "app/widgets/PreviewTextButton.h"
 
 #include "app/settings/PreviewToolButtonStyle.h"
+#include "app/widgets/PreviewToolButtonFace.h"
 #include "app/widgets/ViewStyle.h"
 
 #include <QPainter>
@@ -30,7 +31,7 @@ QSize PreviewTextButton::sizeHint() const
 void PreviewTextButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(PreviewToolButtonStyle::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()}));
+    painter.setPen(PreviewToolButtonFace::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()}));
     painter.drawText(rect().marginsRemoved(PreviewToolButtonStyle::margins()), Qt::AlignCenter, text());
 }
 

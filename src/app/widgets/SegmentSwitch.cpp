@@ -96,10 +96,10 @@ void SegmentSwitch::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath frame;
     frame.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-    QColor fill = Theme::toolbarHover().resolve(this);
+    QColor fill = Theme::toolbarHover().resolve(palette());
     fill.setAlphaF(0.6);
     painter.fillPath(frame, fill);
-    painter.setPen(QPen(Theme::toolbarBorder().resolve(this), 1));
+    painter.setPen(QPen(Theme::toolbarBorder().resolve(palette()), 1));
     painter.drawPath(frame);
 
     for (int i = 0; i < m_segments.size(); ++i) {
@@ -109,9 +109,9 @@ void SegmentSwitch::paintEvent(QPaintEvent*)
         if (selected) {
             QPainterPath back;
             back.addRoundedRect(QRectF(box), 5, 5);
-            painter.fillPath(back, Theme::toolbarPressed().resolve(this));
+            painter.fillPath(back, Theme::toolbarPressed().resolve(palette()));
         }
-        const QColor colour = (selected ? Theme::toolbarActiveText() : Theme::toolbarText()).resolve(this);
+        const QColor colour = (selected ? Theme::toolbarActiveText() : Theme::toolbarText()).resolve(palette());
         int left = box.left() + sideMargin;
         if (segment.icon) {
             const QRectF icon(left, box.center().y() - iconPixels / 2.0 + 0.5, iconPixels, iconPixels);

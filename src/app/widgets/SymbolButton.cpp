@@ -2,6 +2,7 @@
 
 #include "app/settings/PreviewToolButtonStyle.h"
 #include "app/settings/ToolbarButtonStyle.h"
+#include "app/widgets/PreviewToolButtonFace.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -54,7 +55,7 @@ void SymbolButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_previewLook) {
         const QColor colour
-            = PreviewToolButtonStyle::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()});
+            = PreviewToolButtonFace::paint(painter, *this, {isDown(), isHovering(), isOn(), isEnabled()});
         const QRectF box(QRectF(rect()).center() - QPointF(m_symbolPixels / 2.0, m_symbolPixels / 2.0),
             QSizeF(m_symbolPixels, m_symbolPixels));
         Symbols::paint(painter, box, m_symbol, m_symbolColour.value_or(colour));
@@ -64,7 +65,7 @@ void SymbolButton::paintEvent(QPaintEvent*)
     if (const auto fill = ToolbarButtonStyle::backgroundColor(pressed, isHovering(), isEnabled())) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 5, 5);
-        painter.fillPath(shape, fill->resolve(this));
+        painter.fillPath(shape, fill->resolve(palette()));
     }
     const QRectF frame(QRectF(rect()).center() - QPointF(m_frame.width() / 2.0, m_frame.height() / 2.0), m_frame);
     if (m_badge) {
@@ -73,7 +74,7 @@ void SymbolButton::paintEvent(QPaintEvent*)
         painter.fillPath(badge, *m_badge);
     }
     const QColor colour
-        = m_symbolColour.value_or(ToolbarButtonStyle::textColor(pressed, isHovering(), isEnabled()).resolve(this));
+        = m_symbolColour.value_or(ToolbarButtonStyle::textColor(pressed, isHovering(), isEnabled()).resolve(palette()));
     const qreal side = m_symbolPixels;
     const QRectF box(frame.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
     Symbols::paint(painter, box, m_symbol, colour);

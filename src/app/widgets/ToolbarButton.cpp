@@ -23,8 +23,8 @@ void ToolbarButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const bool pressed = isDown() || isChecked();
     if (const auto background = ToolbarButtonStyle::backgroundColor(pressed, isHovering(), isEnabled()))
-        painter.fillRect(rect(), background->resolve(this));
-    painter.setPen(ToolbarButtonStyle::textColor(pressed, isHovering(), isEnabled()).resolve(this));
+        painter.fillRect(rect(), background->resolve(palette()));
+    painter.setPen(ToolbarButtonStyle::textColor(pressed, isHovering(), isEnabled()).resolve(palette()));
     painter.drawText(rect().marginsRemoved(ToolbarButtonStyle::margins()), Qt::AlignCenter, text());
 }
 

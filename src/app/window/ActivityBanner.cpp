@@ -139,7 +139,7 @@ void ActivityBanner::paintEvent(QPaintEvent*)
     QColor fill = palette().color(QPalette::Window);
     fill.setAlphaF(0.94f);
     painter.setBrush(fill);
-    painter.setPen(QPen(Theme::listBorder().resolve(this), 1));
+    painter.setPen(QPen(Theme::listBorder().resolve(palette()), 1));
     painter.drawRoundedRect(capsule.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 

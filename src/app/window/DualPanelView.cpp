@@ -10,7 +10,6 @@
 #include "app/panel/PanelModel.h"
 #include "app/remote/RemoteDialogs.h"
 #include "app/settings/AppSettings.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
 #include "app/tab/AppModel.h"
 #include "app/tab/DesktopActions.h"
@@ -18,6 +17,7 @@
 #include "app/tab/TabGit.h"
 #include "app/tab/TerminalPanes.h"
 #include "app/terminal/TerminalPanesView.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "app/widgets/PaneSplit.h"
 #include "app/window/NewFolderSheet.h"
 #include "app/window/PanelMenus.h"
@@ -232,7 +232,7 @@ void DualPanelView::showEvent(QShowEvent* event)
 
 void DualPanelView::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), Theme::window().resolve(this));
+    QPainter(this).fillRect(rect(), Theme::window().resolve(palette()));
 }
 
 GitBar::Actions DualPanelView::git(PanelModel& panel)

@@ -27,7 +27,7 @@ void ListBorder::setRoot(bool root)
 void ListBorder::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor colour = m_root ? QColor(0xD7, 0x00, 0x15) : Theme::listBorder().resolve(this);
+    const QColor colour = m_root ? QColor(0xD7, 0x00, 0x15) : Theme::listBorder().resolve(palette());
     const int width = m_root ? 2 : 1;
     painter.fillRect(rect(), colour);
     painter.eraseRect(rect().adjusted(width, width, -width, -width));

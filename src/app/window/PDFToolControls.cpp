@@ -65,7 +65,7 @@ void PDFToolControls::refresh(const PreviewKeyHints& hints)
 void PDFToolControls::colourCount()
 {
     QPalette own = m_count->palette();
-    own.setColor(QPalette::WindowText, Theme::toolbarText().resolve(this));
+    own.setColor(QPalette::WindowText, Theme::toolbarText().resolve(palette()));
     m_count->setPalette(own);
 }
 

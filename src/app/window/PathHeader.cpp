@@ -162,7 +162,7 @@ void PathHeader::mouseDoubleClickEvent(QMouseEvent*)
 
 void PathHeader::colour()
 {
-    const QColor text = (m_active ? Theme::pathActiveText() : Theme::pathInactiveText()).resolve(this);
+    const QColor text = (m_active ? Theme::pathActiveText() : Theme::pathInactiveText()).resolve(palette());
     for (QWidget* label : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_copied)}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, text);
@@ -181,7 +181,7 @@ void PathHeader::changeEvent(QEvent* event)
 
 void PathHeader::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), (m_active ? Theme::pathActive() : Theme::pathInactive()).resolve(this));
+    QPainter(this).fillRect(rect(), (m_active ? Theme::pathActive() : Theme::pathInactive()).resolve(palette()));
 }
 
 } // namespace quon

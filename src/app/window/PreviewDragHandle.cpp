@@ -64,7 +64,7 @@ void PreviewDragHandle::paintEvent(QPaintEvent*)
     if (const QIcon shown = icon(); !shown.isNull())
         shown.paint(&painter, box);
     else if (m_path)
-        EntryIcons::paintStandIn(painter, box, entryFor(*m_path), Theme::toolbarText().resolve(this));
+        EntryIcons::paintStandIn(painter, box, entryFor(*m_path), Theme::toolbarText().resolve(palette()));
 }
 
 void PreviewDragHandle::mousePressEvent(QMouseEvent* event)

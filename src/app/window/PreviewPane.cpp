@@ -14,9 +14,9 @@
 #include "app/preview/RawFileView.h"
 #include "app/preview/SQLitePreview.h"
 #include "app/settings/AppSettings.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/PreviewChoice.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "app/window/ActivityBanner.h"
 #include "app/window/PreviewToolbar.h"
 #include "app/window/RichPreviews.h"
@@ -195,9 +195,9 @@ void PreviewPane::applyKeys()
 void PreviewPane::placeFocusLine()
 {
     m_focusLine->setGeometry(0, 0, width(), focusLineHeight);
-    QPalette palette = m_focusLine->palette();
-    palette.setColor(QPalette::Window, Theme::pathActive().resolve(this));
-    m_focusLine->setPalette(palette);
+    QPalette line = m_focusLine->palette();
+    line.setColor(QPalette::Window, Theme::pathActive().resolve(palette()));
+    m_focusLine->setPalette(line);
 }
 
 void PreviewPane::showEvent(QShowEvent* event)

@@ -22,7 +22,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).fillRect(4, 0, 1, height(), Theme::toolbarBorder().resolve(this));
+        QPainter(this).fillRect(4, 0, 1, height(), Theme::toolbarBorder().resolve(palette()));
     }
 };
 

@@ -199,7 +199,7 @@ void PreviewToolbar::refreshPlacement()
 
 void PreviewToolbar::restyle()
 {
-    colour(m_name, Theme::toolbarActiveText().resolve(this));
+    colour(m_name, Theme::toolbarActiveText().resolve(palette()));
     colour(m_summary);
 }
 

@@ -140,7 +140,7 @@ void StatusLine::refresh()
 {
     if (!m_model)
         return;
-    const QColor text = Theme::statusText().resolve(this);
+    const QColor text = Theme::statusText().resolve(palette());
     const auto& error = m_model->errorMessage();
     const auto selection = showsSelection() ? m_model->selectionStats() : std::nullopt;
     const VirtualPath& place = m_model->location();
@@ -189,8 +189,8 @@ void StatusLine::changeEvent(QEvent* event)
 void StatusLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::statusBackground().resolve(this));
-    painter.fillRect(QRect(0, 0, width(), 1), Theme::statusBorder().resolve(this));
+    painter.fillRect(rect(), Theme::statusBackground().resolve(palette()));
+    painter.fillRect(QRect(0, 0, width(), 1), Theme::statusBorder().resolve(palette()));
 }
 
 } // namespace quon

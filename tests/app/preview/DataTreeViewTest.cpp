@@ -1,8 +1,8 @@
 #include "app/preview/DataTreeView.h"
 
 #include "app/preview/DataTreeModel.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "syntax/DataTree.h"
 
 #include "support/Eventually.h"
@@ -88,7 +88,7 @@ struct TreeHost {
 
 QColor colour(Style style, const QWidget* widget)
 {
-    return Theme::syntaxColor(style)->resolve(widget);
+    return Theme::syntaxColor(style)->resolve(widget->palette());
 }
 
 TEST(DataTreeView, ShowsKeysValuesAndSizes)

@@ -1,6 +1,6 @@
 #include "app/preview/FileInfoPane.h"
 #include "app/preview/ZoomableScrollView.h"
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "core/base/FileName.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"

@@ -4,8 +4,8 @@
 #include "app/preview/MediaPreview.h"
 #include "app/preview/CopyingPlayerView.h"
 #include "app/preview/MediaControls.h"
-#include "app/settings/PaneEnvironment.h"
 #include "app/settings/PreviewChoice.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "app/widgets/SymbolButton.h"
 #include "core/base/FileName.h"
 

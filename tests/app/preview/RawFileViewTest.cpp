@@ -5,7 +5,7 @@
 #include "app/preview/PreviewTextView.h"
 #include "app/preview/TextLines.h"
 #include "app/settings/Appearance.h"
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "core/base/LowPriority.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"

@@ -4,7 +4,7 @@
 #include "app/preview/SQLiteCellRole.h"
 #include "app/preview/SQLiteRowsModel.h"
 
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include "support/Eventually.h"
 #include "support/PrintQString.h"

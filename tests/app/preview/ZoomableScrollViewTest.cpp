@@ -1,6 +1,6 @@
 #include "app/preview/ZoomableScrollView.h"
 
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "support/PrintQString.h"
 
 #include <QApplication>

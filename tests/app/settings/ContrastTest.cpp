@@ -2,6 +2,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/Theme.h"
+#include "app/widgets/AppStyle.h"
 #include "app/widgets/ViewStyle.h"
 #include "support/GuiApplication.h"
 
@@ -50,6 +51,7 @@ TEST(Contrast, TextThatWasHardToReadReachesFourAndAHalfToOneInBothThemes)
 TEST(Contrast, UntickedBoxesOfTheCommitSheetStandOutFromTheirRowsInBothThemes)
 {
     test::guiApplication();
+    AppStyle::install();
     Appearance::apply(false);
     GitStatus status;
     status.branch = QStringLiteral("main");

@@ -1,9 +1,10 @@
 #include "app/settings/Theme.h"
 #include "SettingsStore.h"
-#include "app/settings/AppStyle.h"
 #include "app/settings/Appearance.h"
 #include "app/settings/ColorText.h"
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/AppStyle.h"
+#include "app/widgets/PaneBackground.h"
+#include "app/widgets/PaneEnvironment.h"
 #include "support/GuiApplication.h"
 #include "support/Screenshot.h"
 
@@ -45,13 +46,13 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Theme::listBackground().resolve(this));
-        p.fillRect(QRect(0, 0, width(), 18), Theme::pathActive().resolve(this));
-        p.setPen(Theme::pathActiveText().resolve(this));
+        p.fillRect(rect(), Theme::listBackground().resolve(palette()));
+        p.fillRect(QRect(0, 0, width(), 18), Theme::pathActive().resolve(palette()));
+        p.setPen(Theme::pathActiveText().resolve(palette()));
         p.drawText(QRect(6, 0, width(), 18), Qt::AlignVCenter, QStringLiteral("/home/user"));
-        p.setPen(Theme::directory().resolve(this));
+        p.setPen(Theme::directory().resolve(palette()));
         p.drawText(QRect(6, 20, 120, 18), Qt::AlignVCenter, QStringLiteral("Documents"));
-        p.setPen(Theme::marked().resolve(this));
+        p.setPen(Theme::marked().resolve(palette()));
         p.drawText(QRect(130, 20, 120, 18), Qt::AlignVCenter, QStringLiteral("notes.txt"));
     }
 };
@@ -91,18 +92,19 @@ TEST(Theme, PaneBackgroundFillSwitchesTheSchemeToSuitTheColour)
     QWidget window;
     auto* pane = new QWidget(&window);
     auto* inside = new QLabel(QStringLiteral("x"), pane);
-    Theme::paneBackgroundFill(pane, *quon::ColorText::fromHex(QStringLiteral("#F6EEDC")));
+    quon::PaneBackground::fill(pane, *quon::ColorText::fromHex(QStringLiteral("#F6EEDC")));
     EXPECT_TRUE(pane->autoFillBackground());
     EXPECT_EQ(hex(pane->palette().color(QPalette::Window)), QStringLiteral("#F6EEDC"));
-    EXPECT_EQ(hex(Theme::listText().resolve(inside)), QStringLiteral("#000000"));
-    Theme::paneBackgroundFill(pane, std::nullopt);
+    EXPECT_EQ(hex(Theme::listText().resolve(inside->palette())), QStringLiteral("#000000"));
+    quon::PaneBackground::fill(pane, std::nullopt);
     EXPECT_FALSE(pane->autoFillBackground());
-    EXPECT_EQ(hex(Theme::listText().resolve(inside)), QStringLiteral("#E0E0E0"));
+    EXPECT_EQ(hex(Theme::listText().resolve(inside->palette())), QStringLiteral("#E0E0E0"));
 }
 
 TEST(Theme, SwitchingTheThemeRepaintsWithTheOtherPalette)
 {
     quon::test::guiApplication();
+    quon::AppStyle::install();
     quon::test::SettingsStore store;
     Sample sample;
     sample.show();

@@ -13,6 +13,9 @@ class AppStyle final : public QProxyStyle {
 public:
     AppStyle();
 
+    // Makes this the running application's style, once; nothing without widgets.
+    static void install();
+
     // The frame colour of a check box drawn on `palette`'s base.
     static QColor indicatorFrame(const QPalette& palette);
 

@@ -1,4 +1,4 @@
-#include "app/settings/PaneEnvironment.h"
+#include "app/widgets/PaneEnvironment.h"
 
 #include <QWidget>
 

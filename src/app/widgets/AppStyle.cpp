@@ -1,5 +1,6 @@
-#include "app/settings/AppStyle.h"
+#include "app/widgets/AppStyle.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -7,6 +8,13 @@
 namespace quon {
 
 AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+
+void AppStyle::install()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app && !qobject_cast<AppStyle*>(app->style()))
+        QApplication::setStyle(new AppStyle);
+}
 
 QColor AppStyle::indicatorFrame(const QPalette& palette)
 {

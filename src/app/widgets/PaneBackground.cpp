@@ -1,0 +1,24 @@
+#include "app/widgets/PaneBackground.h"
+
+#include "app/settings/Appearance.h"
+#include "app/settings/ColorText.h"
+
+#include <QWidget>
+
+namespace quon {
+
+void PaneBackground::fill(QWidget* pane, const std::optional<QColor>& colour)
+{
+    if (!colour) {
+        pane->setPalette(QPalette());
+        pane->setAutoFillBackground(false);
+        return;
+    }
+    QPalette palette = ColorText::isLight(*colour) ? Appearance::lightPalette() : Appearance::darkPalette();
+    palette.setColor(QPalette::Window, *colour);
+    palette.setColor(QPalette::Base, *colour);
+    pane->setPalette(palette);
+    pane->setAutoFillBackground(true);
+}
+
+} // namespace quon
