@@ -3,10 +3,10 @@
 // loop, split into its own processor time, its wait for a processor and the rest; beside
 // the bare tree-sitter parse of the same bytes (the floor of this design), `jq empty`
 // and `xmllint --noout`.
-#include "app/preview/DataTreeView.h"
-#include "app/settings/AppSettings.h"
+#include "model/settings/AppSettings.h"
 #include "support/Peer.h"
 #include "syntax/GrammarRegistry.h"
+#include "views/preview/DataTreeView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // to the first painted screen of the diff window, beside diff itself writing
 // the same comparison to /dev/null; then scrolls the window through 16 MiB of
 // output a page at a time and times each frame against 16 ms.
-#include "app/git/DiffSession.h"
-#include "app/git/DiffWindow.h"
-#include "app/preview/PreviewTextView.h"
-#include "app/preview/RawFileView.h"
+#include "model/git/DiffSession.h"
 #include "support/Peer.h"
+#include "views/git/DiffWindow.h"
+#include "views/preview/PreviewTextView.h"
+#include "views/preview/RawFileView.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,14 +7,14 @@
 // the loop in those pauses; and the time from a hexadecimal digit inserted in the
 // middle of the bytes to the repainted hex editor; median, 95th percentile and
 // longest, target 16 ms.
-#include "app/preview/HexView.h"
-#include "app/preview/LineNumberGutter.h"
-#include "app/preview/PreviewEditor.h"
-#include "app/preview/PreviewTextView.h"
-#include "app/preview/RawFileView.h"
 #include "core/base/Allocator.h"
+#include "model/preview/PreviewEditor.h"
 #include "support/Peer.h"
 #include "support/Turns.h"
+#include "views/preview/HexView.h"
+#include "views/preview/LineNumberGutter.h"
+#include "views/preview/PreviewTextView.h"
+#include "views/preview/RawFileView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // offscreen, and times each frame: the scroll and a full repaint of the rows in
 // view. The target is at most 16 ms per page. No Linux tool draws a table, so
 // there is no peer; the figures stand against the target.
-#include "app/filelist/FileListTableView.h"
-#include "app/filelist/FileTableBridge.h"
+#include "views/filelist/FileListTableView.h"
+#include "views/filelist/FileTableBridge.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

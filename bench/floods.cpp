@@ -4,15 +4,15 @@
 // the image preview at fit and then zoomed to 1:1, a database view by its first page of rows, a data file as the data
 // tree, whose parse is also stopped a second in, as moving to another file stops it. Each must end (shown, refused or
 // stopped) within a few seconds and 1 GiB.
-#include "app/filelist/ThumbnailCache.h"
-#include "app/preview/DataTreeView.h"
-#include "app/preview/ImagePreview.h"
 #include "core/fs/FileStart.h"
 #include "core/sql/SQLiteBrowser.h"
+#include "model/filelist/ThumbnailCache.h"
 #include "support/Peer.h"
 #include "support/PictureFixtures.h"
 #include "support/Shell.h"
 #include "syntax/DataTree.h"
+#include "views/preview/DataTreeView.h"
+#include "views/preview/ImagePreview.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,13 +4,13 @@
 // `gio mime x-scheme-handler/https`, GIO's own tool making the same lookups of
 // the default and registered applications. Target: each build at most as long
 // as those two runs, and under 50 ms.
-#include "app/commands/ContextMenuEntry.h"
-#include "app/panel/PanelModel.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/UserDefaults.h"
-#include "app/tab/AppModel.h"
-#include "app/window/PanelMenus.h"
+#include "model/commands/ContextMenuEntry.h"
+#include "model/panel/PanelModel.h"
+#include "model/settings/AppSettings.h"
+#include "model/settings/UserDefaults.h"
+#include "model/tab/AppModel.h"
 #include "support/Peer.h"
+#include "views/window/PanelMenus.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Navigates a panel to a folder of 100,000 entries and times until its sorted
 // rows are published, beside `ls -l -U`; then the quick filter's time per
 // keystroke over those rows, beside `ls | grep`.
-#include "app/panel/PanelModel.h"
 #include "core/fs/BulkLister.h"
+#include "model/panel/PanelModel.h"
 #include "support/BigFolder.h"
 #include "support/Peer.h"
 

@@ -3,12 +3,12 @@
 // quarter of its size, and the first page of a 1,000-page PDF beside pdftoppm
 // drawing that page at 72 dpi. Targets: 1.5 times the peer or better, and the JPEG
 // under 150 ms.
-#include "app/preview/ImagePreview.h"
-#include "app/preview/PDFPager.h"
-#include "app/preview/PDFPreview.h"
+#include "model/preview/PDFPager.h"
 #include "support/PdfFixture.h"
 #include "support/Peer.h"
 #include "support/Turns.h"
+#include "views/preview/ImagePreview.h"
+#include "views/preview/PDFPreview.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -3,16 +3,16 @@
 // on one batch, first with the panel alone, then with a file table shown over
 // it (offscreen), which takes each batch in and repaints. There is no peer
 // tool: the target is 16 ms, one frame.
-#include "app/filelist/FileListTableView.h"
-#include "app/filelist/FileTableModel.h"
-#include "app/filelist/PanelActions.h"
-#include "app/filelist/PanelFileTable.h"
-#include "app/panel/PanelModel.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/UserDefaults.h"
 #include "core/fs/BulkLister.h"
 #include "core/git/GitTrust.h"
 #include "core/search/SearchBatch.h"
+#include "model/filelist/FileTableModel.h"
+#include "model/filelist/PanelActions.h"
+#include "model/panel/PanelModel.h"
+#include "model/settings/AppSettings.h"
+#include "model/settings/UserDefaults.h"
+#include "views/filelist/FileListTableView.h"
+#include "views/filelist/PanelFileTable.h"
 
 #include <QApplication>
 #include <QDir>

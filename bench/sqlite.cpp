@@ -4,10 +4,10 @@
 // (target 1.1x), and the longest frame of the window while that count runs (target 16 ms).
 // The count is timed from showing the file, so its first list and page come first:
 // sqlite3 reads the same list and page before its count(*).
-#include "app/preview/SQLitePreview.h"
-#include "app/preview/SQLiteTablesModel.h"
+#include "model/preview/SQLiteTablesModel.h"
 #include "support/Peer.h"
 #include "support/Turns.h"
+#include "views/preview/SQLitePreview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,15 +2,15 @@
 // window with both panels of the selected tab listed (10,000 entries each),
 // once with one saved tab and once with ten, beside `ls -l` of both folders.
 // Each run is a fresh process over a private settings and state folder.
-#include "app/panel/PanelModel.h"
-#include "app/settings/UserDefaults.h"
-#include "app/shell/QuondeckApp.h"
-#include "app/shell/TabsModel.h"
-#include "app/tab/AppModel.h"
-#include "app/tab/TabState.h"
-#include "app/window/MainWindow.h"
+#include "app/QuondeckApp.h"
+#include "model/panel/PanelModel.h"
+#include "model/program/TabsModel.h"
+#include "model/settings/UserDefaults.h"
+#include "model/tab/AppModel.h"
+#include "model/tab/TabState.h"
 #include "support/BigFolder.h"
 #include "support/Peer.h"
+#include "views/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,15 +5,15 @@
 // latency from a key press to its echo painted, `cat` echoing, over 1,000 keys
 // typed 40 ms apart.
 // Targets: at most 1.0× xterm; median under 16 ms, 99th percentile under 33 ms.
-#include "app/settings/AppSettings.h"
-#include "app/settings/UserDefaults.h"
-#include "app/terminal/QuonTerminalView.h"
-#include "app/terminal/TerminalBox.h"
-#include "app/terminal/TerminalScreen.h"
-#include "app/terminal/TerminalSession.h"
-#include "app/terminal/TerminalViews.h"
+#include "model/settings/AppSettings.h"
+#include "model/settings/UserDefaults.h"
+#include "model/terminal/TerminalScreen.h"
+#include "model/terminal/TerminalSession.h"
 #include "support/Peer.h"
 #include "support/VirtualDisplay.h"
+#include "views/terminal/QuonTerminalView.h"
+#include "views/terminal/TerminalBox.h"
+#include "views/terminal/TerminalViews.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

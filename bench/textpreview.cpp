@@ -5,13 +5,13 @@
 // the same file. Targets: first screen within 150 ms (1 MiB) and 1.2 s (10 MiB),
 // coloured within twice the bare parse, no stall over 250 ms for 1 MiB, at most 16 ms
 // a page scrolled with marks.
-#include "app/preview/PreviewSearch.h"
-#include "app/preview/PreviewTextFind.h"
-#include "app/preview/PreviewTextView.h"
-#include "app/preview/RawFileView.h"
+#include "model/preview/PreviewSearch.h"
 #include "support/BareParse.h"
 #include "support/Peer.h"
 #include "support/Turns.h"
+#include "views/preview/PreviewTextFind.h"
+#include "views/preview/PreviewTextView.h"
+#include "views/preview/RawFileView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

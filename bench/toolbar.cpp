@@ -4,16 +4,16 @@
 // again, and the bar's own share of that. A picture's zoom is remembered per file;
 // the state database is written on a worker, so the whole change holds only the
 // handing over. Median and 95th percentile, target 1 ms.
-#include "app/panel/PanelModel.h"
-#include "app/preview/PDFPager.h"
-#include "app/preview/PDFPreview.h"
-#include "app/preview/PreviewEditor.h"
-#include "app/window/PreviewToolbar.h"
 #include "core/fs/BulkLister.h"
 #include "core/git/GitTrust.h"
+#include "model/panel/PanelModel.h"
+#include "model/preview/PDFPager.h"
+#include "model/preview/PreviewEditor.h"
 #include "support/PdfFixture.h"
 #include "support/Peer.h"
 #include "support/Turns.h"
+#include "views/preview/PDFPreview.h"
+#include "views/window/PreviewToolbar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "app/shell/AppDelegate.h"
-#include "app/shell/LaunchArguments.h"
-#include "app/shell/QuitSignals.h"
-#include "app/shell/QuondeckApp.h"
-#include "app/shell/SingleInstance.h"
+#include "app/AppDelegate.h"
+#include "app/QuitSignals.h"
+#include "app/QuondeckApp.h"
+#include "app/SingleInstance.h"
 #include "core/base/Allocator.h"
 #include "core/base/FileName.h"
+#include "model/program/LaunchArguments.h"
 
 #include <QApplication>
 #include <climits>

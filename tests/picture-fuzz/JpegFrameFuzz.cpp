@@ -2,7 +2,7 @@
 // seconds has passed, each twice: from a buffer it may seek in, and through a device
 // that hands its bytes over in chunks of random sizes and cannot seek. Both must give
 // the same answer, and a frame only within the decoder's own limits.
-#include "app/preview/JpegFrame.h"
+#include "model/preview/JpegFrame.h"
 #include "support/JpegFuzzing.h"
 #include "support/TrickleDevice.h"
 

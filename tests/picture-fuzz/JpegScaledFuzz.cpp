@@ -3,8 +3,8 @@
 // device that hands its bytes over at random split points and through one it may seek
 // in. Both give the same picture, and a picture only of the size asked for, never
 // one larger than the scale makes.
-#include "app/preview/JpegFrame.h"
-#include "app/preview/JpegScaled.h"
+#include "model/preview/JpegFrame.h"
+#include "model/preview/JpegScaled.h"
 #include "support/JpegFuzzing.h"
 #include "support/TrickleDevice.h"
 

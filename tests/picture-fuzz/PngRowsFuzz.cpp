@@ -3,7 +3,7 @@
 // points, each read into a random size no larger than its header claims. Half the
 // mutated files get their checksums made right again, so that damage reaches past
 // the checks into the rows. A read gives nothing or a picture of the size asked for.
-#include "app/preview/PngRows.h"
+#include "model/preview/PngRows.h"
 #include "support/FuzzLoop.h"
 #include "support/TrickleDevice.h"
 

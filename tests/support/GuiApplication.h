@@ -1,22 +1,33 @@
 #pragma once
 
-#include <QApplication>
 #include <QThreadPool>
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#else
+#include <QGuiApplication>
+#endif
 #include <gtest/gtest.h>
 
 namespace quon::test {
 
-// The one QApplication of a test program that needs fonts, palettes or widgets
-// (offscreen, as the test runner sets QT_QPA_PLATFORM). Header-only, so test areas
-// without a GUI link nothing of it.
-inline QApplication& guiApplication()
+// The one application of a test program that needs fonts, palettes or widgets
+// (offscreen, as the test runner sets QT_QPA_PLATFORM): a QApplication where the
+// program links Qt Widgets, a QGuiApplication in the model's tests, which do not.
+// Header-only, so test areas without a GUI link nothing of it.
+#ifdef QT_WIDGETS_LIB
+using TestApplication = QApplication;
+#else
+using TestApplication = QGuiApplication;
+#endif
+
+inline TestApplication& guiApplication()
 {
     static int argc = 1;
     static char name[] = "quondeck-test";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
+    static TestApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-        return new QApplication(argc, argv);
+        return new TestApplication(argc, argv);
     }();
     return *app;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preview/JpegFrame.h"
+#include "model/preview/JpegFrame.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/settings/Appearance.h"
-#include "app/widgets/AppStyle.h"
+#include "model/settings/Appearance.h"
 #include "support/ScreenshotFolder.h"
+#include "widgets/AppStyle.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 // then seed the changed ones.
 //
 //   fuzz-terminal-screen [seconds [seed]] | --replay FILE
-#include "app/terminal/TerminalScreen.h"
+#include "model/terminal/TerminalScreen.h"
 #include "support/FuzzLoop.h"
 
 #include <QByteArray>

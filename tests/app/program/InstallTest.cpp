@@ -1,6 +1,6 @@
 // `cmake --install` of this build into a scratch prefix, and the installed program run from there.
 #include "ProgramRun.h"
-#include "app/settings/Theme.h"
+#include "model/settings/Theme.h"
 #include "support/ScreenshotFolder.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "PreviewWindowTest.h"
-#include "app/widgets/ElidedLabel.h"
-#include "app/window/PreviewDragHandle.h"
-#include "app/window/PreviewToolbar.h"
 #include "support/Screenshot.h"
+#include "views/window/PreviewDragHandle.h"
+#include "views/window/PreviewToolbar.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "WindowOnFolders.h"
-#include "app/filelist/FileListTableView.h"
-#include "app/filelist/PanelFileTable.h"
-#include "app/panel/PanelModel.h"
-#include "app/shell/QuondeckApp.h"
-#include "app/shell/TabsModel.h"
-#include "app/tab/AppModel.h"
-#include "app/window/DualPanelView.h"
-#include "app/window/MainWindow.h"
-#include "app/window/PanelView.h"
-#include "app/window/PreviewPane.h"
-#include "app/window/TabContainer.h"
+#include "app/QuondeckApp.h"
+#include "model/panel/PanelModel.h"
+#include "model/program/TabsModel.h"
+#include "model/tab/AppModel.h"
 #include "support/CoreApplication.h"
+#include "views/filelist/FileListTableView.h"
+#include "views/filelist/PanelFileTable.h"
+#include "views/window/DualPanelView.h"
+#include "views/window/MainWindow.h"
+#include "views/window/PanelView.h"
+#include "views/window/PreviewPane.h"
+#include "views/window/TabContainer.h"
 
 #include <QDir>
 #include <QFile>

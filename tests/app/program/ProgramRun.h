@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/UserDefaults.h"
-#include "app/tab/TabState.h"
+#include "model/settings/UserDefaults.h"
+#include "model/tab/TabState.h"
 #include "support/BuiltProgram.h"
 #include "support/Eventually.h"
 #include "support/TempDir.h"

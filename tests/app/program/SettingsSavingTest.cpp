@@ -1,14 +1,14 @@
 // Settings that cannot be saved, as the window tells them.
 #include "WindowOnFolders.h"
-#include "app/chrome/TabStrip.h"
-#include "app/chrome/ThemeToggle.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/UserDefaults.h"
-#include "app/window/MainWindow.h"
+#include "model/settings/AppSettings.h"
+#include "model/settings/UserDefaults.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
+#include "views/chrome/TabStrip.h"
+#include "views/chrome/ThemeToggle.h"
+#include "views/window/MainWindow.h"
 
 #include <QDir>
 #include <QMessageBox>

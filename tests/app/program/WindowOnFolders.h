@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/panel/PanelModel.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/UserDefaults.h"
-#include "app/shell/QuondeckApp.h"
-#include "app/shell/TabsModel.h"
-#include "app/window/MainWindow.h"
+#include "app/QuondeckApp.h"
+#include "model/panel/PanelModel.h"
+#include "model/program/TabsModel.h"
+#include "model/settings/AppSettings.h"
+#include "model/settings/UserDefaults.h"
+#include "views/window/MainWindow.h"
 
 #include <QJsonArray>
 #include <QTest>

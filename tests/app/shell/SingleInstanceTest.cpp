@@ -1,4 +1,4 @@
-#include "app/shell/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"

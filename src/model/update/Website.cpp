@@ -1,0 +1,47 @@
+#include "model/update/Website.h"
+
+#include <QUrlQuery>
+
+#ifndef QUON_WEBSITE
+#define QUON_WEBSITE "https://quondeck.app/"
+#endif
+
+namespace quon::Website {
+
+namespace {
+
+QString folder(Page page)
+{
+    switch (page) {
+    case Page::home:
+        return {};
+    case Page::doc:
+        return QStringLiteral("doc/");
+    case Page::faq:
+        return QStringLiteral("faq/");
+    case Page::support:
+        return QStringLiteral("support/");
+    case Page::privacy:
+        return QStringLiteral("privacy/");
+    }
+    return {};
+}
+
+} // namespace
+
+QUrl base()
+{
+    return QUrl(QStringLiteral(QUON_WEBSITE));
+}
+
+QUrl url(Page page, const QString& language)
+{
+    QUrl address = base();
+    address.setPath(address.path() + folder(page));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("lang"), language);
+    address.setQuery(query);
+    return address;
+}
+
+} // namespace quon::Website
