@@ -8,6 +8,8 @@
 #include "app/panel/PanelModel.h"
 #include "app/preview/PreviewSearch.h"
 #include "app/settings/AppSettings.h"
+#include "app/settingsmodel/SettingsNavigation.h"
+#include "app/settingswindow/SettingsWindow.h"
 #include "app/shell/TabsModel.h"
 #include "app/shell/TabsModelList.h"
 #include "app/tab/AppModel.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace quon {
@@ -48,6 +51,11 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
         if (const std::optional<QString> failure = FileOpener::openAddress(url))
             tabs.selected().setFailure(*failure);
     };
+    // The menu item and the command both ask through the navigation; the window answers.
+    hooks.settings = [] { SettingsNavigation::shared().show(); };
+    connect(&SettingsNavigation::shared(), &SettingsNavigation::showRequested, this, &SettingsWindow::present);
+    SettingsWindow::setTabs(
+        [tabsModel = QPointer<TabsModel>(&tabs)] { return tabsModel ? tabsModel->tabs() : QList<AppModel*>(); });
     m_menus = new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     watchFind(tabs);
     connect(&tabs, &TabsModel::tabsChanged, this, [this, &tabs] { watchFind(tabs); });
