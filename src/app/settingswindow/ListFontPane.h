@@ -4,7 +4,6 @@
 
 class QComboBox;
 class QFormLayout;
-class QLabel;
 class QSpinBox;
 
 namespace quon {

@@ -4,7 +4,6 @@
 #include <QScrollArea>
 
 class QAbstractButton;
-class QHBoxLayout;
 
 namespace quon {
 
