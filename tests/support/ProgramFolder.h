@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <sys/stat.h>
 
@@ -31,6 +33,19 @@ public:
 
     bool isValid() const { return !m_path.empty(); }
     const std::string& path() const { return m_path; }
+
+    // Points each of the environment's `variables` at a folder of its own in here,
+    // named after it in lower case ("HOME": "home").
+    void holdPlaces(std::initializer_list<const char*> variables) const
+    {
+        for (const char* variable : variables) {
+            std::string folder = m_path + '/' + variable;
+            for (std::size_t i = m_path.size() + 1; i < folder.size(); ++i)
+                folder[i] = char(std::tolower(static_cast<unsigned char>(folder[i])));
+            ::mkdir(folder.c_str(), 0700);
+            ::setenv(variable, folder.c_str(), 1);
+        }
+    }
 
 private:
     std::string m_path;

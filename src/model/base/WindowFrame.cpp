@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 #include <cmath>
 
 namespace quon {
@@ -41,6 +42,21 @@ std::optional<QRectF> WindowFrame::rectFromText(const QString& text)
 bool WindowFrame::placesWindows()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QList<QRectF> WindowFrame::availableScreens()
+{
+    QList<QRectF> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    return screens;
+}
+
+std::optional<QRectF> WindowFrame::primaryScreen()
+{
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        return primary->availableGeometry();
+    return std::nullopt;
 }
 
 } // namespace quon

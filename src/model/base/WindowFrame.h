@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <optional>
@@ -14,6 +15,9 @@ public:
     // The rectangle text "{{x, y}, {w, h}}" and back.
     static QString rectText(const QRectF& rect);
     static std::optional<QRectF> rectFromText(const QString& text);
+    // The available areas of the screens, and of the primary one.
+    static QList<QRectF> availableScreens();
+    static std::optional<QRectF> primaryScreen();
     // Whether the window system honours a program's window positions (X11 does, Wayland does not).
     static bool placesWindows();
 };

@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QFontDatabase>
 #include <QSet>
 #include <memory>
 
@@ -95,6 +96,28 @@ QString FontCatalog::monospaceFamily()
             return string(sorted->fonts[i], FC_FAMILY);
     }
     return string(sorted->fonts[0], FC_FAMILY);
+}
+
+QStringList FontCatalog::monospacedFamilies()
+{
+    Pattern all(FcPatternCreate());
+    ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_SPACING, nullptr));
+    const FontSet fonts(FcFontList(nullptr, all.get(), objects.get()));
+    QSet<QString> installed;
+    QSet<QString> mono;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        installed.insert(string(fonts->fonts[i], FC_FAMILY));
+        int spacing = FC_PROPORTIONAL;
+        if (FcPatternGetInteger(fonts->fonts[i], FC_SPACING, 0, &spacing) == FcResultMatch && spacing >= FC_MONO)
+            mono.insert(string(fonts->fonts[i], FC_FAMILY));
+    }
+    QStringList families;
+    // Qt's list also holds the generic names ("Monospace"), which no font bears.
+    for (const QString& family : QFontDatabase::families()) {
+        if (mono.contains(family) || (installed.contains(family) && QFontDatabase::isFixedPitch(family)))
+            families.append(family);
+    }
+    return families;
 }
 
 int FontCatalog::scaledWeight(int fontconfigWeight)

@@ -3,6 +3,7 @@
 #include "model/settings/AppSettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace quon {
@@ -23,6 +24,9 @@ public:
     // The first family in fontconfig's order for "monospace" that it marks fixed pitch
     // (DejaVu Sans Mono on a bare system); its first choice when none is.
     static QString monospaceFamily();
+    // The installed families that are fixed pitch, in the font database's order: those
+    // fontconfig marks mono or char-cell, else those Qt's font database finds fixed.
+    static QStringList monospacedFamilies();
     // A fontconfig weight (0 thin ... 80 regular ... 215 extra black) on the 0 to 15 scale.
     static int scaledWeight(int fontconfigWeight);
 };

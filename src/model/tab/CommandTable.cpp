@@ -4,6 +4,7 @@
 #include "model/commands/TerminalFontSize.h"
 #include "model/panel/PanelModel.h"
 #include "model/settings/AppSettings.h"
+#include "model/settingswindow/SettingsNavigation.h"
 #include "model/tab/AppModel.h"
 #include "model/tab/FileSearchEntry.h"
 #include "model/tab/PreviewFind.h"
@@ -385,10 +386,10 @@ QList<Command> buildTable()
         command("tab.terminal", key(K("Go to a Terminal tab"), Group::application, fromGroup, anywhere, true, {"⌘3"})),
         command("tab.next", key(K("Next tab"), Group::application, fromGroup, anywhere, true, {"⇧⌘]"})),
         command("tab.previous", key(K("Previous tab"), Group::application, fromGroup, anywhere, true, {"⇧⌘["})),
-        // The settings window is not in the program yet.
         command("settings.open", key(K("Preferences…"), Group::application, fromGroup, anywhere, true, {"⌘,"}),
-            {files(34, F("Preferences…"), F("List font and size")),
-                terminal(7, TT("Preferences…"), TT("List font and size"))}),
+            {files(34, F("Preferences…"), F("Theme, name order, list font and colours")),
+                terminal(7, TT("Preferences…"), TT("Theme, name order, list font and colours"))},
+            nullptr, [](AppModel&, PanelModel&) { SettingsNavigation::shared().show(); }),
         command("ui.quit", key(K("Quit"), Group::application, fromGroup, anywhere, false, {"#109"}),
             {files(35, F("Quit"), F("Leave, as F10 does in every commander")),
                 terminal(8, TT("Quit"), TT("Leave, as F10 does in every commander"))},

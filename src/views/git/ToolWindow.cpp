@@ -7,13 +7,9 @@
 #include "widgets/BarStrip.h"
 #include "widgets/SymbolButton.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace quon {
@@ -26,20 +22,12 @@ QList<QPointer<ToolWindow>>& windows()
     return list;
 }
 
-bool onSomeScreen(const QRectF& frame)
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-        [&frame](const QScreen* screen) { return QRectF(screen->availableGeometry()).intersects(frame); });
-}
-
 } // namespace
 
-ToolWindow::ToolWindow(QString frameName, QSize size, QSize smallest)
-    : m_frameName(std::move(frameName)), m_size(size), m_view(new RawFileView(this))
+ToolWindow::ToolWindow(const QString& frameName, QSize size, QSize smallest)
+    : EscClosableWindow(frameName, false), m_size(size), m_view(new RawFileView(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Window);
     setMinimumSize(smallest);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +80,7 @@ void ToolWindow::present(ToolWindow* window)
         = QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &ToolWindow::closeAll) != nullptr;
     Q_UNUSED(closesAtQuit);
     windows().append(window);
-    window->place();
+    window->restoreFrame(window->m_size);
     window->show();
     window->raise();
     window->activateWindow();
@@ -111,37 +99,6 @@ void ToolWindow::closeAll()
 {
     for (ToolWindow* window : open())
         window->close();
-}
-
-void ToolWindow::place()
-{
-    QSize size = m_size;
-    const std::optional<QString> stored = AppSettings::shared().defaults().text(m_frameName);
-    if (const auto frame = stored ? WindowFrame::rectFromText(*stored) : std::nullopt)
-        if (frame->width() >= 100 && frame->height() >= 100 && onSomeScreen(*frame))
-            size = frame->size().toSize();
-    resize(size.expandedTo(minimumSize()));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen && WindowFrame::placesWindows()) {
-        QRect frame(QPoint(), this->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
-
-void ToolWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ToolWindow::closeEvent(QCloseEvent* event)
-{
-    AppSettings::shared().defaults().set(m_frameName, WindowFrame::rectText(QRectF(geometry())));
-    QWidget::closeEvent(event);
 }
 
 } // namespace quon

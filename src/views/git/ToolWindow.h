@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/preview/PreviewZoom.h"
+#include "widgets/EscClosableWindow.h"
 
 #include <QList>
 #include <QWidget>
@@ -16,15 +17,15 @@ class RawFileView;
 // in a close button over the output's text, read-only and wrapped in the text
 // preview's view, coloured when it has a language. It keeps its
 // frame under its own name in the user defaults, opens with the stored size
-// (a frame off every screen is ignored) centred where the window system lets
+// (shrunk to the screen) centred where the window system lets
 // us place windows, closes on Escape and is deleted when it closes. Open
 // windows are kept in one list; quitting closes them all.
-class ToolWindow : public QWidget {
+class ToolWindow : public EscClosableWindow {
     Q_OBJECT
 
 public:
     // `frameName`: the user-defaults key of the frame; `size`: the first size.
-    ToolWindow(QString frameName, QSize size, QSize smallest);
+    ToolWindow(const QString& frameName, QSize size, QSize smallest);
     ~ToolWindow() override;
 
     // The view of the output.
@@ -46,14 +47,7 @@ protected:
     void showText(const QString& text, const std::optional<QString>& language, std::optional<double> points,
         std::function<void(const PreviewZoom&)> onZoom);
 
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes, wherever the focus is in the window.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
-    void place();
-
-    const QString m_frameName;
     const QSize m_size;
     BarStrip* m_bar = nullptr;
     RawFileView* m_view;

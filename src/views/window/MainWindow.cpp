@@ -6,6 +6,7 @@
 #include "model/program/TabsModel.h"
 #include "model/program/TabsModelList.h"
 #include "model/settings/AppSettings.h"
+#include "model/settingswindow/SettingsNavigation.h"
 #include "model/tab/AppModel.h"
 #include "model/tab/CommandTable.h"
 #include "model/tab/FileOpener.h"
@@ -14,12 +15,14 @@
 #include "views/chrome/AppMenus.h"
 #include "views/chrome/MenuShortcutGuard.h"
 #include "views/chrome/TabStrip.h"
+#include "views/settingswindow/SettingsWindow.h"
 #include "views/window/MainWindowState.h"
 #include "views/window/TabContainer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace quon {
@@ -48,6 +51,11 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
         if (const std::optional<QString> failure = FileOpener::openAddress(url))
             tabs.selected().setFailure(*failure);
     };
+    // The menu item and the command both ask through the navigation; the window answers.
+    hooks.settings = [] { SettingsNavigation::shared().show(); };
+    connect(&SettingsNavigation::shared(), &SettingsNavigation::showRequested, this, &SettingsWindow::present);
+    SettingsWindow::setTabs(
+        [tabsModel = QPointer<TabsModel>(&tabs)] { return tabsModel ? tabsModel->tabs() : QList<AppModel*>(); });
     m_menus = new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     watchFind(tabs);
     connect(&tabs, &TabsModel::tabsChanged, this, [this, &tabs] { watchFind(tabs); });

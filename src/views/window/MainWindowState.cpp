@@ -2,6 +2,7 @@
 
 #include "model/base/WindowFrame.h"
 #include "model/settings/UserDefaults.h"
+#include "model/settingswindow/FramePlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,11 +19,6 @@ QPointer<QWidget> mainWindow;
 
 // Window drags report every step; one write when they settle.
 constexpr int saveDelayMs = 250;
-
-double area(const QRectF& rect)
-{
-    return rect.isValid() ? rect.width() * rect.height() : 0;
-}
 
 } // namespace
 
@@ -71,27 +67,7 @@ QWidget* MainWindowState::window()
 
 QRectF MainWindowState::visible(QRectF frame, const QList<QRectF>& screens, const std::optional<QRectF>& main)
 {
-    std::optional<QRectF> target;
-    double best = 0;
-    for (const QRectF& screen : screens) {
-        const double overlap = area(screen.intersected(frame));
-        if (overlap > best) {
-            best = overlap;
-            target = screen;
-        }
-    }
-    if (!target) {
-        if (!main)
-            return frame;
-        target = main;
-        frame.moveCenter(main->center());
-    }
-    frame.setWidth(std::min(frame.width(), target->width()));
-    frame.setHeight(std::min(frame.height(), target->height()));
-    const double x = std::min(std::max(frame.x(), target->left()), target->x() + target->width() - frame.width());
-    const double y = std::min(std::max(frame.y(), target->top()), target->y() + target->height() - frame.height());
-    frame.moveTo(x, y);
-    return frame;
+    return FramePlacement::visible(frame, screens, main);
 }
 
 QRectF MainWindowState::defaultFrame(const QRectF& screen)
@@ -105,12 +81,8 @@ QRectF MainWindowState::defaultFrame(const QRectF& screen)
 void MainWindowState::restore()
 {
     const auto saved = Saved::read(m_defaults.object(key));
-    QList<QRectF> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    std::optional<QRectF> main;
-    if (const QScreen* primary = QGuiApplication::primaryScreen())
-        main = primary->availableGeometry();
+    const QList<QRectF> screens = WindowFrame::availableScreens();
+    const std::optional<QRectF> main = WindowFrame::primaryScreen();
     if (saved)
         setFrame(visible(saved->frame, screens, main));
     else if (main)

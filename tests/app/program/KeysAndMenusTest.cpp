@@ -63,7 +63,7 @@ using test::shows;
 
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu offers them.
-const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s, u"settings.open"_s};
+const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s};
 
 QStringList namesIn(const QString& folder)
 {
@@ -459,6 +459,7 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
                     return editor && !editor->isDirty() && !editor->isSaving() && file.open(QIODevice::ReadOnly)
                         && file.readAll() == "saved by its key\n";
                 }}},
+        {u"settings.open"_s, {{}, [](T& t) { return t.windowsShown().contains(u"quon::SettingsWindow"_s); }}},
         {u"tab.new"_s, {{}, [](T& t) { return t.tabs().tabs().size() == 2; }}},
         {u"tab.close"_s, {twoTabs, [](T& t) { return t.tabs().tabs().size() == 1; }}},
         {u"tab.files"_s,

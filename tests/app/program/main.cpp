@@ -27,12 +27,7 @@ int main(int argc, char** argv)
     if (!root.isValid())
         return 2;
     const QByteArray base = QByteArray::fromStdString(root.path());
-    for (const char* variable :
-        {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QUON_STATE_DIR", "TMPDIR"}) {
-        const QByteArray folder = base + '/' + QByteArray(variable).toLower();
-        ::mkdir(folder.constData(), 0700);
-        ::setenv(variable, folder.constData(), 1);
-    }
+    root.holdPlaces({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QUON_STATE_DIR", "TMPDIR"});
     // The desktop's browser, whatever this machine has, is one that cannot start: a web page
     // the program opens fails, and no real browser ever starts. GIO reads this once, at its first use.
     ::mkdir(QByteArray(base + "/xdg_data_home/applications").constData(), 0700);

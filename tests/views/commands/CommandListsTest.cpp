@@ -76,7 +76,7 @@ TEST_F(CommandListsTest, AFilesTabListsItsThirtySixCommandsInTheirOrder)
             u"preview.findPrevious"_s, u"ui.reread"_s, u"ui.syncOther"_s, u"ui.copyPaths"_s, u"diff.file"_s,
             u"diff.dirsRec"_s, u"diff.dirs"_s, u"net.connect"_s, u"ui.root"_s, u"net.disconnect"_s, u"git.pull"_s,
             u"git.commit"_s, u"git.push"_s, u"ui.shortSizes"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"ui.viewList"_s,
-            u"ui.viewThumbnails"_s, u"ui.quit"_s}));
+            u"ui.viewThumbnails"_s, u"settings.open"_s, u"ui.quit"_s}));
     // Keys in details are written as the menus write them.
     EXPECT_EQ(find(tab.commands(), u"ui.deletePermanently"_s)->detail,
         u"Delete the selection without the Trash, after a red warning (also Ctrl+Shift+Backspace, Shift+F8); it "
@@ -129,8 +129,8 @@ TEST_F(CommandListsTest, EnabledStatesFollowTheActivePanelsPlace)
     }
 }
 
-// A command whose part of the program is not there yet is not offered; the
-// preview's commands stay in place, disabled, while no preview edits or finds.
+// The preview's commands stay in place, disabled, while no preview edits or
+// finds; Preferences… is always there.
 TEST_F(CommandListsTest, CommandsWithoutTheirOperationStayDisabled)
 {
     dir.write(u"folder/file.txt"_s, "x");
@@ -144,7 +144,8 @@ TEST_F(CommandListsTest, CommandsWithoutTheirOperationStayDisabled)
         ASSERT_TRUE(command) << id;
         EXPECT_FALSE(command->isEnabled) << id;
     }
-    EXPECT_FALSE(find(commands, u"settings.open"_s));
+    ASSERT_TRUE(find(commands, u"settings.open"_s));
+    EXPECT_TRUE(find(commands, u"settings.open"_s)->isEnabled);
 }
 
 TEST_F(CommandListsTest, TheViewAndSizeCommandsFollowTheirSettings)
@@ -212,8 +213,9 @@ TEST_F(CommandListsTest, ATerminalTabListsItsOwnCommandsAndStepsTheTerminalFont)
     for (const AppCommand& command : tab.commands())
         ids << command.id;
     EXPECT_EQ(ids,
-        QStringList({u"terminal.splitRight"_s, u"terminal.splitDown"_s, u"terminal.otherPane"_s,
-            u"terminal.closePane"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"terminal.zoomReset"_s, u"ui.quit"_s}));
+        QStringList(
+            {u"terminal.splitRight"_s, u"terminal.splitDown"_s, u"terminal.otherPane"_s, u"terminal.closePane"_s,
+                u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"terminal.zoomReset"_s, u"settings.open"_s, u"ui.quit"_s}));
     EXPECT_TRUE(find(tab.commands(), u"ui.zoomIn"_s)->detail.endsWith(u"; Ctrl+Shift + scroll does the same"_s));
     // A terminal tab has no palette entry.
     EXPECT_FALSE(tab.runCommand(u"ui.menu"_s));

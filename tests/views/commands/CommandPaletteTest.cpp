@@ -49,8 +49,8 @@ TEST_F(CommandPaletteTest, ItsKeyOpensItOverTheTabWithEveryCommand)
     CommandPalette* palette = openPalette();
     ASSERT_TRUE(palette);
     EXPECT_TRUE(tab().paletteVisible());
-    // The tab's 35 commands, then the window's tab commands.
-    EXPECT_EQ(palette->list().model()->rowCount(), 35 + tabs->commands().size());
+    // The tab's 36 commands, then the window's tab commands.
+    EXPECT_EQ(palette->list().model()->rowCount(), 36 + tabs->commands().size());
     EXPECT_EQ(palette->selection(), u"ui.menu"_s);
     EXPECT_GE(palette->width(), CommandPalette::minimumWidth);
     EXPECT_TRUE(saveScreenshots(palette, u"command-palette"_s));

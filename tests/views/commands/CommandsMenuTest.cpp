@@ -43,7 +43,7 @@ TEST_F(CommandsMenuTest, TheMenuListsTheSelectedTabsCommandsWithTheirKeysAndStat
     bsdtar({u"-a"_s, u"-cf"_s, dir.file(u"sample.zip"_s), u"docs"_s}, dir.file(u"tree"_s));
 
     QMenu& menu = commandsMenu();
-    EXPECT_EQ(menu.actions().size(), 35); // no "Preferences…": there is no settings window yet
+    EXPECT_EQ(menu.actions().size(), 36);
     EXPECT_EQ(item(menu, u"Copy"_s)->shortcut(), QKeySequence(u"F5"_s));
     EXPECT_EQ(item(menu, u"Show short sizes"_s)->shortcut(), QKeySequence(u"Ctrl+B"_s));
     EXPECT_TRUE(item(menu, u"Move"_s)->isEnabled());

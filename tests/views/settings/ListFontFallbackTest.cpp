@@ -2,6 +2,7 @@
 // private fontconfig configuration over fonts unpacked from Debian's packages, read by a
 // fresh run of this program, so nothing on the system changes.
 #include "model/settings/SettingsStore.h"
+#include "support/ChildRun.h"
 #include "support/GuiApplication.h"
 #include "support/TempDir.h"
 
@@ -52,21 +53,12 @@ public:
     // What the list font falls back to for a fresh run of this program on this machine.
     QString fallback() const
     {
-        QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"FONTCONFIG_FILE"_s, m_config);
         // No user's font settings or folders come in through the system's rules.
         for (const QString& name : {u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s})
             environment.insert(name, m_dir.path());
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(u"/proc/self/exe"_s,
-            {u"--gtest_filter=ListFontFallback.DISABLED_Print"_s, u"--gtest_also_run_disabled_tests"_s});
-        if (!child.waitForFinished(60000))
-            return u"no answer"_s;
-        const QString output = QString::fromUtf8(child.readAll());
-        const auto line = QRegularExpression(u"^fallback: (.*)$"_s, QRegularExpression::MultilineOption).match(output);
-        return line.hasMatch() ? line.captured(1) : output;
+        return quon::test::childReport(u"ListFontFallback.DISABLED_Print"_s, environment, u"fallback"_s);
     }
 
 private:

@@ -1,0 +1,69 @@
+#include "views/settingswindow/PreferencesView.h"
+
+#include "model/settingswindow/SettingsNavigation.h"
+#include "views/settingswindow/ColoursPane.h"
+#include "views/settingswindow/ListFontPane.h"
+
+#include <QFrame>
+#include <QVBoxLayout>
+
+namespace quon {
+
+PreferencesView::PreferencesView(AppSettings& settings, GeneralPane::Tabs tabs, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_tabs(std::move(tabs)), m_bar(new SettingsTabBar(panes()))
+{
+    setMinimumSize(640, 440);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_bar);
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    column->addWidget(divider);
+    m_area = new QVBoxLayout;
+    m_area->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_area, 1);
+
+    SettingsNavigation& navigation = SettingsNavigation::shared();
+    connect(m_bar, &SettingsTabBar::chosen, &navigation, &SettingsNavigation::setTab);
+    connect(&navigation, &SettingsNavigation::tabChanged, this, [this] {
+        showPane();
+        emit paneChanged();
+    });
+    showPane();
+}
+
+QList<SettingsTabBar::Tab> PreferencesView::panes()
+{
+    // The Keyboard, Text Files, Applications, Open With, Image Conversion and
+    // PDF Compression panes join the bar as the program gets them.
+    return {
+        //: Settings pane
+        {QStringLiteral("general"), tr("General"), QStringLiteral("preferences-system"),
+            QStringLiteral("settings-general.svg")},
+        //: Settings pane
+        {QStringLiteral("font"), tr("List Font"), QStringLiteral("preferences-desktop-font"),
+            QStringLiteral("settings-font.svg")},
+        //: Settings pane
+        {QStringLiteral("colours"), tr("Colours"), QStringLiteral("preferences-desktop-color"),
+            QStringLiteral("settings-colours.svg")},
+    };
+}
+
+void PreferencesView::showPane()
+{
+    const QString id = SettingsNavigation::shared().tab();
+    delete m_pane;
+    if (id == u"general")
+        m_pane = new GeneralPane(m_settings, m_tabs);
+    else if (id == u"font")
+        m_pane = new ListFontPane(m_settings);
+    else if (id == u"colours")
+        m_pane = new ColoursPane(m_settings);
+    if (m_pane)
+        m_area->addWidget(m_pane);
+    m_bar->setSelection(id);
+}
+
+} // namespace quon

@@ -1,0 +1,127 @@
+// The settings window as the program opens it: Edit › Settings…, its key and
+// the command palette, with real clicks and key presses.
+#include "WindowClicks.h"
+#include "WindowOnFolders.h"
+#include "model/settingswindow/SettingsNavigation.h"
+#include "support/PrintQString.h"
+#include "support/TempDir.h"
+#include "views/commands/CommandPalette.h"
+#include "views/settingswindow/ColoursPane.h"
+#include "views/settingswindow/ListFontPane.h"
+#include "views/settingswindow/PreferencesView.h"
+#include "views/settingswindow/SettingsWindow.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace quon {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class SettingsInWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.write(u"alpha.txt"_s, "x");
+        app = test::windowOnFolders(dir.path(), dir.path());
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(test::turnedUntil([this] { return test::shows(app->tabs().selected().left(), u"alpha.txt"_s); }));
+    }
+
+    void TearDown() override
+    {
+        if (SettingsWindow* settings = SettingsWindow::window())
+            settings->close();
+        SettingsNavigation::shared().setTab(u"general"_s);
+        app.reset();
+    }
+
+    // The settings window once it shows and has the keys.
+    static SettingsWindow* shownSettings()
+    {
+        SettingsWindow* shown = nullptr;
+        test::turnedUntil([&] {
+            shown = SettingsWindow::window();
+            return shown && shown->isVisible() && QApplication::activeWindow() == shown;
+        });
+        return shown && shown->isVisible() ? shown : nullptr;
+    }
+
+    QWidget* focusInMainWindow()
+    {
+        app->window().activateWindow();
+        QWidget* focus = nullptr;
+        test::turnedUntil([&] {
+            focus = QApplication::focusWidget();
+            return focus && focus->window() == &app->window();
+        });
+        return focus;
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<QuondeckApp> app;
+};
+
+TEST_F(SettingsInWindowTest, TheMenuItemAndTheKeyOpenTheWindowAtItsLastPane)
+{
+    // The menu writes no pane: the one asked for last shows.
+    SettingsNavigation::shared().setTab(u"colours"_s);
+    QMenuBar* bar = app->window().menuBar();
+    QAction* edit = nullptr;
+    for (QAction* title : bar->actions())
+        if (title->text() == u"&Edit"_s)
+            edit = title;
+    ASSERT_TRUE(edit && edit->isVisible());
+    test::clickThroughWindow(bar, Qt::LeftButton, bar->actionGeometry(edit).center());
+    QMenu* menu = test::openedMenu();
+    ASSERT_TRUE(menu);
+    QAction* item = nullptr;
+    for (QAction* each : menu->actions())
+        if (each->text() == u"Settings…"_s)
+            item = each;
+    ASSERT_TRUE(item && item->isEnabled());
+    EXPECT_EQ(item->shortcut(), QKeySequence(u"Ctrl+,"_s));
+    test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+    SettingsWindow* settings = shownSettings();
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(qobject_cast<ColoursPane*>(settings->preferences().pane()));
+
+    // Escape closes it as its close button does; the key brings back the same window and pane.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : settings, Qt::Key_Escape);
+    ASSERT_TRUE(test::turnedUntil([&] { return !settings->isVisible(); }));
+    QWidget* focus = focusInMainWindow();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_EQ(shownSettings(), settings);
+    EXPECT_TRUE(qobject_cast<ColoursPane*>(settings->preferences().pane()));
+
+    // A click on a pane button changes the pane.
+    QAbstractButton* font = settings->preferences().bar().button(u"font"_s);
+    ASSERT_TRUE(font);
+    test::clickThroughWindow(font, Qt::LeftButton, font->rect().center());
+    EXPECT_TRUE(test::turnedUntil([&] { return qobject_cast<ListFontPane*>(settings->preferences().pane()); }));
+}
+
+TEST_F(SettingsInWindowTest, ThePalettesPreferencesOpensTheWindow)
+{
+    QWidget* focus = focusInMainWindow();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, Qt::Key_F2); // the palette's key
+    CommandPalette* palette = nullptr;
+    ASSERT_TRUE(test::turnedUntil([&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* each = qobject_cast<CommandPalette*>(widget); each && each->isVisible())
+                palette = each;
+        return palette && palette->filterField().hasFocus();
+    }));
+    QTest::keyClicks(&palette->filterField(), u"Preferences"_s);
+    ASSERT_TRUE(test::turnedUntil([&] { return palette->selection() == u"settings.open"_s; }));
+    QTest::keyClick(&palette->filterField(), Qt::Key_Return);
+    EXPECT_TRUE(shownSettings());
+}
+
+} // namespace
+} // namespace quon
