@@ -28,10 +28,7 @@ ColoursPane::ColoursPane(AppSettings& settings, QWidget* parent) : QWidget(paren
     QFormLayout* files = form->section(tr("Files"));
     for (Kind kind : {Kind::filesLeft, Kind::filesRight, Kind::previewLeft, Kind::previewRight})
         files->addRow(AppSettings::title(kind) + u':', paneRow(kind));
-    //: Section of the Colours settings pane: the SQL tab's panes
-    QFormLayout* sql = form->section(tr("SQL"));
-    for (Kind kind : {Kind::sqlNavigator, Kind::sqlResults, Kind::sqlEditor})
-        sql->addRow(AppSettings::title(kind) + u':', paneRow(kind));
+    // The SQL tab's panes (navigator, results, editor) get their section with the SQL tab.
 
     //: Section of the Colours settings pane
     QFormLayout* terminal = form->section(tr("Terminal"));

@@ -95,8 +95,8 @@ TEST_F(ColoursPaneTest, APaneKindsPickerAndWellStoreItsColourForThisThemeOnly)
 TEST_F(ColoursPaneTest, StoredColoursThatDoNotReadShowAsTheTheme)
 {
     settings().setPaneBackgrounds(
-        {{u"dark.filesLeft"_s, u"#GGGGGG"_s}, {u"dark.filesRight"_s, u"red"_s}, {u"dark.sqlEditor"_s, u"#12345"_s}});
-    for (Kind kind : {Kind::filesLeft, Kind::filesRight, Kind::sqlEditor}) {
+        {{u"dark.filesLeft"_s, u"#GGGGGG"_s}, {u"dark.filesRight"_s, u"red"_s}, {u"dark.previewLeft"_s, u"#12345"_s}});
+    for (Kind kind : {Kind::filesLeft, Kind::filesRight, Kind::previewLeft}) {
         EXPECT_EQ(pane->picker(kind).currentText(), u"Theme"_s);
         EXPECT_FALSE(entries(pane->picker(kind)).contains(u"Custom"_s));
     }
