@@ -16,6 +16,9 @@
 #include "views/chrome/TabStrip.h"
 #include "views/window/MainWindowState.h"
 #include "views/window/TabContainer.h"
+#if QUON_UPDATE_CHECK
+#include "model/update/UpdateCheck.h"
+#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +51,9 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
         if (const std::optional<QString> failure = FileOpener::openAddress(url))
             tabs.selected().setFailure(*failure);
     };
+#if QUON_UPDATE_CHECK
+    hooks.checkForUpdates = [] { UpdateCheck::run(false); };
+#endif
     m_menus = new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     watchFind(tabs);
     connect(&tabs, &TabsModel::tabsChanged, this, [this, &tabs] { watchFind(tabs); });
