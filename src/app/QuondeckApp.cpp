@@ -28,11 +28,16 @@
 #include "views/window/MainWindow.h"
 #include "views/window/MainWindowState.h"
 #include "widgets/AppStyle.h"
+#if QUON_UPDATE_CHECK
+#include "model/update/UpdateCheck.h"
+#include "views/update/UpdateAlerts.h"
+#endif
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <cstring>
 
 namespace quon {
@@ -118,6 +123,11 @@ QuondeckApp::QuondeckApp()
     m_window = std::make_unique<MainWindow>(*m_tabs, settings);
     EditAlerts::install(m_window.get());
     OperationsWindow::follow(OperationCenter::shared(), this, MainWindowState::window);
+#if QUON_UPDATE_CHECK
+    UpdateAlerts::install(m_window.get());
+    // Once the window stands: the launch check asks the website only while the setting is on.
+    QTimer::singleShot(std::chrono::seconds(3), this, [&settings] { UpdateCheck::runAtLaunchIfWanted(settings); });
+#endif
     warnAboutStateFolder(m_window.get());
     warnAboutSettings(m_window.get(), defaults);
     connect(&defaults, &UserDefaults::saveFailed, m_window.get(),

@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quondeck"));
     QApplication::setDesktopFileName(QStringLiteral("quondeck"));
+    QApplication::setApplicationVersion(QStringLiteral(QUON_VERSION));
     const QStringList paths = quon::LaunchArguments::paths(argc, argv, workingFolder());
 
     // A later launch only hands its files to the running one, before it touches anything.

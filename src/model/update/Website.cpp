@@ -3,7 +3,7 @@
 #include <QUrlQuery>
 
 #ifndef QUON_WEBSITE
-#define QUON_WEBSITE "https://quondeck.app/"
+#error "QUON_WEBSITE names the product website; the build defines it"
 #endif
 
 namespace quon::Website {
@@ -27,11 +27,24 @@ QString folder(Page page)
     return {};
 }
 
+QUrl& testBase()
+{
+    static QUrl address;
+    return address;
+}
+
 } // namespace
 
 QUrl base()
 {
+    if (!testBase().isEmpty())
+        return testBase();
     return QUrl(QStringLiteral(QUON_WEBSITE));
+}
+
+void useBase(const QUrl& base)
+{
+    testBase() = base;
 }
 
 QUrl url(Page page, const QString& language)

@@ -18,6 +18,9 @@
 #include "views/settingswindow/SettingsWindow.h"
 #include "views/window/MainWindowState.h"
 #include "views/window/TabContainer.h"
+#if QUON_UPDATE_CHECK
+#include "model/update/UpdateCheck.h"
+#endif
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +59,9 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     connect(&SettingsNavigation::shared(), &SettingsNavigation::showRequested, this, &SettingsWindow::present);
     SettingsWindow::setTabs(
         [tabsModel = QPointer<TabsModel>(&tabs)] { return tabsModel ? tabsModel->tabs() : QList<AppModel*>(); });
+#if QUON_UPDATE_CHECK
+    hooks.checkForUpdates = [] { UpdateCheck::run(false); };
+#endif
     m_menus = new AppMenus(*menuBar(), *m_list, Keymap::shared(), std::move(hooks));
     watchFind(tabs);
     connect(&tabs, &TabsModel::tabsChanged, this, [this, &tabs] { watchFind(tabs); });

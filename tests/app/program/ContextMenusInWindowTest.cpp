@@ -8,6 +8,7 @@
 #include "model/settings/AppSettings.h"
 #include "model/settings/UserDefaults.h"
 #include "model/tab/AppModel.h"
+#include "model/update/Website.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -231,7 +232,8 @@ TEST_F(ContextMenusInWindowTest, AHelpPageThatCannotOpenSaysWhyInAnAlert)
     // The test machines have no web browser: the reason is the desktop's own.
     EXPECT_EQ(alert->text(), u"Operation failed"_s);
     const QString reason = alert->informativeText();
-    EXPECT_TRUE(reason.startsWith(u"Could not open https://quondeck.app/doc/"_s)) << reason.toStdString();
+    EXPECT_TRUE(reason.startsWith(u"Could not open "_s + Website::base().toString() + u"doc/"_s))
+        << reason.toStdString();
     EXPECT_FALSE(reason.section(u": "_s, 1).isEmpty()) << reason.toStdString();
     EXPECT_TRUE(test::saveScreenshots(alert, u"window-help-page-alert"_s));
     alert->close();

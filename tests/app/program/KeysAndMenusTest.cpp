@@ -83,6 +83,8 @@ public:
         saved.rightHome = right;
         UserDefaults::standard().setJson(u"tabs"_s, QJsonArray {saved.toJson()});
         AppSettings::shared().setConfirmOperations(false);
+        // Only the menu's check runs: a launch check at the same moment would make it do nothing.
+        AppSettings::shared().setCheckForUpdatesAtLaunch(false);
         app = std::make_unique<QuondeckApp>();
         settings().setShortSizes(false);
         fontSize = settings().fontSize();

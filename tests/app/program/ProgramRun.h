@@ -36,6 +36,8 @@ protected:
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.remove(QStringLiteral("XAUTHORITY"));
         environment.insert(QStringLiteral("DISPLAY"), display.name());
+        // The program never asks the website for updates from a test.
+        UserDefaults(settingsFile()).set(QStringLiteral("checkForUpdatesAtLaunch"), false);
     }
 
     ~ProgramRun() override

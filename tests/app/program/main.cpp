@@ -1,3 +1,4 @@
+#include "model/update/Website.h"
 #include "support/GuiApplication.h"
 #include "support/MediaPlugins.h"
 #include "support/ProgramFolder.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     write(base + "/xdg_config_home/mimeapps.list",
         "[Default Applications]\nx-scheme-handler/https=quon-no-browser.desktop\n"
         "x-scheme-handler/http=quon-no-browser.desktop\n");
+    // An update check of the program in this process meets a closed port of this machine, never the website.
+    quon::Website::useBase(QUrl(QStringLiteral("https://127.0.0.1:9/")));
     quon::test::prepareMediaPlugins();
     return quon::test::runGuiTests(argc, argv);
 }

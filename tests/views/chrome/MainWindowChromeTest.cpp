@@ -59,6 +59,13 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
+// The update check is in the Help menu exactly when the program is built with it.
+TEST_F(MainWindowChromeTest, HelpOffersTheUpdateCheckOnlyWhenItIsBuilt)
+{
+    EXPECT_EQ(item(QStringLiteral("Help"), QStringLiteral("Check for Updates…")) != nullptr, bool(QUON_UPDATE_CHECK));
+    EXPECT_TRUE(item(QStringLiteral("Help"), QStringLiteral("Quondeck Website")));
+}
+
 } // namespace
 
 TEST_F(MainWindowChromeTest, ATabsDialogWaitsUntilTheTabIsSelected)
