@@ -3,17 +3,16 @@
 // raised to take them all, and times it from connect to the first rows painted,
 // beside `psql -A -c 'SELECT * FROM t' > /dev/null` on the same server. Then
 // scrolls the full grid a page at a time, offscreen, timing each page's scroll and
-// repaint, and reports the peak memory of one fill beside psql's. Targets: first
-// rows at most 1.5 times psql, a page within 16 ms, memory at most 2 times psql.
+// repaint, and reports the peak memory of one fill, in a program of its own,
+// beside psql's. Targets: first rows at most 1.5 times psql, a page within 16 ms,
+// memory at most 2 times psql.
 #include "core/sql/postgres/PostgresConnection.h"
-#include "support/PeakMemory.h"
 #include "support/Peer.h"
 #include "support/PostgresFixture.h"
 #include "views/sql/ResultGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QScrollBar>
 #include <cstdio>
 #include <memory>
@@ -48,12 +47,20 @@ void fill(ResultGrid& grid, const ConnectRequest& request, int revision)
     grid.viewport()->repaint();
 }
 
-// Peak memory can be started afresh from here on (Linux 4.0 and later).
-void resetPeak()
+// A program of its own with one grid, for its peak memory: filled once from the
+// server on `port` (with the password in PGPASSWORD), or left empty.
+int fillOnce(const QString& mode, int port)
 {
-    QFile refs(u"/proc/self/clear_refs"_s);
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
+    ResultGrid grid;
+    grid.resize(1000, 800);
+    grid.show();
+    QCoreApplication::processEvents();
+    if (mode == u"--fill")
+        fill(grid,
+            ConnectRequest(u"127.0.0.1"_s, port, u"quon"_s, qEnvironmentVariable("PGPASSWORD"), u"postgres"_s,
+                TLSMode::disable, 10),
+            1);
+    return 0;
 }
 
 } // namespace
@@ -62,6 +69,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3)
+        return fillOnce(QString::fromUtf8(argv[1]), QString::fromUtf8(argv[2]).toInt());
     std::printf("grid: load average %s\n", qPrintable(bench::loadAverage()));
     const test::PostgresFixture fixture;
     if (!fixture.problem().isEmpty())
@@ -106,19 +115,14 @@ int main(int argc, char** argv)
         "grid: page scroll and repaint, %zu pages of %d rows   median %.2f ms   95th %.2f ms   target %.0f ms: %s\n",
         frames.size(), page, medianMs, p95, pageTargetMs, bench::verdict(p95, pageTargetMs));
 
-    // One more fill from an empty grid, its peak measured alone.
-    grid = std::make_unique<ResultGrid>();
-    grid->resize(1000, 800);
-    grid->show();
-    QCoreApplication::processEvents();
-    const double before = test::peakMemoryMiB();
-    resetPeak();
-    const double base = test::peakMemoryMiB();
-    fill(*grid, request, 1);
-    const double peak = test::peakMemoryMiB();
+    // One fill in a program of its own, beside the same program with an empty grid.
+    const QString self = u"PGPASSWORD="_s + fixture.password() + u" "_s + QCoreApplication::applicationFilePath();
+    const QString port = QString::number(fixture.plain().port);
+    const double peak = bench::commandPeakMiB(self + u" --fill "_s + port);
+    const double idle = bench::commandPeakMiB(self + u" --idle "_s + port);
     const double peer = bench::commandPeakMiB(psql);
-    std::printf("grid: peak memory of one fill: %.0f MiB (process; %.0f MiB before it, %.0f MiB peak of the whole run"
-                " so far), psql -A %.0f MiB; ratio %.2f, target %.1fx: %s\n",
-        peak, base, before, peer, peak / peer, memoryTarget, bench::verdict(peak / peer, memoryTarget));
+    std::printf("grid: peak memory of one fill: %.0f MiB (a program with an empty grid: %.0f MiB), psql -A %.0f MiB;"
+                " ratio %.2f, target %.1fx: %s\n",
+        peak, idle, peer, peak / peer, memoryTarget, bench::verdict(peak / peer, memoryTarget));
     return 0;
 }
