@@ -421,6 +421,8 @@ TEST(ResultGrid, AMillionRowsAndHugeValuesShowBounded)
     host.grid->viewport()->grab();
     EXPECT_EQ(host.grid->rowAt(host.grid->viewport()->height() - 2), 999'999);
     EXPECT_EQ(host.shown(999'999, 1), u"row 999999"_s);
+    EXPECT_EQ(host.grid->gridModel().rows().constData(), big.rows.constData())
+        << "drawn from the owner's rows, never a copy of them";
 }
 
 TEST(ResultGrid, APaneColourTurnsTheStripesOff)
