@@ -285,9 +285,11 @@ QMenu* ResultGrid::menuAt(const QPoint& position)
         menu->addAction(tr("Set NULL"), this, [this, row, column, menuRevision] { setNull(row, column, menuRevision); })
             ->setObjectName(QStringLiteral("setNull"));
         if (onDelete) {
-            const QString title = rows.size() == 1 ? tr("Delete Row…")
-                                                   //: Context menu of SQL result rows; %n is the number of rows.
-                                                   : tr("Delete %n Rows…", nullptr, int(rows.size()));
+            //: Context menu of one selected SQL result row: deletes it on the server, after a question.
+            QString title = tr("Delete Row…");
+            if (rows.size() > 1)
+                //: Context menu of selected SQL result rows; %n is the number of rows.
+                title = tr("Delete %n Rows…", nullptr, int(rows.size()));
             menu->addAction(title, this, [this] { confirmDelete(); })->setObjectName(QStringLiteral("deleteRows"));
         }
     }
@@ -326,9 +328,11 @@ void ResultGrid::confirmDelete()
     auto* question = new QMessageBox(window());
     question->setIcon(QMessageBox::Warning);
     question->setObjectName(QStringLiteral("deleteRowsQuestion"));
-    question->setText(count == 1 ? tr("Delete this row?")
-                                 //: Question before deleting SQL result rows; %n is the number of rows.
-                                 : tr("Delete %n rows?", nullptr, count));
+    //: Question before deleting one SQL result row on the server.
+    question->setText(tr("Delete this row?"));
+    if (count > 1)
+        //: Question before deleting SQL result rows on the server; %n is the number of rows.
+        question->setText(tr("Delete %n rows?", nullptr, count));
     //: Detail of the question before deleting SQL result rows.
     question->setInformativeText(tr("DELETE on the server, by primary key. There is no undo."));
     //: Button that deletes SQL result rows on the server.
