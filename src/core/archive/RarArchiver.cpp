@@ -5,6 +5,7 @@
 #include "core/base/FileName.h"
 #include "core/fs/PathText.h"
 #include "core/ops/OperationControl.h"
+#include "core/tools/ExecutableSearch.h"
 #include "core/tools/ToolRun.h"
 
 #include <QCoreApplication>
@@ -18,14 +19,6 @@
 namespace quon {
 
 namespace {
-
-// A regular file we may run: a folder named "rar" is no tool.
-bool isExecutableFile(const QString& path)
-{
-    const QByteArray bytes = FileName::encode(path);
-    struct stat info { };
-    return ::stat(bytes.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(bytes.constData(), X_OK) == 0;
-}
 
 // Anything at `path`, a dangling link included: rar must never write through a link.
 bool occupied(const QString& path)
@@ -93,25 +86,9 @@ const QStringList& RarArchiver::Options::levelNames()
 
 std::optional<QString> RarArchiver::locate(const std::optional<QString>& configured, const std::optional<QString>& path)
 {
-    if (configured && !configured->isEmpty()) {
-        const QString expanded = PathText::expandingTilde(*configured);
-        if (isExecutableFile(expanded))
-            return expanded;
-    }
-    // Relative parts would run whatever "rar" the current folder holds.
-    QStringList folders;
-    for (const QString& part : path.value_or(qEnvironmentVariable("PATH")).split(u':', Qt::SkipEmptyParts)) {
-        if (part.startsWith(u'/'))
-            folders.append(part);
-    }
-    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin")
-            << QDir::homePath() + QStringLiteral("/bin") << QDir::homePath() + QStringLiteral("/.local/bin");
-    for (const QString& folder : folders) {
-        const QString candidate = folder + QStringLiteral("/rar");
-        if (isExecutableFile(candidate))
-            return candidate;
-    }
-    return std::nullopt;
+    return ExecutableSearch::find(configured, {QStringLiteral("rar")}, path,
+        {QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"), QDir::homePath() + QStringLiteral("/bin"),
+            QDir::homePath() + QStringLiteral("/.local/bin")});
 }
 
 QString RarArchiver::archiveName(const QStringList& items, const QDateTime& at)
@@ -156,7 +133,7 @@ QFuture<QString> RarArchiver::compress(const QStringList& items, const QString& 
 QString RarArchiver::compressNow(const QString& binary, const QStringList& items, const QString& archive,
     const Options& options, const std::shared_ptr<OperationControl>& control)
 {
-    if (!isExecutableFile(binary))
+    if (!ExecutableSearch::isProgram(binary))
         throw RarError::binaryMissing(binary);
     if (items.isEmpty())
         throw RarError::mixedDirectories();
