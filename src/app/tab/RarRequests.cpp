@@ -6,6 +6,7 @@
 #include "app/panel/PanelModel.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/UserDefaults.h"
+#include "app/tab/NewItemReveal.h"
 #include "app/tab/TabServices.h"
 #include "core/base/Outcome.h"
 #include "core/fs/DirectorySizeCache.h"
@@ -104,24 +105,8 @@ QCoro::Task<void> RarRequests::run(
     const ItemFootprint footprint = co_await weighing;
     auto booking = sizes.added(footprint, archive);
     co_await booking;
-    showArchive(archive);
+    revealNewItem(m_tab, archive);
     OperationCenter::shared().finish(operation);
-}
-
-void RarRequests::showArchive(const QString& archive)
-{
-    const QString folder = PathText::deletingLastComponent(archive);
-    for (PanelModel* panel : {&m_tab.left(), &m_tab.right()}) {
-        if (panel->location().isRemote())
-            continue;
-        const std::optional<QString> name = panel->location().isLocal() && realFolder(*panel) == folder
-            ? std::optional(PathText::lastComponent(archive))
-            : std::nullopt;
-        if (panel->search())
-            panel->pruneSearch();
-        else
-            panel->navigate(panel->location(), name, !name, true);
-    }
 }
 
 } // namespace quon

@@ -3,6 +3,7 @@
 #include "core/archive/ArchiveEditor.h"
 #include "core/archive/RarError.h"
 #include "core/base/FileName.h"
+#include "core/fs/PathProbe.h"
 #include "core/fs/PathText.h"
 #include "core/ops/OperationControl.h"
 #include "core/tools/ExecutableSearch.h"
@@ -20,20 +21,11 @@ namespace quon {
 
 namespace {
 
-// Anything at `path`, a dangling link included: rar must never write through a link.
-bool occupied(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(FileName::encode(path).constData(), &info) == 0;
-}
-
 // What a failed or stopped run left: a file only, never a folder or a link's target.
 void removeLeftover(const QString& archive)
 {
-    const QByteArray bytes = FileName::encode(archive);
-    struct stat info { };
-    if (::lstat(bytes.constData(), &info) == 0 && S_ISREG(info.st_mode))
-        ::unlink(bytes.constData());
+    if (PathProbe::isRegularFile(archive))
+        ::unlink(FileName::encode(archive).constData());
 }
 
 // The names in `folder`, byte for byte; none when it cannot be read.
@@ -144,7 +136,7 @@ QString RarArchiver::compressNow(const QString& binary, const QStringList& items
             throw RarError::mixedDirectories();
         leaves.append(PathText::lastComponent(item));
     }
-    if (occupied(archive))
+    if (PathProbe::occupied(archive))
         throw RarError::archiveExists(archive);
     // rar expands wildcards in names itself, and would take the other entry along.
     for (const QString& leaf : leaves) {

@@ -9,11 +9,8 @@
 #include "core/tools/Subprocess.h"
 
 #include <QStringDecoder>
-#include <cerrno>
 #include <chrono>
 #include <limits>
-#include <poll.h>
-#include <unistd.h>
 
 namespace quon {
 
@@ -71,18 +68,8 @@ RarArchiver::Ran RarArchiver::run(const QString& tool, const QStringList& argume
     Subprocess child(options);
     OutputReader output(folder, control, totalBytes);
     ChildSteering steering(child, control, killAfter);
-    char buffer[16384];
-    for (;;) {
-        pollfd ready {child.output(), POLLIN, 0};
-        if (::poll(&ready, 1, pollMilliseconds) > 0) {
-            const ssize_t read = ::read(child.output(), buffer, sizeof buffer);
-            if (read == 0 || (read < 0 && errno != EINTR && errno != EAGAIN))
-                break;
-            if (read > 0)
-                output.take(buffer, read);
-        }
-        steering.follow();
-    }
+    readSteered(
+        child, steering, pollMilliseconds, [&output](const char* bytes, qsizetype size) { output.take(bytes, size); });
     const int status = child.wait();
     if (steering.stopped())
         throw Cancelled();

@@ -5,6 +5,7 @@
 #include "core/convert/ConverterRun.h"
 #include "core/convert/InputSniff.h"
 #include "core/convert/PrivateFolder.h"
+#include "core/fs/PathProbe.h"
 #include "core/fs/PathText.h"
 #include "core/ops/OperationControl.h"
 #include "core/ops/RenameNoReplace.h"
@@ -21,19 +22,6 @@
 namespace quon {
 
 namespace {
-
-// Anything at `path`, a dangling link included.
-bool occupied(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(FileName::encode(path).constData(), &info) == 0;
-}
-
-bool isRegularFile(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(FileName::encode(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 qint64 sizeOf(const QString& path)
 {
@@ -126,13 +114,13 @@ QStringList ConversionBatch::run(const QStringList& inputs) const
         if (!ran.status)
             throw Cancelled();
         const QString written = folder.file(staging->outputFile);
-        if (*ran.status != 0 || !isRegularFile(written) || damaged(ran.output))
+        if (*ran.status != 0 || !PathProbe::isRegularFile(written) || damaged(ran.output))
             throw ConvertError::failed(tool, input, ran.output);
         // Names taken meanwhile by someone else are passed over, never replaced.
         QSet<QString> taken;
         for (;;) {
-            const QString target
-                = outputPath(input, [&taken](const QString& path) { return taken.contains(path) || occupied(path); });
+            const QString target = outputPath(
+                input, [&taken](const QString& path) { return taken.contains(path) || PathProbe::occupied(path); });
             const int moved = moveNoReplace(FileName::encode(written), FileName::encode(target));
             if (moved == 0) {
                 outputs.append(target);

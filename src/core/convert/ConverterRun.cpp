@@ -3,10 +3,7 @@
 #include "core/tools/ChildSteering.h"
 #include "core/tools/ToolRun.h"
 
-#include <cerrno>
 #include <chrono>
-#include <poll.h>
-#include <unistd.h>
 
 namespace quon {
 
@@ -27,18 +24,8 @@ ConverterRun::Result ConverterRun::run(const Subprocess::Options& options, Opera
     Subprocess child(merged);
     ChildSteering steering(child, control, killAfter);
     QByteArray kept;
-    char buffer[16384];
-    for (;;) {
-        pollfd ready {child.output(), POLLIN, 0};
-        if (::poll(&ready, 1, pollMilliseconds) > 0) {
-            const ssize_t read = ::read(child.output(), buffer, sizeof buffer);
-            if (read == 0 || (read < 0 && errno != EINTR && errno != EAGAIN))
-                break;
-            if (read > 0)
-                kept.append(buffer, std::min<qsizetype>(read, outputLimit - kept.size()));
-        }
-        steering.follow();
-    }
+    readSteered(child, steering, pollMilliseconds,
+        [&kept](const char* bytes, qsizetype size) { kept.append(bytes, std::min(size, outputLimit - kept.size())); });
     const int status = child.wait();
     if (steering.stopped())
         return Result {std::nullopt, ToolRun::decode(kept)};

@@ -91,6 +91,11 @@ bool ImageConverter::isPlainFormat(const QString& format)
 
 QFuture<QStringList> ImageConverter::convert(const QStringList& inputs, const ImagePreset& preset) const
 {
+    return batch(preset).start(inputs);
+}
+
+ConversionBatch ImageConverter::batch(const ImagePreset& preset) const
+{
     ConversionBatch batch;
     batch.tool = ConvertError::Tool::imageMagick;
     batch.binary = m_binary;
@@ -116,7 +121,7 @@ QFuture<QStringList> ImageConverter::convert(const QStringList& inputs, const Im
     batch.suffix = preset.suffix;
     if (!isPlainFormat(preset.format))
         batch.refusal = ConvertError::badFormat(preset.format);
-    return batch.start(inputs);
+    return batch;
 }
 
 } // namespace quon

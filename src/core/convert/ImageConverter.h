@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/convert/ConversionBatch.h"
 #include "core/convert/ImagePreset.h"
 
 #include <QFuture>
@@ -43,6 +44,8 @@ public:
     // control; the future carries the outputs, or ConvertError, SpawnError or
     // quon::Cancelled. The first failure ends the batch; earlier outputs stay.
     QFuture<QStringList> convert(const QStringList& inputs, const ImagePreset& preset) const;
+    // The same batch, to run on a thread of the caller's choice.
+    ConversionBatch batch(const ImagePreset& preset) const;
 
 private:
     QString m_binary;

@@ -3,7 +3,10 @@
 #include "core/ops/OperationControl.h"
 #include "core/tools/Subprocess.h"
 
+#include <cerrno>
 #include <csignal>
+#include <poll.h>
+#include <unistd.h>
 
 namespace quon {
 
@@ -31,6 +34,23 @@ void ChildSteering::follow()
     } else if (state.isPaused != m_suspended) {
         m_child.signal(state.isPaused ? SIGSTOP : SIGCONT);
         m_suspended = state.isPaused;
+    }
+}
+
+void readSteered(Subprocess& child, ChildSteering& steering, int pollMilliseconds,
+    const std::function<void(const char* bytes, qsizetype size)>& take)
+{
+    char buffer[16384];
+    for (;;) {
+        pollfd ready {child.output(), POLLIN, 0};
+        if (::poll(&ready, 1, pollMilliseconds) > 0) {
+            const ssize_t read = ::read(child.output(), buffer, sizeof buffer);
+            if (read == 0 || (read < 0 && errno != EINTR && errno != EAGAIN))
+                break;
+            if (read > 0)
+                take(buffer, read);
+        }
+        steering.follow();
     }
 }
 

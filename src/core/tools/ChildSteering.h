@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtGlobal>
 #include <chrono>
+#include <functional>
 
 namespace quon {
 
@@ -30,5 +32,10 @@ private:
     bool m_terminated = false;
     Clock::time_point m_terminatedAt {}; // when m_terminated
 };
+
+// Reads the child's output until it closes, handing each piece to `take`,
+// and follows `steering` after each read and at least every `pollMilliseconds`.
+void readSteered(Subprocess& child, ChildSteering& steering, int pollMilliseconds,
+    const std::function<void(const char* bytes, qsizetype size)>& take);
 
 } // namespace quon

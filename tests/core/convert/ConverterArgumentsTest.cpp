@@ -12,20 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ImagePreset imageWith(const QString& format, std::optional<qint64> width, std::optional<qint64> height,
-    std::optional<qint64> quality, qint64 dpi = 72, bool lanczos = true)
-{
-    ImagePreset preset;
-    preset.name = u"p"_s;
-    preset.format = format;
-    preset.width = width;
-    preset.height = height;
-    preset.quality = quality;
-    preset.dpi = dpi;
-    preset.lanczos = lanczos;
-    return preset;
-}
-
 // Sets LC_NUMERIC for a scope: the program runs under the user's.
 class NumericLocale {
 public:
@@ -54,20 +40,19 @@ TEST(ImageArguments, FollowFormatSizeAndRanges)
             u"in.png[0] -auto-orient -background white -alpha remove -alpha off -filter Lanczos -resize 2048x "
             "-units PixelsPerInch -density 72 -quality 85 out"_s},
         // Capitals behave as lower case; a height alone resizes by it.
-        {imageWith(u"JPG"_s, std::nullopt, 1600, std::nullopt),
+        {ImagePreset {.format = u"JPG"_s, .height = 1600},
             u"in.png[0] -auto-orient -background white -alpha remove -alpha off -filter Lanczos -resize x1600 "
             "-units PixelsPerInch -density 72 out"_s},
         // Every frame of tif, gif and pdf, transparency kept; no resize for a width of 0.
-        {imageWith(u"tif"_s, 0, std::nullopt, std::nullopt),
-            u"in.png -auto-orient -units PixelsPerInch -density 72 out"_s},
-        {imageWith(u"gif"_s, std::nullopt, std::nullopt, 50, 300, false),
+        {ImagePreset {.format = u"tif"_s, .width = 0}, u"in.png -auto-orient -units PixelsPerInch -density 72 out"_s},
+        {ImagePreset {.format = u"gif"_s, .dpi = 300, .quality = 50, .lanczos = false},
             u"in.png -auto-orient -units PixelsPerInch -density 300 -quality 50 out"_s},
-        {imageWith(u"png"_s, 10, 20, std::nullopt, 72, false),
+        {ImagePreset {.format = u"png"_s, .width = 10, .height = 20, .lanczos = false},
             u"in.png[0] -auto-orient -resize 10x20 -units PixelsPerInch -density 72 out"_s},
         // Out-of-range numbers are brought into range.
-        {imageWith(u"webp"_s, std::nullopt, std::nullopt, 0, 0),
+        {ImagePreset {.format = u"webp"_s, .dpi = 0, .quality = 0},
             u"in.png[0] -auto-orient -units PixelsPerInch -density 1 -quality 1 out"_s},
-        {imageWith(u"bmp"_s, std::nullopt, std::nullopt, 1'000'000'000'000, -3),
+        {ImagePreset {.format = u"bmp"_s, .dpi = -3, .quality = 1'000'000'000'000},
             u"in.png[0] -auto-orient -background white -alpha remove -alpha off -units PixelsPerInch -density 1 "
             "-quality 100 out"_s},
     };
@@ -103,8 +88,7 @@ TEST(OutputNames, NeverTakeAnExistingNameAndCountFromTwo)
         {u"/p/noext"_s, u""_s, u"png"_s, {}, u"/p/noext.png"_s},
     };
     for (const Case& c : cases) {
-        ImagePreset preset = imageWith(c.format, std::nullopt, std::nullopt, std::nullopt);
-        preset.suffix = c.suffix;
+        const ImagePreset preset {.format = c.format, .suffix = c.suffix};
         const auto exists = [&c](const QString& path) { return c.existing.contains(path); };
         EXPECT_EQ(ImageConverter::outputPath(c.input, preset, exists), c.output);
     }

@@ -8,6 +8,7 @@
 #include "support/Eventually.h"
 #include "support/FileContents.h"
 #include "support/PrintQString.h"
+#include "support/ProcessGroup.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -20,21 +21,6 @@ using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The state letters (R, S, T…) of the processes in the group `group`, from /proc.
-QString groupStates(int group)
-{
-    QString states;
-    for (const QString& name : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
-        QFile file(u"/proc/"_s + name + u"/stat"_s);
-        if (name.toInt() <= 0 || !file.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = file.readAll().split(')').last().split(' ');
-        if (fields.size() > 3 && fields[3].toInt() == group)
-            states.append(QChar::fromLatin1(fields[1].at(0)));
-    }
-    return states;
-}
 
 // A stand-in for convert that notes its process group, writes part of its
 // output, ignores SIGTERM and then waits.

@@ -6,6 +6,7 @@
 #include "support/FileContents.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -17,16 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ImagePreset presetFor(const QString& format, std::optional<qint64> width = std::nullopt,
-    std::optional<qint64> quality = std::nullopt, const QString& suffix = {})
+ImagePreset presetFor(const QString& format)
 {
-    ImagePreset preset;
-    preset.name = u"test"_s;
-    preset.format = format;
-    preset.width = width;
-    preset.quality = quality;
-    preset.suffix = suffix;
-    return preset;
+    return ImagePreset {.name = u"test"_s, .format = format};
 }
 
 BatchEnd convert(const QStringList& inputs, const ImagePreset& preset)
@@ -59,8 +53,7 @@ protected:
 TEST_F(ImageBatch, TransparentPngBecomesAJpegOnWhiteWithTheAskedWidthDensityAndQuality)
 {
     const QString png = make(u"a.png"_s, u"-size 400x200 xc:none -fill red -draw 'rectangle 0,0 99,199'"_s);
-    ImagePreset preset = presetFor(u"jpg"_s, 200, 77, u"_small"_s);
-    preset.dpi = 150;
+    const ImagePreset preset {.format = u"jpg"_s, .dpi = 150, .width = 200, .quality = 77, .suffix = u"_small"_s};
     const BatchEnd end = convert({png}, preset);
     ASSERT_TRUE(end.outputs) << (end.error ? end.error->description() : QString());
     EXPECT_EQ(*end.outputs, QStringList {dir.file(u"a_small.jpg"_s)});
@@ -142,7 +135,7 @@ TEST_F(ImageBatch, HostileNamesAreNeitherOptionsNorCodersNorFrameRanges)
     QStringList inputs;
     for (const QString& name : names)
         inputs << make(name, u"-size 12x8 xc:green"_s);
-    const BatchEnd end = convert(inputs, presetFor(u"jpg"_s, std::nullopt, 90, u"_c"_s));
+    const BatchEnd end = convert(inputs, ImagePreset {.format = u"jpg"_s, .quality = 90, .suffix = u"_c"_s});
     ASSERT_TRUE(end.outputs) << (end.error ? end.error->description() : QString());
     for (const QString& output : *end.outputs)
         EXPECT_EQ(identify(u"%m %w %h"_s, output), u"JPEG 12 8"_s) << (output);
@@ -202,10 +195,8 @@ TEST_F(ImageBatch, BadPresetsFailTheBatchBeforeAnyRun)
         ConvertError::Kind kind;
         QString says; // part of the tool's message, when the tool ran
     };
-    ImagePreset upward = presetFor(u"png"_s);
-    upward.suffix = u"/../x"_s;
-    ImagePreset nul = presetFor(u"png"_s);
-    nul.suffix = u"a\u0000b"_s;
+    const ImagePreset upward {.format = u"png"_s, .suffix = u"/../x"_s};
+    const ImagePreset nul {.format = u"png"_s, .suffix = u"a\u0000b"_s};
     const Case cases[] = {
         {presetFor(u"../png"_s), ConvertError::Kind::badFormat, {}},
         {presetFor(u""_s), ConvertError::Kind::badFormat, {}},
@@ -246,4 +237,30 @@ TEST_F(ImageBatch, AMissingToolIsReportedWithItsPath)
     const BatchEnd end = settle(ImageConverter(dir.path()).convert({png}, presetFor(u"jpg"_s)));
     ASSERT_TRUE(end.error);
     EXPECT_EQ(*end.error, ConvertError::binaryMissing(ConvertError::Tool::imageMagick, dir.path()));
+}
+
+// Permission bits stop only an unprivileged user: the batch runs as one, on
+// the forked child's own thread.
+TEST_F(ImageBatch, AnUnreadableThirdOfFiveEndsTheBatchForAnUnprivilegedUser)
+{
+    ASSERT_EQ(::chmod(dir.bytes().constData(), 0777), 0);
+    QStringList inputs;
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s})
+        inputs << make(name + u".png"_s, u"-size 10x10 xc:red"_s);
+    ASSERT_EQ(::chmod(FileName::encode(inputs.at(2)).constData(), 0), 0);
+    const int status = runUnprivileged([&] {
+        try {
+            ImageConverter(imageMagick).batch(presetFor(u"jpg"_s)).run(inputs);
+        } catch (const ConvertError& error) {
+            if (error.path() != inputs.at(2) || !error.output().contains(u"Permission denied"_s))
+                return 2;
+            const QStringList names {
+                u"a.jpg"_s, u"a.png"_s, u"b.jpg"_s, u"b.png"_s, u"c.png"_s, u"d.png"_s, u"e.png"_s};
+            return namesIn(dir.path()) == names ? 0 : 3;
+        } catch (...) {
+            return 4;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0) << namesIn(dir.path()).join(u' ');
 }

@@ -8,23 +8,6 @@
 using namespace quon;
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-ImagePreset imagePreset(std::optional<qint64> width, std::optional<qint64> height, std::optional<qint64> quality,
-    bool lanczos = true, const QString& format = u"jpg"_s)
-{
-    ImagePreset preset;
-    preset.name = u"p"_s;
-    preset.format = format;
-    preset.width = width;
-    preset.height = height;
-    preset.quality = quality;
-    preset.lanczos = lanczos;
-    return preset;
-}
-
-} // namespace
-
 TEST(ImagePresetTexts, GeometryCountsSidesOfAtLeastOne)
 {
     struct Case {
@@ -40,8 +23,10 @@ TEST(ImagePresetTexts, GeometryCountsSidesOfAtLeastOne)
         {-5, 300, u"x300"_s},
         {1, 0, u"1x"_s},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(imagePreset(c.width, c.height, std::nullopt).geometry(), c.geometry) << c.width.value_or(-99);
+    for (const Case& c : cases) {
+        const ImagePreset preset {.format = u"jpg"_s, .width = c.width, .height = c.height};
+        EXPECT_EQ(preset.geometry(), c.geometry) << c.width.value_or(-99);
+    }
 }
 
 TEST(ImagePresetTexts, SummaryNamesWhatIsSetAndLanczosOnlyWithAResize)
@@ -54,8 +39,9 @@ TEST(ImagePresetTexts, SummaryNamesWhatIsSetAndLanczosOnlyWithAResize)
         {ImagePreset::defaults().at(0), u"jpg · 2048 × auto px · 72 dpi · quality 85 · Lanczos"_s},
         {ImagePreset::defaults().at(2), u"png · original size · 72 dpi"_s},
         // Presence counts for the size text, at least 1 for the resize.
-        {imagePreset(0, std::nullopt, std::nullopt), u"jpg · 0 × auto px · 72 dpi"_s},
-        {imagePreset(std::nullopt, 900, 0, false, u"WEBP"_s), u"webp · auto × 900 px · 72 dpi · quality 0"_s},
+        {ImagePreset {.format = u"jpg"_s, .width = 0}, u"jpg · 0 × auto px · 72 dpi"_s},
+        {ImagePreset {.format = u"WEBP"_s, .height = 900, .quality = 0, .lanczos = false},
+            u"webp · auto × 900 px · 72 dpi · quality 0"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.preset.summary(), c.summary);
