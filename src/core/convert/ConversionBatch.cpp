@@ -109,7 +109,8 @@ QStringList ConversionBatch::run(const QStringList& inputs) const
         options.arguments = arguments(*staging);
         options.directory = folder.path();
         options.environment = environment;
-        prepare(folder.path(), *options.environment);
+        if (const int failed = prepare(folder.path(), *options.environment))
+            throw ConvertError::failed(tool, input, systemMessage(failed));
         const ConverterRun::Result ran = ConverterRun::run(options, control.get());
         if (!ran.status)
             throw Cancelled();

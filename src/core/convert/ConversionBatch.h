@@ -37,8 +37,10 @@ struct ConversionBatch {
     // Whether the tool's messages tell of a damaged result although it
     // succeeded: ImageMagick fills a cut-off JPEG with grey and exits 0.
     std::function<bool(const QString& output)> damaged = [](const QString&) { return false; };
-    // Writes what the tool needs in the private folder and sets its environment.
-    std::function<void(const QString& folder, Environment& environment)> prepare = [](const QString&, Environment&) {};
+    // Writes what the tool needs in the private folder and sets its
+    // environment; 0, or the error number that fails the input unrun.
+    std::function<int(const QString& folder, Environment& environment)> prepare
+        = [](const QString&, Environment&) { return 0; };
 
     // Runs on the tool pool with the calling thread's control; the future
     // carries the outputs in input order, or ConvertError, SpawnError or

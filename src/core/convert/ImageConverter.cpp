@@ -4,8 +4,13 @@
 #include "core/convert/InputSniff.h"
 #include "core/tools/ExecutableSearch.h"
 
-#include <QFile>
+#include "core/base/FileName.h"
+#include "core/base/UniqueFd.h"
+#include "core/base/WriteAll.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 
 namespace quon {
 
@@ -25,13 +30,19 @@ constexpr char policy[] = R"(<policymap>
 </policymap>
 )";
 
-void writePolicy(const QString& folder, Environment& environment)
+// Byte for byte, as every name here: a folder whose name is not UTF-8 still
+// gets its policy, and the tool never runs without it.
+int writePolicy(const QString& folder, Environment& environment)
 {
-    QFile file(folder + QStringLiteral("/policy.xml"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        file.write(policy);
+    const UniqueFd fd(::open(FileName::encode(QString(folder + QStringLiteral("/policy.xml"))).constData(),
+        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!fd.valid())
+        return errno;
+    if (!writeAll(fd.get(), QByteArrayView(policy, sizeof policy - 1)))
+        return errno ? errno : EIO;
     environment.insert(QStringLiteral("MAGICK_CONFIGURE_PATH"), folder);
     environment.insert(QStringLiteral("MAGICK_TEMPORARY_PATH"), folder);
+    return 0;
 }
 
 } // namespace

@@ -216,6 +216,20 @@ TEST_F(ImageBatch, BadPresetsFailTheBatchBeforeAnyRun)
     EXPECT_EQ(namesIn(dir.path()), QStringList {u"a.png"_s});
 }
 
+TEST_F(ImageBatch, OurPolicyHoldsInAFolderWhoseNameIsNotUtf8)
+{
+    const QString folder = dir.path() + u'/' + FileName::decode("photos-\xff");
+    ASSERT_EQ(::mkdir(FileName::encode(folder).constData(), 0755), 0);
+    const QString made = make(u"a.png"_s, u"-size 10x10 xc:red"_s);
+    const QString png = folder + u"/a.png"_s;
+    ASSERT_EQ(::rename(FileName::encode(made).constData(), FileName::encode(png).constData()), 0);
+    ASSERT_TRUE(convert({png}, presetFor(u"jpg"_s)).outputs);
+    // Only our policy refuses the X display as an output.
+    const BatchEnd display = convert({png}, presetFor(u"x"_s));
+    ASSERT_TRUE(display.error);
+    EXPECT_TRUE(display.error->output().contains(u"security policy `X'"_s)) << display.error->output();
+}
+
 TEST_F(ImageBatch, StopsAtTheFirstFailureKeepingEarlierOutputs)
 {
     const QString a = make(u"a.png"_s, u"-size 10x10 xc:red"_s);
