@@ -1,5 +1,5 @@
 #include "ConvertFixtures.h"
-#include "PhotoPdf.h"
+#include "support/PhotoPdf.h"
 #include "StreamText.h"
 #include "core/base/FileName.h"
 #include "core/convert/PDFCompressor.h"
