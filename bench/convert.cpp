@@ -54,7 +54,7 @@ void removeOutputs(const QStringList& outputs)
         QFile::remove(output);
 }
 
-void report(const QString& what, const quon::bench::Paired& times, const QString& peer)
+void reportPerFile(const QString& what, const quon::bench::Paired& times, const QString& peer)
 {
     quon::bench::report(what, times, peer);
     const double added = (quon::bench::median(times.oursMs) - quon::bench::median(times.peerMs)) / files;
@@ -116,7 +116,8 @@ int main()
                 return quon::ImageConverter::arguments(in, out + QStringLiteral(".jpg"), jpeg);
             }),
         [&] { removeOutputs(jpegOutputs); });
-    report(QStringLiteral("20 JPEGs of 12 MP through \"JPEG 2048 px wide\""), pictures, QStringLiteral("convert loop"));
+    reportPerFile(
+        QStringLiteral("20 JPEGs of 12 MP through \"JPEG 2048 px wide\""), pictures, QStringLiteral("convert loop"));
 
     const quon::PDFPreset high = quon::PDFPreset::defaults().at(1);
     QStringList pdfOutputs;
@@ -127,7 +128,7 @@ int main()
                 return quon::PDFCompressor::arguments(in, out + QStringLiteral(".pdf"), high);
             }),
         [&] { removeOutputs(pdfOutputs); });
-    report(QStringLiteral("20 photo PDFs of 20 pages through \"High Quality\""), documentsTimes,
+    reportPerFile(QStringLiteral("20 photo PDFs of 20 pages through \"High Quality\""), documentsTimes,
         QStringLiteral("gs loop"));
     quon::removeTree(base);
     return 0;

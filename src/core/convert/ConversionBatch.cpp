@@ -91,50 +91,59 @@ QStringList ConversionBatch::run(const QStringList& inputs) const
             control->checkpoint();
             control->begin(input);
         }
-        const InputSniff::Head head = InputSniff::read(input);
-        if (head.error != 0 && head.error != EINVAL)
-            throw ConvertError::failed(tool, input, systemMessage(head.error));
-        const std::optional<Staging> staging = head.error == 0 ? stage(head.bytes) : std::nullopt;
-        if (!staging)
-            throw ConvertError::refused(tool, input);
-        const PrivateFolder folder(PathText::deletingLastComponent(absolute(input)));
-        if (folder.error() != 0)
-            throw ConvertError::failed(tool, input, systemMessage(folder.error()));
-        if (::symlink(
-                FileName::encode(absolute(input)).constData(), FileName::encode(folder.file(staging->link)).constData())
-            != 0)
-            throw ConvertError::failed(tool, input, systemMessage(errno));
-        Subprocess::Options options;
-        options.program = binary;
-        options.arguments = arguments(*staging);
-        options.directory = folder.path();
-        options.environment = environment;
-        if (const int failed = prepare(folder.path(), *options.environment))
-            throw ConvertError::failed(tool, input, systemMessage(failed));
-        const ConverterRun::Result ran = ConverterRun::run(options, control.get());
-        if (!ran.status)
-            throw Cancelled();
-        const QString written = folder.file(staging->outputFile);
-        if (*ran.status != 0 || !PathProbe::isRegularFile(written) || damaged(ran.output))
-            throw ConvertError::failed(tool, input, ran.output);
-        // Names taken meanwhile by someone else are passed over, never replaced.
-        QSet<QString> taken;
-        for (;;) {
-            const QString target = outputPath(
-                input, [&taken](const QString& path) { return taken.contains(path) || PathProbe::occupied(path); });
-            const int moved = moveNoReplace(FileName::encode(written), FileName::encode(target));
-            if (moved == 0) {
-                outputs.append(target);
-                break;
-            }
-            if (moved != EEXIST)
-                throw ConvertError::failed(tool, input, systemMessage(moved));
-            taken.insert(target);
-        }
+        outputs.append(convertOne(input, environment, control.get()));
         if (control)
             control->finishFile();
     }
     return outputs;
+}
+
+QString ConversionBatch::convertOne(
+    const QString& input, const Environment& environment, OperationControl* control) const
+{
+    const InputSniff::Head head = InputSniff::read(input);
+    if (head.error != 0 && head.error != EINVAL)
+        throw ConvertError::failed(tool, input, systemMessage(head.error));
+    const std::optional<Staging> staging = head.error == 0 ? stage(head.bytes) : std::nullopt;
+    if (!staging)
+        throw ConvertError::refused(tool, input);
+    const PrivateFolder folder(PathText::deletingLastComponent(absolute(input)));
+    if (folder.error() != 0)
+        throw ConvertError::failed(tool, input, systemMessage(folder.error()));
+    if (::symlink(
+            FileName::encode(absolute(input)).constData(), FileName::encode(folder.file(staging->link)).constData())
+        != 0)
+        throw ConvertError::failed(tool, input, systemMessage(errno));
+    Subprocess::Options options;
+    options.program = binary;
+    options.arguments = arguments(*staging);
+    options.directory = folder.path();
+    options.environment = environment;
+    if (const int failed = prepare(folder.path(), *options.environment))
+        throw ConvertError::failed(tool, input, systemMessage(failed));
+    const ConverterRun::Result ran = ConverterRun::run(options, control);
+    if (!ran.status)
+        throw Cancelled();
+    const QString written = folder.file(staging->outputFile);
+    if (*ran.status != 0 || !PathProbe::isRegularFile(written) || damaged(ran.output))
+        throw ConvertError::failed(tool, input, ran.output);
+    return placeBeside(written, input);
+}
+
+QString ConversionBatch::placeBeside(const QString& written, const QString& input) const
+{
+    // Names taken meanwhile by someone else are passed over, never replaced.
+    QSet<QString> taken;
+    for (;;) {
+        const QString target = outputPath(
+            input, [&taken](const QString& path) { return taken.contains(path) || PathProbe::occupied(path); });
+        const int moved = moveNoReplace(FileName::encode(written), FileName::encode(target));
+        if (moved == 0)
+            return target;
+        if (moved != EEXIST)
+            throw ConvertError::failed(tool, input, systemMessage(moved));
+        taken.insert(target);
+    }
 }
 
 } // namespace quon

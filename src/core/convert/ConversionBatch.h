@@ -11,6 +11,8 @@
 
 namespace quon {
 
+class OperationControl;
+
 // The loop both converters share: one input after another, each in a private
 // folder beside it, its result moved into place under a name that replaces
 // nothing, with progress, pause and stop through the operation's control.
@@ -48,6 +50,12 @@ struct ConversionBatch {
     QFuture<QStringList> start(const QStringList& inputs) const;
     // The same on the calling thread.
     QStringList run(const QStringList& inputs) const;
+
+private:
+    // The output of one input, or a throw; its private folder goes in every outcome.
+    QString convertOne(const QString& input, const Environment& environment, OperationControl* control) const;
+    // Moves the tool's result beside `input` under a name that replaces nothing.
+    QString placeBeside(const QString& written, const QString& input) const;
 };
 
 // The file name beside `input`: stem + `base suffix` + "." + `extension`, then
