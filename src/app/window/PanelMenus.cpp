@@ -90,14 +90,16 @@ QList<ContextMenuEntry> presetMenu(const QString& title, const QList<Preset>& pr
     const QString& notFound, const std::function<void(const Preset&)>& choose)
 {
     QList<ContextMenuEntry> items;
-    if (!toolFound)
+    if (!toolFound) {
         items << ContextMenuEntry::item(notFound, false, {});
-    else if (presets.isEmpty())
+    } else if (presets.isEmpty()) {
         //: Context menu item: the submenu has no presets to offer
         items << ContextMenuEntry::item(PanelMenus::tr("No Presets"), false, {});
-    for (const Preset& preset : toolFound ? presets : QList<Preset>())
-        items << ContextMenuEntry::item(
-            presetTitle(preset.name, preset.summary()), true, [choose, preset] { choose(preset); });
+    } else {
+        for (const Preset& preset : presets)
+            items << ContextMenuEntry::item(
+                presetTitle(preset.name, preset.summary()), true, [choose, preset] { choose(preset); });
+    }
     return {ContextMenuEntry::separator(), ContextMenuEntry::submenu(title, items)};
 }
 

@@ -335,8 +335,7 @@ public:
         AppSettings::shared().setGhostscriptBinary(tool);
         AppSettings::shared().setImagePresets(ImagePreset::defaults());
         tab().left().navigate(VirtualPath(base + u"/left"_s), u"photo.png"_s);
-        ASSERT_TRUE(
-            test::turnedUntil([&] { return rowOf(tab().left(), u"album"_s) >= 0 && !tab().left().isNavigating(); }));
+        ASSERT_TRUE(test::turnedUntil([&] { return rowOf(tab().left(), u"album"_s) >= 0 && listShows(true); }));
     }
 
     void TearDown() override
@@ -346,6 +345,13 @@ public:
         AppSettings::shared().setImagePresets(ImagePreset::defaults());
         qunsetenv("QUON_GO");
         ContextMenusInWindowTest::TearDown();
+    }
+
+    // The list shows the panel's listing as it is now: its rows are where a click lands.
+    bool listShows(bool left)
+    {
+        const PanelModel& panel = left ? tab().left() : tab().right();
+        return !panel.isNavigating() && list(left) && list(left)->model()->rowCount() == panel.entries().size();
     }
 
     // The submenu `title` of the row menu over `name`, or null.
@@ -413,11 +419,13 @@ TEST_F(ConversionMenusInWindowTest, AChosenPresetRunsInTheOperationsWindowAndBot
 {
     qputenv("QUON_GO", (base + u"/go"_s).toUtf8());
     tab().right().navigate(VirtualPath(base + u"/left"_s));
-    ASSERT_TRUE(test::turnedUntil([&] { return rowOf(tab().right(), u"photo.png"_s) >= 0; }));
+    ASSERT_TRUE(test::turnedUntil([&] { return rowOf(tab().right(), u"photo.png"_s) >= 0 && listShows(false); }));
     QMenu* menu = rightClick(true, centreOf(true, u"photo.png"_s));
     ASSERT_TRUE(menu);
+    QAction* convert = itemOf(*menu, u"Convert to"_s);
+    ASSERT_TRUE(convert) << titles(*menu).join(u" | ").toStdString();
     click(*menu, u"Convert to"_s);
-    QMenu* presets = itemOf(*menu, u"Convert to"_s)->menu();
+    QMenu* presets = convert->menu();
     ASSERT_TRUE(test::turnedUntil([&] { return presets->isVisible(); }));
     const QString png = u"PNG  —  png · original size · 72 dpi"_s;
     EXPECT_EQ(titles(*presets).value(2), png) << titles(*presets).join(u" | ").toStdString();
