@@ -3,8 +3,10 @@
 #include "core/archive/ArchiveEditor.h"
 #include "core/archive/RarError.h"
 #include "core/base/FileName.h"
+#include "core/fs/PathProbe.h"
 #include "core/fs/PathText.h"
 #include "core/ops/OperationControl.h"
+#include "core/tools/ExecutableSearch.h"
 #include "core/tools/ToolRun.h"
 
 #include <QCoreApplication>
@@ -19,28 +21,11 @@ namespace quon {
 
 namespace {
 
-// A regular file we may run: a folder named "rar" is no tool.
-bool isExecutableFile(const QString& path)
-{
-    const QByteArray bytes = FileName::encode(path);
-    struct stat info { };
-    return ::stat(bytes.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(bytes.constData(), X_OK) == 0;
-}
-
-// Anything at `path`, a dangling link included: rar must never write through a link.
-bool occupied(const QString& path)
-{
-    struct stat info { };
-    return ::lstat(FileName::encode(path).constData(), &info) == 0;
-}
-
 // What a failed or stopped run left: a file only, never a folder or a link's target.
 void removeLeftover(const QString& archive)
 {
-    const QByteArray bytes = FileName::encode(archive);
-    struct stat info { };
-    if (::lstat(bytes.constData(), &info) == 0 && S_ISREG(info.st_mode))
-        ::unlink(bytes.constData());
+    if (PathProbe::isRegularFile(archive))
+        ::unlink(FileName::encode(archive).constData());
 }
 
 // The names in `folder`, byte for byte; none when it cannot be read.
@@ -93,25 +78,9 @@ const QStringList& RarArchiver::Options::levelNames()
 
 std::optional<QString> RarArchiver::locate(const std::optional<QString>& configured, const std::optional<QString>& path)
 {
-    if (configured && !configured->isEmpty()) {
-        const QString expanded = PathText::expandingTilde(*configured);
-        if (isExecutableFile(expanded))
-            return expanded;
-    }
-    // Relative parts would run whatever "rar" the current folder holds.
-    QStringList folders;
-    for (const QString& part : path.value_or(qEnvironmentVariable("PATH")).split(u':', Qt::SkipEmptyParts)) {
-        if (part.startsWith(u'/'))
-            folders.append(part);
-    }
-    folders << QStringLiteral("/usr/local/bin") << QStringLiteral("/usr/bin")
-            << QDir::homePath() + QStringLiteral("/bin") << QDir::homePath() + QStringLiteral("/.local/bin");
-    for (const QString& folder : folders) {
-        const QString candidate = folder + QStringLiteral("/rar");
-        if (isExecutableFile(candidate))
-            return candidate;
-    }
-    return std::nullopt;
+    return ExecutableSearch::find(configured, {QStringLiteral("rar")}, path,
+        {QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin"), QDir::homePath() + QStringLiteral("/bin"),
+            QDir::homePath() + QStringLiteral("/.local/bin")});
 }
 
 QString RarArchiver::archiveName(const QStringList& items, const QDateTime& at)
@@ -156,7 +125,7 @@ QFuture<QString> RarArchiver::compress(const QStringList& items, const QString& 
 QString RarArchiver::compressNow(const QString& binary, const QStringList& items, const QString& archive,
     const Options& options, const std::shared_ptr<OperationControl>& control)
 {
-    if (!isExecutableFile(binary))
+    if (!ExecutableSearch::isProgram(binary))
         throw RarError::binaryMissing(binary);
     if (items.isEmpty())
         throw RarError::mixedDirectories();
@@ -167,7 +136,7 @@ QString RarArchiver::compressNow(const QString& binary, const QStringList& items
             throw RarError::mixedDirectories();
         leaves.append(PathText::lastComponent(item));
     }
-    if (occupied(archive))
+    if (PathProbe::occupied(archive))
         throw RarError::archiveExists(archive);
     // rar expands wildcards in names itself, and would take the other entry along.
     for (const QString& leaf : leaves) {

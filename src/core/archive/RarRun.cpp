@@ -5,21 +5,16 @@
 #include "core/base/Error.h"
 #include "core/fs/PathText.h"
 #include "core/ops/OperationControl.h"
+#include "core/tools/ChildSteering.h"
 #include "core/tools/Subprocess.h"
 
 #include <QStringDecoder>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <limits>
-#include <poll.h>
-#include <unistd.h>
 
 namespace quon {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int pollMilliseconds = 50;
 // A stopped rar that ignores the terminate request is killed after this.
@@ -61,45 +56,6 @@ private:
     qint64 m_percent = 0;
 };
 
-// Pause, resume and stop of the control, carried to the child's process group.
-class Steering {
-public:
-    Steering(Subprocess& child, OperationControl* control) : m_child(child), m_control(control) { }
-
-    void follow()
-    {
-        if (m_terminated) {
-            if (!m_killed && Clock::now() - m_terminatedAt > killAfter)
-                m_killed = m_child.signal(SIGKILL);
-            return;
-        }
-        if (!m_control)
-            return;
-        const OperationControl::Snapshot state = m_control->snapshot();
-        if (state.isCancelled) {
-            // A stopped process acts on the terminate request only once it runs again.
-            if (m_suspended)
-                m_child.signal(SIGCONT);
-            m_child.signal(SIGTERM);
-            m_terminated = true;
-            m_terminatedAt = Clock::now();
-        } else if (state.isPaused != m_suspended) {
-            m_child.signal(state.isPaused ? SIGSTOP : SIGCONT);
-            m_suspended = state.isPaused;
-        }
-    }
-
-    bool stopped() const { return m_terminated; }
-
-private:
-    Subprocess& m_child;
-    OperationControl* m_control;
-    bool m_suspended = false;
-    bool m_killed = false;
-    bool m_terminated = false;
-    Clock::time_point m_terminatedAt {}; // when m_terminated
-};
-
 } // namespace
 
 RarArchiver::Ran RarArchiver::run(const QString& tool, const QStringList& arguments, const QString& folder,
@@ -111,19 +67,9 @@ RarArchiver::Ran RarArchiver::run(const QString& tool, const QStringList& argume
     options.directory = folder;
     Subprocess child(options);
     OutputReader output(folder, control, totalBytes);
-    Steering steering(child, control);
-    char buffer[16384];
-    for (;;) {
-        pollfd ready {child.output(), POLLIN, 0};
-        if (::poll(&ready, 1, pollMilliseconds) > 0) {
-            const ssize_t read = ::read(child.output(), buffer, sizeof buffer);
-            if (read == 0 || (read < 0 && errno != EINTR && errno != EAGAIN))
-                break;
-            if (read > 0)
-                output.take(buffer, read);
-        }
-        steering.follow();
-    }
+    ChildSteering steering(child, control, killAfter);
+    readSteered(
+        child, steering, pollMilliseconds, [&output](const char* bytes, qsizetype size) { output.take(bytes, size); });
     const int status = child.wait();
     if (steering.stopped())
         throw Cancelled();

@@ -2,6 +2,8 @@
 
 #include "core/base/JsonFields.h"
 
+#include <QCoreApplication>
+
 namespace quon {
 
 const QList<ImagePreset>& ImagePreset::defaults()
@@ -25,6 +27,37 @@ const QList<ImagePreset>& ImagePreset::defaults()
         };
     }();
     return presets;
+}
+
+std::optional<QString> ImagePreset::geometry() const
+{
+    const bool wide = width && *width >= 1;
+    const bool high = height && *height >= 1;
+    if (!wide && !high)
+        return std::nullopt;
+    return (wide ? QString::number(*width) : QString()) + u'x' + (high ? QString::number(*height) : QString());
+}
+
+QString ImagePreset::summary() const
+{
+    QStringList parts {format.toLower()};
+    if (!width && !height) {
+        //: Image preset summary: the picture keeps its size
+        parts << QCoreApplication::translate("ImagePreset", "original size");
+    } else {
+        //: Image preset summary: a side of the size box that follows the picture's proportions
+        const QString automatic = QCoreApplication::translate("ImagePreset", "auto");
+        const auto side
+            = [&automatic](const std::optional<qint64>& value) { return value ? QString::number(*value) : automatic; };
+        parts << side(width) + u" × " + side(height) + u" px";
+    }
+    parts << QString::number(dpi) + u" dpi";
+    if (quality)
+        //: Image preset summary; %1 is the compression quality (1 to 100)
+        parts << QCoreApplication::translate("ImagePreset", "quality %1").arg(*quality);
+    if (lanczos && geometry())
+        parts << QStringLiteral("Lanczos");
+    return parts.join(u" · ");
 }
 
 QJsonObject ImagePreset::toJson() const

@@ -22,6 +22,13 @@ struct ImagePreset {
 
     bool operator==(const ImagePreset&) const = default;
 
+    // The size box in ImageMagick's geometry syntax ("2048x", "x1600",
+    // "2048x1600"); a side counts when set and at least 1. None: the picture
+    // keeps its size. No flag, so a smaller picture is enlarged to the box.
+    std::optional<QString> geometry() const;
+    // One line for lists and menus: "jpg · 2048 × auto px · 72 dpi · quality 85 · Lanczos".
+    QString summary() const;
+
     // The built-in list, made once per run (its ids stay stable until the program ends).
     static const QList<ImagePreset>& defaults();
 

@@ -2,6 +2,9 @@
 
 #include "core/base/JsonFields.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 namespace quon {
 
 const QList<PDFPreset>& PDFPreset::defaults()
@@ -23,6 +26,28 @@ const QList<PDFPreset>& PDFPreset::defaults()
         };
     }();
     return presets;
+}
+
+double PDFPreset::qFactor() const
+{
+    const double q = double(std::clamp<qint64>(quality, 1, 100));
+    if (q < 50)
+        return 50.0 / q;
+    return std::max((100.0 - q) / 50.0, 0.02);
+}
+
+QString PDFPreset::summary() const
+{
+    //: PDF preset summary; %1 is the JPEG quality (1 to 100)
+    QStringList parts {
+        QString::number(dpi) + u" dpi", QCoreApplication::translate("PDFPreset", "quality %1").arg(quality)};
+    if (keepJPEGs)
+        //: PDF preset summary: JPEG images in the document are not compressed again
+        parts << QCoreApplication::translate("PDFPreset", "JPEGs kept");
+    if (grayscale)
+        //: PDF preset summary: the document is converted to grey
+        parts << QCoreApplication::translate("PDFPreset", "grey");
+    return parts.join(u" · ");
 }
 
 QJsonObject PDFPreset::toJson() const

@@ -20,6 +20,12 @@ struct PDFPreset {
 
     bool operator==(const PDFPreset&) const = default;
 
+    // Ghostscript's JPEG quantisation factor for the quality brought into 1 to
+    // 100: 50 / q below 50, else (100 - q) / 50 but at least 0.02.
+    double qFactor() const;
+    // One line for lists and menus: "110 dpi · quality 92 · JPEGs kept".
+    QString summary() const;
+
     // The built-in list, made once per run.
     static const QList<PDFPreset>& defaults();
 

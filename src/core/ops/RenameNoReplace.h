@@ -11,4 +11,9 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to);
 // The same for two names in the folder open as `folder`.
 int renameNoReplaceAt(int folder, const QByteArray& from, const QByteArray& to);
 
+// Moves `from` to `to` on one file system and never replaces what is at
+// `to`, even where RENAME_NOREPLACE is refused: there a hard link (which
+// fails on EEXIST) and an unlink of `from` take its place. 0 or the error number.
+int moveNoReplace(const QByteArray& from, const QByteArray& to);
+
 } // namespace quon

@@ -4,6 +4,7 @@
 #include "core/archive/RarError.h"
 #include "core/base/ControlPictures.h"
 #include "core/base/Error.h"
+#include "core/convert/ConvertError.h"
 #include "core/fs/ListingFailure.h"
 #include "core/fs/PathText.h"
 #include "core/ops/FileOperationError.h"
@@ -120,6 +121,54 @@ QString rar(const RarError& error)
     return error.description();
 }
 
+QString convert(const ConvertError& error)
+{
+    const bool pictures = error.tool() == ConvertError::Tool::imageMagick;
+    const QString name = nameOf(error.path());
+    switch (error.kind()) {
+    case ConvertError::Kind::binaryMissing:
+        return pictures
+            //: %1 is the tool's path, %2 the preferences file; “magickBinary” is the setting's name and stays as it is.
+            ? tr("ImageMagick was not found at %1. Install it (apt install imagemagick) or, with Quondeck closed, "
+                 "set its path as “magickBinary” in %2.")
+                  .arg(error.path(), UserDefaults::standardPath())
+            //: %1 is the tool's path, %2 the preferences file; “ghostscriptBinary” is the setting's name and stays
+            //: as it is.
+            : tr("Ghostscript was not found at %1. Install it (apt install ghostscript) or, with Quondeck closed, "
+                 "set its path as “ghostscriptBinary” in %2.")
+                  .arg(error.path(), UserDefaults::standardPath());
+    case ConvertError::Kind::failed:
+        if (error.output().isEmpty())
+            return pictures
+                //: %1 is the picture's file name.
+                ? tr("ImageMagick couldn't convert %1.").arg(name)
+                //: %1 is the document's file name.
+                : tr("Ghostscript couldn't compress %1.").arg(name);
+        return (pictures
+                       //: %1 is the picture's file name; the tool's messages follow on the next lines.
+                       ? tr("ImageMagick couldn't convert %1:").arg(name)
+                       //: %1 is the document's file name; the tool's messages follow on the next lines.
+                       : tr("Ghostscript couldn't compress %1:").arg(name))
+            + u'\n' + tail(error.output());
+    case ConvertError::Kind::refused:
+        return pictures
+            //: %1 is a file name; the file was not handed to ImageMagick.
+            ? tr("%1 is not a JPEG, PNG, GIF, WebP, TIFF, BMP, HEIC, AVIF, JPEG 2000 or ICO picture, so it was "
+                 "not converted.")
+                  .arg(name)
+            //: %1 is a file name; the file was not handed to Ghostscript.
+            : tr("%1 does not begin as a PDF document, so it was not compressed.").arg(name);
+    case ConvertError::Kind::badFormat:
+        //: %1 is the output format of an image preset as stored.
+        return tr("“%1” is not a picture format: a format is 1 to 10 letters or digits, such as jpg.")
+            .arg(ControlPictures::shown(error.path()));
+    case ConvertError::Kind::badSuffix:
+        //: %1 is the file-name suffix of a preset as stored.
+        return tr("The suffix “%1” cannot be part of a file name.").arg(ControlPictures::shown(error.path()));
+    }
+    return error.description();
+}
+
 QString sftp(const SFTPError& error)
 {
     const QString name = nameOf(error.path());
@@ -199,6 +248,8 @@ QString describe(const std::exception& error)
 {
     if (const auto* tool = dynamic_cast<const RarError*>(&error))
         return rar(*tool);
+    if (const auto* conversion = dynamic_cast<const ConvertError*>(&error))
+        return convert(*conversion);
     if (const auto* edit = dynamic_cast<const ArchiveEditError*>(&error))
         return archiveEdit(*edit);
     if (const auto* remote = dynamic_cast<const SFTPError*>(&error))

@@ -7,6 +7,7 @@
 #include "model/settings/FileTableColumns.h"
 #include "model/tab/ArchiveDeletion.h"
 #include "model/tab/AskpassQueue.h"
+#include "model/tab/ConversionBatches.h"
 #include "model/tab/DesktopActions.h"
 #include "model/tab/FileOpener.h"
 #include "model/tab/FileSearchEntry.h"
@@ -41,6 +42,7 @@ AppModel::AppModel(const std::optional<TabState>& state, AppSettings* settings, 
       m_terminals(new TerminalPanes(*this, m_settings, this)), m_askpassQueue(new AskpassQueue(this)),
       m_remotePlaces(new RemotePlaces(*this, *this, *this, m_settings, *m_askpassQueue, this)),
       m_rar(new RarRequests(*this, *this, *this, m_settings, this)),
+      m_conversions(new ConversionBatches(*this, *this, *this, m_settings, this)),
       m_quickAccess(new QuickAccessPlaces(
           *this, [this](const VirtualPath& place) { return kind(place); }, this))
 {

@@ -39,6 +39,7 @@ namespace quon {
 
 class AppSettings;
 class ArchiveDeletion;
+class ConversionBatches;
 class AskpassQueue;
 class DesktopActions;
 class FileOperator;
@@ -123,6 +124,8 @@ public:
     RemotePlaces& remotePlaces() const { return *m_remotePlaces; }
     // RAR archives made from a panel's items, and the RAR sheet's slot.
     RarRequests& rar() const { return *m_rar; }
+    // Pictures converted and PDF files compressed by the stored presets.
+    ConversionBatches& conversions() const { return *m_conversions; }
 
     bool activeIsLeft() const override { return m_activeIsLeft; }
     void setActiveIsLeft(bool activeIsLeft) override;
@@ -309,6 +312,7 @@ private:
     AskpassQueue* m_askpassQueue;
     RemotePlaces* m_remotePlaces;
     RarRequests* m_rar;
+    ConversionBatches* m_conversions;
     QuickAccessPlaces* m_quickAccess;
 
     bool m_activeIsLeft = true;

@@ -10,6 +10,7 @@
 #include "model/panel/PanelModel.h"
 #include "model/settings/AppSettings.h"
 #include "model/settings/UserDefaults.h"
+#include "model/tab/NewItemReveal.h"
 #include "model/tab/TabServices.h"
 
 #include <QCoro/QCoroFuture>
@@ -104,24 +105,8 @@ QCoro::Task<void> RarRequests::run(
     const ItemFootprint footprint = co_await weighing;
     auto booking = sizes.added(footprint, archive);
     co_await booking;
-    showArchive(archive);
+    revealNewItem(m_tab, archive);
     OperationCenter::shared().finish(operation);
-}
-
-void RarRequests::showArchive(const QString& archive)
-{
-    const QString folder = PathText::deletingLastComponent(archive);
-    for (PanelModel* panel : {&m_tab.left(), &m_tab.right()}) {
-        if (panel->location().isRemote())
-            continue;
-        const std::optional<QString> name = panel->location().isLocal() && realFolder(*panel) == folder
-            ? std::optional(PathText::lastComponent(archive))
-            : std::nullopt;
-        if (panel->search())
-            panel->pruneSearch();
-        else
-            panel->navigate(panel->location(), name, !name, true);
-    }
 }
 
 } // namespace quon

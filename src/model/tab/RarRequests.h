@@ -48,7 +48,6 @@ signals:
 private:
     QCoro::Task<void> run(
         RarRequest request, QString archive, RarArchiver::Options options, std::shared_ptr<RunningOperation> operation);
-    void showArchive(const QString& archive);
 
     TabPanels& m_tab;
     TabOperations& m_operations;

@@ -10,6 +10,7 @@
 #include "model/settings/AppSettings.h"
 #include "model/tab/AppModel.h"
 #include "model/tab/CommandTable.h"
+#include "model/tab/ConversionBatches.h"
 #include "model/tab/DesktopActions.h"
 #include "model/tab/OpenWith.h"
 #include "model/tab/ProgramShell.h"
@@ -62,6 +63,44 @@ ContextMenuEntry commandItem(const QString& title, AppModel& model, PanelModel& 
                 CommandTable::run(command, *tab, *target);
         },
         keyOf(command));
+}
+
+// A preset's item: its name on one line and not too long for a menu (a tab
+// would start the shortcut column), then its summary.
+QString presetTitle(const QString& name, const QString& summary)
+{
+    constexpr qsizetype longest = 80;
+    QString shown = name;
+    for (QChar& c : shown) {
+        if (c.isSpace())
+            c = u' ';
+    }
+    if (shown.size() > longest) {
+        qsizetype cut = longest;
+        if (shown.at(cut - 1).isHighSurrogate())
+            --cut;
+        shown = shown.left(cut) + u'…';
+    }
+    return shown + u"  —  " + summary;
+}
+
+// The submenu of one tool: an item per preset, or why there is none.
+template<typename Preset>
+QList<ContextMenuEntry> presetMenu(const QString& title, const QList<Preset>& presets, bool toolFound,
+    const QString& notFound, const std::function<void(const Preset&)>& choose)
+{
+    QList<ContextMenuEntry> items;
+    if (!toolFound) {
+        items << ContextMenuEntry::item(notFound, false, {});
+    } else if (presets.isEmpty()) {
+        //: Context menu item: the submenu has no presets to offer
+        items << ContextMenuEntry::item(PanelMenus::tr("No Presets"), false, {});
+    } else {
+        for (const Preset& preset : presets)
+            items << ContextMenuEntry::item(
+                presetTitle(preset.name, preset.summary()), true, [choose, preset] { choose(preset); });
+    }
+    return {ContextMenuEntry::separator(), ContextMenuEntry::submenu(title, items)};
 }
 
 } // namespace
@@ -138,8 +177,8 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
     //: Context menu item on a file or folder: opens the sheet that adds it to the Quick Access places
     entries << tabItem(tr("Add to Quick Access…"), n <= 1 && !place.isInsideArchive(), tab,
         [self](AppModel& t) { t.quickAccess().requestFor(*self); });
-    entries << rarEntry(model, panel) << ejectEntry(model, panel, chosen) << ContextMenuEntry::separator()
-            << viewSwitchEntry(model, panel);
+    entries << rarEntry(model, panel) << conversionEntries(model, panel) << ejectEntry(model, panel, chosen)
+            << ContextMenuEntry::separator() << viewSwitchEntry(model, panel);
     return entries;
 }
 
@@ -266,6 +305,35 @@ QList<ContextMenuEntry> PanelMenus::rarEntry(AppModel& model, PanelModel& panel)
     //: Context menu item on files: opens the sheet that makes a RAR archive of them
     return {tabItem(tr("Add to RAR Archive…"), panel.location().isLocal(), QPointer(&model),
         [self](AppModel& t) { t.rar().requestRar(*self); })};
+}
+
+QList<ContextMenuEntry> PanelMenus::conversionEntries(AppModel& model, PanelModel& panel)
+{
+    const QPointer<AppModel> tab(&model);
+    const QPointer<PanelModel> target(&panel);
+    const ConversionBatches& conversions = model.conversions();
+    QList<ContextMenuEntry> entries;
+    if (ConversionBatches::offersPictures(panel)) {
+        //: Context menu submenu of image conversion presets
+        entries << presetMenu<ImagePreset>(tr("Convert to"), model.settings().imagePresets(),
+            conversions.imageTool().has_value(),
+            //: Disabled context menu item; "apt install imagemagick" is a command and stays as it is
+            tr("ImageMagick Not Found (apt install imagemagick)"), [tab, target](const ImagePreset& preset) {
+                if (tab && target)
+                    tab->conversions().convertImages(*target, preset);
+            });
+    }
+    if (ConversionBatches::offersPDFs(panel)) {
+        //: Context menu submenu of PDF compression presets
+        entries << presetMenu<PDFPreset>(tr("Compress PDF"), model.settings().pdfPresets(),
+            conversions.pdfTool().has_value(),
+            //: Disabled context menu item; "apt install ghostscript" is a command and stays as it is
+            tr("Ghostscript Not Found (apt install ghostscript)"), [tab, target](const PDFPreset& preset) {
+                if (tab && target)
+                    tab->conversions().compressPDFs(*target, preset);
+            });
+    }
+    return entries;
 }
 
 QList<ContextMenuEntry> PanelMenus::ejectEntry(AppModel& model, const PanelModel& panel, const MenuItems& chosen)

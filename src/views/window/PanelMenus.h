@@ -38,6 +38,8 @@ private:
     // The items themselves, not their names, on the clipboard; local items only.
     static ContextMenuEntry fileCopyEntry(PanelModel& panel, const MenuItems& chosen);
     static QList<ContextMenuEntry> rarEntry(AppModel& tab, PanelModel& panel);
+    // "Convert to" and "Compress PDF", each where every actionable row qualifies.
+    static QList<ContextMenuEntry> conversionEntries(AppModel& tab, PanelModel& panel);
     static QList<ContextMenuEntry> ejectEntry(AppModel& tab, const PanelModel& panel, const MenuItems& chosen);
 };
 

@@ -3,6 +3,8 @@
 // with the mouse or the keyboard, as a user would.
 #include "WindowClicks.h"
 #include "app/QuondeckApp.h"
+#include "model/ops/OperationCenter.h"
+#include "model/ops/RunningOperation.h"
 #include "model/panel/PanelModel.h"
 #include "model/program/TabsModel.h"
 #include "model/settings/AppSettings.h"
@@ -16,6 +18,7 @@
 #include "views/filelist/PanelFileTable.h"
 #include "views/filelist/PanelThumbnailGrid.h"
 #include "views/filelist/ThumbnailGridView.h"
+#include "views/ops/OperationsWindow.h"
 #include "views/window/DualPanelView.h"
 #include "views/window/MainWindow.h"
 #include "views/window/PanelView.h"
@@ -26,6 +29,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QJsonArray>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -300,6 +304,156 @@ TEST_F(ContextMenusInWindowTest, TheMenuKeyOpensTheCursorRowsMenuAtThatRowInTheL
         EXPECT_TRUE(test::turnedUntil([] { return QGuiApplication::clipboard()->text() == u"gamma.txt"_s; }))
             << QGuiApplication::clipboard()->text().toStdString();
     }
+}
+
+// The conversion entries: files made here, tools from the settings. The
+// settings outlive each program, so each test puts the tool back.
+class ConversionMenusInWindowTest : public ContextMenusInWindowTest {
+public:
+    void SetUp() override
+    {
+        ContextMenusInWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const QString left = base + u"/left/"_s;
+        for (const QString& name : {u"photo.png"_s, u"shot.JPG"_s}) {
+            QFile file(left + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x89PNG\r\n\x1A\n", 8) + "picture");
+        }
+        QFile pdf(left + u"Report.PDF"_s);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        QDir().mkpath(left + u"album"_s);
+        QDir().mkpath(left + u"folder.pdf"_s);
+        // Waits for the go file, then "converts" by copying its input.
+        tool = base + u"/convert"_s;
+        QFile script(tool);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nfor last; do :; done\nwhile [ ! -e \"$QUON_GO\" ]; do sleep 0.05; done\n"
+                     "cp in.png \"${last#*:}\"\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        AppSettings::shared().setMagickBinary(tool);
+        AppSettings::shared().setGhostscriptBinary(tool);
+        AppSettings::shared().setImagePresets(ImagePreset::defaults());
+        tab().left().navigate(VirtualPath(base + u"/left"_s), u"photo.png"_s);
+        ASSERT_TRUE(test::turnedUntil([&] { return rowOf(tab().left(), u"album"_s) >= 0 && listShows(true); }));
+    }
+
+    void TearDown() override
+    {
+        AppSettings::shared().setMagickBinary(QString());
+        AppSettings::shared().setGhostscriptBinary(QString());
+        AppSettings::shared().setImagePresets(ImagePreset::defaults());
+        qunsetenv("QUON_GO");
+        ContextMenusInWindowTest::TearDown();
+    }
+
+    // The list shows the panel's listing as it is now: its rows are where a click lands.
+    bool listShows(bool left)
+    {
+        const PanelModel& panel = left ? tab().left() : tab().right();
+        return !panel.isNavigating() && list(left) && list(left)->model()->rowCount() == panel.entries().size();
+    }
+
+    // The submenu `title` of the row menu over `name`, or null.
+    QMenu* submenuOver(const QString& name, const QString& title)
+    {
+        QMenu* menu = rightClick(true, centreOf(true, name));
+        if (!menu)
+            return nullptr;
+        QAction* item = itemOf(*menu, title);
+        return item ? item->menu() : nullptr;
+    }
+
+    QString tool;
+};
+
+TEST_F(ConversionMenusInWindowTest, OfferedOnlyWhereEveryChosenRowQualifies)
+{
+    struct Case {
+        QStringList marked;
+        QString over;
+        bool convert;
+        bool compress;
+    };
+    const Case cases[] = {
+        {{}, u"photo.png"_s, true, false},
+        {{u"photo.png"_s, u"shot.JPG"_s}, u"photo.png"_s, true, false},
+        {{u"photo.png"_s, u"album"_s}, u"photo.png"_s, false, false},
+        {{u"photo.png"_s, u"alpha.txt"_s}, u"photo.png"_s, false, false},
+        {{}, u"Report.PDF"_s, false, true},
+        {{}, u"folder.pdf"_s, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.over.toStdString() + " marked " + c.marked.join(u',').toStdString());
+        for (const QString& name : c.marked)
+            tab().left().toggleMark(rowOf(tab().left(), name));
+        QMenu* menu = rightClick(true, centreOf(true, c.over));
+        ASSERT_TRUE(menu);
+        const QStringList shown = titles(*menu);
+        EXPECT_EQ(shown.contains(u"Convert to"_s), c.convert) << shown.join(u" | ").toStdString();
+        EXPECT_EQ(shown.contains(u"Compress PDF"_s), c.compress) << shown.join(u" | ").toStdString();
+        menu->close();
+        for (const QString& name : c.marked)
+            tab().left().toggleMark(rowOf(tab().left(), name));
+    }
+
+    // An empty preset list says so in a disabled item; a preset's name stays on one line.
+    AppSettings::shared().setImagePresets({});
+    QMenu* empty = submenuOver(u"photo.png"_s, u"Convert to"_s);
+    ASSERT_TRUE(empty);
+    ASSERT_EQ(titles(*empty), QStringList {u"No Presets"_s});
+    EXPECT_FALSE(empty->actions().first()->isEnabled());
+    QApplication::activePopupWidget()->close();
+    ImagePreset odd = ImagePreset::defaults().first();
+    odd.name = u"&Tab\tx\nline "_s + QString(10000, u'n');
+    AppSettings::shared().setImagePresets({odd});
+    QMenu* named = submenuOver(u"photo.png"_s, u"Convert to"_s);
+    ASSERT_TRUE(named);
+    const QString title = named->actions().first()->text();
+    EXPECT_TRUE(title.startsWith(u"&&Tab x line nnn"_s)) << title.toStdString();
+    EXPECT_FALSE(title.contains(u'\t') || title.contains(u'\n'));
+    EXPECT_LT(title.size(), 200);
+}
+
+TEST_F(ConversionMenusInWindowTest, AChosenPresetRunsInTheOperationsWindowAndBothPanelsLandOnTheNewFile)
+{
+    qputenv("QUON_GO", (base + u"/go"_s).toUtf8());
+    tab().right().navigate(VirtualPath(base + u"/left"_s));
+    ASSERT_TRUE(test::turnedUntil([&] { return rowOf(tab().right(), u"photo.png"_s) >= 0 && listShows(false); }));
+    QMenu* menu = rightClick(true, centreOf(true, u"photo.png"_s));
+    ASSERT_TRUE(menu);
+    QAction* convert = itemOf(*menu, u"Convert to"_s);
+    ASSERT_TRUE(convert) << titles(*menu).join(u" | ").toStdString();
+    click(*menu, u"Convert to"_s);
+    QMenu* presets = convert->menu();
+    ASSERT_TRUE(test::turnedUntil([&] { return presets->isVisible(); }));
+    const QString png = u"PNG  —  png · original size · 72 dpi"_s;
+    EXPECT_EQ(titles(*presets).value(2), png) << titles(*presets).join(u" | ").toStdString();
+    EXPECT_TRUE(test::saveScreenshots(presets, u"window-convert-submenu"_s));
+    click(*presets, png);
+
+    // It waits for the go file: meanwhile it shows in the operations window.
+    const auto shownInWindow = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!qobject_cast<OperationsWindow*>(widget) || !widget->isVisible())
+                continue;
+            for (const QLabel* label : widget->findChildren<QLabel*>())
+                if (label->text().contains(u"Converting photo.png to PNG"_s))
+                    return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(test::turnedUntil(shownInWindow));
+    QFile(base + u"/go"_s).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(test::turnedUntil([&] {
+        return OperationCenter::shared().running().isEmpty() && !tab().left().isNavigating()
+            && !tab().right().isNavigating() && tab().left().selectedIndex() == rowOf(tab().left(), u"photo 2.png"_s)
+            && tab().right().selectedIndex() == rowOf(tab().right(), u"photo 2.png"_s);
+    })) << tab().failure().value_or(QString()).toStdString();
+    EXPECT_GE(rowOf(tab().left(), u"photo 2.png"_s), 0);
+    EXPECT_EQ(tab().failure(), std::nullopt);
 }
 
 } // namespace

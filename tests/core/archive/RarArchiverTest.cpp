@@ -5,6 +5,7 @@
 #include "core/ops/OperationControl.h"
 #include "support/Eventually.h"
 #include "support/PrintQString.h"
+#include "support/ProcessGroup.h"
 #include "support/RarFixtures.h"
 #include "support/ScopedEnv.h"
 #include "support/Shell.h"
@@ -31,30 +32,6 @@ QString makeTool(const TempDir& dir, const QString& relative, int mode = 0755)
     const QString path = dir.write(relative, "#!/bin/sh\n");
     ::chmod(FileName::encode(path).constData(), mode);
     return path;
-}
-
-// The state letters (R, S, T…) of the processes in the group `group`, from /proc.
-QString statesOf(int group)
-{
-    QString states;
-    for (const QString& name : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
-        QFile file(u"/proc/"_s + name + u"/stat"_s);
-        if (name.toInt() <= 0 || !file.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = file.readAll().split(')').last().split(' ');
-        // After the command: state, parent, process group.
-        if (fields.size() > 3 && fields[3].toInt() == group)
-            states.append(QChar::fromLatin1(fields[1].at(0)));
-    }
-    return states;
-}
-
-// Every process of the group stopped: a shell that is starting a command
-// waits uninterruptibly (D) on its stopped child.
-bool stopped(int group)
-{
-    const QString states = statesOf(group);
-    return states.contains(u'T') && !states.contains(u'R') && !states.contains(u'S');
 }
 
 template<typename Error> std::optional<Error> failureOf(QFuture<QString> future)
@@ -208,21 +185,21 @@ TEST_F(RarCompress, PausesResumesAndStopsRar)
     const int pid = rar.runs().first().pid;
     ASSERT_TRUE(test::eventually([&] { return !control->snapshot().currentItem.isEmpty(); }));
     control->pause();
-    ASSERT_TRUE(test::eventually([&] { return stopped(pid); })) << statesOf(pid).toStdString();
+    ASSERT_TRUE(test::eventually([&] { return test::groupStopped(pid); })) << test::groupStates(pid).toStdString();
     const int64_t before = control->snapshot().bytesDone;
     std::this_thread::sleep_for(700ms);
     EXPECT_EQ(control->snapshot().bytesDone, before) << "a paused rar makes no progress";
     control->resume();
-    ASSERT_TRUE(test::eventually([&] { return !stopped(pid); }));
+    ASSERT_TRUE(test::eventually([&] { return !test::groupStopped(pid); }));
     ASSERT_TRUE(test::eventually([&] { return control->snapshot().filesDone > 0; }));
     control->pause();
-    ASSERT_TRUE(test::eventually([&] { return stopped(pid); }));
+    ASSERT_TRUE(test::eventually([&] { return test::groupStopped(pid); }));
     // A stop while paused still ends rar, and what it wrote goes.
     QFile(archive).open(QIODevice::WriteOnly);
     control->cancel();
     EXPECT_THROW(running.result(), Cancelled);
     EXPECT_FALSE(QFileInfo::exists(archive));
-    EXPECT_TRUE(test::eventually([&] { return statesOf(pid).isEmpty(); }));
+    EXPECT_TRUE(test::eventually([&] { return test::groupStates(pid).isEmpty(); }));
 }
 
 TEST_F(RarCompress, AFailedRunRemovesTheArchiveAndKeepsTheOutput)

@@ -2,6 +2,7 @@
 #include "model/settings/UserDefaults.h"
 
 #include "core/archive/RarError.h"
+#include "core/convert/ConvertError.h"
 #include "core/ops/FileOperationError.h"
 #include "core/sftp/SFTPError.h"
 
@@ -72,6 +73,32 @@ TEST(ErrorTextTest, EveryCaseOfTheThreeFamiliesHasItsWording)
         {"changed while moved", thrown(FileOperationError::changed(u"/a/sub/b.bin"_s)),
             u"Not moved: b.bin changed while it was being moved, so the original was kept."_s},
         {"any other error", thrown(std::runtime_error("driver said no")), u"driver said no"_s},
+    };
+    for (const Worded& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ErrorText::describe(c.error), c.text);
+    }
+}
+
+TEST(ErrorTextTest, ConversionsNameTheToolAndTheFile)
+{
+    using Tool = ConvertError::Tool;
+    const Worded cases[] = {
+        {"magick missing", thrown(ConvertError::binaryMissing(Tool::imageMagick, u"/opt/im/convert"_s)),
+            u"ImageMagick was not found at /opt/im/convert. Install it (apt install imagemagick) or, with Quondeck "
+            u"closed, set its path as “magickBinary” in "_s
+                + UserDefaults::standardPath() + u'.'},
+        {"failed", thrown(ConvertError::failed(Tool::imageMagick, u"/p/a.png"_s, u"\n1\n2\n3\n4\n5\n6\n7\n"_s)),
+            u"ImageMagick couldn't convert a.png:\n2\n3\n4\n5\n6\n7"_s},
+        {"failed silently", thrown(ConvertError::failed(Tool::ghostscript, u"/d/r.pdf"_s, u" \n"_s)),
+            u"Ghostscript couldn't compress r.pdf."_s},
+        {"refused picture", thrown(ConvertError::refused(Tool::imageMagick, u"/p/x.svg"_s)),
+            u"x.svg is not a JPEG, PNG, GIF, WebP, TIFF, BMP, HEIC, AVIF, JPEG 2000 or ICO picture, so it was not "
+            u"converted."_s},
+        {"refused document", thrown(ConvertError::refused(Tool::ghostscript, u"/d/s.pdf"_s)),
+            u"s.pdf does not begin as a PDF document, so it was not compressed."_s},
+        {"format", thrown(ConvertError::badFormat(u"../png"_s)),
+            u"“../png” is not a picture format: a format is 1 to 10 letters or digits, such as jpg."_s},
     };
     for (const Worded& c : cases) {
         SCOPED_TRACE(c.what);
