@@ -187,6 +187,20 @@ protected:
         model.reportSelection(row, {row});
         model.activateSelection();
     }
+    // The same, and waits for the load to end.
+    static void walkInto(SQLModel& model, const QString& name)
+    {
+        enter(model, name);
+        settle(model);
+    }
+    // The names of the rows but "..", in name order.
+    static QStringList sortedNames(const SQLModel& model)
+    {
+        QStringList listed = names(model);
+        listed.removeAll(QStringLiteral(".."));
+        listed.sort();
+        return listed;
+    }
 };
 
 } // namespace quon::test

@@ -82,8 +82,7 @@ TEST_F(SQLiteNavigation, SortsTablesAndKeepsTheCursorOnItsRow)
         u"CREATE TABLE t10(a); CREATE TABLE t9(a); CREATE TABLE T1(a); CREATE VIEW a_view AS SELECT 1;"_s);
     savedFile(u"sorts"_s, path);
     SQLModel model(store);
-    enter(model, u"sorts"_s);
-    settle(model);
+    walkInto(model, u"sorts"_s);
     EXPECT_EQ(names(model), QStringList({u".."_s, u"T1"_s, u"t9"_s, u"t10"_s, u"a_view"_s}))
         << "tables before views, digits by value, case aside";
 
@@ -113,14 +112,11 @@ TEST_F(SQLiteNavigation, ListsHostileTableNames)
         sql += u"CREATE TABLE \"%1\"(a);"_s.arg(QString(name).replace(u'"', u"\"\""_s));
     savedFile(u"hostile"_s, makeDatabase(dir, u"hostile.db"_s, sql));
     SQLModel model(store);
-    enter(model, u"hostile"_s);
-    settle(model);
+    walkInto(model, u"hostile"_s);
     ASSERT_FALSE(model.errorMessage()) << model.errorMessage()->toStdString();
-    QStringList listed = names(model).mid(1);
-    listed.sort();
     QStringList expected = hostile;
     expected.sort();
-    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(sortedNames(model), expected);
 }
 
 // A profile whose file is no database: a message, the connections stay, and
@@ -143,8 +139,7 @@ TEST_F(SQLiteNavigation, FilesThatAreNoDatabaseLeaveAMessage)
     SQLModel model(store);
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name.toStdString());
-        enter(model, one.name);
-        settle(model);
+        walkInto(model, one.name);
         EXPECT_EQ(model.level(), SQLModel::Level::connections());
         EXPECT_TRUE(model.errorMessage());
         EXPECT_EQ(names(model).size(), 4);
