@@ -17,7 +17,6 @@ struct SQLModel::Load {
     std::shared_ptr<DatabaseSession> session;
     std::optional<QString> database; // the shared connection the catalog read goes through
     std::shared_ptr<SQLConnection> connection; // once connected
-    bool stopped = false;
 };
 
 void SQLModel::showConnections(const std::optional<QUuid>& selecting)
@@ -116,7 +115,6 @@ void SQLModel::stop(const std::shared_ptr<Load>& load)
     ++m_generation;
     m_activity.reset();
     publish(activityChanged);
-    load->stopped = true;
     // Dropping the result alone would leave the statement running and the
     // connection busy: the server is told to stop it too.
     if (load->connection)
@@ -153,8 +151,9 @@ QCoro::Task<void> SQLModel::awaitLoad(
     QList<Item> fetched;
     if (!failure) {
         load->connection = *connected.value;
-        if (load->stopped)
-            co_return; // no statement after Stop
+        // Stopped or superseded: its rows would be dropped, so none are asked for.
+        if (!self || self->m_generation != load->generation)
+            co_return;
         Outcome<QList<Item>> read = co_await fetch(load->session, level);
         failure = read.failure;
         if (read.value)
