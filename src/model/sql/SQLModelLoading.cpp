@@ -11,6 +11,20 @@
 
 namespace quon {
 
+namespace {
+
+// The records of a catalog read as navigator rows.
+template<typename Record> QCoro::Task<Outcome<QList<NavigatorItem>>> catalogItems(QFuture<QList<Record>> reading)
+{
+    Outcome<QList<Record>> read = co_await outcomeOf(std::move(reading));
+    Outcome<QList<NavigatorItem>> rows {std::nullopt, read.failure};
+    if (read.value)
+        rows.value = QList<NavigatorItem>(read.value->begin(), read.value->end());
+    co_return rows;
+}
+
+} // namespace
+
 // One load in flight: what Stop needs to end its statement.
 struct SQLModel::Load {
     qint64 generation = 0;
@@ -126,19 +140,9 @@ void SQLModel::stop(const std::shared_ptr<Load>& load)
 // The level's rows through the session's catalog reads.
 QCoro::Task<Outcome<QList<SQLModel::Item>>> SQLModel::fetch(std::shared_ptr<DatabaseSession> session, Level level)
 {
-    Outcome<QList<Item>> rows;
-    if (level.kind == Level::Kind::databases) {
-        Outcome<QList<DatabaseInfo>> read = co_await outcomeOf(session->databases());
-        rows.failure = read.failure;
-        if (read.value)
-            rows.value = QList<Item>(read.value->begin(), read.value->end());
-    } else {
-        Outcome<QList<TableInfo>> read = co_await outcomeOf(session->tables(level.database));
-        rows.failure = read.failure;
-        if (read.value)
-            rows.value = QList<Item>(read.value->begin(), read.value->end());
-    }
-    co_return rows;
+    if (level.kind == Level::Kind::databases)
+        return catalogItems(session->databases());
+    return catalogItems(session->tables(level.database));
 }
 
 QCoro::Task<void> SQLModel::awaitLoad(
