@@ -4,6 +4,7 @@
 #include "support/TestCertificates.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace quon::test {
@@ -40,6 +41,25 @@ PostgresFixture::~PostgresFixture()
 {
     if (m_turn.problem().isEmpty())
         shell(shellQuote(postgresScript) + QStringLiteral(" stop ") + shellQuote(m_folder));
+}
+
+bool PostgresFixture::crash(const PostgresServer& server) const
+{
+    return serverCommand(u"crash", server);
+}
+
+bool PostgresFixture::restart(const PostgresServer& server) const
+{
+    return serverCommand(u"restart", server);
+}
+
+bool PostgresFixture::serverCommand(QStringView command, const PostgresServer& server) const
+{
+    const QString which = server.port == m_tls.port ? QStringLiteral("on") : QStringLiteral("off");
+    const ShellResult done
+        = shell(shellQuote(postgresScript) + u' ' + command + u' ' + shellQuote(m_folder) + u' ' + which);
+    EXPECT_EQ(done.status, 0) << done.output.toStdString();
+    return done.status == 0;
 }
 
 ConnectRequest PostgresFixture::request(const PostgresServer& server, const QString& user, TLSMode tls) const

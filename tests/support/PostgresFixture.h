@@ -36,10 +36,17 @@ public:
     const PostgresServer& plain() const { return m_plain; }
     const QString& password() const { return m_password; }
 
+    // Stops `server` at once, without a shutdown, as a crash would; and starts it
+    // again on the same port. Whether it worked.
+    bool crash(const PostgresServer& server) const;
+    bool restart(const PostgresServer& server) const;
+
     // A request to `server` on 127.0.0.1 as `user`, database "postgres", time-out 10 s.
     ConnectRequest request(const PostgresServer& server, const QString& user, TLSMode tls) const;
 
 private:
+    bool serverCommand(QStringView command, const PostgresServer& server) const;
+
     TempDir m_parent;
     QString m_folder;
     ServerFixtureLock m_turn;

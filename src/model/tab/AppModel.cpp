@@ -2,9 +2,11 @@
 
 #include "core/fs/BulkLister.h"
 #include "core/ops/FileOperator.h"
+#include "core/sql/ConnectionStore.h"
 #include "model/panel/PanelModel.h"
 #include "model/settings/AppSettings.h"
 #include "model/settings/FileTableColumns.h"
+#include "model/sql/SQLModel.h"
 #include "model/tab/ArchiveDeletion.h"
 #include "model/tab/AskpassQueue.h"
 #include "model/tab/ConversionBatches.h"
@@ -243,8 +245,17 @@ void AppModel::closeTab()
         emit closedChanged();
     }
     m_terminals->terminateAll();
+    if (m_sql)
+        m_sql->disconnectAll();
     m_askpassQueue->close();
     m_overwriteQueue.close();
+}
+
+SQLModel* AppModel::sqlIfMade()
+{
+    if (!m_sql && m_mode == AppMode::sql)
+        m_sql = new SQLModel(ConnectionStore::shared(), {}, this);
+    return m_sql;
 }
 
 void AppModel::answerOverwrite(const OverwriteQuestion& question, OverwriteAnswer answer)

@@ -47,6 +47,7 @@ class FileSearchEntry;
 class LocalFileSystem;
 class OperationControl;
 class PanelModel;
+class SQLModel;
 class QuickAccessPlaces;
 class RarRequests;
 class RemotePlaces;
@@ -118,6 +119,9 @@ public:
     FileSearchEntry& fileSearch() const override { return *m_fileSearch; }
     // The tab's terminal panes.
     TerminalPanes& terminals() const { return *m_terminals; }
+    // The SQL mode's model, made over the shared connection store when the tab
+    // is first in SQL mode; null before.
+    SQLModel* sqlIfMade();
     // Questions of ssh, sudo and git waiting on this tab.
     AskpassQueue& askpassQueue() const { return *m_askpassQueue; }
     // Other hosts, root mode and the terminal application.
@@ -309,6 +313,7 @@ private:
     ArchiveDeletion* m_archiveDeletion;
     FileSearchEntry* m_fileSearch;
     TerminalPanes* m_terminals;
+    SQLModel* m_sql = nullptr;
     AskpassQueue* m_askpassQueue;
     RemotePlaces* m_remotePlaces;
     RarRequests* m_rar;
