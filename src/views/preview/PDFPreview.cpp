@@ -264,7 +264,6 @@ void PDFPreview::showPage(int index)
 // Page by page, the page keys turn pages; Home and End go to the first and last page in both modes.
 void PDFPreview::keyPressEvent(QKeyEvent* event)
 {
-    m_placeToKeep.reset();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool single = pageMode() == PageMode::SinglePage;
     if (plain && m_document && m_document->pageCount() > 0) {
@@ -293,7 +292,12 @@ void PDFPreview::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
+    // A key that scrolls is the reader's own move, which the place kept across a zoom must not undo.
+    // Any other, such as the modifier of the next zoom key, leaves that place to come back.
+    const std::optional<Place> kept = std::exchange(m_placeToKeep, std::nullopt);
     QPdfView::keyPressEvent(event);
+    if (!event->isAccepted())
+        m_placeToKeep = kept;
 }
 
 void PDFPreview::resizeEvent(QResizeEvent* event)

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,8 @@ namespace {
 
 // A PDF preview of a fixed size with the panel's pager.
 struct PdfHost {
+    test::TempDir dir;
+    QString file; // the document openNew wrote
     PDFPreview view;
     PDFPager pager;
     QList<PreviewZoom> zooms;
@@ -41,16 +44,22 @@ struct PdfHost {
     {
         return test::turnedUntil([&] { return !view.opening() && pager.count() == count; });
     }
+    // Writes a document of `count` pages into the host's own folder, shows it and waits for it to open.
+    bool openNew(int count)
+    {
+        file = test::writePdf(dir.file(u"pages.pdf"_s), count);
+        if (file.isEmpty())
+            return false;
+        show(file);
+        return opened(count);
+    }
 };
 
 TEST(PDFPager, GoesOnlyWithinTheDocumentAndSwitchingFitKeepsThePage)
 {
-    const test::TempDir dir;
-    const QString pdf = test::writePdf(dir.file(u"twenty.pdf"_s), 20);
-    ASSERT_FALSE(pdf.isEmpty());
     PdfHost host;
-    host.show(pdf);
-    ASSERT_TRUE(host.opened(20));
+    ASSERT_TRUE(host.openNew(20));
+    const QString& pdf = host.file;
     EXPECT_EQ(host.pager.current(), 1);
     host.pager.go(0);
     EXPECT_EQ(host.pager.current(), 1);
@@ -149,6 +158,25 @@ TEST(PDFPreview, PageKeysTurnPagesOneByOneAndHomeAndEndGoToTheEnds)
     EXPECT_EQ(host.pager.current(), 20);
     QTest::keyClick(&host.view, Qt::Key_Home);
     EXPECT_EQ(host.pager.current(), 1);
+}
+
+// A zoom lays the pages out anew and puts the reader back on their page a turn later; a key that
+// moves nothing, such as the modifier of the next zoom key, pressed meanwhile must not lose it.
+TEST(PDFPreview, AModifierPressedWhileAZoomSettlesKeepsTheReadersPage)
+{
+    PdfHost host;
+    ASSERT_TRUE(host.openNew(20));
+    host.pager.go(5);
+    const int before = host.view.verticalScrollBar()->value();
+    ASSERT_GT(before, 0);
+
+    host.scale = 2;
+    host.show(host.file);
+    QTest::keyClick(&host.view, Qt::Key_Meta);
+    ASSERT_TRUE(test::turnedUntil([&] { return host.view.verticalScrollBar()->value() != before; }));
+    // Page 5's top at twice the size lies about twice as far down.
+    EXPECT_GT(host.view.verticalScrollBar()->value(), before * 3 / 2);
+    EXPECT_EQ(host.pager.current(), 5);
 }
 
 TEST(PDFPreview, BrokenDocumentsHaveNoPagesAndAHugeOneOpensWithoutWaiting)
