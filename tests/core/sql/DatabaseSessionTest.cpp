@@ -8,6 +8,7 @@
 #include "support/CoreApplication.h"
 #include "support/Eventually.h"
 #include "support/FutureFailure.h"
+#include "support/HeldPromise.h"
 #include "support/PrintQString.h"
 #include "support/SqliteFixtures.h"
 #include "support/TempDir.h"
@@ -21,26 +22,6 @@ using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-template<typename T> struct Held {
-    std::shared_ptr<QPromise<T>> promise = std::make_shared<QPromise<T>>();
-    QFuture<T> future;
-    Held()
-    {
-        future = promise->future();
-        promise->start();
-    }
-    void answer(T value) const
-    {
-        promise->addResult(std::move(value));
-        promise->finish();
-    }
-    void fail(const SQLError& error) const
-    {
-        promise->setException(std::make_exception_ptr(error));
-        promise->finish();
-    }
-};
 
 using Results = QList<SQLResult>;
 

@@ -4,6 +4,7 @@
 #include "core/sql/MemorySecrets.h"
 #include "core/sql/SQLConnection.h"
 #include "model/sql/SQLModel.h"
+#include "support/HeldPromise.h"
 #include "support/TempDir.h"
 
 #include <QCoreApplication>
@@ -13,27 +14,6 @@
 #include <mutex>
 
 namespace quon::test {
-
-// A promise the test settles by hand.
-template<typename T> struct Held {
-    std::shared_ptr<QPromise<T>> promise = std::make_shared<QPromise<T>>();
-    QFuture<T> future;
-    Held()
-    {
-        future = promise->future();
-        promise->start();
-    }
-    void answer(T value) const
-    {
-        promise->addResult(std::move(value));
-        promise->finish();
-    }
-    template<typename Error> void fail(const Error& error) const
-    {
-        promise->setException(std::make_exception_ptr(error));
-        promise->finish();
-    }
-};
 
 // A MariaDB-speaking server behind the model's connector: connects and
 // statements wait until the test lets them through, so every interleaving of
