@@ -12,6 +12,7 @@
 #include "model/settings/DesktopApplications.h"
 #include "model/settings/FileTypeApps.h"
 #include "model/settings/PreviewChoice.h"
+#include "model/settingswindow/SettingsNavigation.h"
 #include "model/tab/TabServices.h"
 
 #include <QFileInfo>
@@ -171,6 +172,12 @@ QList<ContextMenuEntry> OpenWith::entries(FileLaunching& tab, PanelModel& panel,
         for (const QList<ContextMenuEntry>& group : {rules, editing})
             if (!group.isEmpty())
                 choices << ContextMenuEntry::separator() << group;
+        //: Last item of the Open With submenu: opens the settings of these lists
+        choices << ContextMenuEntry::separator()
+                << ContextMenuEntry::item(tr("Edit This List…"), true,
+                       [name = chosen.entries.first().name, rules = settings.fileTypeApps()] {
+                           editList(name, rules);
+                       });
         //: Submenu of the file context menu: the applications and editors to open the files with
         result.append(ContextMenuEntry::submenu(tr("Open With"), choices));
     }
@@ -187,6 +194,21 @@ QList<ContextMenuEntry> OpenWith::entries(FileLaunching& tab, PanelModel& panel,
         //: Submenu of the file context menu: the web browsers to open the files with
         result.append(ContextMenuEntry::submenu(tr("Open in Browser"), browsers));
     return result;
+}
+
+void OpenWith::editList(const QString& name, const QList<FileTypeApps>& rules)
+{
+    const QString extension = FileTypeApps::extension(name);
+    OpenWithChoice choice = OpenWithChoice::text();
+    for (const FileTypeApps& rule : rules)
+        if (!extension.isEmpty() && rule.extensions.contains(extension) && !rule.apps.isEmpty()) {
+            choice = OpenWithChoice::ruleWith(rule.id);
+            break;
+        }
+    SettingsNavigation& navigation = SettingsNavigation::shared();
+    navigation.setTab(QStringLiteral("openWith"));
+    navigation.setOpenWith(choice);
+    navigation.show();
 }
 
 QString OpenWith::entryId(const QString& desktopFile)

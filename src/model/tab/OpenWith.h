@@ -2,6 +2,7 @@
 
 #include "model/commands/ContextMenuEntry.h"
 #include "model/settings/ExternalEditor.h"
+#include "model/settings/FileTypeApps.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -40,6 +41,9 @@ private:
         QString title;
         std::optional<QString> desktopFile;
     };
+    // Opens the settings at the Open With pane on the first rule that gives the
+    // file's extension applications, else on the text editors.
+    static void editList(const QString& name, const QList<FileTypeApps>& rules);
     static DefaultApp defaultApp(const QString& name, const PanelModel& panel, bool sniffed);
     // A desktop entry's identity: its file's name, which a user's own copy shares with the one it overrides.
     static QString entryId(const QString& desktopFile);

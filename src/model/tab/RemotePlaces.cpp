@@ -7,6 +7,7 @@
 #include "model/base/ErrorText.h"
 #include "model/panel/PanelModel.h"
 #include "model/settings/AppSettings.h"
+#include "model/settingswindow/InstalledApps.h"
 #include "model/tab/AskpassQueue.h"
 #include "model/tab/TabServices.h"
 
@@ -174,7 +175,10 @@ void RemotePlaces::toggleRoot()
 
 QString RemotePlaces::terminalProgram(const QString& setting)
 {
-    const QString wanted = setting.trimmed();
+    QString wanted = setting.trimmed();
+    // The settings pick terminals by their desktop entries.
+    if (wanted.endsWith(u".desktop"))
+        wanted = InstalledApps::program(wanted).value_or(QString());
     if (!wanted.isEmpty()) {
         const QString found = QStandardPaths::findExecutable(wanted);
         if (!found.isEmpty())

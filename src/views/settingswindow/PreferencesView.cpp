@@ -1,8 +1,11 @@
 #include "views/settingswindow/PreferencesView.h"
 
 #include "model/settingswindow/SettingsNavigation.h"
+#include "views/settingswindow/ApplicationsPane.h"
 #include "views/settingswindow/ColoursPane.h"
 #include "views/settingswindow/ListFontPane.h"
+#include "views/settingswindow/OpenWithPane.h"
+#include "views/settingswindow/TextFilesPane.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -36,8 +39,8 @@ PreferencesView::PreferencesView(AppSettings& settings, GeneralPane::Tabs tabs, 
 
 QList<SettingsTabBar::Tab> PreferencesView::panes()
 {
-    // The Keyboard, Text Files, Applications, Open With, Image Conversion and
-    // PDF Compression panes join the bar as the program gets them.
+    // The Keyboard, Image Conversion and PDF Compression panes join the bar as
+    // the program gets them.
     return {
         //: Settings pane
         {QStringLiteral("general"), tr("General"), QStringLiteral("preferences-system"),
@@ -48,6 +51,15 @@ QList<SettingsTabBar::Tab> PreferencesView::panes()
         //: Settings pane
         {QStringLiteral("colours"), tr("Colours"), QStringLiteral("preferences-desktop-color"),
             QStringLiteral("settings-colours.svg")},
+        //: Settings pane
+        {QStringLiteral("text"), tr("Text Files"), QStringLiteral("text-x-generic"),
+            QStringLiteral("settings-text.svg")},
+        //: Settings pane
+        {QStringLiteral("apps"), tr("Applications"), QStringLiteral("applications-other"),
+            QStringLiteral("settings-apps.svg")},
+        //: Settings pane
+        {QStringLiteral("openWith"), tr("Open With"), QStringLiteral("document-open"),
+            QStringLiteral("settings-openwith.svg")},
     };
 }
 
@@ -61,6 +73,12 @@ void PreferencesView::showPane()
         m_pane = new ListFontPane(m_settings);
     else if (id == u"colours")
         m_pane = new ColoursPane(m_settings);
+    else if (id == u"text")
+        m_pane = new TextFilesPane(m_settings);
+    else if (id == u"apps")
+        m_pane = new ApplicationsPane(m_settings);
+    else if (id == u"openWith")
+        m_pane = new OpenWithPane(m_settings);
     if (m_pane)
         m_area->addWidget(m_pane);
     m_bar->setSelection(id);

@@ -9,6 +9,7 @@
 #include "model/program/TabsModel.h"
 #include "model/settings/AppSettings.h"
 #include "model/settings/UserDefaults.h"
+#include "model/settingswindow/SettingsNavigation.h"
 #include "model/tab/AppModel.h"
 #include "model/update/Website.h"
 #include "support/CoreApplication.h"
@@ -19,6 +20,10 @@
 #include "views/filelist/PanelThumbnailGrid.h"
 #include "views/filelist/ThumbnailGridView.h"
 #include "views/ops/OperationsWindow.h"
+#include "views/settingswindow/OpenWithPane.h"
+#include "views/settingswindow/PreferencesView.h"
+#include "views/settingswindow/SettingsWindow.h"
+#include "views/settingswindow/TextEditorsDetail.h"
 #include "views/window/DualPanelView.h"
 #include "views/window/MainWindow.h"
 #include "views/window/PanelView.h"
@@ -30,6 +35,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -212,6 +218,69 @@ TEST_F(ContextMenusInWindowTest, TheRowMenuIsTheClickedRowsWhereverTheCursorWas)
         EXPECT_TRUE(test::turnedUntil([] { return QGuiApplication::clipboard()->text() == u"beta.txt"_s; }))
             << QGuiApplication::clipboard()->text().toStdString();
     }
+}
+
+// "Edit This List…" opens the settings at the Open With pane, on the first rule
+// that gives the file's extension applications, else on the text editors.
+TEST_F(ContextMenusInWindowTest, EditThisListOpensTheOpenWithPaneOnTheFilesRule)
+{
+    AppSettings& settings = AppSettings::shared();
+    const FileTypeApps empty {QUuid::createUuid(), {u"txt"_s}, {}};
+    const FileTypeApps withApps {QUuid::createUuid(), {u"md"_s, u"txt"_s}, {u"/nowhere/editor.desktop"_s}};
+    settings.setFileTypeApps({empty, withApps});
+    const auto openedPane = []() -> OpenWithPane* {
+        OpenWithPane* pane = nullptr;
+        test::turnedUntil([&] {
+            SettingsWindow* shown = SettingsWindow::window();
+            pane = shown && shown->isVisible() ? qobject_cast<OpenWithPane*>(shown->preferences().pane()) : nullptr;
+            return pane != nullptr;
+        });
+        return pane;
+    };
+
+    // With the mouse: the row's menu, its Open With submenu, the last item.
+    QMenu* menu = rightClick(true, centreOf(true, u"beta.txt"_s));
+    ASSERT_TRUE(menu);
+    QAction* openWith = itemOf(*menu, u"Open With"_s);
+    ASSERT_TRUE(openWith && openWith->menu());
+    clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(openWith).center());
+    QMenu* submenu = openWith->menu();
+    ASSERT_TRUE(test::turnedUntil([&] { return submenu->isVisible(); }));
+    EXPECT_EQ(titles(*submenu).last(), u"Edit This List…"_s);
+    click(*submenu, u"Edit This List…"_s);
+    OpenWithPane* pane = openedPane();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->selection(), OpenWithChoice::ruleWith(withApps.id));
+    EXPECT_FALSE(SettingsNavigation::shared().openWith());
+    const QList<QListWidgetItem*> highlighted = pane->sidebar().selectedItems();
+    ASSERT_EQ(highlighted.size(), 1);
+    EXPECT_EQ(pane->sidebar().row(highlighted.first()), 4); // Always, Text Files, By extension, then the second rule
+    SettingsWindow::window()->close();
+
+    // With the keys, for a file no rule gives applications: the text editors.
+    settings.setFileTypeApps({empty});
+    QAbstractItemView* view = list(true);
+    tab().left().navigate(VirtualPath(base + u"/left"_s), u"gamma.txt"_s);
+    ASSERT_TRUE(test::turnedUntil([&] {
+        window().activateWindow();
+        view->setFocus();
+        return QApplication::focusWidget() == view && !tab().left().isNavigating()
+            && view->currentIndex().row() == rowOf(tab().left(), u"gamma.txt"_s);
+    }));
+    QTest::keyClick(window().windowHandle(), Qt::Key_Menu);
+    menu = openedMenu();
+    ASSERT_TRUE(menu);
+    choose(*menu, u"Open With"_s);
+    submenu = itemOf(*menu, u"Open With"_s)->menu();
+    ASSERT_TRUE(test::turnedUntil([&] { return submenu->isVisible(); }));
+    choose(*submenu, u"Edit This List…"_s);
+    pane = openedPane();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->selection(), OpenWithChoice::text());
+    EXPECT_TRUE(qobject_cast<TextEditorsDetail*>(pane->detail()));
+    SettingsWindow::window()->close();
+    SettingsNavigation::shared().setTab(u"general"_s);
+    settings.setFileTypeApps({});
 }
 
 TEST_F(ContextMenusInWindowTest, AHelpPageThatCannotOpenSaysWhyInAnAlert)

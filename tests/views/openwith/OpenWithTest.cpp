@@ -126,7 +126,8 @@ TEST_F(OpenWithTest, ATextFileOffersItsDefaultTheEditorsAndTheBrowsers)
     twoEditors();
     tabWith({u"notes.txt"_s}, {u"notes.txt"_s});
     EXPECT_EQ(titles(openEntries()),
-        u"Open With>[Record Editor (Default)|-|Other|(Blank)]|Open in Browser>[Browser Two|Browser One]"_s);
+        u"Open With>[Record Editor (Default)|-|Other|(Blank)|-|Edit This List…]|Open in Browser>[Browser Two|Browser "
+        u"One]"_s);
 }
 
 TEST_F(OpenWithTest, EachChoiceStartsItsProgramWithThePathByteForByte)
@@ -160,13 +161,16 @@ TEST_F(OpenWithTest, RulesOfferTheApplicationsAllNamesShare)
             FileTypeApps {QUuid::createUuid(), {u"log"_s}, {desktop() + u"/gone.desktop"_s}}});
     tabWith({u"a.md"_s, u"b.txt"_s, u"c.log"_s}, {u"a.md"_s});
     // The default is not offered again among the rule's applications.
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|Other Editor]"_s);
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 4),
+        u"Open With>[Record Editor (Default)|-|Other Editor|-|Edit This List…]"_s);
 
     select(tab().left(), {u"a.md"_s, u"b.txt"_s});
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|Other Editor]"_s);
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 4),
+        u"Open With>[Record Editor (Default)|-|Other Editor|-|Edit This List…]"_s);
 
     select(tab().left(), {u"c.log"_s});
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|(gone.desktop)]"_s);
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 4),
+        u"Open With>[Record Editor (Default)|-|(gone.desktop)|-|Edit This List…]"_s);
 }
 
 // The default, a rule and an editor may all name one application: it is offered once, first as the default.
@@ -182,12 +186,13 @@ TEST_F(OpenWithTest, EachApplicationIsOfferedOnce)
         ExternalEditor {QUuid::createUuid(), u"Vi"_s, ExternalEditor::Kind::terminal, u"vi"_s},
     });
     tabWith({u"notes.txt"_s}, {u"notes.txt"_s});
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 4), u"Open With>[Record Editor (Default)|-|Other Editor|-|Vi]"_s);
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 6),
+        u"Open With>[Record Editor (Default)|-|Other Editor|-|Vi|-|Edit This List…]"_s);
 
-    // Without anything the default does not already offer, no group and no separator is left.
+    // Without anything the default does not already offer, no group and its separator is left.
     settings.setFileTypeApps({FileTypeApps {QUuid::createUuid(), {u"txt"_s}, {record}}});
     settings.setEditors({ExternalEditor {QUuid::createUuid(), u"Record"_s, ExternalEditor::Kind::app, record}});
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 0), u"Open With>[Record Editor (Default)]"_s);
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 2), u"Open With>[Record Editor (Default)|-|Edit This List…]"_s);
 }
 
 TEST_F(OpenWithTest, ProgramFilesGetNoBrowser)
@@ -238,7 +243,7 @@ TEST_F(OpenWithTest, AFifoOrADeviceNamedLikeTextIsNeitherReadNorText)
     EXPECT_FALSE(readFileStart(u"/dev/zero"_s, 4).has_value());
     // Judged by its name, without reading it.
     const int before = fileStartsOpened();
-    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 0), u"Open With>[Record Editor (Default)]"_s);
+    EXPECT_EQ(titles(openEntries()).section(u'|', 0, 0), u"Open With>[Record Editor (Default)"_s);
     EXPECT_EQ(fileStartsOpened(), before);
 }
 

@@ -43,14 +43,29 @@ void privateFonts(const QByteArray& base)
     ::setenv("FONTCONFIG_FILE", config.constData(), 1);
 }
 
-// One desktop application, the default for plain text; GIO reads this once, at its first use.
-void privateTextEditor(const QByteArray& base)
+// The desktop's applications: the default for plain text, two image viewers (one
+// of them also in a second data folder, under the same desktop id), a terminal
+// emulator and an entry without a name. GIO reads them once, at its first use.
+void privateApplications(const QByteArray& base)
 {
-    ::mkdir(QByteArray(base + "/xdg_data_home/applications").constData(), 0700);
-    write(base + "/xdg_data_home/applications/quon-notes.desktop",
-        "[Desktop Entry]\nType=Application\nName=Quon Notes\nExec=true %F\n"
-        "MimeType=text/plain;\n");
+    const QByteArray home = base + "/xdg_data_home/applications/";
+    const QByteArray system = base + "/xdg_data_dirs/applications/";
+    for (const QByteArray& folder : {home, QByteArray(base + "/xdg_data_dirs"), system})
+        ::mkdir(folder.constData(), 0700);
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nExec=true %F\n";
+    write(home + "quon-notes.desktop", entry + "Name=Quon Notes\nMimeType=text/plain;\n");
+    write(home + "quon-viewer.desktop", entry + "Name=Quon Viewer\nIcon=image-x-generic\nMimeType=image/jpeg;\n");
+    write(system + "quon-viewer.desktop", entry + "Name=Quon Viewer (system)\nMimeType=image/jpeg;\n");
+    write(home + "quon-gallery.desktop", entry + "Name=Gallery & Co\nMimeType=image/jpeg;image/png;\n");
+    write(home + "quon-term.desktop", entry + "Name=Quon Term\nCategories=System;TerminalEmulator;\n");
+    write(home + "quon-nameless.desktop", entry + "MimeType=image/jpeg;\n");
+    // What update-desktop-database writes: GIO finds applications for a type through it.
+    write(home + "mimeinfo.cache",
+        "[MIME Cache]\ntext/plain=quon-notes.desktop;\n"
+        "image/jpeg=quon-viewer.desktop;quon-gallery.desktop;quon-nameless.desktop;\n");
+    write(system + "mimeinfo.cache", "[MIME Cache]\nimage/jpeg=quon-viewer.desktop;\n");
     write(base + "/xdg_config_home/mimeapps.list", "[Default Applications]\ntext/plain=quon-notes.desktop\n");
+    ::setenv("XDG_DATA_DIRS", QByteArray(base + "/xdg_data_dirs:/usr/local/share:/usr/share").constData(), 1);
 }
 
 } // namespace
@@ -66,7 +81,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QUON_KEEP_PLACES")) {
         root.holdPlaces({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "QUON_STATE_DIR"});
         privateFonts(QByteArray::fromStdString(root.path()));
-        privateTextEditor(QByteArray::fromStdString(root.path()));
+        privateApplications(QByteArray::fromStdString(root.path()));
     }
     return quon::test::runGuiTests(argc, argv);
 }
