@@ -1,5 +1,7 @@
 #include "views/settingswindow/MenuPreview.h"
 
+#include "widgets/ElidedLabel.h"
+
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -7,6 +9,12 @@
 #include <QVBoxLayout>
 
 namespace quon {
+
+namespace {
+
+constexpr int maximumEntryWidth = 360;
+
+} // namespace
 
 MenuPreview::MenuPreview(const QStringList& items, QWidget* parent) : QWidget(parent), m_box(new QFrame)
 {
@@ -52,8 +60,10 @@ MenuPreview::MenuPreview(const QStringList& items, QWidget* parent) : QWidget(pa
             entries->addSpacing(2);
             continue;
         }
-        auto* entry = new QLabel(item);
-        entry->setTextFormat(Qt::PlainText);
+        // A name of any length or with line breaks stays one line of a sane width.
+        auto* entry = new ElidedLabel(Qt::ElideRight);
+        entry->setText(item);
+        entry->setMaximumWidth(maximumEntryWidth);
         entry->setContentsMargins(8, 1, 8, 1);
         entries->addWidget(entry);
     }

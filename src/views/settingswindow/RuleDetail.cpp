@@ -136,12 +136,13 @@ void RuleDetail::showApps(const FileTypeApps& rule)
     m_shownApps = rule.apps;
     clearRows(*m_rows);
     for (const QString& path : rule.apps) {
-        auto* name = new QLabel(InstalledApps::displayName(path));
-        name->setTextFormat(Qt::PlainText);
+        auto* name = new ElidedLabel(Qt::ElideRight);
+        name->setText(InstalledApps::displayName(path));
         const bool exists = QFileInfo::exists(path);
         ElidedLabel* where = AppRow::detailLine(
             //: Under an application of a rule whose desktop file is gone; %1 is its path
             exists ? PathText::deletingLastComponent(path) : tr("Not found: %1").arg(path), !exists);
+        where->setObjectName(QStringLiteral("location"));
         const auto move = [this, path](int step) { m_editing.moveApp(m_id, path, step); };
         const auto remove = [this, path] { m_editing.removeApp(m_id, path); };
         addRow(*m_rows,

@@ -27,7 +27,7 @@ QStringList previewed(const MenuPreview& preview)
 {
     QStringList items;
     for (QObject* child : preview.box().children())
-        if (auto* label = qobject_cast<QLabel*>(child))
+        if (auto* label = qobject_cast<ElidedLabel*>(child))
             items << label->text();
         else if (child->objectName() == u"divider")
             items << u"-"_s;
@@ -134,10 +134,10 @@ TEST_F(OpenWithDetailsTest, TheRuleEditorsRowsMoveAndSayWhichEntriesAreGone)
     detail.resize(520, 700);
     detail.show();
     EXPECT_EQ(arrows(detail.rows()), QStringList({u"v"_s, u"^v"_s, u"^"_s}));
-    const auto* missing = detail.rows().at(1)->findChild<ElidedLabel*>();
+    const auto* missing = detail.rows().at(1)->findChild<ElidedLabel*>(u"location"_s);
     EXPECT_EQ(missing->text(), u"Not found: "_s + gone);
     EXPECT_EQ(missing->palette().color(QPalette::WindowText), QColor(0xd7, 0x3a, 0x2f));
-    EXPECT_EQ(detail.rows().at(0)->findChild<ElidedLabel*>()->text(), viewer.section(u'/', 0, -2));
+    EXPECT_EQ(detail.rows().at(0)->findChild<ElidedLabel*>(u"location"_s)->text(), viewer.section(u'/', 0, -2));
     EXPECT_EQ(previewed(detail.preview()).mid(1),
         QStringList({u"-"_s, u"Quon Viewer"_s, u"gone.desktop"_s, u"Gallery & Co"_s, u"-"_s, u"Edit This List…"_s}));
 
@@ -206,6 +206,28 @@ TEST_F(OpenWithDetailsTest, TheTextEditorsAreEditedInPlaceAndPreviewedAsTyped)
     for (const ExternalEditor& editor : settings.editors())
         names << editor.name;
     EXPECT_EQ(names.mid(0, 2), QStringList({u"Quon Notes"_s, u"Vim"_s})) << names.join(u" | ").toStdString();
+}
+
+// Names come from the user and from desktop files: any length, "&", tabs and
+// line breaks show as one line and never widen the window.
+TEST_F(OpenWithDetailsTest, AnyNameStaysOneLineOfASaneWidth)
+{
+    const QString odd = u"A & B\tC\nD "_s + QString(10000, u'x');
+    settings.setEditors({{QUuid::createUuid(), odd, ExternalEditor::Kind::terminal, odd}});
+    const FileTypeApps made {QUuid::createUuid(), {QString(10000, u'j')}, {u"/nowhere/"_s + odd + u".desktop"_s}};
+    settings.setFileTypeApps({made});
+    TextEditorsDetail editors(settings);
+    RuleDetail rule(settings, made.id);
+    for (QWidget* detail : {static_cast<QWidget*>(&editors), static_cast<QWidget*>(&rule)}) {
+        detail->resize(560, 600);
+        detail->show();
+        EXPECT_LT(detail->minimumSizeHint().width(), 700);
+        for (const ElidedLabel* line : detail->findChildren<ElidedLabel*>())
+            EXPECT_EQ(line->sizeHint().height(),
+                line->fontMetrics().height() + line->contentsMargins().top() + line->contentsMargins().bottom());
+    }
+    EXPECT_EQ(previewed(editors.preview()).at(2), odd);
+    EXPECT_LE(editors.preview().box().width(), 400);
 }
 
 } // namespace
