@@ -238,11 +238,15 @@ TEST_F(ContextMenusInWindowTest, EditThisListOpensTheOpenWithPaneOnTheFilesRule)
         return pane;
     };
 
-    // With the mouse: the row's menu, its Open With submenu, the last item.
+    // With the mouse: the row's menu, its Open With submenu, the last item. The
+    // list shows its rows a turn after the panel has them.
+    ASSERT_TRUE(test::turnedUntil([&] {
+        return list(true)->indexAt(centreOf(true, u"beta.txt"_s)).row() == rowOf(tab().left(), u"beta.txt"_s);
+    }));
     QMenu* menu = rightClick(true, centreOf(true, u"beta.txt"_s));
     ASSERT_TRUE(menu);
     QAction* openWith = itemOf(*menu, u"Open With"_s);
-    ASSERT_TRUE(openWith && openWith->menu());
+    ASSERT_TRUE(openWith && openWith->menu()) << titles(*menu).join(u" | ").toStdString();
     clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(openWith).center());
     QMenu* submenu = openWith->menu();
     ASSERT_TRUE(test::turnedUntil([&] { return submenu->isVisible(); }));
