@@ -153,6 +153,7 @@ QWidget* TextEditorsDetail::row(const ExternalEditor& editor, bool first, bool l
         command->setFont(mono);
         command->setMaximumWidth(220);
         line->addWidget(command, 1);
+        line->addStretch(1); // the field keeps to the left once it is at its widest
         connect(
             command, &QLineEdit::textEdited, this, [this, id](const QString& text) { m_editing.setTarget(id, text); });
     } else {

@@ -10,6 +10,7 @@
 #include "widgets/ElidedLabel.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,23 @@ TEST(ApplicationsPane, ToolFieldsStoreEveryKeystrokeAndShowWhatIsThere)
     EXPECT_EQ(settings.ghostscriptBinary(), u"~/bin/gs"_s);
     EXPECT_TRUE(pane.ghostscript().usable());
     EXPECT_EQ(pane.ghostscript().status().toolTip(), u"Found"_s);
+
+    // The file chooser starts in the typed path's folder, else /usr/bin, and shows hidden files.
+    for (const auto& [typed, folder] : {std::pair {QString(), u"/usr/bin"_s}, std::pair {magick, dir.file(u"bin"_s)}}) {
+        settings.setRarBinary(typed);
+        QTest::mouseClick(&pane.rar().chooseButton(), Qt::LeftButton);
+        QFileDialog* chooser = nullptr;
+        ASSERT_TRUE(test::turnedUntil([&] {
+            chooser = pane.rar().findChild<QFileDialog*>();
+            return chooser && chooser->isVisible();
+        }));
+        EXPECT_TRUE(chooser->isModal());
+        EXPECT_EQ(chooser->directory().absolutePath(), folder);
+        EXPECT_TRUE(chooser->filter() & QDir::Hidden);
+        chooser->reject();
+        EXPECT_EQ(settings.rarBinary(), typed);
+        test::turnedUntil([&] { return !pane.rar().findChild<QFileDialog*>(); });
+    }
 
     // A change from elsewhere shows at once.
     settings.setRarBinary(magick);
