@@ -226,7 +226,7 @@ TEST_F(OpenWithDetailsTest, AnyNameStaysOneLineOfASaneWidth)
             EXPECT_EQ(line->sizeHint().height(),
                 line->fontMetrics().height() + line->contentsMargins().top() + line->contentsMargins().bottom());
     }
-    EXPECT_EQ(previewed(editors.preview()).at(2), odd);
+    EXPECT_EQ(previewed(editors.preview()).value(2), odd);
     EXPECT_LE(editors.preview().box().width(), 400);
 }
 
