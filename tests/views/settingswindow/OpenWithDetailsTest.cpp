@@ -188,10 +188,14 @@ TEST_F(OpenWithDetailsTest, TheTextEditorsAreEditedInPlaceAndPreviewedAsTyped)
     EXPECT_EQ(editors.at(1).name, u"Quon Notes"_s);
     EXPECT_EQ(editors.at(1).target, editors.at(2).target);
     EXPECT_EQ(arrows(detail.rows()), QStringList({u"v"_s, u"^v"_s, u"^"_s}));
+    editors[2].target = u" \t "_s;
+    settings.setEditors(editors);
+    auto* target = detail.rows().at(2)->findChild<ElidedLabel*>(u"target"_s);
+    EXPECT_EQ(target->text(), u"No app chosen"_s);
     editors[2].target = u"/nowhere/gone.desktop"_s;
     editors[2].name = u"Mine"_s;
     settings.setEditors(editors);
-    auto* target = detail.rows().at(2)->findChild<ElidedLabel*>(u"target"_s);
+    EXPECT_EQ(target->text(), u"/nowhere/gone.desktop"_s);
     EXPECT_EQ(target->palette().color(QPalette::WindowText), QColor(0xd7, 0x3a, 0x2f));
     QTest::mouseClick(detail.rows().at(2)->findChild<QPushButton*>(u"change"_s), Qt::LeftButton);
     ASSERT_TRUE(test::pickInChooser(u"viewer"_s));
