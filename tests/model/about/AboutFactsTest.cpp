@@ -40,22 +40,13 @@ TEST(AboutFacts, HeadingsLoseTheirOuterFullStops)
         EXPECT_EQ(AboutFacts::shownHeading(each.heading), each.shown) << each.heading.toStdString();
 }
 
-TEST(AboutFacts, TheSectionsAndWhatThePrivacyStatementSays)
+TEST(AboutFacts, TheSectionsInOrder)
 {
     const QList<AboutFacts::Section> sections = AboutFacts::sections();
     ASSERT_EQ(sections.size(), 3);
     EXPECT_TRUE(sections.at(0).heading.isEmpty());
     EXPECT_EQ(sections.at(1).heading, u"No warranty."_s);
     EXPECT_EQ(sections.at(2).heading, u"Privacy."_s);
-    const QString privacy = sections.at(2).text;
-#if QUON_UPDATE_CHECK
-    EXPECT_TRUE(privacy.contains(u"this version and the app's language — nothing else"_s)) << privacy.toStdString();
-#else
-    EXPECT_TRUE(privacy.startsWith(u"Quondeck contacts no server"_s)) << privacy.toStdString();
-#endif
-    // The check sends no region and no city.
-    EXPECT_FALSE(privacy.contains(u"region"_s));
-    EXPECT_FALSE(privacy.contains(u"city"_s));
 }
 
 } // namespace

@@ -28,6 +28,11 @@ struct Case {
     QList<Paragraph> expected;
 };
 
+void PrintTo(const Case& each, std::ostream* out)
+{
+    *out << each.name;
+}
+
 class NoticesReading : public ::testing::TestWithParam<Case> { };
 
 TEST_P(NoticesReading, GivesTheParagraphs)

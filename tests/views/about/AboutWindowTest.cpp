@@ -77,10 +77,24 @@ TEST_F(AboutWindowTest, TheButtonsOpenTheirPagesInTheInterfaceLanguage)
     EXPECT_TRUE(notices->isVisible());
 }
 
-TEST_F(AboutWindowTest, TheUpdateButtonIsThereOnlyWithTheCheck)
+// The privacy section's text, as shown.
+QString privacyText(const AboutWindow& about)
+{
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        if (label->text().startsWith(u"Quondeck contacts"_s))
+            return label->text();
+    return {};
+}
+
+TEST_F(AboutWindowTest, TheUpdateButtonAndThePrivacyTextFollowWhetherTheCheckIsBuilt)
 {
     AboutWindow& about = shown();
+    const QString privacy = privacyText(about);
+    // The check sends no region and no city.
+    EXPECT_FALSE(privacy.contains(u"region"_s)) << privacy.toStdString();
+    EXPECT_FALSE(privacy.contains(u"city"_s)) << privacy.toStdString();
 #if QUON_UPDATE_CHECK
+    EXPECT_TRUE(privacy.contains(u"this version and the app's language — nothing else"_s)) << privacy.toStdString();
     ASSERT_TRUE(about.updateButton());
     // A site that refuses the connection: the button starts a check, which fails quietly
     // here since no alert is set up, and ends.
@@ -91,6 +105,7 @@ TEST_F(AboutWindowTest, TheUpdateButtonIsThereOnlyWithTheCheck)
     Website::useBase({});
 #else
     EXPECT_FALSE(about.updateButton());
+    EXPECT_TRUE(privacy.startsWith(u"Quondeck contacts no server"_s)) << privacy.toStdString();
 #endif
 }
 
@@ -104,7 +119,6 @@ TEST_F(AboutWindowTest, ShowsTheVersionAndTheSections)
         << texts.join(u" | "_s).toStdString();
     EXPECT_TRUE(texts.contains(u"No warranty"_s));
     EXPECT_TRUE(texts.contains(u"Privacy"_s));
-    EXPECT_TRUE(texts.contains(AboutFacts::sections().at(2).text));
     EXPECT_TRUE(test::saveScreenshots(&about, u"about-window"_s));
 }
 
