@@ -5,14 +5,20 @@
 #include "model/about/Notices.h"
 #include "support/BuiltProgram.h"
 #include "support/PrintQString.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "views/about/AboutWindow.h"
+#include "views/about/AcknowledgementsWindow.h"
+#include "views/about/FindBar.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 namespace quon {
@@ -45,6 +51,21 @@ TEST(AboutInWindow, HelpAboutOpensTheOneAboutWindow)
     ASSERT_EQ(help->activeAction() ? help->activeAction()->text() : QString(), u"About Quondeck"_s);
     QTest::keyClick(help, Qt::Key_Return);
     EXPECT_TRUE(test::turnedUntil([&] { return AboutWindow::window() == about && about->isVisible(); }));
+
+    // Its button shows the acknowledgements built in, where find reaches the last entries.
+    test::clickThroughWindow(
+        &about->acknowledgementsButton(), Qt::LeftButton, about->acknowledgementsButton().rect().center());
+    AcknowledgementsWindow* notices = nullptr;
+    ASSERT_TRUE(test::turnedUntil([&] {
+        notices = AcknowledgementsWindow::window();
+        return notices && notices->isActiveWindow();
+    }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(notices->findBar().field().hasFocus());
+    QTest::keyClicks(&notices->findBar().field(), u"Licence text: GPL-2"_s);
+    EXPECT_EQ(notices->text().textCursor().selectedText(), u"Licence text: GPL-2"_s);
+    EXPECT_TRUE(test::saveScreenshots(notices, u"acknowledgements-built"_s));
+    notices->close();
     about->close();
 }
 
