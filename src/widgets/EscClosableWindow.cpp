@@ -17,6 +17,13 @@ void EscClosableWindow::restoreFrame(const QSize& first)
     m_frame->restore(first);
 }
 
+void EscClosableWindow::bringForward()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void EscClosableWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -17,6 +17,9 @@ class EscClosableWindow : public QWidget {
 public:
     EscClosableWindow(const QString& frameKey, bool keepsPosition);
 
+    // Shows the window in front, as the key window.
+    void bringForward();
+
 protected:
     // Gives the window its stored frame, else `first` centred.
     void restoreFrame(const QSize& first);

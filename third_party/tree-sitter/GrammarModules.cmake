@@ -42,6 +42,8 @@ function(quon_grammar_library name folder)
     add_custom_target(grammars)
   endif()
   add_dependencies(grammars ${target})
+  # The acknowledgements read what each module loads.
+  set_property(GLOBAL APPEND PROPERTY QUON_GRAMMAR_MODULES ${target})
   install(TARGETS ${target} LIBRARY DESTINATION ${QUON_GRAMMAR_INSTALL_DIR})
 endfunction()
 

@@ -94,6 +94,8 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-arrows-outward.svg");
     case Symbol::arrowsInward:
         return QStringLiteral(":/icons/symbol-arrows-inward.svg");
+    case Symbol::heart:
+        return QStringLiteral(":/icons/symbol-heart.svg");
     }
     return {};
 }

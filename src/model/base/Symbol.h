@@ -51,6 +51,7 @@ enum class Symbol {
     pause,
     arrowsOutward,
     arrowsInward,
+    heart,
 };
 
 namespace Symbols {

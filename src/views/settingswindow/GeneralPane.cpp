@@ -4,9 +4,13 @@
 #include "model/settings/AppSettings.h"
 #include "views/settingswindow/SettingsForm.h"
 #include "widgets/SegmentSwitch.h"
+#if QUON_UPDATE_CHECK
+#include "views/settingswindow/UpdatesSection.h"
+#endif
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace quon {
@@ -54,6 +58,11 @@ GeneralPane::GeneralPane(AppSettings& settings, Tabs tabs, QWidget* parent) : QW
     //: Section of the General settings pane
     form->section(tr("File operations"))->addRow(m_confirm);
     connect(m_confirm, &QCheckBox::toggled, &m_settings, &AppSettings::setConfirmOperations);
+
+#if QUON_UPDATE_CHECK
+    //: Section of the General settings pane
+    form->section(tr("Updates"))->addRow(new UpdatesSection(m_settings));
+#endif
 
     for (auto changed :
         {&AppSettings::themeChanged, &AppSettings::numericNameSortChanged, &AppSettings::confirmOperationsChanged})

@@ -12,6 +12,7 @@
 #include "model/tab/FileOpener.h"
 #include "model/tab/PreviewFind.h"
 #include "model/tab/ProgramShell.h"
+#include "views/about/AboutWindow.h"
 #include "views/chrome/AppMenus.h"
 #include "views/chrome/MenuShortcutGuard.h"
 #include "views/chrome/TabStrip.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(TabsModel& tabs, AppSettings& settings, QWidget* parent)
     connect(&SettingsNavigation::shared(), &SettingsNavigation::showRequested, this, &SettingsWindow::present);
     SettingsWindow::setTabs(
         [tabsModel = QPointer<TabsModel>(&tabs)] { return tabsModel ? tabsModel->tabs() : QList<AppModel*>(); });
+    hooks.about = [] { AboutWindow::present(); };
 #if QUON_UPDATE_CHECK
     hooks.checkForUpdates = [] { UpdateCheck::run(false); };
 #endif

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -26,6 +27,28 @@ inline QMenu* openedMenu()
         return menu && menu->isVisible();
     });
     return menu;
+}
+
+// Opens the menu titled `title` of `bar` by a click and clicks its item `item`;
+// whether both were there to click.
+inline bool chooseFromMenuBar(QMenuBar& bar, const QString& title, const QString& item)
+{
+    QAction* titleAction = nullptr;
+    for (QAction* each : bar.actions())
+        if (each->text() == title && each->isVisible())
+            titleAction = each;
+    if (!titleAction)
+        return false;
+    clickThroughWindow(&bar, Qt::LeftButton, bar.actionGeometry(titleAction).center());
+    QMenu* menu = openedMenu();
+    if (!menu)
+        return false;
+    for (QAction* each : menu->actions())
+        if (each->text() == item && each->isVisible() && each->isEnabled()) {
+            clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(each).center());
+            return true;
+        }
+    return false;
 }
 
 } // namespace quon::test
