@@ -1,7 +1,9 @@
 #include "views/settingswindow/PreferencesView.h"
 
+#include "model/keys/Keymap.h"
 #include "model/settingswindow/SettingsNavigation.h"
 #include "views/settingswindow/ColoursPane.h"
+#include "views/settingswindow/KeyboardPane.h"
 #include "views/settingswindow/ListFontPane.h"
 
 #include <QFrame>
@@ -36,7 +38,7 @@ PreferencesView::PreferencesView(AppSettings& settings, GeneralPane::Tabs tabs, 
 
 QList<SettingsTabBar::Tab> PreferencesView::panes()
 {
-    // The Keyboard, Text Files, Applications, Open With, Image Conversion and
+    // The Text Files, Applications, Open With, Image Conversion and
     // PDF Compression panes join the bar as the program gets them.
     return {
         //: Settings pane
@@ -48,6 +50,9 @@ QList<SettingsTabBar::Tab> PreferencesView::panes()
         //: Settings pane
         {QStringLiteral("colours"), tr("Colours"), QStringLiteral("preferences-desktop-color"),
             QStringLiteral("settings-colours.svg")},
+        //: Settings pane
+        {QStringLiteral("keyboard"), tr("Keyboard"), QStringLiteral("preferences-desktop-keyboard"),
+            QStringLiteral("settings-keyboard.svg")},
     };
 }
 
@@ -61,6 +66,8 @@ void PreferencesView::showPane()
         m_pane = new ListFontPane(m_settings);
     else if (id == u"colours")
         m_pane = new ColoursPane(m_settings);
+    else if (id == u"keyboard")
+        m_pane = new KeyboardPane(Keymap::shared());
     if (m_pane)
         m_area->addWidget(m_pane);
     m_bar->setSelection(id);
