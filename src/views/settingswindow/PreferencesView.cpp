@@ -1,8 +1,10 @@
 #include "views/settingswindow/PreferencesView.h"
 
+#include "model/keys/Keymap.h"
 #include "model/settingswindow/SettingsNavigation.h"
 #include "views/settingswindow/ApplicationsPane.h"
 #include "views/settingswindow/ColoursPane.h"
+#include "views/settingswindow/KeyboardPane.h"
 #include "views/settingswindow/ListFontPane.h"
 #include "views/settingswindow/OpenWithPane.h"
 #include "views/settingswindow/TextFilesPane.h"
@@ -39,8 +41,8 @@ PreferencesView::PreferencesView(AppSettings& settings, GeneralPane::Tabs tabs, 
 
 QList<SettingsTabBar::Tab> PreferencesView::panes()
 {
-    // The Keyboard, Image Conversion and PDF Compression panes join the bar as
-    // the program gets them.
+    // The Image Conversion and PDF Compression panes join the bar as the
+    // program gets them.
     return {
         //: Settings pane
         {QStringLiteral("general"), tr("General"), QStringLiteral("preferences-system"),
@@ -51,6 +53,9 @@ QList<SettingsTabBar::Tab> PreferencesView::panes()
         //: Settings pane
         {QStringLiteral("colours"), tr("Colours"), QStringLiteral("preferences-desktop-color"),
             QStringLiteral("settings-colours.svg")},
+        //: Settings pane
+        {QStringLiteral("keyboard"), tr("Keyboard"), QStringLiteral("preferences-desktop-keyboard"),
+            QStringLiteral("settings-keyboard.svg")},
         //: Settings pane
         {QStringLiteral("text"), tr("Text Files"), QStringLiteral("text-x-generic"),
             QStringLiteral("settings-text.svg")},
@@ -73,6 +78,8 @@ void PreferencesView::showPane()
         m_pane = new ListFontPane(m_settings);
     else if (id == u"colours")
         m_pane = new ColoursPane(m_settings);
+    else if (id == u"keyboard")
+        m_pane = new KeyboardPane(Keymap::shared());
     else if (id == u"text")
         m_pane = new TextFilesPane(m_settings);
     else if (id == u"apps")

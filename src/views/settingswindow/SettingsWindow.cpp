@@ -19,6 +19,9 @@ namespace quon {
 
 namespace {
 
+// Marks the scroll areas that overflow() passes over.
+const char* const listProperty = "quonScrollsAsList";
+
 QPointer<SettingsWindow> theWindow;
 
 GeneralPane::Tabs& tabsSource()
@@ -89,6 +92,11 @@ void SettingsWindow::fitPass()
         setGeometry(WindowGrowth::grown(QRectF(geometry()), excess, QRectF(screen->availableGeometry())).toRect());
 }
 
+void SettingsWindow::scrollsAsList(QScrollArea& area)
+{
+    area.setProperty(listProperty, true);
+}
+
 QSizeF SettingsWindow::overflow(const QWidget* widget)
 {
     QSizeF result(0, 0);
@@ -96,8 +104,8 @@ QSizeF SettingsWindow::overflow(const QWidget* widget)
         return result;
     if (const auto* area = qobject_cast<const QScrollArea*>(widget)) {
         const QWidget* document = area->widget();
-        if (document && !qobject_cast<const QAbstractItemView*>(document) && !qobject_cast<const QTextEdit*>(document)
-            && !qobject_cast<const QPlainTextEdit*>(document)) {
+        if (document && !area->property(listProperty).toBool() && !qobject_cast<const QAbstractItemView*>(document)
+            && !qobject_cast<const QTextEdit*>(document) && !qobject_cast<const QPlainTextEdit*>(document)) {
             const QSize visible = area->viewport()->size();
             result = QSizeF(
                 std::max(0, document->width() - visible.width()), std::max(0, document->height() - visible.height()));

@@ -5,6 +5,8 @@
 
 #include <QSizeF>
 
+class QScrollArea;
+
 namespace quon {
 
 class PreferencesView;
@@ -33,6 +35,8 @@ public:
     // By how much, per dimension, the most overflowing scrolling form under
     // `widget` exceeds its visible area; lists and text views never count.
     static QSizeF overflow(const QWidget* widget);
+    // Makes a scroll area of rows count as a list: it scrolls, the window never grows for it.
+    static void scrollsAsList(QScrollArea& area);
 
 private:
     SettingsWindow();

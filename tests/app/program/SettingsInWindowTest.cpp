@@ -2,11 +2,15 @@
 // the command palette, with real clicks and key presses.
 #include "WindowClicks.h"
 #include "WindowOnFolders.h"
+#include "model/keys/Keymap.h"
 #include "model/settingswindow/SettingsNavigation.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
 #include "views/commands/CommandPalette.h"
 #include "views/settingswindow/ColoursPane.h"
+#include "views/settingswindow/KeyCap.h"
+#include "views/settingswindow/KeyboardPane.h"
+#include "views/settingswindow/KeyboardRow.h"
 #include "views/settingswindow/ListFontPane.h"
 #include "views/settingswindow/PreferencesView.h"
 #include "views/settingswindow/SettingsWindow.h"
@@ -36,6 +40,7 @@ protected:
         if (SettingsWindow* settings = SettingsWindow::window())
             settings->close();
         SettingsNavigation::shared().setTab(u"general"_s);
+        Keymap::shared().resetAll();
         app.reset();
     }
 
@@ -121,6 +126,48 @@ TEST_F(SettingsInWindowTest, ThePalettesPreferencesOpensTheWindow)
     ASSERT_TRUE(test::turnedUntil([&] { return palette->selection() == u"settings.open"_s; }));
     QTest::keyClick(&palette->filterField(), Qt::Key_Return);
     EXPECT_TRUE(shownSettings());
+}
+
+// A key changed in the Keyboard pane is the window's at once: in its menu and
+// under the fingers, and the key it replaced does nothing any more.
+TEST_F(SettingsInWindowTest, AKeyRecordedInTheKeyboardPaneWorksInTheWindowAtOnce)
+{
+    SettingsNavigation::shared().setTab(u"keyboard"_s);
+    QWidget* focus = focusInMainWindow();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow* settings = shownSettings();
+    ASSERT_TRUE(settings);
+    auto* pane = qobject_cast<KeyboardPane*>(settings->preferences().pane());
+    ASSERT_TRUE(pane);
+    // The row is at the end of the list: the search brings it up.
+    QTest::keyClicks(&pane->search(), u"new tab"_s);
+    KeyboardRow* newTab = pane->row(u"tab.new"_s);
+    ASSERT_TRUE(newTab);
+    ASSERT_EQ(newTab->caps().size(), 1);
+    QAbstractButton& cap = newTab->caps().first()->key();
+    ASSERT_TRUE(test::turnedUntil([&] { return cap.isVisible(); }));
+    test::clickThroughWindow(&cap, Qt::LeftButton, cap.rect().center());
+    ASSERT_TRUE(test::turnedUntil([&] { return newTab->pill() && newTab->pill()->isVisible(); }));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : settings, Qt::Key_F9);
+    ASSERT_EQ(newTab->caps().size(), 1);
+    EXPECT_EQ(newTab->caps().first()->key().text(), u"F9"_s);
+
+    QAction* item = nullptr;
+    for (QAction* each : app->window().findChildren<QAction*>())
+        if (each->objectName().startsWith(u"tab.new"_s) && !each->text().isEmpty())
+            item = each;
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F9));
+
+    settings->close();
+    focus = focusInMainWindow();
+    ASSERT_TRUE(focus);
+    QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
+    test::turnFor(std::chrono::milliseconds(150));
+    EXPECT_EQ(app->tabs().tabs().size(), 1);
+    QTest::keyClick(focus, Qt::Key_F9);
+    EXPECT_TRUE(test::turnedUntil([this] { return app->tabs().tabs().size() == 2; }));
 }
 
 } // namespace

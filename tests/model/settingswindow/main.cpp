@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
+#include "support/GuiApplication.h"
 
+// The key recorder filters the application's events: the tests need one.
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return quon::test::runGuiTests(argc, argv);
 }

@@ -124,6 +124,14 @@ TEST(SettingsWindow, OnlyScrollingFormsOverflow)
         list->addItem(u"row %1"_s.arg(i));
     auto* text = new QPlainTextEdit(u"line\n"_s.repeated(200), &root);
     text->setGeometry(0, 100, 300, 100);
+    // A scroll area of rows that says it is a list scrolls as one.
+    auto* rows = new QScrollArea(&root);
+    rows->setGeometry(0, 100, 300, 100);
+    auto* longer = new QWidget;
+    longer->setMinimumSize(250, 400);
+    rows->setWidget(longer);
+    rows->setWidgetResizable(true);
+    SettingsWindow::scrollsAsList(*rows);
     root.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&root));
     EXPECT_EQ(SettingsWindow::overflow(&root), QSizeF(0, 180 - form->viewport()->height()));
