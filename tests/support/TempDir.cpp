@@ -11,20 +11,41 @@
 
 namespace quon::test {
 
-TempDir::TempDir() : m_dir(QDir::tempPath() + QStringLiteral("/quontest-XXXXXX"))
-{
-    if (!m_dir.isValid())
-        throw std::runtime_error("cannot make a temporary folder");
-}
+namespace {
 
-TempDir::~TempDir()
+// Goes on past anything that will not go; a QTemporaryDir reports what is left.
+void removeWhole(const QByteArray& path)
 {
-    // Goes on past anything that will not go; QTemporaryDir reports what is left.
     const auto removeOne = [](const char* path, const struct stat*, int, FTW*) {
         std::remove(path);
         return 0;
     };
-    ::nftw(bytes().constData(), removeOne, 64, FTW_DEPTH | FTW_PHYS);
+    ::nftw(path.constData(), removeOne, 64, FTW_DEPTH | FTW_PHYS);
+}
+
+} // namespace
+
+TempDir::TempDir() : m_made(std::in_place, QDir::tempPath() + QStringLiteral("/quontest-XXXXXX"))
+{
+    if (!m_made->isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    m_path = m_made->path();
+}
+
+TempDir::TempDir(const QString& path) : m_path(QDir::cleanPath(path))
+{
+    // It empties what it is given: never anything of the machine's own.
+    if (!m_path.startsWith(QStringLiteral("/tmp/")))
+        throw std::runtime_error("a reused test folder must lie below /tmp");
+    removeWhole(bytes());
+    if (!QDir().mkpath(m_path)
+        || !QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        throw std::runtime_error("cannot make a test folder");
+}
+
+TempDir::~TempDir()
+{
+    removeWhole(bytes());
 }
 
 QByteArray TempDir::bytes() const

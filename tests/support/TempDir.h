@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace quon::test {
 
@@ -10,9 +11,14 @@ namespace quon::test {
 class TempDir {
 public:
     TempDir();
+    // The folder `path`, emptied now and removed afterwards: for a folder whose name must stay
+    // the same from test to test (see ProgramHome.h).
+    explicit TempDir(const QString& path);
     // Removes the folder byte-wise, so names that are not UTF-8 go too.
     ~TempDir();
-    QString path() const { return m_dir.path(); }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    QString path() const { return m_path; }
     QByteArray bytes() const;
     // Path of `relative` inside the folder.
     QString file(const QString& relative) const { return path() + u'/' + relative; }
@@ -21,7 +27,8 @@ public:
     QString mkdir(const QString& relative) const;
 
 private:
-    QTemporaryDir m_dir;
+    std::optional<QTemporaryDir> m_made;
+    QString m_path;
 };
 
 } // namespace quon::test

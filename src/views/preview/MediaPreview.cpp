@@ -25,13 +25,15 @@ namespace {
 constexpr qint64 seekStep = 5000;
 
 // GStreamer plays every container we give the player, without a sound device
-// too; Qt 6.4's FFmpeg backend stalls there. The choice is made before the
-// first player exists, and a user's own choice stands.
-void chooseBackend()
-{
+// too; Qt 6.4's FFmpeg backend stalls there. A user's own choice stands. The
+// choice is made while the program starts, before any thread runs: setting a
+// variable the environment lacks rewrites the array that another thread's getenv
+// (GLib's, which takes no lock) may be reading.
+[[maybe_unused]] const bool backendChosen = [] {
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
+    return true;
+}();
 
 // Only regular files whose start is not text reach the player: a FIFO would
 // block its reader, and a playlist or stream description renamed to .mp4 would
@@ -72,7 +74,6 @@ MediaPreview::MediaPreview(QWidget* parent)
     : QWidget(parent), m_watchdog(new QTimer(this)), m_stage(new QWidget), m_view(new CopyingPlayerView),
       m_controls(new MediaControls), m_failure(new QLabel(m_view))
 {
-    chooseBackend();
     m_watchdog->setSingleShot(true);
     m_watchdog->setInterval(loadLimit);
     connect(m_watchdog, &QTimer::timeout, this, [this] { fail(QString()); });

@@ -7,7 +7,7 @@
 #include "model/settings/UserDefaults.h"
 #include "model/tab/AppModel.h"
 #include "support/CoreApplication.h"
-#include "support/ScopedEnv.h"
+#include "support/ProgramHome.h"
 #include "support/TempDir.h"
 
 #include <QJsonArray>
@@ -30,15 +30,10 @@ inline void closeTabs(std::unique_ptr<TabsModel>& tabs)
     tabs.reset();
 }
 
-// Tabs over a private settings file, state folder, home and trash.
+// Tabs over a private settings file, state folder, home and trash (the home's).
 class TabsFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static TempDir state;
-        static ScopedEnv env("QUON_STATE_DIR", state.path().toUtf8());
-        coreApplication();
-    }
+    static void SetUpTestSuite() { coreApplication(); }
 
     ~TabsFixture() override { closeTabs(tabs); }
 
@@ -77,16 +72,15 @@ protected:
         return ids;
     }
 
+    // A tab that does not settle fails the test here, not later in a state it never meant.
     static void settle(AppModel& tab)
     {
-        turnedUntil([&tab] {
+        EXPECT_TRUE(turnedUntil([&tab] {
             return tab.runningOperations() == 0 && !tab.left().isNavigating() && !tab.right().isNavigating();
-        });
+        })) << "the tab's work did not end";
     }
 
-    TempDir dir;
-    ScopedEnv home {"HOME", dir.path().toUtf8()};
-    ScopedEnv dataHome {"XDG_DATA_HOME", dir.file(QStringLiteral(".local/share")).toUtf8()};
+    TempDir dir {programHome()}; // the home, fresh for each test
     TempDir settingsDir;
     UserDefaults defaults {settingsDir.file(QStringLiteral("Quondeck.json"))};
     AppSettings settings {defaults};

@@ -5,6 +5,7 @@
 #include "model/tab/TerminalPanes.h"
 #include "model/terminal/TerminalSession.h"
 #include "support/PrintQString.h"
+#include "support/ScopedEnv.h"
 #include "views/terminal/QuonTerminalView.h"
 #include "views/window/MainWindow.h"
 
