@@ -12,9 +12,9 @@ class AppModel;
 class AppSettings;
 class SegmentSwitch;
 
-// The General pane: the theme, the order of names with numbers, and whether
-// file operations ask first. Each control writes its setting as it changes and
-// follows the setting when something else changes it.
+// The General pane: the theme, the order of names with numbers, whether file
+// operations ask first, and the interface language. Each control writes its
+// setting as it changes and follows the setting when something else changes it.
 class GeneralPane final : public QWidget {
     Q_OBJECT
 
