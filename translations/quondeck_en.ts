@@ -288,7 +288,7 @@
     <message>
         <source>%1 bytes</source>
         <extracomment>File information pane: the exact size; %1 is the number of bytes with the locale&apos;s grouping</extracomment>
-        <translation type="unfinished">%1 byte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -411,7 +411,7 @@
     <message>
         <source>%1 bytes</source>
         <extracomment>Image information: the size row&apos;s value; %1 is the number of bytes with the locale&apos;s grouping</extracomment>
-        <translation type="unfinished">%1 byte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Size</source>
@@ -3059,7 +3059,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>%1 files</source>
-        <translation type="unfinished">%1 file</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1 folder</source>
@@ -3315,7 +3315,7 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>%1 bytes</source>
         <extracomment>Size of one side of a name clash; %1 is the size with digit grouping.</extracomment>
-        <translation type="unfinished">%1 byte</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 bytes, same size</source>
