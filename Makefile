@@ -11,7 +11,7 @@ QUON_GRAMMARS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: deps configure build test run bench clean format
+.PHONY: deps configure build test run bench clean format translations
 
 deps:
 	@scripts/install-deps
@@ -32,6 +32,10 @@ bench: deps
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUON_BUILD_TESTS=OFF -DQUON_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@bench/run $(BENCH_BUILD) $(BENCH_ONLY)
+
+# Brings every catalogue in translations/ up to date with the sources' texts.
+translations: deps
+	@scripts/update-translations
 
 format:
 	@scripts/check-format --fix

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/Relaunch.h"
 #include "model/program/TabsModel.h"
 #include "model/tab/ProgramShell.h"
 #include "views/window/MainWindowState.h"
@@ -20,6 +21,7 @@ class DelegateShell final : public ProgramShell {
 public:
     bool shouldTerminate() override { return AppDelegate::shouldTerminate(); }
     void quit() override { AppDelegate::quit(); }
+    void relaunch() override { Relaunch::relaunch(); }
 
     KeyWindow keyWindow() override
     {
@@ -82,23 +84,34 @@ void AppDelegate::open(const QStringList& paths)
     bringToFront();
 }
 
-bool AppDelegate::shouldTerminate()
+namespace {
+
+// Whether the program may end now; a pending question ends it once every edit is saved or dropped.
+AppDelegate::QuitOutcome settle(const std::function<void()>& keptOpen)
 {
     if (!adopted)
-        return true;
+        return AppDelegate::QuitOutcome::quitting;
     if (!adopted->mayClose())
-        return false;
+        return AppDelegate::QuitOutcome::refused;
     if (!adopted->hasUnsavedEdits())
-        return true;
-    // Asked about first; the program ends once every edit is saved or dropped.
-    adopted->finishEditing([] { QApplication::quit(); }, [] {});
-    return false;
+        return AppDelegate::QuitOutcome::quitting;
+    adopted->finishEditing([] { QApplication::quit(); }, keptOpen);
+    return AppDelegate::QuitOutcome::pending;
 }
 
-void AppDelegate::quit()
+} // namespace
+
+bool AppDelegate::shouldTerminate()
 {
-    if (shouldTerminate())
+    return settle([] {}) == QuitOutcome::quitting;
+}
+
+AppDelegate::QuitOutcome AppDelegate::quit(const std::function<void()>& keptOpen)
+{
+    const QuitOutcome outcome = settle(keptOpen);
+    if (outcome == QuitOutcome::quitting)
         QApplication::quit();
+    return outcome;
 }
 
 } // namespace quon

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 namespace quon {
 
@@ -25,8 +26,14 @@ public:
     // Whether the program may end now; says why not when it may not. Unsaved
     // preview edits are asked about first, and the program ends when they are settled.
     static bool shouldTerminate();
-    // The quit request: ends the program unless something blocks it.
-    static void quit();
+    enum class QuitOutcome {
+        quitting, // the program ends
+        refused, // something blocks it, and the user was told what
+        pending, // the user is asked about unsaved edits first
+    };
+    // The quit request: ends the program unless something blocks it. `keptOpen`
+    // runs when a pending question ends with the program staying open.
+    static QuitOutcome quit(const std::function<void()>& keptOpen = [] {});
 };
 
 } // namespace quon

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/QuitSignals.h"
 #include "app/QuondeckApp.h"
+#include "app/Relaunch.h"
 #include "app/SingleInstance.h"
 #include "core/base/Allocator.h"
 #include "core/base/FileName.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quondeck"));
     QApplication::setDesktopFileName(QStringLiteral("quondeck"));
     QApplication::setApplicationVersion(QStringLiteral(QUON_VERSION));
+    quon::Relaunch::rememberProgram();
     const QStringList paths = quon::LaunchArguments::paths(argc, argv, workingFolder());
 
     // A later launch only hands its files to the running one, before it touches anything.

@@ -3,11 +3,22 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QWheelEvent>
 #include <QWidget>
 
 namespace quon::test {
+
+// The button of an alert that reads `text`; null when it has none.
+inline QPushButton* buttonTitled(QMessageBox& box, const QString& text)
+{
+    for (QAbstractButton* each : box.buttons())
+        if (each->text() == text)
+            return qobject_cast<QPushButton*>(each);
+    return nullptr;
+}
 
 // Notches of a mouse wheel turned over a scrolling view's viewport with `modifiers`
 // held; each notch is 120 units, positive away from the person.

@@ -11,6 +11,7 @@ class EndingAtOnce final : public ProgramShell {
 public:
     bool shouldTerminate() override { return true; }
     void quit() override { QCoreApplication::quit(); }
+    void relaunch() override { QCoreApplication::quit(); }
     KeyWindow keyWindow() override { return KeyWindow::none; }
     void closeKeyWindow() override { }
 };

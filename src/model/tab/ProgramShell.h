@@ -21,6 +21,8 @@ public:
     virtual bool shouldTerminate() = 0;
     // The quit request: ends the program unless something blocks it.
     virtual void quit() = 0;
+    // Quits as quit() does and, once the program has ended, starts it again.
+    virtual void relaunch() = 0;
     virtual KeyWindow keyWindow() = 0;
     // Closes the window that has the keyboard, as its close button would; nothing when none has.
     virtual void closeKeyWindow() = 0;

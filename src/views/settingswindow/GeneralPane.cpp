@@ -2,6 +2,7 @@
 
 #include "model/program/NumericNameSort.h"
 #include "model/settings/AppSettings.h"
+#include "views/settingswindow/LanguagePicker.h"
 #include "views/settingswindow/SettingsForm.h"
 #include "widgets/SegmentSwitch.h"
 #if QUON_UPDATE_CHECK
@@ -58,6 +59,9 @@ GeneralPane::GeneralPane(AppSettings& settings, Tabs tabs, QWidget* parent) : QW
     //: Section of the General settings pane
     form->section(tr("File operations"))->addRow(m_confirm);
     connect(m_confirm, &QCheckBox::toggled, &m_settings, &AppSettings::setConfirmOperations);
+
+    //: Section of the General settings pane
+    form->section(tr("Language"))->addRow(new LanguagePicker(m_settings.defaults()));
 
 #if QUON_UPDATE_CHECK
     //: Section of the General settings pane

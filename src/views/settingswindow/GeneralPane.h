@@ -12,9 +12,10 @@ class AppModel;
 class AppSettings;
 class SegmentSwitch;
 
-// The General pane: the theme, the order of names with numbers, whether
-// file operations ask first, and the update check at startup. Each control
-// writes its setting as it changes and follows it when something else changes it.
+// The General pane: the theme, the order of names with numbers, whether file
+// operations ask first, the interface language and the update check at
+// startup. Each control writes its setting as it changes and follows the
+// setting when something else changes it.
 class GeneralPane final : public QWidget {
     Q_OBJECT
 

@@ -4,16 +4,19 @@
 #include "PreviewWindowTest.h"
 #include "WindowClicks.h"
 #include "app/QuondeckApp.h"
+#include "app/Relaunch.h"
 #include "model/panel/PanelModel.h"
 #include "model/preview/PreviewEditor.h"
 #include "model/program/TabsModel.h"
 #include "model/settings/AppSettings.h"
 #include "model/settings/UserDefaults.h"
 #include "model/tab/AppModel.h"
+#include "model/tab/ProgramShell.h"
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "support/Shell.h"
+#include "support/ViewInput.h"
 #include "views/filelist/FileListTableView.h"
 #include "views/filelist/PanelFileTable.h"
 #include "views/preview/CopyingPlayerView.h"
@@ -393,14 +396,6 @@ TEST_F(PreviewInTheWindow, AClipPlaysOnItsFirstTryWhenItsFirstFrameIsSlowToConve
 using test::contentsOf;
 using test::shownAlert;
 
-QPushButton* button(QMessageBox& box, const QString& text)
-{
-    for (QAbstractButton* each : box.buttons())
-        if (each->text() == text)
-            return qobject_cast<QPushButton*>(each);
-    return nullptr;
-}
-
 TEST_F(PreviewInTheWindow, TheTextIsEditedInThePaneSavedByItsKeyAndLeavingAsksFirst)
 {
     QTest::keyClick(list(), Qt::Key_F3);
@@ -540,10 +535,19 @@ TEST_F(PreviewInTheWindow, QuittingWithAnUnsavedEditAsksAndCancelKeepsTheProgram
     EXPECT_TRUE(window().isVisible());
     QMessageBox* question = shownAlert(window());
     ASSERT_TRUE(question);
-    button(*question, u"Cancel"_s)->click();
+    test::buttonTitled(*question, u"Cancel"_s)->click();
     test::turnFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(tab().left().preview().editor());
+
+    // A restart asks the same; keeping the edit drops the restart, so a later quit does not reopen the program.
+    ProgramShell::current().relaunch();
+    EXPECT_TRUE(Relaunch::relaunching());
+    question = shownAlert(window());
+    ASSERT_TRUE(question);
+    test::buttonTitled(*question, u"Cancel"_s)->click();
+    EXPECT_TRUE(test::turnedUntil([] { return !Relaunch::relaunching(); }));
+    EXPECT_TRUE(window().isVisible());
     tab().left().preview().endEditing();
 }
 

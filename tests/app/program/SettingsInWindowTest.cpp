@@ -2,7 +2,10 @@
 // the command palette, with real clicks and key presses.
 #include "WindowClicks.h"
 #include "WindowOnFolders.h"
+#include "app/Relaunch.h"
 #include "model/keys/Keymap.h"
+#include "model/language/AppLanguage.h"
+#include "model/ops/OperationCenter.h"
 #include "model/settingswindow/SettingsNavigation.h"
 #include "support/PrintQString.h"
 #include "support/TempDir.h"
@@ -11,12 +14,15 @@
 #include "views/settingswindow/KeyCap.h"
 #include "views/settingswindow/KeyboardPane.h"
 #include "views/settingswindow/KeyboardRow.h"
+#include "views/settingswindow/LanguagePicker.h"
 #include "views/settingswindow/ListFontPane.h"
 #include "views/settingswindow/PreferencesView.h"
 #include "views/settingswindow/SettingsWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -168,6 +174,39 @@ TEST_F(SettingsInWindowTest, AKeyRecordedInTheKeyboardPaneWorksInTheWindowAtOnce
     EXPECT_EQ(app->tabs().tabs().size(), 1);
     QTest::keyClick(focus, Qt::Key_F9);
     EXPECT_TRUE(test::turnedUntil([this] { return app->tabs().tabs().size() == 2; }));
+}
+
+// The restart goes through the quit path: while a copy runs that quit is refused,
+// and the restart is dropped with it, so a later ordinary quit does not reopen the program.
+TEST_F(SettingsInWindowTest, RestartNowWhileACopyRunsIsRefusedAndDropped)
+{
+    QWidget* focus = focusInMainWindow();
+    ASSERT_TRUE(focus);
+    SettingsNavigation::shared().setTab(u"general"_s);
+    QTest::keyClick(focus, Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow* settings = shownSettings();
+    ASSERT_TRUE(settings);
+    auto* picker = settings->findChild<LanguagePicker*>();
+    ASSERT_TRUE(picker && picker->isVisible());
+    const auto copy = OperationCenter::shared().start(u"Copying"_s, dir.path());
+
+    // From "Same as the system" past the separator to the first language.
+    QTest::keyClick(&picker->picker(), Qt::Key_Down);
+    EXPECT_EQ(AppLanguage::chosen(UserDefaults::standard()), u"de"_s);
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(test::turnedUntil([&] { return (question = picker->restartQuestion()) && question->isVisible(); }));
+    QTest::keyClick(question, Qt::Key_Return);
+    EXPECT_FALSE(Relaunch::relaunching());
+
+    QMessageBox* refusal = nullptr;
+    ASSERT_TRUE(test::turnedUntil([&] {
+        refusal = app->window().findChild<QMessageBox*>();
+        return refusal && refusal->isVisible();
+    }));
+    EXPECT_EQ(refusal->text(), u"Quondeck can't close yet"_s);
+    QTest::keyClick(refusal, Qt::Key_Return);
+    OperationCenter::shared().finish(copy);
+    AppLanguage::choose(QString(), UserDefaults::standard());
 }
 
 } // namespace

@@ -18,6 +18,7 @@ public:
 
     bool shouldTerminate() override { return true; }
     void quit() override { }
+    void relaunch() override { }
     KeyWindow keyWindow() override { return m_key; }
     void closeKeyWindow() override { ++closed; }
 

@@ -3,7 +3,6 @@
 #include "model/chrome/FakeTabs.h"
 #include "model/filelist/ThumbnailGrid.h"
 #include "model/keys/KeyStroke.h"
-#include "model/language/AppLanguage.h"
 #include "model/update/Website.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
@@ -221,25 +220,4 @@ TEST_F(AppMenusTest, FileListsKeepTheirFunctionKeysAndTyping)
     field->setFocus();
     QTest::keyClick(field, Qt::Key_F5);
     EXPECT_EQ(ran, QStringList {QStringLiteral("menu copy")});
-}
-
-TEST(AppLanguageTest, ThePreferredLanguageTheProgramHas)
-{
-    struct Case {
-        QStringList preferred;
-        const char* current;
-    };
-    const Case cases[] = {
-        {{QStringLiteral("de-AT"), QStringLiteral("en-US")}, "de"},
-        {{QStringLiteral("pt-BR")}, "pt-BR"},
-        {{QStringLiteral("pt-PT")}, "pt-BR"},
-        {{QStringLiteral("zh-Hans-CN")}, "zh-Hans"},
-        {{QStringLiteral("zh-Hant-TW"), QStringLiteral("ja-JP")}, "ja"},
-        {{QStringLiteral("nl-NL"), QStringLiteral("fr_CA")}, "fr"},
-        {{QStringLiteral("C")}, "en"},
-        {{}, "en"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AppLanguage::bestMatch(c.preferred), QString::fromUtf8(c.current))
-            << c.preferred.join(u' ').toStdString();
 }

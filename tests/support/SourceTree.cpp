@@ -1,0 +1,10 @@
+#include "support/SourceTree.h"
+
+namespace quon::test {
+
+QString sourceTreeFile(const QString& relative)
+{
+    return QStringLiteral(QUON_SOURCE_DIR "/") + relative;
+}
+
+} // namespace quon::test

@@ -1,0 +1,4683 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Activity</name>
+    <message>
+        <source>Connecting to %1…</source>
+        <extracomment>Busy banner while a host is being reached; %1 is the host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <extracomment>Busy banner while a folder is read; %1 is the folder&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 on %2…</source>
+        <extracomment>Busy banner while a remote folder is read; %1 is the folder&apos;s name, %2 the host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extracting %1…</source>
+        <extracomment>Busy banner while an archive member is unpacked for the preview; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 from %2…</source>
+        <extracomment>Busy banner while a remote file is fetched for the preview; %1 is its name, %2 the host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ActivityBanner</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the busy banner that stops the work it shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>Seconds a busy banner has been shown, as in &quot;7 s&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppMode</name>
+    <message>
+        <source>New Files Tab</source>
+        <extracomment>Menu item that opens a new tab showing two file panels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New SQL Tab</source>
+        <extracomment>Menu item that opens a new tab with the SQL client</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Terminal Tab</source>
+        <extracomment>Menu item that opens a new tab with a terminal</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a Files tab</source>
+        <extracomment>Menu item that shows the next Files tab, or opens one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a SQL tab</source>
+        <extracomment>Menu item that shows the next SQL tab, or opens one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a Terminal tab</source>
+        <extracomment>Menu item that shows the next Terminal tab, or opens one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <extracomment>A kind of tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <extracomment>A kind of tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppSettings</name>
+    <message>
+        <source>Follow system</source>
+        <extracomment>Theme setting</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <extracomment>Theme setting</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <extracomment>Theme setting</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Petrol</source>
+        <extracomment>Colour preset: a dark blue-green</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left List</source>
+        <extracomment>Settings › Colours: a pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right List</source>
+        <extracomment>Settings › Colours: a pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Preview</source>
+        <extracomment>Settings › Colours: a pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Preview</source>
+        <extracomment>Settings › Colours: a pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Databases and Tables</source>
+        <extracomment>Settings › Colours: the SQL tab&apos;s navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <extracomment>Settings › Colours: the SQL tab&apos;s rows and output</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL Editor</source>
+        <extracomment>Settings › Colours: a pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wine</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mint</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lavender</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <extracomment>Colour preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveExtraction</name>
+    <message>
+        <source>it is inside “%1”, which was not extracted</source>
+        <extracomment>Why an archive entry was not extracted; %1 is the folder above it inside the archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sockets are not extracted</source>
+        <extracomment>Why an archive entry was not extracted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>devices are not extracted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file or link of that name is in the way</source>
+        <extracomment>Why an archive folder was not extracted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ColoursPane</name>
+    <message>
+        <source>%1: background %2, text %3</source>
+        <extracomment>Tooltip of a terminal colour preset: %1 its name, %2 and %3 colours such as #0B0073.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyField</name>
+    <message>
+        <source>Copy Path</source>
+        <extracomment>Context menu item: the chosen items&apos; paths go to the clipboard</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy File Name</source>
+        <extracomment>Context menu item: the chosen items&apos; names go to the clipboard</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy File Size</source>
+        <extracomment>Context menu item: the chosen items&apos; sizes in bytes go to the clipboard</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy File Modification Date</source>
+        <extracomment>Context menu item: the chosen items&apos; modification dates go to the clipboard</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DataTree</name>
+    <message>
+        <source>… (nested deeper than 200 levels)</source>
+        <extracomment>A data tree row standing for what is nested too deep to show.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… (the rest is not shown: the file is too large)</source>
+        <extracomment>A data tree row ending a list that is cut short because the file is too large to show whole.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileInfoPane</name>
+    <message>
+        <source>Kind</source>
+        <extracomment>File information pane: row label, the file&apos;s type</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>File information pane: the exact size; %1 is the number of bytes with the locale&apos;s grouping</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>File information pane: the short size (%1) followed by the exact one (%2)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>File information pane: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <extracomment>File information pane: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <extracomment>File information pane: row label, the file&apos;s birth time</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <extracomment>File information pane: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <extracomment>File information pane: row label, the owner and the group</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link target</source>
+        <extracomment>File information pane: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileOpener</name>
+    <message>
+        <source>“%1” is not an application that can be started.</source>
+        <extracomment>%1 is the editor&apos;s desktop file, chosen in the settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start “%1”: %2</source>
+        <extracomment>%1 is the editor&apos;s desktop file, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open “%1”: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the system&apos;s reason (such as &quot;no application is registered&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <extracomment>%1 is a web address, %2 the system&apos;s reason (such as &quot;Operation not supported&quot; when there is no browser)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start “%1”.</source>
+        <extracomment>%1 is the editor program chosen in the settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSearchError</name>
+    <message>
+        <source>Invalid regular expression: %1</source>
+        <extracomment>Find Files: the name pattern does not compile. %1 is the engine&apos;s own description.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex bytes are pairs of digits 0–9 and A–F, spaces allowed.</source>
+        <extracomment>Find Files: the content in hex mode is not a byte sequence.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileSearchQuery</name>
+    <message>
+        <source>containing bytes %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>containing “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every file</source>
+        <extracomment>Find Files summary of a search without name or content.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HexEditing</name>
+    <message>
+        <source>Typing</source>
+        <extracomment>Undo action name: bytes typed in the hex editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageInfo</name>
+    <message>
+        <source>Path</source>
+        <extracomment>Image information: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <extracomment>Image information: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <extracomment>Image information: row label, the file&apos;s type</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>Image information: the size row&apos;s value; %1 is the number of bytes with the locale&apos;s grouping</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Image information: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <extracomment>Image information: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <extracomment>Image information: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Image information: section title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>Image information: row label, the picture&apos;s format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <extracomment>Image information: row label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <extracomment>Image information: section title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImageMetadata</name>
+    <message>
+        <source>%1 bytes of data</source>
+        <extracomment>Image information: a value that is raw bytes; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImagePreset</name>
+    <message>
+        <source>original size</source>
+        <extracomment>Image preset summary: the picture keeps its size</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <extracomment>Image preset summary: a side of the size box that follows the picture&apos;s proportions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <extracomment>Image preset summary; %1 is the compression quality (1 to 100)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchRequest</name>
+    <message>
+        <source>Run “%1”?</source>
+        <extracomment>Title of the question before opening a program; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %1 programs?</source>
+        <extracomment>Title of the question before opening programs; %1 is how many.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening these runs them as programs with your rights. Run them only if you trust where they come from.</source>
+        <extracomment>Warning before opening programs or desktop launchers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <extracomment>Button confirming that programs are run.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListFontPane</name>
+    <message>
+        <source>Not installed — falling back to the system monospace face</source>
+        <extracomment>The List Font pane&apos;s sample line when the chosen font is not installed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuPreview</name>
+    <message>
+        <source>Default App</source>
+        <extracomment>The Open With previews&apos; entry when the default application is not known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Default)</source>
+        <extracomment>The Open With previews&apos; entry for the default application; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenWith</name>
+    <message>
+        <source>Open with the Default App</source>
+        <extracomment>Context menu item on files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a Copy with the Default App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <extracomment>Submenu of the file context menu: the applications and editors to open the files with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Browser</source>
+        <extracomment>Submenu of the file context menu: the web browsers to open the files with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default App</source>
+        <extracomment>The default application&apos;s item when the desktop names none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default App, on a Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Default)</source>
+        <extracomment>%1 is the application the desktop opens the file with</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Default, on a Copy)</source>
+        <extracomment>%1 is the application the desktop opens the file with; a copy of it is opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Verb: opening remote or archived files, asked before copying them here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <extracomment>Verb: editing remote or archived files, asked before copying them here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OverwritePolicy</name>
+    <message>
+        <source>Waiting on you: %1</source>
+        <extracomment>Shown as the current item of an operation while an overwrite question waits; %1 is the file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PDFPreset</name>
+    <message>
+        <source>quality %1</source>
+        <extracomment>PDF preset summary; %1 is the JPEG quality (1 to 100)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEGs kept</source>
+        <extracomment>PDF preset summary: JPEG images in the document are not compressed again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <extracomment>PDF preset summary: the document is converted to grey</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaneColourMenu</name>
+    <message>
+        <source>Background Colour</source>
+        <extracomment>Right-click submenu over a pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <extracomment>Background colour: the theme&apos;s own</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <extracomment>Background colour: pick any in the colour panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelListing</name>
+    <message>
+        <source>Cannot open %1 here.</source>
+        <extracomment>A panel was asked to list a kind of place this build cannot open; %1 is the place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PanelMenus</name>
+    <message>
+        <source>No Presets</source>
+        <extracomment>Context menu item: the submenu has no presets to offer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in Preview</source>
+        <extracomment>Context menu item on files: the preview pane shows the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show as Hex</source>
+        <extracomment>Context menu item on files: the preview pane shows the file&apos;s bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Previewing in the Other Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview in the Other Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n Items to the Other Panel</source>
+        <extracomment>Context menu item on files; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copy Item to the Other Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to the Other Panel</source>
+        <extracomment>Context menu item on files; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Item to the Other Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n Items to Trash</source>
+        <extracomment>Context menu item on files; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Move Item to Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Items</source>
+        <extracomment>Context menu item on files where there is no Trash; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Items Permanently</source>
+        <extracomment>Context menu item on files; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete Item Permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>Context menu item on a file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <extracomment>Context menu item on files: the desktop&apos;s file manager shows them selected
+----------
+Context menu item on a list&apos;s empty space: the desktop&apos;s file manager opens this folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <extracomment>Context menu item on files: the desktop&apos;s properties window for them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Quick Access…</source>
+        <extracomment>Context menu item on a file or folder: opens the sheet that adds it to the Quick Access places</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in System Terminal</source>
+        <extracomment>Context menu item on a list&apos;s empty space: the desktop&apos;s terminal application in this folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open in Terminal Tab</source>
+        <extracomment>Context menu item on a list&apos;s empty space: a new terminal tab in this folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the Left Panel&apos;s Location</source>
+        <extracomment>Context menu item on a list&apos;s empty space: this panel goes where the other one is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the Right Panel&apos;s Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the Left Panel Here</source>
+        <extracomment>Context menu item on a list&apos;s empty space: the other panel comes to this one&apos;s folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the Right Panel Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Preview Pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Preview Pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <extracomment>Context menu item on a list&apos;s empty space: the panel leaves its host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to SFTP Host…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Quondeck</source>
+        <extracomment>Context menu item that ends the program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View as List</source>
+        <extracomment>Context menu item: the panel shows its items as a list with columns</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View as Thumbnails</source>
+        <extracomment>Context menu item: the panel shows its items as a grid of thumbnails</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Folder</source>
+        <extracomment>Context menu item: the folder itself goes on the clipboard</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n Files</source>
+        <extracomment>Context menu item: the files themselves go on the clipboard; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n Folders</source>
+        <extracomment>Context menu item: the folders themselves go on the clipboard; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy %n Items</source>
+        <extracomment>Context menu item: files and folders themselves go on the clipboard; %n is how many</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add to RAR Archive…</source>
+        <extracomment>Context menu item on files: opens the sheet that makes a RAR archive of them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to</source>
+        <extracomment>Context menu submenu of image conversion presets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick Not Found (apt install imagemagick)</source>
+        <extracomment>Disabled context menu item; &quot;apt install imagemagick&quot; is a command and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress PDF</source>
+        <extracomment>Context menu submenu of PDF compression presets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript Not Found (apt install ghostscript)</source>
+        <extracomment>Disabled context menu item; &quot;apt install ghostscript&quot; is a command and stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eject “%1”</source>
+        <extracomment>Context menu item; %1 is the volume&apos;s folder name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Eject %n Volumes</source>
+        <extracomment>Context menu item; %n is how many volumes</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PendingOperation</name>
+    <message>
+        <source>Copy?</source>
+        <extracomment>Title of the question before a copy.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move?</source>
+        <extracomment>Title of the question before a move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash?</source>
+        <extracomment>Title of the question before moving items to the Trash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Permanently?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Button confirming a copy</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>Button confirming a move</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <extracomment>Button confirming a move to the Trash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1 to %2</source>
+        <extracomment>Question before a copy; %1 is the item or count, %2 the destination.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <extracomment>Question before a move; %1 is the item or count, %2 the destination.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 goes to the Trash.</source>
+        <extracomment>Question before moving to the Trash; %1 is the item or count (&quot;2 items&quot;), which the verb agrees with.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 will be deleted without going through the Trash. This cannot be undone.</source>
+        <extracomment>Warning before deleting local items; %1 is the item or count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. This cannot be undone.</source>
+        <extracomment>Warning before deleting remote items; %1 is the item or count, %2 the host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will be deleted from %2. This cannot be undone.</source>
+        <comment>from an archive</comment>
+        <extracomment>Warning before deleting items inside an archive; %1 is the item or count, %2 the archive&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <extracomment>Number of items a question is about.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCopy</name>
+    <message>
+        <source>Copy Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Video File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Audio File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewTextView</name>
+    <message>
+        <source>Select All</source>
+        <extracomment>Context menu entry of the text preview that selects the whole text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreviewZoomGesture</name>
+    <message>
+        <source>%1 + wheel</source>
+        <extracomment>Zoom by turning the mouse wheel while holding a key (%1, such as &quot;Ctrl&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuondeckApp</name>
+    <message>
+        <source>Quondeck can&apos;t keep its state</source>
+        <extracomment>Title of the warning shown at start when the program&apos;s own folder cannot be made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made: %2. Folder sizes and other state are not kept.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck can&apos;t save its settings</source>
+        <extracomment>Title of the warning shown at start when the settings file is damaged and cannot be kept aside.
+----------
+Title of the warning shown when a settings change cannot be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read in full, and it could not be kept aside: %2. The settings that could be read are used; the file is left as it is, and changes are not saved until the next start.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: %2. Changes last until Quondeck quits, and each new change tries to save them again.</source>
+        <extracomment>%1 is the settings file, %2 the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RarArchiver</name>
+    <message>
+        <source>Store</source>
+        <extracomment>RAR compression level 0: no compression</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <extracomment>RAR compression level</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <extracomment>RAR compression level</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <extracomment>RAR compression level</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <extracomment>RAR compression level</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>RAR compression level</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RarDestination</name>
+    <message>
+        <source>No such directory: %1</source>
+        <extracomment>Problem line of the RAR sheet; %1 is the folder exactly as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a usable name: %1</source>
+        <extracomment>Problem line of the RAR sheet; %1 is the name as typed, trimmed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something named %1 is already there.</source>
+        <extracomment>Problem line of the RAR sheet; %1 is the archive&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RarRequest</name>
+    <message>
+        <source>Add %1 to a RAR archive</source>
+        <extracomment>Headline of the RAR sheet; %1 is the item&apos;s name.
+----------
+Headline of the RAR sheet; %1 counts the folders.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 (%2 bytes) to a RAR archive</source>
+        <extracomment>Headline of the RAR sheet; %1 counts the items, %2 is the files&apos; size in bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RawFileView</name>
+    <message>
+        <source>… truncated at %1 bytes</source>
+        <extracomment>Ends a preview that shows only the start of a file; %1 is the number of bytes shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SFTPConnections</name>
+    <message>
+        <source>sudo · root on this computer</source>
+        <extracomment>The host named in password questions of root mode, which runs through sudo on this computer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SFTPSession</name>
+    <message>
+        <source>Could not start %1.</source>
+        <extracomment>%1 is the path of the program that should have carried the connection.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ended after %1 of its %2 bytes.</source>
+        <extracomment>A download ended early; %1 is the bytes read, %2 the file&apos;s size as the host gave it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLError</name>
+    <message>
+        <source>%1 asks for the password itself, but its certificate was not checked: the password could reach someone in between. Nothing was sent. Connect from the list to decide, or set TLS to “Required, certificate verified”.</source>
+        <extracomment>A login stopped before the password went out; %1 is the database server&apos;s host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not offer encryption, so the password would travel unprotected. Nothing was sent. Connect from the list to decide, or set TLS to Off for this connection.</source>
+        <extracomment>A login stopped before the password went out; %1 is the database server&apos;s host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLLogEntry</name>
+    <message>
+        <source>Browse</source>
+        <extracomment>Kind of a statement in the query history: reading a table&apos;s rows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <extracomment>Kind of a statement in the query history: an edit, deletion or drop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <extracomment>Kind of a statement in the query history: typed in the SQL editor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog</source>
+        <extracomment>Kind of a statement in the query history: listing databases, tables or columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Outcome of a statement in the query history that gave nothing to count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <extracomment>Outcome of a query in the query history.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <extracomment>Outcome of a query in the query history; %1 is the number of rows, 0 too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 row affected</source>
+        <extracomment>Outcome of a changing statement in the query history.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 rows affected</source>
+        <extracomment>Outcome of a changing statement in the query history; %1 is the number of rows, 0 too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLScriptFile</name>
+    <message>
+        <source>%1 is not a file; the SQL editor opens files only.</source>
+        <extracomment>Why the SQL editor does not open an item; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLValue</name>
+    <message>
+        <source>&lt;%1 bytes&gt;</source>
+        <extracomment>A binary cell of a query result; %1 is its byte count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLiteBrowser</name>
+    <message>
+        <source>&lt;BLOB %1 bytes&gt;</source>
+        <extracomment>A binary cell in a database table; %1 is its size, e.g. 1,234.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The query took too long and was stopped.</source>
+        <extracomment>A database query ran past its time limit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A value is larger than the %1 a preview reads.</source>
+        <extracomment>A database value over the preview&apos;s size limit; %1 is the limit, as 64 MiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The query needed too much memory and was stopped.</source>
+        <extracomment>A database query needed more memory than a preview may use.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no rowid to write by.</source>
+        <extracomment>%1 is a database table&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is open read-only.</source>
+        <extracomment>Shown when a cell edit reaches a database opened only for reading.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchTitle</name>
+    <message>
+        <source>%1 in %2 — %3 found, searching…</source>
+        <extracomment>Header of a running search: %1 what is searched for, %2 the folder, %3 the number found so far.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2 — %3 found</source>
+        <extracomment>Header of a finished search: %1 what was searched for, %2 the folder, %3 the number found.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetLayout</name>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Closes a sheet without doing what it asks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StateFolder</name>
+    <message>
+        <source>The folder for the program&apos;s state “%1” cannot be made: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLSMode</name>
+    <message>
+        <source>Off</source>
+        <extracomment>Encryption of a database connection: none.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When offered</source>
+        <extracomment>Encryption of a database connection: used when the server offers it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <extracomment>Encryption of a database connection: required, the certificate not checked.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required, certificate verified</source>
+        <extracomment>Encryption of a database connection: required, with a certificate valid for the host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabAlerts</name>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of a confirmation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <extracomment>Title of the alert that reports a failed file operation</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button that closes the failure alert</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — copy to this computer first?</source>
+        <extracomment>Title of the question before remote or archived items are copied here; %1 is the verb (&quot;Open&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy and %1</source>
+        <extracomment>Button: copy the remote file locally, then open/run it; the argument is the verb</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TabDiff</name>
+    <message>
+        <source>Diff</source>
+        <extracomment>Verb: comparing files, asked before copying them here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextSearch</name>
+    <message>
+        <source>Invalid regular expression</source>
+        <extracomment>Shown in the preview&apos;s find bar when the typed regular expression does not compile.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular expression too complex for this text</source>
+        <extracomment>Shown in the preview&apos;s find bar when the regular expression backtracks too much on this text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferDestination</name>
+    <message>
+        <source>Destination must be an existing directory.</source>
+        <extracomment>Problem under the copy/move destination field when several items meet a name or a non-folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing file name in destination.</source>
+        <extracomment>Problem under the copy/move destination field when the typed place is a root.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent directory does not exist: %1</source>
+        <extracomment>Problem under the copy/move destination field; %1 is the missing folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a place: %1</source>
+        <extracomment>Problem under the copy/move destination field; %1 is the typed text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a usable name: %1</source>
+        <extracomment>Problem under the copy/move destination field; %1 is the typed name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferPlan</name>
+    <message>
+        <source>Moving %1</source>
+        <extracomment>Operation title; %1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>Operation title; %1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving %1 items</source>
+        <extracomment>Operation title; %1 is the number of items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 items</source>
+        <extracomment>Operation title; %1 is the number of items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferRequest</name>
+    <message>
+        <source>Move %1</source>
+        <extracomment>Headline of the move sheet; %1 names the item or counts the items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <extracomment>Headline of the copy sheet; %1 names the item or counts the items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 (%2 bytes)</source>
+        <extracomment>Headline of the move sheet; %1 counts the items, %2 is their size in bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1 (%2 bytes)</source>
+        <extracomment>Headline of the copy sheet; %1 counts the items, %2 is their size in bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>The check tells the website this version and the app&apos;s language — nothing else.</source>
+        <extracomment>Says what the update check sends; in the settings and the About window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VolumeError</name>
+    <message>
+        <source>%1 is not a volume that can be ejected.</source>
+        <extracomment>%1 is a folder path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to unmount %1 was found (udisksctl or umount).</source>
+        <extracomment>%1 is the mount path of a volume; udisksctl and umount are programs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume at %1 could not be unmounted.</source>
+        <extracomment>%1 is the mount path of a volume</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Quondeck is running but does not answer; the files were not opened.
+</source>
+        <extracomment>Printed by a later launch when the running program holds its socket but never replies.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins two parts of a list, as in &quot;2 files and 1 folder&quot;; %1 is the text so far, %2 the next part.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files over %1 can&apos;t be edited in the preview.</source>
+        <extracomment>Why a file can&apos;t be edited in the preview; %1 is the largest size, like &quot;32.0 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the text can&apos;t be written as %1, the file&apos;s encoding.</source>
+        <extracomment>Why an edit can&apos;t be saved; %1 is the file&apos;s encoding, &quot;UTF-8&quot; or &quot;Latin-1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A line of more than %1 characters can&apos;t be edited as text here; HEX can edit it.</source>
+        <extracomment>Why a file can&apos;t be edited as text; %1 is the longest line allowed, in characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer reads as UTF-8; HEX can edit it.</source>
+        <extracomment>Why an edited file can&apos;t be read again as text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a regular file can be edited in the preview.</source>
+        <extracomment>Why an item can&apos;t be edited in the preview: it is a folder, a device or a pipe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::AppMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Tab</source>
+        <extracomment>Menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tab</source>
+        <extracomment>Menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Quondeck</source>
+        <extracomment>Menu item that ends the program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <extracomment>Menu title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <extracomment>Menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <extracomment>Menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <extracomment>Menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <extracomment>Menu item that opens the settings window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <extracomment>Menu title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Next Tab</source>
+        <extracomment>Menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Previous Tab</source>
+        <extracomment>Menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Commands</source>
+        <extracomment>Menu title: the commands of the selected tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck Help</source>
+        <extracomment>Help menu item: the program&apos;s documentation on its website</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequently Asked Questions</source>
+        <extracomment>Help menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy and Warranty</source>
+        <extracomment>Help menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck Website</source>
+        <extracomment>Help menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <extracomment>Help menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Quondeck</source>
+        <extracomment>Help menu item</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::AppModel</name>
+    <message>
+        <source>Open the archive</source>
+        <extracomment>Verb: opening an archive that lies on a host or inside another archive, asked before copying it here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy into an archive.</source>
+        <extracomment>A copy refused because the other panel shows the inside of an archive.
+----------
+A copy or move whose destination lies inside an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move operations on archives are not supported yet.</source>
+        <extracomment>A move refused because an archive is involved.
+----------
+A move out of an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete files inside archives.</source>
+        <extracomment>A deletion refused because the panel shows the inside of an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create folders inside archives.</source>
+        <extracomment>New folder refused inside an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Verb: opening remote or archived files, asked before copying them here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot drop into an archive.</source>
+        <extracomment>Files dropped onto the inside of an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>temporary folder</source>
+        <extracomment>Where a local copy of remote or archived items goes, as the operations window shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating %1…</source>
+        <extracomment>Busy banner of a panel; %1 is the new folder&apos;s name as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot rename entries inside archives.</source>
+        <extracomment>A rename refused inside an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renaming %1…</source>
+        <extracomment>Busy banner of a panel; %1 is the item&apos;s current name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting %1</source>
+        <extracomment>Operation title; %1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting %1 items</source>
+        <extracomment>Operation title; %1 is the number of items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving to Trash %1</source>
+        <extracomment>Operation title; %1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving to Trash %1 items</source>
+        <extracomment>Operation title; %1 is the number of items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ArchiveDeletion</name>
+    <message>
+        <source>Delete inside one archive at a time.</source>
+        <extracomment>A deletion refused because the items lie in several archives, or some in none.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete inside a copy: the change would not reach %1.</source>
+        <extracomment>%1 is where the archive shown from a local copy came from.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting %1</source>
+        <extracomment>Operation title; %1 is the entry&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting %1 items</source>
+        <extracomment>Operation title; %1 is the number of entries.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ArchiveError</name>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <extracomment>An archive could not be opened. %1 is the archive&apos;s file name, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the archive: %1</source>
+        <extracomment>%1 is a path inside an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <extracomment>An archive could not be read. %1 is the archive&apos;s file name, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraction stopped: “%1” would be written through the link “%2”, outside the destination folder. The archive may have been made to do that.</source>
+        <extracomment>%1 is a path inside an archive, %2 a symbolic link inside the destination folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files from an archive aren’t extracted to “%1”. For safety, Quondeck extracts only into folders inside your home folder, and never into %2. Extract them into a folder in your home first, then copy them from there.</source>
+        <extracomment>%1 is the refused destination folder; %2 lists the folders of the home that are refused always, as &quot;~/.ssh, ~/.gnupg and ~/.config/autostart&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraction stopped: “%1” is a hard link to “%2”, which this extraction did not write. The archive may have been made to do that.</source>
+        <extracomment>%1 is a path inside an archive, %2 the path its hard link names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <extracomment>Reason an archive could not be opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged archive</source>
+        <extracomment>Reason an archive could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an entry holds more data than its header declares</source>
+        <extracomment>Reason an archive could not be read: an entry holds more data than its header says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::AskpassSheet</name>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Askpass sheet: the one button of a notice from ssh, which closes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Askpass sheet: button that answers nothing; ssh, sudo or git then stops asking.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust and Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Askpass sheet: button that sends what was typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown host</source>
+        <extracomment>Askpass sheet title for a host key that is not yet trusted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git asks</source>
+        <extracomment>Askpass sheet title when git asks for a user name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sudo asks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ssh asks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust this key and connect? It is added to ~/.ssh/known_hosts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ClipboardCopy</name>
+    <message>
+        <source>Copying %1 to the clipboard…</source>
+        <extracomment>Busy banner while a file goes to the clipboard; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %n items to the clipboard…</source>
+        <extracomment>Busy banner while files go to the clipboard; %n is how many.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quon::CloseAlert</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the alert that says why the program cannot quit yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The confirming button of a question before closing a tab or pane in which work runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The cancelling button of that question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ColoursPane</name>
+    <message>
+        <source>Files</source>
+        <extracomment>Section of the Colours settings pane: the file lists and previews</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <extracomment>Section of the Colours settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <extracomment>Label of the terminal colour presets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <extracomment>Label of the terminal&apos;s background colour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <extracomment>Label of the terminal&apos;s text colour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset, or a colour of your own — also from a right-click on the pane, under Background Colour. The light and the dark theme each keep their own: these are the current theme&apos;s. Every tab changes at once; the text turns dark or light with the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Button that clears the current theme&apos;s pane and terminal colours</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <extracomment>The pane colour menu&apos;s entry for the theme&apos;s own background</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <extracomment>The pane colour menu&apos;s entry for a colour that is no preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::CommandPalette</name>
+    <message>
+        <source>Commands</source>
+        <extracomment>Title of the command palette&apos;s window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type to filter…</source>
+        <extracomment>Placeholder of the command palette&apos;s filter field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ConnectSheet</name>
+    <message>
+        <source>recent</source>
+        <extracomment>Connect sheet: marks a host in the list that was connected before.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to SFTP Host</source>
+        <extracomment>Connect sheet title</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses ssh as your terminal does: your keys, the agent and ~/.ssh/config. A password, a key&apos;s passphrase or a new host key is asked for here.</source>
+        <extracomment>Connect sheet: how the connection is made</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user@host:port/path</source>
+        <extracomment>Connect sheet: placeholder of the address field; the parts stay in English order</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Connect sheet: closes it without connecting</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <extracomment>Connect sheet: opens the host in the active panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ConversionBatches</name>
+    <message>
+        <source>ImageMagick was not found. Install it with apt install imagemagick.</source>
+        <extracomment>&quot;apt install imagemagick&quot; is a command and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting %1 to %2</source>
+        <extracomment>Operation title; %1 is the picture&apos;s file name, %2 the format, such as JPG.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting %1 pictures to %2</source>
+        <extracomment>Operation title; %1 is the number of pictures, %2 the format, such as JPG.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript was not found. Install it with apt install ghostscript.</source>
+        <extracomment>&quot;apt install ghostscript&quot; is a command and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing %1 — %2</source>
+        <extracomment>Operation title; %1 is the document&apos;s file name, %2 the preset&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing %1 PDFs — %2</source>
+        <extracomment>Operation title; %1 is the number of documents, %2 the preset&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::DataTreeModel</name>
+    <message numerus="yes">
+        <source>%Ln keys</source>
+        <extracomment>Data tree: an object&apos;s size</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <extracomment>Data tree: an array&apos;s size</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quon::DataTreeView</name>
+    <message>
+        <source>Nothing in this file reads as %1.</source>
+        <extracomment>The data tree&apos;s one row when a file gives no tree; %1 is the format, as JSON.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::DatabaseToolControls</name>
+    <message>
+        <source>Inside an archive or on a host the database is a copy and can&apos;t be edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to read-only</source>
+        <extracomment>Preview tool bar: ends editing a SQLite file&apos;s cells</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit cells: double-click one, Return writes it to the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::DesktopActions</name>
+    <message>
+        <source>No file manager on this desktop answers (org.freedesktop.FileManager1).</source>
+        <extracomment>Alert text when no program on the desktop takes file-manager requests.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file manager did not answer.</source>
+        <extracomment>Alert text when the desktop&apos;s file manager gave no answer in time.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::DiffSession</name>
+    <message>
+        <source>Diff: </source>
+        <extracomment>Title of a diff window of two files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff (recursive): </source>
+        <extracomment>Title of a diff window of two folders compared every level down.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff (not recursive): </source>
+        <extracomment>Title of a diff window of two folders compared on their first level.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running diff…</source>
+        <extracomment>Status of a diff window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>Status of a diff window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Truncated at %1 bytes</source>
+        <extracomment>Status of a diff window: %1 is the byte limit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identical</source>
+        <extracomment>Status of a diff window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diff exited with %1</source>
+        <extracomment>Status of a diff window: %1 is diff&apos;s exit status.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Different</source>
+        <extracomment>Status of a diff window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <extracomment>A diff window&apos;s text when two folders hold the same.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::DiffWindow</name>
+    <message>
+        <source>Smaller text (%1)</source>
+        <extracomment>Tooltip of a diff window&apos;s button; %1 is how the wheel zooms, such as &quot;Ctrl + wheel&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger text (%1)</source>
+        <extracomment>Tooltip of a diff window&apos;s button; %1 is how the wheel zooms, such as &quot;Ctrl + wheel&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text size of the list (%1)</source>
+        <extracomment>Tooltip of a diff window&apos;s button; %1 is the key that resets the size, such as &quot;Ctrl+Alt+0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::EditAlerts</name>
+    <message>
+        <source>&quot;%1&quot; was changed by someone else.</source>
+        <extracomment>Question when the edited file changed on disk; %1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the question about a file changed on disk: keep editing.
+----------
+Button of the question about unsaved changes: editing goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <extracomment>Button of the question about a file changed on disk: write over the other changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button of the question about a file changed on disk: drop the edit and read the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <extracomment>Question before unsaved changes in the preview are left; %1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview has changes that aren&apos;t saved. Without saving they are lost.</source>
+        <extracomment>Informative text of that question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button of the question about unsaved changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <extracomment>Button of the question about unsaved changes: the changes are dropped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It changed since the preview read it. Saving now replaces those changes with yours; reloading drops yours and shows the file as it is.</source>
+        <extracomment>Informative text of the question when the edited file changed on disk.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be checked for changes since the preview read it. Saving now may replace changes made by someone else; reloading drops yours and shows the file as it is.</source>
+        <extracomment>Informative text of the question before saving a file on a host whose version could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::EditToolControls</name>
+    <message>
+        <source>Stop editing</source>
+        <extracomment>Preview tool bar: the edit button while the preview is being edited</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the file here</source>
+        <extracomment>Preview tool bar: the edit button while the preview is read-only</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>INS</source>
+        <extracomment>Hex editor: typing inserts bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OVR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typing inserts bytes; click to overwrite them instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typing overwrites bytes; click to insert them instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Preview tool bar: the save button&apos;s help; the key follows in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on disk by someone else since it was read. Click to drop your changes and read it again; saving asks first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ErrorText</name>
+    <message>
+        <source>Quondeck can&apos;t rewrite %1 archives, so it can&apos;t delete inside them.</source>
+        <extracomment>%1 is an archive format&apos;s name, such as ZIP or RAR.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rar couldn&apos;t delete: %1</source>
+        <extracomment>%1 is the rar tool&apos;s output, or &quot;exit status&quot; and a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has * or ? in its name, which rar reads as a pattern, and deleting it would also delete “%2”. Nothing was deleted.</source>
+        <extracomment>%1 is an entry name with * or ?, %2 another entry rar would delete with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting inside a RAR archive needs RARLAB&apos;s rar command-line tool. Install it, or, with Quondeck closed, set its path as “rarBinary” in %1.</source>
+        <extracomment>%1 is the preferences file; “rarBinary” is the name of the setting in it and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive changed while it was rewritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has other hard links: rewriting it would split them. Nothing was deleted.</source>
+        <extracomment>%1 is an archive&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” belongs to another user: rewriting it would make it yours. Nothing was deleted.</source>
+        <extracomment>%1 is an archive&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a hard link to “%2” and would lose its data. Nothing was deleted.</source>
+        <extracomment>%1 is an entry that stays, a hard link to %2, which was to be deleted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rar tool at %1. Install RARLAB&apos;s rar command-line tool there, or, with Quondeck closed, set its path as “rarBinary” in %2.</source>
+        <extracomment>%1 is the configured path of the rar tool, %2 the preferences file; “rarBinary” is the name of the setting in it and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already exists: %1</source>
+        <extracomment>%1 is the name of the archive already there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has * or ? in its name, which rar reads as a pattern, and it would also take “%2” into the archive. Nothing was archived.</source>
+        <extracomment>%1 is an item name with * or ?, %2 another item rar would take along.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rar exited with %1.</source>
+        <extracomment>%1 is the rar tool&apos;s exit status; its last output lines follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The items to compress must be in one directory.</source>
+        <extracomment>Items for one RAR archive came from several folders.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick was not found at %1. Install it (apt install imagemagick) or, with Quondeck closed, set its path as “magickBinary” in %2.</source>
+        <extracomment>%1 is the tool&apos;s path, %2 the preferences file; “magickBinary” is the setting&apos;s name and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript was not found at %1. Install it (apt install ghostscript) or, with Quondeck closed, set its path as “ghostscriptBinary” in %2.</source>
+        <extracomment>%1 is the tool&apos;s path, %2 the preferences file; “ghostscriptBinary” is the setting&apos;s name and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick couldn&apos;t convert %1.</source>
+        <extracomment>%1 is the picture&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript couldn&apos;t compress %1.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick couldn&apos;t convert %1:</source>
+        <extracomment>%1 is the picture&apos;s file name; the tool&apos;s messages follow on the next lines.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript couldn&apos;t compress %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG, PNG, GIF, WebP, TIFF, BMP, HEIC, AVIF, JPEG 2000 or ICO picture, so it was not converted.</source>
+        <extracomment>%1 is a file name; the file was not handed to ImageMagick.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not begin as a PDF document, so it was not compressed.</source>
+        <extracomment>%1 is a file name; the file was not handed to Ghostscript.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture format: a format is 1 to 10 letters or digits, such as jpg.</source>
+        <extracomment>%1 is the output format of an image preset as stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The suffix “%1” cannot be part of a file name.</source>
+        <extracomment>%1 is the file-name suffix of a preset as stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not connect.</source>
+        <extracomment>A host could not be reached; ssh&apos;s own words may follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <extracomment>The connection to a host broke; details may follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SFTP server said something unexpected. %1</source>
+        <extracomment>%1 describes the reply that made no sense.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file on the host: %1</source>
+        <extracomment>%1 is the name of the missing item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied on the host: %1</source>
+        <extracomment>%1 is the name of the item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host refused: %1</source>
+        <extracomment>%1 is the name of the item the host refused to act on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No longer there: %1</source>
+        <extracomment>A file operation&apos;s source went away; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already exists at the destination: %1</source>
+        <extracomment>%1 is the name of the item in the way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source and destination are the same: %1</source>
+        <extracomment>%1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t go into itself: the destination is inside it.</source>
+        <extracomment>%1 is the name of the folder being copied or moved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a usable name: %1</source>
+        <extracomment>%1 is the name as the user typed it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved: %1 is missing at the destination, so the original was kept.</source>
+        <extracomment>%1 is the name of the moved item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved: %1 has %2 bytes at the destination instead of %3, so the original was kept.</source>
+        <extracomment>%1 is the item&apos;s name, %2 the size found, %3 the size expected.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved: %1 changed while it was being moved, so the original was kept.</source>
+        <extracomment>%1 is the name of an item that was written to while it was being moved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item left out:</source>
+        <extracomment>First line of the report of the one item an operation left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items left out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>One item an operation left out: %1 is its path, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Last line of the report of items left out; %1 is the number of items not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <extracomment>An error of unknown kind.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::FileSearchEntry</name>
+    <message>
+        <source>Not a folder to search in: %1</source>
+        <extracomment>Find Files was given a folder text that names no place; %1 is that text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::FileSearchSheet</name>
+    <message>
+        <source>Contains</source>
+        <extracomment>Find Files name mode: the text is a part of the name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wildcards</source>
+        <extracomment>Find Files name mode: shell wildcards such as *.jpg.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <extracomment>Find Files name mode.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>Find Files: search the content as text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hex Bytes</source>
+        <extracomment>Find Files content mode: the content is bytes written in hex.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <extracomment>Find Files toggle for the name.
+----------
+Find Files toggle for the content.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search inside archives (zip, tar, 7z, rar…)</source>
+        <extracomment>Find Files option.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include hidden files</source>
+        <extracomment>Find Files option.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>The Find Files sheet&apos;s confirming button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Files</source>
+        <extracomment>Title of the Find Files sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search in:</source>
+        <extracomment>Find Files row label: the folder to search.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <extracomment>Placeholder of the Find Files folder field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>Find Files button that shows a folder chooser.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Find Files row label: the name pattern.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Containing:</source>
+        <extracomment>Find Files row label: the content pattern.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say where to search.</source>
+        <extracomment>Find Files problem: the folder field is empty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part of the name (empty: every file)</source>
+        <extracomment>Placeholder of the Find Files name field in the Contains mode.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.jpg;*.png  (empty: every file)</source>
+        <extracomment>Placeholder of the Find Files name field in the Wildcards mode.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text inside the files (optional)</source>
+        <extracomment>Placeholder of the Find Files content field in the Text mode.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results replace the active panel&apos;s list, each with its path; the other panel stays a folder to copy or move them to. Ctrl+R searches again, Backspace or .. goes back.</source>
+        <extracomment>Find Files hint below the form.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search in</source>
+        <extracomment>Title of the folder chooser of Find Files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::FilteredListNotice</name>
+    <message>
+        <source>Show All</source>
+        <extracomment>Filtered-list notice: shows every row again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the filter (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Filtered list: %1 of %2 items match “%3”</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quon::FootBarView</name>
+    <message>
+        <source>Match case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders too (Shift with + − * on the keypad)</source>
+        <extracomment>The folder toggle of select by mask; + − * are the keypad&apos;s keys.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <extracomment>Foot bar: the quick filter&apos;s label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the filter (Esc)</source>
+        <extracomment>Foot bar: close button of the quick filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select:</source>
+        <extracomment>Foot bar: marking by mask</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid regular expression</source>
+        <extracomment>Foot bar: the pattern typed is not a valid regular expression</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Quick filter: rows shown of the directory&apos;s</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::GeneralPane</name>
+    <message>
+        <source>Appearance</source>
+        <extracomment>Section of the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <extracomment>Label of the theme switch in the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort numbers in names as numbers</source>
+        <extracomment>Check box in the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On, as most file managers do: foto2 before foto10, but 0a before 01. Off, letter by letter as ls: 01 before 0a, but foto10 before foto2.</source>
+        <extracomment>Note under the numeric sort check box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <extracomment>Section of the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before copying, moving or deleting</source>
+        <extracomment>Check box in the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File operations</source>
+        <extracomment>Section of the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Section of the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::GitActions</name>
+    <message>
+        <source>Pull</source>
+        <extracomment>git action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commit…</source>
+        <extracomment>git action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <extracomment>git action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulling…</source>
+        <extracomment>Shown in the git bar while a pull runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Committing…</source>
+        <extracomment>Shown in the git bar while a commit runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pushing…</source>
+        <extracomment>Shown in the git bar while a push runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git pull: bring the branch up to date with its upstream</source>
+        <extracomment>Tooltip of the git bar&apos;s Pull button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the changes to add, write the message, commit — and push, if you like</source>
+        <extracomment>Tooltip of the git bar&apos;s Commit button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git push: send the branch&apos;s commits to its upstream</source>
+        <extracomment>Tooltip of the git bar&apos;s Push button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::GitBar</name>
+    <message>
+        <source>A repository&apos;s own settings can make git run commands on this computer. Until you trust it, Quondeck only reads its status, with those settings turned off; pull, commit and push would run them. Trust it only if you know where it came from: a folder out of an archive, a download or a disk someone gave you may not be what it looks like.</source>
+        <extracomment>Tooltip of the git bar&apos;s trust banner.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repository: %1</source>
+        <extracomment>Tooltip of the git bar&apos;s branch: %1 is the repository&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Trusting This Repository</source>
+        <extracomment>Context menu of the git bar&apos;s branch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust Repository</source>
+        <extracomment>Button of the git bar&apos;s trust banner.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull, commit and push are off until you trust this repository</source>
+        <extracomment>The git bar&apos;s banner in a repository that is not trusted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the git bar that stops a running git action.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything git printed</source>
+        <extracomment>Tooltip of a finished git run&apos;s summary in the git bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>Tooltip of the button that removes a finished git run from the git bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::GitCommitSheet</name>
+    <message>
+        <source>Commit</source>
+        <extracomment>Window title of the commit sheet.
+----------
+Button of the commit sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Return commits. Unticked files stay as they are, staged or not.</source>
+        <extracomment>The commit sheet&apos;s note at its foot, in a repository without a remote.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Return commits and pushes. Unticked files stay as they are, staged or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commit to %1</source>
+        <extracomment>Title of the commit sheet: %1 is the branch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Ticks every change in the commit sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>Unticks every change in the commit sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>staged</source>
+        <extracomment>Beside a change in the commit sheet that is in git&apos;s index.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <extracomment>Label of the commit message field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No remote to push to</source>
+        <extracomment>Beside the commit buttons of a repository without a remote: no push is offered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push sets %1/%2 as upstream</source>
+        <extracomment>Beside the commit buttons: %1 is the remote, %2 the branch a push gives an upstream.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commit &amp; Push</source>
+        <extracomment>Button of the commit sheet: commits, then pushes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 changes</source>
+        <extracomment>The commit sheet&apos;s count: %1 ticked of %2 changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::GitRun</name>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A git run the user stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output truncated at %1 bytes</source>
+        <extracomment>%1 is the byte limit, written with digit grouping.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git exited with %1</source>
+        <extracomment>%1 is git&apos;s exit status.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A git run that printed nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>The output window of a git run the user stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(nothing printed)</source>
+        <extracomment>The output window of a git run that printed nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not run %1: %2</source>
+        <extracomment>%1 is the program&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::GitStatusSummary</name>
+    <message>
+        <source>Clean</source>
+        <extracomment>The git bar&apos;s status of a working tree without changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to commit</source>
+        <extracomment>Tooltip of &quot;Clean&quot; in the git bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — click to commit</source>
+        <extracomment>Tooltip of the change count: %1 is the breakdown of the changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commit(s) to push</source>
+        <extracomment>Tooltip of the git bar&apos;s ahead count.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n commit(s) to pull</source>
+        <extracomment>Tooltip of the git bar&apos;s behind count.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The repository has no remote to push to</source>
+        <extracomment>Tooltip of &quot;no upstream&quot; in a repository without a remote.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push sets one: git push -u %1 HEAD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no upstream</source>
+        <extracomment>The git bar&apos;s note on a branch without upstream.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in conflict</source>
+        <extracomment>Part of the change breakdown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 modified</source>
+        <extracomment>Part of the change breakdown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 untracked</source>
+        <extracomment>Part of the change breakdown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 staged</source>
+        <extracomment>Part of the change breakdown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <extracomment>The git bar&apos;s change count.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::HexView</name>
+    <message>
+        <source>Cut</source>
+        <extracomment>Context menu entry of the hex editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>Context menu entry of the hex editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <extracomment>Context menu entry of the hex editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <extracomment>Context menu entry of the hex editor that selects every byte</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ImageInfoSheet</name>
+    <message>
+        <source>Copy All</source>
+        <extracomment>Image information: copies every section as text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Image information: closes the sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ImageToolControls</name>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>Preview tool bar: zooms the picture or PDF out; the zoom input follows in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>Preview tool bar: zooms the picture or PDF in; the zoom input follows in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit in the pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual size: one image pixel per point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate left (the file is not changed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate right (the file is not changed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image information and metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::Keymap</name>
+    <message>
+        <source>That key moves the cursor or closes what is open, and stays as it is.</source>
+        <extracomment>Shown in the keyboard settings when the user tries to bind a key that moves the cursor or closes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That key belongs to the desktop or to the Edit menu.</source>
+        <extracomment>Shown in the keyboard settings when the user tries to bind a key of the desktop or the Edit menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a terminal tab only what is pressed with %1 reaches the app: the rest is the program&apos;s.</source>
+        <extracomment>Shown in the keyboard settings; %1 names the keys that must be held, such as &quot;Ctrl+Shift&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a terminal tab that key is pressed as %1, which another command already has.</source>
+        <extracomment>Shown in the keyboard settings; %1 names the keys, such as &quot;Ctrl+Alt+Shift&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::LanguagePicker</name>
+    <message>
+        <source>Same as the system</source>
+        <extracomment>The language picker&apos;s first entry: the interface follows the system&apos;s language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <extracomment>Label of the interface language picker in the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new language is used from the next time Quondeck opens.</source>
+        <extracomment>Note under the interface language picker</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Quondeck now?</source>
+        <extracomment>Title of the question after the interface language was changed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <extracomment>Button of the restart question: the new language waits for the next start.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <extracomment>Button of the restart question: quits and opens Quondeck again in the new language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::LinkTargetBar</name>
+    <message>
+        <source>Link to:</source>
+        <extracomment>Panel foot: where the symbolic link or alias under the cursor points</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not found)</source>
+        <extracomment>Panel foot: the link&apos;s target doesn&apos;t exist</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ListFontPane</name>
+    <message>
+        <source>List font</source>
+        <extracomment>The one section of the List Font settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <extracomment>Label of the font family menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight:</source>
+        <extracomment>Label of the font face menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <extracomment>Unit after the list font size, in points</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <extracomment>Label of the list font size</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl + scroll over a list changes the size too.</source>
+        <extracomment>Note under the list font sample</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::LocalCopyRequest</name>
+    <message>
+        <source>1 file</source>
+        <extracomment>How many files a local copy takes; %1 is a number above 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 folder</source>
+        <extracomment>How many folders a local copy takes; %1 is a number above 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — %1 bytes%2 plus the folders&apos; contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — %1 bytes%2</source>
+        <extracomment>Size of a local copy; %1 is the byte count, %2 an optional short form in parentheses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This works on files on this disk. %1 is not one, so %2 will be copied to a temporary folder here%3.</source>
+        <extracomment>%1 is the place the items come from, %2 what is copied (&quot;2 files&quot;), %3 the size text or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This works on files on this disk. %1 are not, so %2 will be copied to a temporary folder here%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes made to the copies don&apos;t go back.</source>
+        <extracomment>The second paragraph of the local-copy question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 to this computer</source>
+        <extracomment>Title of a running local copy; %1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 items to this computer</source>
+        <extracomment>Title of a running local copy; %1 is the number of items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::MainWindow</name>
+    <message>
+        <source>Quondeck</source>
+        <extracomment>The main window&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::MediaControls</name>
+    <message>
+        <source>Volume</source>
+        <extracomment>Tooltip of the volume slider in the media preview&apos;s control bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen (Esc)</source>
+        <extracomment>Tooltip of the media preview&apos;s full-screen button while the video is full screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <extracomment>Tooltip of the media preview&apos;s full-screen button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause (Space)</source>
+        <extracomment>Tooltip of the media preview&apos;s play button while it plays.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play (Space)</source>
+        <extracomment>Tooltip of the media preview&apos;s play button while it is paused.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::MediaPreview</name>
+    <message>
+        <source>This file cannot be played.</source>
+        <extracomment>Shown in the media preview in place of the player when the file cannot be played.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::MenuPreview</name>
+    <message>
+        <source>The menu will show</source>
+        <extracomment>Heading over the picture of the Open With submenu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open With ▸</source>
+        <extracomment>The file context menu&apos;s entry that the preview shows opened</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::NewFolderSheet</name>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <extracomment>Title of the sheet that makes a folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create in:  %1</source>
+        <extracomment>Where the new folder goes; %1 is the folder&apos;s place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name</source>
+        <extracomment>Placeholder of the new folder&apos;s name field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name cannot contain path separators.</source>
+        <extracomment>Why a new folder&apos;s name cannot be used.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That name is taken by the filesystem.</source>
+        <extracomment>Why a new folder&apos;s name cannot be used.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something with this name is already here.</source>
+        <extracomment>Why a new folder&apos;s name cannot be used.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::NewTabControl</name>
+    <message>
+        <source>New tab of another kind</source>
+        <extracomment>Tooltip of the chevron beside the new-tab button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New %1 tab, like the last one (%2 opens one like the selected)</source>
+        <extracomment>Tooltip of the new-tab button; %1 is a kind of tab (&quot;Files&quot;), %2 the new-tab key, possibly empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::OperationRow</name>
+    <message>
+        <source>Stop — what was half copied is removed</source>
+        <extracomment>Tooltip of the stop button of a running copy or move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting…</source>
+        <extracomment>Current item of an operation before the engine names one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <extracomment>Tooltip of the button that resumes a paused operation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>Tooltip of the button that pauses a running operation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <extracomment>Status of an operation that was stopped and is winding down.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>Status of a paused operation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes/s</source>
+        <extracomment>Transfer rate; %1 is a number with digit grouping.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a few seconds left</source>
+        <extracomment>Time left of an operation that is about to end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <extracomment>Time left in seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 min left</source>
+        <extracomment>Time left in minutes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1 h %2 min left</source>
+        <extracomment>Time left in hours and minutes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::OperationsWindow</name>
+    <message>
+        <source>Operations</source>
+        <extracomment>Title of the window listing running copies and moves</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::OverwriteSheet</name>
+    <message>
+        <source>directory</source>
+        <extracomment>Overwrite sheet: this side is a directory</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <extracomment>Size of one side of a name clash; %1 is the size with digit grouping.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes, same size</source>
+        <extracomment>Size of one side of a name clash, equal to the other side&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes, larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bytes, smaller</source>
+        <extracomment>Size of one side of a name clash, smaller than the other side&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, same time</source>
+        <extracomment>Modification time of one side of a name clash, equal to the other side&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, older</source>
+        <extracomment>Modification time of one side of a name clash, earlier than the other side&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name conflict</source>
+        <extracomment>Window title of the question about a name clash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <extracomment>Overwrite sheet: the row of the item being copied or moved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <extracomment>Overwrite sheet: the row of the item already in the way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A directory cannot take the place of a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file cannot take the place of a directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <extracomment>Overwrite sheet button: leave this item out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <extracomment>Overwrite sheet button: leave out this and every later clash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite this one?</source>
+        <extracomment>Overwrite sheet: the question for this one item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <extracomment>Overwrite sheet button: replace the item in the way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And all the rest, without asking:</source>
+        <extracomment>Overwrite sheet: introduces the rules for every later clash of the operation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite all</source>
+        <extracomment>Overwrite sheet button: replace this and every later clash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite older</source>
+        <extracomment>Overwrite sheet button: replace only older items, here and later.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only where the source is newer than the file in the way</source>
+        <extracomment>Tooltip of the &quot;Overwrite older&quot; button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If size differs</source>
+        <extracomment>Overwrite sheet button: replace only items of another size, here and later.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Overwrite sheet button: stop the whole operation.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the whole operation here</source>
+        <extracomment>Tooltip of the &quot;Abort&quot; button of the overwrite sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists</source>
+        <extracomment>Overwrite sheet heading; %1 is the name of the item in the way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is in the way</source>
+        <extracomment>Overwrite sheet heading when a file meets a folder; %1 is the name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Overwrite sheet button with the letter that presses it; %1 the button&apos;s text, %2 the letter.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PDFPageField</name>
+    <message>
+        <source>Page number; type one and press Return to go there</source>
+        <extracomment>Preview tool bar: the PDF page number field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PDFToolControls</name>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One whole page in the pane, page by page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page&apos;s width in the pane, pages scrolling on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <extracomment>Preview tool bar: after the PDF page field, the number of pages</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PanelModel</name>
+    <message>
+        <source>Searching %1…</source>
+        <extracomment>Busy banner of a running file search; %1 is the folder searched.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PanelPreview</name>
+    <message>
+        <source>Only text and hex previews can be edited</source>
+        <extracomment>Why the preview can&apos;t be edited: it shows no text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inside an archive the file is a copy and can&apos;t be edited</source>
+        <extracomment>Why the preview of a file inside an archive can&apos;t be edited.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save &quot;%1&quot;: %2</source>
+        <extracomment>Alert after a failed save of the preview&apos;s edit; %1 is the file&apos;s name, %2 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read &quot;%1&quot; again: %2</source>
+        <extracomment>Alert after the edited file could not be read again; %1 is its name, %2 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to preview from the host: </source>
+        <extracomment>Panel error line for a remote file over the preview&apos;s limit; the file&apos;s name follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too large to preview: </source>
+        <extracomment>Panel error line for a file over the preview&apos;s limit; the file&apos;s name follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PathHeader</name>
+    <message>
+        <source>This panel works as root, through sudo</source>
+        <extracomment>Hover text of the badge of a panel that works as the superuser.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <extracomment>Shown for a moment after the panel&apos;s path went to the clipboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click to copy the path</source>
+        <extracomment>Hover text of a panel&apos;s path bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <extracomment>Path bar menu: shows the panel&apos;s folder in the desktop&apos;s file manager.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PermanentDeleteSheet</name>
+    <message>
+        <source>CANNOT BE UNDONE</source>
+        <extracomment>Badge of the permanent-delete sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Last line of the permanent-delete sheet&apos;s list; %1 is the number of items not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the permanent-delete sheet that deletes nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PlaceChooser</name>
+    <message>
+        <source>Choose a File or Folder</source>
+        <extracomment>Title of the dialog that picks a Quick Access place&apos;s file or folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>The button of the dialog that picks a Quick Access place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PreferencesView</name>
+    <message>
+        <source>General</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Font</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PreviewDragHandle</name>
+    <message>
+        <source>Drag the file shown</source>
+        <extracomment>Preview tool bar: the icon that drags the previewed file elsewhere</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PreviewSearch</name>
+    <message>
+        <source>No results</source>
+        <extracomment>Find bar of the preview</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 match</source>
+        <extracomment>Find bar: number of matches. %1 is the number, with &quot;+&quot; after it when there are more.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Find bar: the match shown of all of them. %1 is its place, %2 the number of matches.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PreviewSearchBar</name>
+    <message>
+        <source>Match case</source>
+        <extracomment>Tooltip of the find bar&apos;s switch</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <extracomment>Tooltip of the find bar&apos;s switch</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <extracomment>Tooltip of the find bar&apos;s switch</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous match (%1)</source>
+        <extracomment>Tooltip of the find bar&apos;s button; %1 names its keys</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next match (%1)</source>
+        <extracomment>Tooltip of the find bar&apos;s button; %1 names its keys</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the find bar (%1)</source>
+        <extracomment>Tooltip of the find bar&apos;s button; %1 names its key</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PreviewToolGroup</name>
+    <message>
+        <source>Back to the normal view</source>
+        <extracomment>Preview tool bar: the hex switch while the hex view shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the bytes as a hex dump</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PreviewToolbar</name>
+    <message>
+        <source>%1 pt</source>
+        <extracomment>Preview&apos;s text size in points</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saving…</source>
+        <extracomment>Preview tool bar: the edit is being saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● edited</source>
+        <extracomment>Preview tool bar: the edit has unsaved changes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>editing</source>
+        <extracomment>Preview tool bar: the file is open for editing, nothing changed
+----------
+Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 px  →  %3 × %4  (%5 %)</source>
+        <extracomment>Image size, the size it is drawn at, and the zoom</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>Zoom percentage</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page</source>
+        <extracomment>Preview tool bar: an HTML file shown as a web page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back under the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over the whole window, on this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the other panel, following this one&apos;s cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the preview</source>
+        <extracomment>Preview tool bar: the close button; the key follows in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QuickAccessPlaces</name>
+    <message>
+        <source>Add Quick Access…</source>
+        <extracomment>Path bar menu item: adds the folder the panel shows to the Quick Access places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Access</source>
+        <extracomment>Title of the path bar&apos;s submenu of the user&apos;s favourite places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QuickAccessSheet</name>
+    <message>
+        <source>Move up</source>
+        <extracomment>Tooltip of the Quick Access sheet&apos;s button that moves the selected place up.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <extracomment>Tooltip of the Quick Access sheet&apos;s button that moves the selected place down.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Tooltip of the Quick Access sheet&apos;s button that removes the selected place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a place</source>
+        <extracomment>Tooltip of the Quick Access sheet&apos;s button that adds an empty place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A path can&apos;t be read.</source>
+        <extracomment>Shown while a place&apos;s path is not one the program can go to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The Quick Access sheet&apos;s button that stores the list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Access</source>
+        <extracomment>Title of the sheet that edits the favourite places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folders and files to go to from the path bar&apos;s right click and from the list&apos;s empty space; a file opens its folder with the cursor on it. A path is local (~ allowed) or an sftp:// URL.</source>
+        <extracomment>The explanation at the top of the Quick Access sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The Quick Access sheet&apos;s button that closes it without storing anything.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Placeholder of a Quick Access place&apos;s name field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <extracomment>Placeholder of a Quick Access place&apos;s path field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The button of a Quick Access place that picks its file or folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QuonTerminalView</name>
+    <message>
+        <source>Copy</source>
+        <extracomment>Context menu item of a terminal pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <extracomment>Context menu item of a terminal pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::RarRequests</name>
+    <message>
+        <source>rar was not found. Install RARLAB&apos;s rar command-line tool, or, with Quondeck closed, set its path as “rarBinary” in %1.</source>
+        <extracomment>%1 is the preferences file; “rarBinary” is the name of the setting in it and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compressing to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::RarSheet</name>
+    <message>
+        <source>Browse…</source>
+        <extracomment>Button of the RAR sheet that picks the archive&apos;s folder in a dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid archive</source>
+        <extracomment>Check box of the RAR sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add recovery record</source>
+        <extracomment>Check box of the RAR sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <extracomment>Button of the RAR sheet that makes the archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to RAR Archive</source>
+        <extracomment>Title of the sheet that makes a RAR archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Label of the archive name field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In:</source>
+        <extracomment>Label of the RAR archive&apos;s folder field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <extracomment>Label of the RAR compression level menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One compressed stream for all the files: smaller, slower to update or to extract one file from (-s)</source>
+        <extracomment>Help text of the solid archive check box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redundancy rar can repair a damaged archive from (-rr)</source>
+        <extracomment>Help text of the recovery record check box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the RAR sheet that closes it without making an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>Title of the dialog that picks a RAR archive&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::RemotePlaces</name>
+    <message>
+        <source>Connecting to %1…</source>
+        <extracomment>Busy banner of a panel while it logs in; %1 is the host, such as ann@example.org:2222.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a directory on %1: %2</source>
+        <extracomment>Failure alert of a connect; %1 is the host, %2 the path that is no folder there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An archive is not a directory a terminal can open.</source>
+        <extracomment>Failure alert when a terminal is asked for inside an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start %1.</source>
+        <extracomment>Failure alert; %1 is the terminal application that did not start.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ResultGrid</name>
+    <message>
+        <source>Copy Value</source>
+        <extracomment>Context menu of a SQL result cell: puts the cell&apos;s value on the clipboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Rows as TSV</source>
+        <extracomment>Context menu of SQL result rows: the column names and the selected rows as tab-separated text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set NULL</source>
+        <extracomment>Context menu of an editable SQL result cell: stores NULL in it on the server.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Row…</source>
+        <extracomment>Context menu of one selected SQL result row: deletes it on the server, after a question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Rows…</source>
+        <extracomment>Context menu of selected SQL result rows; %n is the number of rows.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete this row?</source>
+        <extracomment>Question before deleting one SQL result row on the server.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n rows?</source>
+        <extracomment>Question before deleting SQL result rows on the server; %n is the number of rows.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DELETE on the server, by primary key. There is no undo.</source>
+        <extracomment>Detail of the question before deleting SQL result rows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>Button that deletes SQL result rows on the server.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::RootToggle</name>
+    <message>
+        <source>Leave root mode (%1)</source>
+        <extracomment>Tooltip of the root button; %1 is its key, possibly empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root mode: work as root in the active panel (%1)</source>
+        <extracomment>Tooltip of the root button; %1 is its key, possibly empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::RowControls</name>
+    <message>
+        <source>Earlier in the menu</source>
+        <extracomment>Tooltip of the button that moves a row up in an ordered list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later in the menu</source>
+        <extracomment>Tooltip of the button that moves a row down in an ordered list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Tooltip of the button that removes a row from a list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLModel</name>
+    <message>
+        <source>Connections</source>
+        <extracomment>Root of the SQL navigator&apos;s path bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 connection</source>
+        <extracomment>SQL navigator status line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 database</source>
+        <extracomment>SQL navigator status line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 databases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tables, %2 views</source>
+        <extracomment>SQL navigator status line: tables, then views</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1 (%2)…</source>
+        <extracomment>SQL navigator busy line: profile name, then its summary</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <extracomment>SQL navigator busy line: a database&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the databases on %1…</source>
+        <extracomment>SQL navigator busy line: a connection&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1 database(s) visible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <extracomment>SQL navigator: a connection that is open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tables</source>
+        <extracomment>SQL navigator: the number of tables of a database</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>database</source>
+        <extracomment>SQL navigator: the type of a database line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLitePreview</name>
+    <message>
+        <source>The cell could not be written</source>
+        <extracomment>Alert after a database cell&apos;s edit failed; SQLite&apos;s reason follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Value</source>
+        <extracomment>Context menu of a database cell: puts the cell&apos;s value on the clipboard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to NULL</source>
+        <extracomment>Context menu of a database cell in edit mode: stores NULL in the cell.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLiteTablesModel</name>
+    <message>
+        <source>%1 (view)</source>
+        <extracomment>A view&apos;s entry in a database&apos;s list of tables; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <extracomment>Title of the names&apos; column in a database&apos;s list of tables.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <extracomment>Title of the row counts&apos; column in a database&apos;s list of tables.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SearchField</name>
+    <message>
+        <source>Find</source>
+        <extracomment>Placeholder of the preview&apos;s find field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <extracomment>Title of the settings window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::StatusLine</name>
+    <message numerus="yes">
+        <source>%1 files</source>
+        <extracomment>Status line: the number of files in the listing.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dirs</source>
+        <extracomment>Status line: the number of folders in the listing.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>Status line: the bytes of the listing&apos;s files.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3%4</source>
+        <extracomment>Status line: counts of the listing; files, folders, bytes, then a short size like &quot; (1.2 MB)&quot; or empty.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %1  (%2 bytes%3)</source>
+        <extracomment>Status line: what is selected; %1 the count, %2 the bytes, %3 &quot;, &quot; and a short size, or empty.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 dirs not sized</source>
+        <extracomment>Status line: folders among the selection whose size is not known.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %1  (%2 bytes%3 + %4)</source>
+        <extracomment>Status line: what is selected; %1 the count, %2 the bytes, %3 &quot;, &quot; and a short size or empty, %4 the folders without a size.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>SFTP · %1</source>
+        <extracomment>Status line of a panel on a host; %1 is the host.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>archive copy, read-only</source>
+        <extracomment>Status line of a panel inside a copy of an archive from a host or from inside another archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>archive: copy out or delete</source>
+        <extracomment>Status line of a panel inside an archive, whose entries can be copied out or deleted but not added.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Free: %1 bytes%2</source>
+        <extracomment>Status line: free space of the volume; %1 the bytes, %2 a short size like &quot; (1.2 GB)&quot; or empty.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Free: %1</source>
+        <extracomment>Status line: free space of the volume where the exact bytes do not fit; %1 a short size like &quot;54.0 GB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TabButton</name>
+    <message>
+        <source>This tab is waiting for an answer</source>
+        <extracomment>Tooltip of the orange dot on a tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Tab</source>
+        <extracomment>Tooltip of a tab&apos;s close mark
+----------
+Context menu item of a tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <extracomment>Context menu item of a tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TabDiff</name>
+    <message>
+        <source>Nothing to diff in %1.</source>
+        <extracomment>A comparison refused: %1 is a place that shows nothing to compare.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TabGit</name>
+    <message>
+        <source>The panel has left the repository; nothing was committed.</source>
+        <extracomment>The commit sheet was answered after its panel went to another folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull, commit and push are off until you trust this repository</source>
+        <extracomment>A commit refused because the repository is not trusted (any more).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TabStrip</name>
+    <message>
+        <source>More tabs</source>
+        <extracomment>Tooltip of the chevron that lists the tabs the strip has no room for</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TabsModel</name>
+    <message>
+        <source>%1 is running in it.</source>
+        <extracomment>What closing a terminal tab would end; %1 is the running program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the tab “%1”?</source>
+        <extracomment>Title of the question before closing a tab in which work runs; %1 is the tab&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Closing the tab ends it.</source>
+        <extracomment>Message of that question; %1 says what runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>One line of the question before closing the other tabs: a tab&apos;s title and what runs in it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the other tab?</source>
+        <extracomment>Title of the question before closing the one other tab while work runs in it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the %1 other tabs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the tabs ends it.</source>
+        <extracomment>Last line of the question before closing the other tabs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running in the terminal tab “%2”.</source>
+        <extracomment>Why the program cannot quit yet; %1 is a program, %2 the title of its terminal tab.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <extracomment>The title of a terminal tab that has no pane.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy, move or delete is still running.</source>
+        <extracomment>Why the program cannot quit yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 copies, moves or deletes are still running.</source>
+        <extracomment>Why the program cannot quit yet; %1 is a number above one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck can&apos;t close yet</source>
+        <extracomment>Title of the alert that lists what keeps the program from quitting.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New tab</source>
+        <extracomment>A tab command of the palette and its one-line detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a tab of this kind on the same places as this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a Files tab</source>
+        <extracomment>A tab command of the palette and its one-line detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next Files tab, or a new one when there is none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a Terminal tab</source>
+        <extracomment>A tab command of the palette and its one-line detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next Terminal tab, or a new one where this tab is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close tab</source>
+        <extracomment>A tab command of the palette and its one-line detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this tab; the last one closes the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next tab</source>
+        <extracomment>A tab command of the palette and its one-line detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the tab on the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous tab</source>
+        <extracomment>A tab command of the palette and its one-line detail.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the tab on the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process exited with code %1 — %2 closes the tab</source>
+        <extracomment>Written into a terminal tab whose program ended; %1 is its exit code, %2 the key that closes the tab.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process ended — %1 closes the tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TerminalPanes</name>
+    <message>
+        <source>Close the pane “%1”?</source>
+        <extracomment>Title of the question before closing a terminal pane in which a program runs; %1 is the pane&apos;s title.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is running in it. Closing the pane ends it.</source>
+        <extracomment>Message of that question; %1 is the running program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process exited with code %1 — %2 closes the pane</source>
+        <extracomment>Written into a terminal pane whose program ended; %1 is its exit code, %2 the key that closes the pane.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process ended — %1 closes the pane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Left and Right</source>
+        <extracomment>Context menu item of a terminal pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split Top and Bottom</source>
+        <extracomment>Context menu item of a terminal pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Pane</source>
+        <extracomment>Context menu item of a terminal pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TextToolControls</name>
+    <message>
+        <source>Line numbers</source>
+        <extracomment>Preview tool bar: shows or hides the line numbers</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t wrap long lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap long lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find in the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smaller text</source>
+        <extracomment>Preview tool bar: the text size button; the zoom input follows in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larger text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text size of the list</source>
+        <extracomment>Preview tool bar: back to the text size of the file lists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the data as a tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the HTML source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the page as a browser draws it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ThemeToggle</name>
+    <message>
+        <source>Switch to the light theme</source>
+        <extracomment>Tooltip of the tab strip&apos;s theme button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to the dark theme</source>
+        <extracomment>Tooltip of the tab strip&apos;s theme button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ThumbnailSizeBar</name>
+    <message>
+        <source>Thumbnail size (Ctrl+ / Ctrl−, Ctrl + scroll)</source>
+        <extracomment>The thumbnail size slider; Ctrl is the key held</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ToolWindow</name>
+    <message>
+        <source>Close (Esc)</source>
+        <extracomment>Tooltip of a tool window&apos;s close button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TransferSheet</name>
+    <message>
+        <source>Browse…</source>
+        <extracomment>Button of the copy or move sheet that picks the destination folder in a dialog.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <extracomment>Label above the destination of a copy or move</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To (edit the name to rename, or type just a name to rename in place):</source>
+        <extracomment>Label above the destination of a move of one item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To (edit the name to rename, or type just a name to duplicate in place):</source>
+        <extracomment>Label above the destination of a copy of one item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the copy or move sheet that closes it without transferring.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>Button of the folder dialog opened from the copy or move sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::UpdateAlerts</name>
+    <message>
+        <source>Download</source>
+        <extracomment>Button of the alert about a newer release: opens its download page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <extracomment>Button of the alert about a newer release: does nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::UpdateCheck::Alert</name>
+    <message>
+        <source>Quondeck is up to date</source>
+        <extracomment>Title of the alert when no newer release exists.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest available.</source>
+        <extracomment>Text of that alert; %1 is the running version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck %1 is available</source>
+        <extracomment>Title of the alert about a newer release; %1 is its version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have version %1.</source>
+        <extracomment>Text of that alert; %1 is the running version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <extracomment>Title of the alert when the update check failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website didn&apos;t answer as expected. Check your connection and try again later.</source>
+        <extracomment>Text of that alert, followed by the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::UpdateCheck::UpdateError</name>
+    <message>
+        <source>The website answered with status %1.</source>
+        <extracomment>Why an update check failed; %1 is an HTTP status code such as 404.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website&apos;s answer is not a release description: %1</source>
+        <extracomment>Why an update check failed; %1 says what is wrong with the answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website&apos;s answer is longer than 64 KB.</source>
+        <extracomment>Why an update check failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website didn&apos;t answer in time.</source>
+        <extracomment>Why an update check failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website&apos;s certificate is not trusted: %1</source>
+        <extracomment>Why an update check failed; %1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website asked for a password.</source>
+        <extracomment>Why an update check failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::VolumeEjection</name>
+    <message>
+        <source>Could not eject %1</source>
+        <extracomment>Alert text; %1 is one line per volume: its name in quotation marks, a colon and the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
