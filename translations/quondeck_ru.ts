@@ -2,6 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AboutFacts</name>
+    <message>
+        <source>Quondeck contacts its website only to check for updates: at startup, unless turned off in Settings › General, and when you choose Check for Updates…. %1 It sends no identifier, no file names, nothing about what you do in the app.</source>
+        <extracomment>The About window&apos;s privacy statement; %1 is the settings&apos; note on what the check sends.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck contacts no server: this build has no update check, and the app sends nothing about you, your files or what you do in it.</source>
+        <extracomment>The About window&apos;s privacy statement in a build without the update check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Includes third-party software: see Acknowledgements… below.</source>
+        <extracomment>The About window&apos;s first section.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No warranty.</source>
+        <extracomment>Heading of the About window&apos;s warranty section; the full stops are not shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck is provided “as is”, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall the author be liable for any claim, damages — loss of data included — or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the software or its use. You use it at your own risk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy.</source>
+        <extracomment>Heading of the About window&apos;s privacy section; the full stops are not shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Activity</name>
     <message>
         <source>Connecting to %1…</source>
@@ -279,6 +311,14 @@
     </message>
 </context>
 <context>
+    <name>EditorEditing</name>
+    <message>
+        <source>New Editor</source>
+        <extracomment>The name of a terminal command just added to the text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileInfoPane</name>
     <message>
         <source>Kind</source>
@@ -476,6 +516,34 @@
     </message>
 </context>
 <context>
+    <name>KeyboardSections</name>
+    <message>
+        <source>Files</source>
+        <extracomment>Section of the keyboard settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <extracomment>Section of the keyboard settings: keys of the file lists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <extracomment>Section of the keyboard settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <extracomment>Section of the keyboard settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tabs and application</source>
+        <extracomment>Section of the keyboard settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LaunchRequest</name>
     <message>
         <source>Run “%1”?</source>
@@ -516,6 +584,14 @@
     <message>
         <source>%1 (Default)</source>
         <extracomment>The Open With previews&apos; entry for the default application; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>The acknowledgements are written into the program when it is built.</source>
+        <extracomment>Shown in the Acknowledgements window when the program holds no acknowledgements.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -567,6 +643,11 @@
     <message>
         <source>Edit</source>
         <extracomment>Verb: editing remote or archived files, asked before copying them here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit This List…</source>
+        <extracomment>Last item of the Open With submenu: opens the settings of these lists</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1103,6 +1184,24 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     </message>
 </context>
 <context>
+    <name>RuleEditing</name>
+    <message>
+        <source>Edit This List…</source>
+        <extracomment>The Open With submenu&apos;s last entry, which opens these settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 app</source>
+        <extracomment>Under an Open With rule in the settings: it lists one application</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 apps</source>
+        <extracomment>Under an Open With rule in the settings; %1 is how many applications it lists</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SFTPConnections</name>
     <message>
         <source>sudo · root on this computer</source>
@@ -1321,6 +1420,19 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     </message>
 </context>
 <context>
+    <name>TextFilesPane</name>
+    <message>
+        <source>(default: %1)</source>
+        <extracomment>The grammar menu&apos;s entry for no choice; %1 is the language the extension gives</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(default)</source>
+        <extracomment>The grammar menu&apos;s entry for no choice, for an extension no language claims</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextSearch</name>
     <message>
         <source>Invalid regular expression</source>
@@ -1480,6 +1592,70 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>Only a regular file can be edited in the preview.</source>
         <extracomment>Why an item can&apos;t be edited in the preview: it is a folder, a device or a pipe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::AboutWindow</name>
+    <message>
+        <source>About Quondeck</source>
+        <extracomment>Title of the About window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>Under the program&apos;s name in the About window; %1 is the version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks for your support to keep creating products of exceptional quality.</source>
+        <extracomment>The thanks on the About window&apos;s support plate.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support Independent Software…</source>
+        <extracomment>The button on the About window&apos;s support plate; opens the website&apos;s support page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledgements…</source>
+        <extracomment>Button of the About window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <extracomment>Button of the About window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <extracomment>Button of the About window; opens the website&apos;s start page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::AcknowledgementsWindow</name>
+    <message>
+        <source>Acknowledgements</source>
+        <extracomment>Title of the acknowledgements window</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::AppChooser</name>
+    <message>
+        <source>Choose an Application</source>
+        <extracomment>Title of the dialog that picks an application</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <extracomment>Placeholder of the filter field of the application chooser</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <extracomment>Confirm button of the application chooser</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1665,6 +1841,77 @@ A move out of an archive.</extracomment>
     <message>
         <source>Moving to Trash %1 items</source>
         <extracomment>Operation title; %1 is the number of items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ApplicationPicker</name>
+    <message>
+        <source>Choose…</source>
+        <extracomment>Button that opens the application chooser</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <extracomment>Button that goes back to the default application</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ApplicationsPane</name>
+    <message>
+        <source>Found automatically</source>
+        <extracomment>Placeholder of a tool&apos;s path while the program looks the tool up itself</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <extracomment>Section of the Applications settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system default for each file</source>
+        <extracomment>What the editor row shows while no application is chosen</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <extracomment>Label of the editor application&apos;s row; a key follows in brackets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <extracomment>Label of the terminal application&apos;s row; a key follows in brackets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Add to RAR Archive…&quot; in the context menu runs it, and so does deleting inside a .rar; the first rar along the PATH when there is none here. Without one, &quot;Add to RAR Archive…&quot; isn&apos;t shown.</source>
+        <extracomment>Note under the rar tool&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rar tool:</source>
+        <extracomment>Label of the rar tool&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found. Install it with apt install imagemagick, or set the path above.</source>
+        <extracomment>Note under ImageMagick&apos;s path when no magick or convert is found</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick:</source>
+        <extracomment>Label of ImageMagick&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found. Install it with apt install ghostscript, or set the path above.</source>
+        <extracomment>Note under Ghostscript&apos;s path when no gs is found</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript:</source>
+        <extracomment>Label of Ghostscript&apos;s path</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2520,6 +2767,34 @@ Find Files toggle for the content.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::FindBar</name>
+    <message>
+        <source>Find</source>
+        <extracomment>Placeholder of the find field under a text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <extracomment>Shown beside the find field when the text holds no match</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Button of the find bar: the match before</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Button of the find bar: the next match</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>Button that hides the find bar</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::FootBarView</name>
     <message>
         <source>Match case</source>
@@ -2615,6 +2890,11 @@ Find Files toggle for the content.</extracomment>
     </message>
     <message>
         <source>Language</source>
+        <extracomment>Section of the General settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updates</source>
         <extracomment>Section of the General settings pane</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -2961,6 +3241,83 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::KeyCap</name>
+    <message>
+        <source>Click, then press the new key</source>
+        <extracomment>Tooltip of a key in the keyboard settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove this key</source>
+        <extracomment>Tooltip of the cross beside a key in the keyboard settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::KeyboardEditing</name>
+    <message>
+        <source>%1 no longer types in the lists&apos; quick filter, and works while a list has the keys.</source>
+        <extracomment>Note under a command in the keyboard settings; %1 is the key, such as &quot;K&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 works while a list has the keys.</source>
+        <extracomment>Note under a command in the keyboard settings; %1 is the key, such as &quot;Ctrl+K&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the key of “%2”.</source>
+        <extracomment>Question of the keyboard settings; %1 is a key, %2 the command that has it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give it to “%1” instead?</source>
+        <extracomment>Question of the keyboard settings; %1 is the command being given the key.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::KeyboardPane</name>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Button that gives every command its default keys again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search by name or by key</source>
+        <extracomment>Placeholder of the keyboard settings&apos; search field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a key and press the new one, or + to add another; Esc leaves it as it was. A command&apos;s first key with %1, or its first F-key, works wherever the keys are; its other keys, and the lists&apos; own, while a list has them.</source>
+        <extracomment>Help under the keyboard settings&apos; list; %1 is the key that stands for the command key, &quot;Ctrl&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No command matches.</source>
+        <extracomment>Shown over the keyboard settings&apos; list when the search finds nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reassign</source>
+        <extracomment>Button of the question whether a key goes to another command</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::KeyboardRow</name>
+    <message>
+        <source>Add a key</source>
+        <extracomment>Tooltip of the button that adds a key to a command in the keyboard settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the default keys</source>
+        <extracomment>Tooltip of the button that gives a command its default keys again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::Keymap</name>
     <message>
         <source>That key moves the cursor or closes what is open, and stays as it is.</source>
@@ -3224,6 +3581,38 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>New %1 tab, like the last one (%2 opens one like the selected)</source>
         <extracomment>Tooltip of the new-tab button; %1 is a kind of tab (&quot;Files&quot;), %2 the new-tab key, possibly empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::OpenWithPane</name>
+    <message>
+        <source>New File Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a file type</source>
+        <extracomment>Tooltip of the button that adds an Open With rule</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected file type</source>
+        <extracomment>Tooltip of the button that removes the selected Open With rule</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <extracomment>Sidebar section of the Open With pane: what every text file gets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <extracomment>Sidebar entry of the Open With pane: the text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By extension</source>
+        <extracomment>Sidebar section of the Open With pane: the rules by file extension</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3608,6 +3997,26 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Colours</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open With</source>
         <extracomment>Settings pane</extracomment>
         <translation type="unfinished"></translation>
     </message>
@@ -4019,6 +4428,69 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     <message>
         <source>Remove</source>
         <extracomment>Tooltip of the button that removes a row from a list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::RuleDetail</name>
+    <message>
+        <source>File Type</source>
+        <extracomment>Heading of the editor of an Open With rule</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files with one of these extensions get Open With ▸ in their menu: the default app first, then the apps listed here.</source>
+        <extracomment>Explanation under the heading of the editor of an Open With rule</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <extracomment>Heading of a rule&apos;s extensions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. jpg, jpeg</source>
+        <extracomment>Placeholder of a rule&apos;s extensions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <extracomment>Heading of a rule&apos;s applications</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No apps yet — add one below.</source>
+        <extracomment>What a rule&apos;s list of applications shows while it has none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add App</source>
+        <extracomment>Menu button that adds an application to a rule</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type at least one extension: until then this file type matches nothing.</source>
+        <extracomment>Warning under the extensions of a rule that has none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separated by commas or spaces; the dot and capitals don&apos;t matter.</source>
+        <extracomment>Hint under the extensions of a rule</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: %1</source>
+        <extracomment>Under an application of a rule whose desktop file is gone; %1 is its path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps that open .%1</source>
+        <extracomment>Section of the Add App menu; %1 is the rule&apos;s first extension</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Another App…</source>
+        <extracomment>Last entry of the Add App menu: opens the application chooser</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4478,6 +4950,127 @@ Context menu item of a tab</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::TextEditorsDetail</name>
+    <message>
+        <source>Add App…</source>
+        <extracomment>Button that adds an application to the text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Terminal Command</source>
+        <extracomment>Button that adds a terminal command to the text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Button that brings back the program&apos;s own list of text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Files</source>
+        <extracomment>Heading of the editor of the text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every text file gets these editors in Open With ▸, after the default app and any apps its extension adds. Which files count as text is set in the Text Files tab.</source>
+        <extracomment>Explanation under the heading of the editor of the text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editors</source>
+        <extracomment>Heading of the list of text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No editors.</source>
+        <extracomment>What the list of text editors shows while it has none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps and terminal commands</source>
+        <extracomment>Heading of the explanation of the two kinds of text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An app gets the files — copies, for files on a host or in an archive. A terminal command (vim, nvim -p, micro, hx) opens in a terminal tab with the files after it; for a host&apos;s files it runs on the host over ssh, and in root mode through sudoedit.</source>
+        <extracomment>Explanation of the two kinds of text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No app chosen</source>
+        <extracomment>An application editor&apos;s line while it names no application</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name in the menu</source>
+        <extracomment>Placeholder of a text editor&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command:</source>
+        <extracomment>Label before a terminal editor&apos;s command</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. vim</source>
+        <extracomment>Placeholder of a terminal editor&apos;s command</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <extracomment>Link that picks another application for a text editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::TextFilesPane</name>
+    <message>
+        <source>Extension</source>
+        <extracomment>Column title of the Text Files pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grammar</source>
+        <extracomment>Column title of the Text Files pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button that adds the typed extensions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Button that brings back the built-in extensions and grammars</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add extensions: url, nfo, .cfg …</source>
+        <extracomment>Placeholder of the field that adds extensions shown as text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown as text</source>
+        <extracomment>Heading of the Text Files pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F3 shows these as text whatever the system calls them, coloured with the grammar chosen here. Source code and files the system knows as text are shown as text anyway.</source>
+        <extracomment>Help text of the Text Files pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grammar that colours .%1</source>
+        <extracomment>Tooltip of an extension&apos;s grammar button; %1 is the extension</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop forcing .%1 as text</source>
+        <extracomment>Tooltip of an extension&apos;s remove button; %1 is the extension</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::TextToolControls</name>
     <message>
         <source>Line numbers</source>
@@ -4549,6 +5142,23 @@ Context menu item of a tab</extracomment>
     <message>
         <source>Thumbnail size (Ctrl+ / Ctrl−, Ctrl + scroll)</source>
         <extracomment>The thumbnail size slider; Ctrl is the key held</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ToolPathField</name>
+    <message>
+        <source>Choose…</source>
+        <extracomment>Button that opens a file chooser for a tool&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <extracomment>Tooltip of a tool path&apos;s status when a program is there</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing executable at this path</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4673,10 +5283,26 @@ Context menu item of a tab</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::UpdatesSection</name>
+    <message>
+        <source>Check for updates at startup</source>
+        <extracomment>Check box in the General settings pane; takes effect at the next start</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::VolumeEjection</name>
     <message>
         <source>Could not eject %1</source>
         <extracomment>Alert text; %1 is one line per volume: its name in quotation marks, a colon and the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::WaitingPill</name>
+    <message>
+        <source>Press the keys…</source>
+        <extracomment>Shown in the keyboard settings while a key is being recorded</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
