@@ -87,12 +87,13 @@ double peakMiB()
     ::getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
 }
-// What the kept rows take in memory: each value, its text or bytes, each row's list.
+// The kept rows' size as lists of values (each value, its text or bytes, each
+// row's list): a fixed yardstick, whatever the rows are stored in.
 double resultMiB(const QList<SQLResult>& results)
 {
     double bytes = 0;
     for (const SQLResult& result : results) {
-        for (const QList<SQLValue>& row : result.rows) {
+        for (const SQLRow row : result.rows) {
             bytes += 32 + double(row.size()) * sizeof(SQLValue);
             for (const SQLValue& value : row) {
                 if (const auto* text = std::get_if<QString>(&value.payload()))

@@ -69,9 +69,11 @@ void decodeAll(QByteArrayView bytes)
     tolerating([&] {
         // A row of values of every kind of column, each from the same payload.
         MySQLReader reader(bytes);
+        SQLRows rows(1);
         for (int type : {1, 4, 8, 16, 246, 252, 253, 254, 255}) {
             const MySQLColumnDefinition column {{}, quint16(type % 2 ? 63 : 45), quint32(type % 3), quint8(type), 0x20};
-            column.value(reader.lenencBytesOrNull());
+            column.addValue(rows, reader.lenencBytesOrNull());
+            rows.at(rows.size() - 1, 0);
         }
     });
     tolerating([&] { MySQLPublicKey::fromPEM(bytes); });

@@ -100,8 +100,11 @@ void decode(const PostgresMessage& message, std::optional<PostgresResultBuilder>
                 break;
             }
             default:
-                for (const quint32 oid : {16u, 17u, 20u, 701u, 25u})
-                    PostgresType::decode(body, oid);
+                for (const quint32 oid : {16u, 17u, 20u, 701u, 25u}) {
+                    SQLRows rows(1);
+                    PostgresType::add(rows, body, oid);
+                    rows.at(0, 0);
+                }
                 PostgresType::decodeBytea(body);
                 break;
             }

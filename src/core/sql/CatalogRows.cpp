@@ -4,25 +4,25 @@ namespace quon::CatalogRows {
 
 namespace {
 
-const SQLValue* cellAt(const QList<SQLValue>& row, qsizetype position)
+std::optional<SQLValue> cellAt(const SQLRow& row, int position)
 {
-    return position < row.size() ? &row[position] : nullptr;
+    return position < row.size() ? std::optional(row.at(position)) : std::nullopt;
 }
 
-std::optional<QString> textAt(const QList<SQLValue>& row, qsizetype position)
+std::optional<QString> textAt(const SQLRow& row, int position)
 {
-    const SQLValue* cell = cellAt(row, position);
+    const std::optional<SQLValue> cell = cellAt(row, position);
     return cell ? cell->string() : std::nullopt;
 }
 
-std::optional<qint64> numberAt(const QList<SQLValue>& row, qsizetype position)
+std::optional<qint64> numberAt(const SQLRow& row, int position)
 {
-    const SQLValue* cell = cellAt(row, position);
+    const std::optional<SQLValue> cell = cellAt(row, position);
     return cell ? cell->int64() : std::nullopt;
 }
 
 // The name in the first cell; none skips the row.
-std::optional<QString> nameOf(const QList<SQLValue>& row)
+std::optional<QString> nameOf(const SQLRow& row)
 {
     return textAt(row, 0);
 }
@@ -46,7 +46,7 @@ Rows lastRowSet(const QList<SQLResult>& results)
 QList<DatabaseInfo> databases(const Rows& rows, const std::optional<QString>& fixed)
 {
     QList<DatabaseInfo> found;
-    for (const QList<SQLValue>& row : rows) {
+    for (const SQLRow& row : rows) {
         const std::optional<QString> name = nameOf(row);
         if (!name || (fixed && *name != *fixed))
             continue;
@@ -61,7 +61,7 @@ QList<DatabaseInfo> databases(const Rows& rows, const std::optional<QString>& fi
 QList<TableInfo> tables(const Rows& rows, const QString& database)
 {
     QList<TableInfo> found;
-    for (const QList<SQLValue>& row : rows) {
+    for (const SQLRow& row : rows) {
         const std::optional<QString> name = nameOf(row);
         if (!name)
             continue;
@@ -80,7 +80,7 @@ QList<TableInfo> tables(const Rows& rows, const QString& database)
 QList<ColumnInfo> columns(const Rows& rows)
 {
     QList<ColumnInfo> found;
-    for (const QList<SQLValue>& row : rows) {
+    for (const SQLRow& row : rows) {
         const std::optional<QString> name = nameOf(row);
         if (!name)
             continue;
@@ -100,7 +100,7 @@ std::optional<QString> createStatement(const Rows& rows, DatabaseDriver driver)
 {
     if (rows.isEmpty())
         return std::nullopt;
-    return textAt(rows.first(), driver == DatabaseDriver::mariadb ? 1 : 0);
+    return textAt(rows.at(0), driver == DatabaseDriver::mariadb ? 1 : 0);
 }
 
 bool flag(const SQLValue& value)

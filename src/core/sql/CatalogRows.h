@@ -16,7 +16,7 @@ namespace quon {
 // field's default: no catalog read fails on a malformed row.
 namespace CatalogRows {
 
-using Rows = QList<QList<SQLValue>>;
+using Rows = SQLRows;
 
 // The last result that has columns; an empty one when no result has.
 SQLResult lastRowResult(const QList<SQLResult>& results);

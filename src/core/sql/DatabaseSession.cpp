@@ -327,7 +327,7 @@ QCoro::Task<QList<SQLResult>> DatabaseSession::run(
     throw *broken;
 }
 
-QCoro::Task<QList<QList<SQLValue>>> DatabaseSession::rows(QString sql, std::optional<QString> database)
+QCoro::Task<SQLRows> DatabaseSession::rows(QString sql, std::optional<QString> database)
 {
     co_return CatalogRows::lastRowSet(
         co_await run(std::move(sql), std::move(database), catalogRowLimit, SQLLogEntry::Kind::catalog));
@@ -418,9 +418,9 @@ QCoro::Task<qint64> DatabaseSession::countRows(TableRef table, std::optional<QSt
     const CatalogRows::Rows counted
         = CatalogRows::lastRowSet(co_await run(m_dialect.countQuery(table, filter.value_or(QString())), table.database,
             catalogRowLimit, SQLLogEntry::Kind::browse));
-    if (counted.isEmpty() || counted.first().isEmpty())
+    if (counted.isEmpty() || counted.columnCount() == 0)
         co_return 0;
-    co_return counted.first().first().int64().value_or(0);
+    co_return counted.at(0, 0).int64().value_or(0);
 }
 
 QCoro::Task<SQLResult> DatabaseSession::readPage(QString sql, QString database, int rowLimit)

@@ -101,7 +101,7 @@ private:
     QCoro::Task<std::shared_ptr<SSHTunnel>> keepTunnel(QFuture<std::shared_ptr<SSHTunnel>> opening);
     QCoro::Task<QList<SQLResult>> run(
         QString sql, std::optional<QString> database, int rowLimit, SQLLogEntry::Kind kind);
-    QCoro::Task<QList<QList<SQLValue>>> rows(QString sql, std::optional<QString> database);
+    QCoro::Task<SQLRows> rows(QString sql, std::optional<QString> database);
     QCoro::Task<void> closeShared();
     QCoro::Task<QList<DatabaseInfo>> readDatabases();
     QCoro::Task<QList<TableInfo>> readTables(QString database);

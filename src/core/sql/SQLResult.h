@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sql/SQLValue.h"
+#include "core/sql/SQLRows.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -26,7 +26,7 @@ inline size_t qHash(const SQLColumn& column, size_t seed = 0) noexcept
 // All that one statement produced.
 struct SQLResult {
     QList<SQLColumn> columns; // empty when the statement returned no row set
-    QList<QList<SQLValue>> rows; // one value per column, in column order
+    SQLRows rows; // one value per column, in column order
     std::optional<qint64> affectedRows; // as the server reported it
     bool truncated = false; // more rows came than the caller's limit; the rest were dropped
     QStringList messages; // notices, warnings and print output, in arrival order
@@ -34,9 +34,8 @@ struct SQLResult {
     // Whether the statement produced a row set, even one without rows.
     bool hasRows() const { return !columns.isEmpty(); }
 
-    // Value by value: QList's own comparison takes a shared copy as equal
-    // without looking, and a NaN cell makes a result differ even from its copy.
-    friend bool operator==(const SQLResult& a, const SQLResult& b);
+    // Value by value: a NaN cell makes a result differ even from its copy.
+    friend bool operator==(const SQLResult&, const SQLResult&) = default;
 };
 
 } // namespace quon

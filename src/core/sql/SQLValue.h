@@ -26,7 +26,8 @@ public:
     static SQLValue boolean(bool value) { return SQLValue(Payload(std::in_place_index<5>, value)); }
 
     Kind kind() const { return static_cast<Kind>(m_payload.index()); }
-    const Payload& payload() const { return m_payload; }
+    const Payload& payload() const& { return m_payload; }
+    Payload payload() && { return std::move(m_payload); }
     bool isNull() const { return kind() == Kind::null; }
 
     // The text the result grid shows, measures and copies: "NULL", "true",

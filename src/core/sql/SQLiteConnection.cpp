@@ -29,25 +29,30 @@ using PreparedStatement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
     throw SQLError::server(QString::fromUtf8(sqlite3_errmsg(db)), QString::number(code));
 }
 
-SQLValue cellAt(sqlite3_stmt* statement, int column)
+void addCell(SQLRows& rows, sqlite3_stmt* statement, int column)
 {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-        return SQLValue::integer(sqlite3_column_int64(statement, column));
+        rows.addInteger(sqlite3_column_int64(statement, column));
+        break;
     case SQLITE_FLOAT:
-        return SQLValue::real(sqlite3_column_double(statement, column));
+        rows.addReal(sqlite3_column_double(statement, column));
+        break;
     case SQLITE_TEXT: {
         // By its byte count: a text may hold NUL characters.
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return SQLValue::text(text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, column)) : QString());
+        rows.addUtf8(text ? QByteArrayView(text, sqlite3_column_bytes(statement, column)) : QByteArrayView());
+        break;
     }
     case SQLITE_BLOB: {
         const void* blob = sqlite3_column_blob(statement, column);
         const int size = sqlite3_column_bytes(statement, column);
-        return SQLValue::bytes(blob && size > 0 ? QByteArray(static_cast<const char*>(blob), size) : QByteArray());
+        rows.addBytes(blob && size > 0 ? QByteArrayView(static_cast<const char*>(blob), size) : QByteArrayView());
+        break;
     }
     default:
-        return SQLValue();
+        rows.addNull();
+        break;
     }
 }
 
@@ -61,6 +66,7 @@ SQLResult stepThrough(sqlite3* db, sqlite3_stmt* statement, int rowLimit)
         result.columns.append({QString::fromUtf8(sqlite3_column_name(statement, column)),
             declared ? QString::fromUtf8(declared) : QString()});
     }
+    result.rows = SQLRows(columnCount);
     const sqlite3_int64 changesBefore = sqlite3_total_changes64(db);
     int answer;
     while ((answer = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -68,12 +74,8 @@ SQLResult stepThrough(sqlite3* db, sqlite3_stmt* statement, int rowLimit)
             result.truncated = true;
             continue;
         }
-        // Filled in place: appending cell by cell checks capacity and sharing each time.
-        QList<SQLValue> row(columnCount);
-        SQLValue* cells = row.data();
         for (int column = 0; column < columnCount; ++column)
-            cells[column] = cellAt(statement, column);
-        result.rows.append(std::move(row));
+            addCell(result.rows, statement, column);
     }
     if (answer != SQLITE_DONE)
         throwStatementError(db, answer);

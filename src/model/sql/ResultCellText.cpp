@@ -23,9 +23,9 @@ QString oneLine(QString text)
 
 } // namespace
 
-const SQLValue* ResultCellText::cell(const QList<SQLValue>& row, int column)
+ResultCellText::Cell ResultCellText::cell(const SQLRow& row, int column)
 {
-    return column >= 0 && column < row.size() ? &row.at(column) : nullptr;
+    return column >= 0 && column < row.size() ? Cell(row.at(column)) : std::nullopt;
 }
 
 QString ResultCellText::head(const QString& text, qsizetype units)
@@ -48,7 +48,7 @@ qsizetype ResultCellText::graphemes(const QString& text, qsizetype limit)
     return counted.size() < text.size() ? limit : count;
 }
 
-QString ResultCellText::shown(const SQLValue* value)
+QString ResultCellText::shown(const Cell& value)
 {
     if (!value || value->isNull())
         return QStringLiteral("NULL");
@@ -60,7 +60,7 @@ QString ResultCellText::shown(const SQLValue* value)
     return oneLine(head(text, shownUnits)) + ellipsis;
 }
 
-std::optional<QString> ResultCellText::tooltip(const SQLValue* value)
+std::optional<QString> ResultCellText::tooltip(const Cell& value)
 {
     if (!value || value->isNull())
         return std::nullopt;
@@ -71,12 +71,12 @@ std::optional<QString> ResultCellText::tooltip(const SQLValue* value)
     return head(display, tooltipUnits);
 }
 
-QString ResultCellText::editable(const SQLValue* value)
+QString ResultCellText::editable(const Cell& value)
 {
     return !value || value->isNull() ? QString() : value->display();
 }
 
-double ResultCellText::width(const SQLColumn& column, const QList<QList<SQLValue>>& rows, int index, double zero)
+double ResultCellText::width(const SQLColumn& column, const SQLRows& rows, int index, double zero)
 {
     // The name counts whole (to a length past the cap); a sample counts to its 60th grapheme.
     qsizetype longest = graphemes(column.name, countedName);
@@ -86,8 +86,7 @@ double ResultCellText::width(const SQLColumn& column, const QList<QList<SQLValue
     return std::clamp(double(longest) * zero + widthPadding, minimumWidth, maximumWidth);
 }
 
-QString ResultCellText::tsv(
-    const QList<SQLColumn>& columns, const QList<QList<SQLValue>>& rows, const QList<int>& chosen)
+QString ResultCellText::tsv(const QList<SQLColumn>& columns, const SQLRows& rows, const QList<int>& chosen)
 {
     QStringList names;
     names.reserve(columns.size());
@@ -99,7 +98,7 @@ QString ResultCellText::tsv(
             continue;
         QStringList fields;
         for (const SQLValue& value : rows.at(row))
-            fields << editable(&value);
+            fields << editable(value);
         lines << fields.join(u'\t');
     }
     return lines.join(u'\n');

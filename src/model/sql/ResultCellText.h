@@ -25,18 +25,21 @@ public:
     static constexpr double maximumWidth = 420;
     static constexpr double widthPadding = 16;
 
+    // A cell's value, or none for a cell outside the rows.
+    using Cell = std::optional<SQLValue>;
+
     // The value at `column` of a row, or none for a cell the row lacks.
-    static const SQLValue* cell(const QList<SQLValue>& row, int column);
+    static Cell cell(const SQLRow& row, int column);
     // One line: text cut to `shownUnits` with "…", line feeds as "↵", tabs as spaces.
-    static QString shown(const SQLValue* value);
+    static QString shown(const Cell& value);
     // The whole display text up to `tooltipUnits`, or none for NULL and short texts.
-    static std::optional<QString> tooltip(const SQLValue* value);
+    static std::optional<QString> tooltip(const Cell& value);
     // The text an edit starts from: the full display text, empty for NULL.
-    static QString editable(const SQLValue* value);
+    static QString editable(const Cell& value);
     // The starting width of a column in points, `zero` being the width of "0".
-    static double width(const SQLColumn& column, const QList<QList<SQLValue>>& rows, int index, double zero);
+    static double width(const SQLColumn& column, const SQLRows& rows, int index, double zero);
     // The named columns, then the rows in the given order, tab-separated, nothing escaped.
-    static QString tsv(const QList<SQLColumn>& columns, const QList<QList<SQLValue>>& rows, const QList<int>& chosen);
+    static QString tsv(const QList<SQLColumn>& columns, const SQLRows& rows, const QList<int>& chosen);
     // Graphemes of `text`, counted to `limit` at most.
     static qsizetype graphemes(const QString& text, qsizetype limit);
     // The first `units` of a text, a surrogate pair never split.

@@ -14,11 +14,11 @@ void ResultGridModel::setResult(const SQLResult& result)
     endResetModel();
 }
 
-const SQLValue* ResultGridModel::value(int row, int column) const
+std::optional<SQLValue> ResultGridModel::value(int row, int column) const
 {
-    if (row < 0 || row >= m_result.rows.size())
-        return nullptr;
-    return ResultCellText::cell(m_result.rows.at(row), column);
+    if (row < 0 || row >= m_result.rows.size() || column < 0 || column >= m_result.rows.columnCount())
+        return std::nullopt;
+    return m_result.rows.at(row, column);
 }
 
 void ResultGridModel::refreshRow(int row)
@@ -48,7 +48,7 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const SQLValue* value = this->value(index.row(), index.column());
+    const std::optional<SQLValue> value = this->value(index.row(), index.column());
     const SQLValue::Kind kind = value ? value->kind() : SQLValue::Kind::null;
     switch (role) {
     case Qt::DisplayRole:

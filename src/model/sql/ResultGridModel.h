@@ -24,9 +24,9 @@ public:
     void setResult(const SQLResult& result);
     const SQLResult& result() const { return m_result; }
     const QList<SQLColumn>& columns() const { return m_result.columns; }
-    const QList<QList<SQLValue>>& rows() const { return m_result.rows; }
+    const SQLRows& rows() const { return m_result.rows; }
     // The value of a cell, or none for one outside the rows or missing from a short row.
-    const SQLValue* value(int row, int column) const;
+    std::optional<SQLValue> value(int row, int column) const;
     // Redraws one row in every column.
     void refreshRow(int row);
     // Redraws every cell: a font changed.

@@ -82,7 +82,7 @@ ResultGrid::ResultGrid(QWidget* parent)
     m_zoom->baseMenu = [this](const QPoint& position) { return menuAt(position); };
 }
 
-int ResultGrid::startingWidth(const SQLColumn& column, const QList<QList<SQLValue>>& rows, int index, const QFont& font)
+int ResultGrid::startingWidth(const SQLColumn& column, const SQLRows& rows, int index, const QFont& font)
 {
     const double zero = QFontMetricsF(font).horizontalAdvance(u'0');
     return int(std::lround(ResultCellText::width(column, rows, index, zero)));
@@ -298,7 +298,7 @@ QMenu* ResultGrid::menuAt(const QPoint& position)
 
 void ResultGrid::copyValue(int row, int column) const
 {
-    if (const SQLValue* value = m_model->value(row, column))
+    if (const std::optional<SQLValue> value = m_model->value(row, column))
         QApplication::clipboard()->setText(ResultCellText::editable(value));
 }
 

@@ -61,7 +61,7 @@ public:
     // While a cell is being edited the update waits, and applies when editing ends.
     void setContent(const Content& content);
     // A column's starting width in the font, from its name and first rows.
-    static int startingWidth(const SQLColumn& column, const QList<QList<SQLValue>>& rows, int index, const QFont& font);
+    static int startingWidth(const SQLColumn& column, const SQLRows& rows, int index, const QFont& font);
     // The context menu at a viewport point, the pane's colour item not yet added; none beside the rows.
     QMenu* menuAt(const QPoint& position);
     bool isEditingCell() const { return m_editing.has_value(); }

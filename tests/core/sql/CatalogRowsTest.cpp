@@ -58,8 +58,11 @@ TEST(CatalogRows, SkipsRowsWithoutANameAndFillsWhatIsMissing)
     const QList<ColumnInfo> columns = CatalogRows::columns({{text(u"id"_s)}, {SQLValue::integer(1)},
         {text(u"n"_s), SQLValue(), text(u"NO"_s), text(u"0"_s), text(u"t"_s), text(u"identity"_s)}});
     ASSERT_EQ(columns.size(), 3); // an integer name reads as text
-    EXPECT_EQ(columns[0], (ColumnInfo {u"id"_s, u""_s, true, std::nullopt, false, u""_s}));
+    EXPECT_EQ(columns[0], (ColumnInfo {u"id"_s, u""_s, false, std::nullopt, false, u""_s}));
     EXPECT_EQ(columns[2], (ColumnInfo {u"n"_s, u""_s, false, u"0"_s, true, u"identity"_s}));
+    // A catalog that answers with the name alone.
+    EXPECT_EQ(CatalogRows::columns({{text(u"id"_s)}}),
+        (QList<ColumnInfo> {{u"id"_s, u""_s, true, std::nullopt, false, u""_s}}));
 }
 
 TEST(CatalogRows, AFixedDatabaseNarrowsTheListOrStandsAlone)

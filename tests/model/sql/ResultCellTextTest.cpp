@@ -43,7 +43,7 @@ TEST(ResultCellText, ShowsOneBoundedLinePerCell)
             SQLValue::bytes(QByteArray(1234, 'x')).display()},
     };
     for (const ShownCase& c : cases)
-        EXPECT_EQ(ResultCellText::shown(c.value ? &*c.value : nullptr), c.shown) << c.what;
+        EXPECT_EQ(ResultCellText::shown(c.value), c.shown) << c.what;
 }
 
 TEST(ResultCellText, TooltipHoldsTheLongTextWholeToTwoThousandUnits)
@@ -65,8 +65,8 @@ TEST(ResultCellText, TooltipHoldsTheLongTextWholeToTwoThousandUnits)
         {"NULL: none", SQLValue(), std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ResultCellText::tooltip(&c.value), c.tooltip) << c.what;
-    EXPECT_EQ(ResultCellText::tooltip(nullptr), std::nullopt);
+        EXPECT_EQ(ResultCellText::tooltip(c.value), c.tooltip) << c.what;
+    EXPECT_EQ(ResultCellText::tooltip(std::nullopt), std::nullopt);
 }
 
 TEST(ResultCellText, GraphemesOfATextTooDenseToReadCountAsTheLimit)
@@ -102,7 +102,7 @@ TEST(ResultCellText, ColumnWidthFollowsTheLongestSampleWithinBounds)
         {"a sample counts to 60", id, rowsOf({text(u"q"_s.repeated(70))}), 60 * zero + 16},
         {"a 10 MB value counts to 60", id, rowsOf({text(u"q"_s.repeated(10'000'000))}), 60 * zero + 16},
         {"the name is not cut, the width is", {u"n"_s.repeated(100), {}}, {}, 420},
-        {"a missing cell reads NULL", {u"i"_s, {}}, {{}}, 60},
+        {"a NULL reads as its word", {u"i"_s, {}}, rowsOf({SQLValue()}), 60},
         {"only the first 50 rows count", id, late, 60},
     };
     for (const Case& c : cases)
@@ -116,19 +116,20 @@ TEST(ResultCellText, RowsAsTsvKeepValuesAsTheyAre)
     const QList<QList<SQLValue>> rows {
         {SQLValue::integer(1), SQLValue()},
         {SQLValue::integer(2), text(u"tab\there\nand a line"_s)},
-        {SQLValue::integer(3)},
+        {SQLValue::integer(3), SQLValue()},
         {SQLValue::integer(4), text(longName)},
     };
     EXPECT_EQ(ResultCellText::tsv(columns, rows, {0, 1}), u"id\tname\n1\t\n2\ttab\there\nand a line"_s);
-    // Indexes outside the rows are skipped; a short row gives fewer fields; nothing is cut.
-    EXPECT_EQ(ResultCellText::tsv(columns, rows, {-1, 2, 3, 9}), u"id\tname\n3\n4\t"_s + longName);
+    // Indexes outside the rows are skipped; nothing is cut.
+    EXPECT_EQ(ResultCellText::tsv(columns, rows, {-1, 2, 3, 9}), u"id\tname\n3\t\n4\t"_s + longName);
 }
 
 TEST(ResultGridModel, ServesEachRoleOfACell)
 {
     SQLResult result;
     result.columns = {{u"n"_s, u"int8"_s}, {u"blob"_s, u"bytea"_s}, {u"note"_s, u"text"_s}};
-    result.rows = {{SQLValue::integer(7), SQLValue::bytes("ab"), text(u"a\nb"_s)}, {SQLValue::real(1.5)}};
+    result.rows = {
+        {SQLValue::integer(7), SQLValue::bytes("ab"), text(u"a\nb"_s)}, {SQLValue::real(1.5), SQLValue(), SQLValue()}};
     ResultGridModel model;
     model.setResult(result);
     const auto at = [&](int row, int column, int role) { return model.index(row, column).data(role); };
@@ -137,7 +138,7 @@ TEST(ResultGridModel, ServesEachRoleOfACell)
     EXPECT_EQ(at(0, 0, Qt::TextAlignmentRole).toInt(), right);
     EXPECT_EQ(at(1, 0, Qt::TextAlignmentRole).toInt(), right);
     EXPECT_EQ(at(0, 2, Qt::TextAlignmentRole).toInt(), left);
-    EXPECT_EQ(at(1, 2, Qt::TextAlignmentRole).toInt(), left) << "a missing cell is a NULL";
+    EXPECT_EQ(at(1, 2, Qt::TextAlignmentRole).toInt(), left);
     EXPECT_EQ(at(0, 2, Qt::DisplayRole).toString(), u"a↵b"_s);
     EXPECT_EQ(at(0, 2, Qt::EditRole).toString(), u"a\nb"_s) << "an edit starts from the real text";
     EXPECT_FALSE(at(1, 1, Qt::EditRole).isValid()) << "NULL edits as an empty field";

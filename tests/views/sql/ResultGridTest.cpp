@@ -35,7 +35,7 @@ SQLResult people()
     result.rows = {
         {SQLValue::integer(1), SQLValue::text(u"Ada"_s), SQLValue()},
         {SQLValue::integer(2), SQLValue::text(u"line one\nline two"_s), SQLValue::text(u"tab\there"_s)},
-        {SQLValue::integer(3), SQLValue()}, // a short row: its note is missing
+        {SQLValue::integer(3), SQLValue(), SQLValue()},
         {SQLValue::integer(4), SQLValue::text(u"Grace"_s), SQLValue::bytes(QByteArray(2048, 'b'))},
         {SQLValue::integer(5), SQLValue::text(u"Edsger"_s), SQLValue::real(2.5)},
     };
@@ -188,7 +188,9 @@ TEST(ResultGrid, RowsReadWhileAFieldIsOpenWaitForItToClose)
     GridPane host;
     host.doubleClick(0, 1);
     ASSERT_TRUE(host.editor());
-    host.content.result.rows[0][1] = SQLValue::text(u"Ada Lovelace"_s);
+    QList<QList<SQLValue>> renamed = host.content.result.rows.toList();
+    renamed[0][1] = SQLValue::text(u"Ada Lovelace"_s);
+    host.content.result.rows = renamed;
     host.reRead();
     QApplication::processEvents();
     ASSERT_TRUE(host.editor()) << "a reset would have closed the field";
@@ -211,7 +213,7 @@ TEST(ResultGrid, ColumnWidthsAreMeasuredOnceAndFollowTheUserAndTheFont)
     // New rows, same columns: the user's widths and order stay.
     host.grid->horizontalHeader()->resizeSection(1, 250);
     host.grid->horizontalHeader()->moveSection(2, 0);
-    host.content.result.rows.append({SQLValue::integer(6), SQLValue::text(u"x"_s.repeated(80))});
+    host.content.result.rows.append({SQLValue::integer(6), SQLValue::text(u"x"_s.repeated(80)), SQLValue()});
     host.reRead();
     EXPECT_EQ(host.width(1), 250);
     EXPECT_EQ(host.grid->horizontalHeader()->logicalIndex(0), 2);
@@ -325,13 +327,12 @@ TEST(ResultGrid, CopiesTakeTheModelColumnsAndFullValues)
     };
     EXPECT_EQ(copyValue(1, 1), u"line one\nline two"_s);
     EXPECT_EQ(copyValue(0, 2), QString()) << "NULL copies as empty";
-    EXPECT_EQ(copyValue(2, 2), u"before"_s) << "a cell the short row lacks copies nothing";
     host.grid->horizontalHeader()->moveSection(2, 0);
     EXPECT_EQ(copyValue(1, 2), u"tab\there"_s) << "the dragged column keeps its model column";
 
     host.select({2, 0});
     action(*host.menu(0, 1), u"copyRows"_s)->trigger();
-    EXPECT_EQ(clipboard->text(), u"id\tname\tnote\n1\tAda\t\n3\t"_s);
+    EXPECT_EQ(clipboard->text(), u"id\tname\tnote\n1\tAda\t\n3\t\t"_s);
 }
 
 TEST(ResultGrid, SetNullReportsAgainstTheRowsTheMenuShowed)
@@ -405,7 +406,7 @@ TEST(ResultGrid, AMillionRowsAndHugeValuesShowBounded)
     GridPane host;
     SQLResult big;
     big.columns = {{u"n"_s, u"int4"_s}, {u"label"_s, u"text"_s}, {u"at"_s, u"timestamptz"_s}};
-    big.rows.reserve(1'000'000);
+    big.rows = SQLRows(3);
     const QString huge = u"h"_s.repeated(20'000'000);
     big.rows.append({SQLValue::integer(0), SQLValue::text(huge), SQLValue()});
     for (int row = 1; row < 1'000'000; ++row)
@@ -421,7 +422,7 @@ TEST(ResultGrid, AMillionRowsAndHugeValuesShowBounded)
     host.grid->viewport()->grab();
     EXPECT_EQ(host.grid->rowAt(host.grid->viewport()->height() - 2), 999'999);
     EXPECT_EQ(host.shown(999'999, 1), u"row 999999"_s);
-    EXPECT_EQ(host.grid->gridModel().rows().constData(), big.rows.constData())
+    EXPECT_TRUE(host.grid->gridModel().rows().isSharedWith(big.rows))
         << "drawn from the owner's rows, never a copy of them";
 }
 

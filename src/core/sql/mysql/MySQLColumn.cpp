@@ -136,10 +136,18 @@ QString MySQLColumnDefinition::typeName() const
     return name;
 }
 
-SQLValue MySQLColumnDefinition::value(std::optional<QByteArrayView> bytes) const
+void MySQLColumnDefinition::addValue(SQLRows& rows, std::optional<QByteArrayView> bytes) const
 {
     if (!bytes)
-        return SQLValue();
+        rows.addNull();
+    else if (std::optional<SQLValue> value = nonTextValue(*bytes))
+        rows.add(std::move(*value));
+    else
+        rows.addUtf8(*bytes);
+}
+
+std::optional<SQLValue> MySQLColumnDefinition::nonTextValue(QByteArrayView bytes) const
+{
     switch (type) {
     case 1:
     case 2:
@@ -147,18 +155,18 @@ SQLValue MySQLColumnDefinition::value(std::optional<QByteArrayView> bytes) const
     case 8:
     case 9:
     case 13:
-        if (const std::optional<qint64> number = strictInteger(*bytes))
+        if (const std::optional<qint64> number = strictInteger(bytes))
             return SQLValue::integer(*number);
         break;
     case 4:
     case 5:
-        if (const std::optional<double> number = wholeDouble(*bytes))
+        if (const std::optional<double> number = wholeDouble(bytes))
             return SQLValue::real(*number);
         break;
     case 16:
         if (length == 1)
-            return SQLValue::boolean(std::any_of(bytes->begin(), bytes->end(), [](char c) { return c != 0; }));
-        return SQLValue::bytes(bytes->toByteArray());
+            return SQLValue::boolean(std::any_of(bytes.begin(), bytes.end(), [](char c) { return c != 0; }));
+        return SQLValue::bytes(bytes.toByteArray());
     case 15:
     case 249:
     case 250:
@@ -167,14 +175,14 @@ SQLValue MySQLColumnDefinition::value(std::optional<QByteArrayView> bytes) const
     case 253:
     case 254:
         if (characterSet == binaryCharset)
-            return SQLValue::bytes(bytes->toByteArray());
+            return SQLValue::bytes(bytes.toByteArray());
         break;
     case 255:
-        return SQLValue::bytes(bytes->toByteArray());
+        return SQLValue::bytes(bytes.toByteArray());
     default:
         break;
     }
-    return SQLValue::text(mysqlText(*bytes));
+    return std::nullopt;
 }
 
 } // namespace quon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sql/SQLValue.h"
+#include "core/sql/SQLRows.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,10 +20,14 @@ struct MySQLColumnDefinition {
     static MySQLColumnDefinition parse(QByteArrayView payload);
 
     QString typeName() const;
-    // One text-protocol value, or NULL for none; never fails.
-    SQLValue value(std::optional<QByteArrayView> bytes) const;
+    // Adds one text-protocol value, or NULL for none; never fails.
+    void addValue(SQLRows& rows, std::optional<QByteArrayView> bytes) const;
 
     friend bool operator==(const MySQLColumnDefinition&, const MySQLColumnDefinition&) = default;
+
+private:
+    // The value of a type read as other than text, or none when it stays text.
+    std::optional<SQLValue> nonTextValue(QByteArrayView bytes) const;
 };
 
 } // namespace quon

@@ -237,6 +237,7 @@ quint16 MySQLConnection::readResultSet(const QByteArray& header, int rowLimit, S
         result.columns.append(SQLColumn {definition.name, definition.typeName()});
         definitions.append(definition);
     }
+    result.rows = SQLRows(int(count));
     const bool deprecateEOF = m_capabilities & MySQLCapability::deprecateEOF;
     if (!deprecateEOF && !m_channel->receive().startsWith('\xFE'))
         throw SQLError::protocolViolation(QStringLiteral("no EOF after the column definitions"));
@@ -262,12 +263,9 @@ quint16 MySQLConnection::readResultSet(const QByteArray& header, int rowLimit, S
             continue;
         }
         MySQLReader reader(packet);
-        QList<SQLValue> row;
-        row.reserve(definitions.size());
         for (const MySQLColumnDefinition& definition : definitions)
-            row.append(definition.value(reader.lenencBytesOrNull()));
-        keptBytes += packet.size() + row.size() * qsizetype(sizeof(SQLValue));
-        result.rows.append(std::move(row));
+            definition.addValue(result.rows, reader.lenencBytesOrNull());
+        keptBytes += packet.size() + definitions.size() * qsizetype(sizeof(SQLValue));
     }
 }
 

@@ -70,6 +70,7 @@ PostgresResultBuilder::PostgresResultBuilder(const QByteArray& rowDescription, P
         m_typeOIDs.append(type);
         m_formats.append(format);
     }
+    m_rows = SQLRows(count);
 }
 
 void PostgresResultBuilder::add(const QByteArray& dataRow, PostgresBudget& budget)
@@ -101,17 +102,14 @@ void PostgresResultBuilder::add(const QByteArray& dataRow, PostgresBudget& budge
         return;
     }
     budget.bytesLeft -= size;
-    QList<SQLValue> row;
-    row.reserve(count);
     for (qint16 i = 0; i < count; ++i) {
         if (!cells[i])
-            row.append(SQLValue());
+            m_rows.addNull();
         else if (m_formats[i] == 1)
-            row.append(SQLValue::bytes(cells[i]->toByteArray()));
+            m_rows.addBytes(*cells[i]);
         else
-            row.append(PostgresType::decode(*cells[i], m_typeOIDs[i]));
+            PostgresType::add(m_rows, *cells[i], m_typeOIDs[i]);
     }
-    m_rows.append(std::move(row));
 }
 
 SQLResult PostgresResultBuilder::result(const PostgresCommandTag& tag)

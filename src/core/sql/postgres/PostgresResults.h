@@ -51,7 +51,7 @@ private:
     QList<SQLColumn> m_columns;
     QList<quint32> m_typeOIDs;
     QList<qint16> m_formats;
-    QList<QList<SQLValue>> m_rows;
+    SQLRows m_rows;
     bool m_truncated = false;
     PostgresNotices m_notices;
 };

@@ -131,7 +131,10 @@ std::optional<QByteArray> decodeBytea(QByteArrayView bytes)
     return out;
 }
 
-SQLValue decode(QByteArrayView bytes, quint32 oid)
+namespace {
+
+// The value of a type read as other than text, or none when it stays text.
+std::optional<SQLValue> nonTextValue(QByteArrayView bytes, quint32 oid)
 {
     switch (oid) {
     case 20:
@@ -159,7 +162,17 @@ SQLValue decode(QByteArrayView bytes, quint32 oid)
     default:
         break;
     }
-    return SQLValue::text(QString::fromUtf8(bytes));
+    return std::nullopt;
+}
+
+} // namespace
+
+void add(SQLRows& rows, QByteArrayView bytes, quint32 oid)
+{
+    if (std::optional<SQLValue> value = nonTextValue(bytes, oid))
+        rows.add(std::move(*value));
+    else
+        rows.addUtf8(bytes);
 }
 
 } // namespace quon::PostgresType

@@ -114,6 +114,7 @@ void TDSResultCollector::consume(const TDSToken& token)
             m_current.emplace();
             for (const TDSColumn& column : token.columns)
                 m_current->columns.append(SQLColumn {column.name, column.info.typeName()});
+            m_current->rows = SQLRows(int(token.columns.size()));
         }
         break;
     case TDSToken::Kind::row:

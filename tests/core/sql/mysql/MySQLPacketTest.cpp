@@ -268,7 +268,9 @@ TEST(MySQLColumnDefinition, ValuesByType)
     };
     for (const auto& c : cases) {
         const std::optional<QByteArrayView> view = c.wire ? std::optional<QByteArrayView>(*c.wire) : std::nullopt;
-        EXPECT_EQ(c.column.value(view), c.value)
+        SQLRows rows(1);
+        c.column.addValue(rows, view);
+        EXPECT_EQ(rows.at(0, 0), c.value)
             << c.column.typeName().toStdString() << " " << c.wire.value_or("NULL").toStdString();
     }
 }

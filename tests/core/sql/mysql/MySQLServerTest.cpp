@@ -200,7 +200,7 @@ TEST_F(MariaDB, ValuesByColumnType)
     const QList<SQLResult> results = connection->run(u"SELECT * FROM v"_s, 10);
     ASSERT_EQ(results.size(), 1);
     ASSERT_EQ(results[0].rows.size(), 1);
-    const QList<SQLValue>& row = results[0].rows[0];
+    const SQLRow row = results[0].rows[0];
     ASSERT_EQ(row.size(), 10);
     EXPECT_EQ(row[0], SQLValue::text(u"18446744073709551615"_s));
     EXPECT_EQ(row[1], SQLValue::integer(1));

@@ -183,9 +183,15 @@ TEST(PostgresType, TextValuesByType)
         {"\\x0", 17, SQLValue::text(u"\\x0"_s)},
         {"\xC3\xA9\xFF", 25, SQLValue::text(u"\u00E9\uFFFD"_s)},
     };
+    // Read back as a grid reads it, from rows the values were added to.
+    const auto decode = [](QByteArrayView text, quint32 oid) {
+        SQLRows rows(1);
+        PostgresType::add(rows, text, oid);
+        return rows.at(0, 0);
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(PostgresType::decode(c.text, c.oid), c.value) << c.text.toStdString();
-    const SQLValue nan = PostgresType::decode("NaN", 701);
+        EXPECT_EQ(decode(c.text, c.oid), c.value) << c.text.toStdString();
+    const SQLValue nan = decode("NaN", 701);
     ASSERT_EQ(nan.kind(), SQLValue::Kind::real);
     EXPECT_TRUE(std::isnan(std::get<double>(nan.payload())));
 }

@@ -86,7 +86,8 @@ QString loginOutcome(const ConnectRequest& request, bool* encrypted = nullptr)
             *encrypted = connection->isEncrypted();
         const QList<SQLResult> results = connection->execute(u"SELECT current_user"_s).result();
         connection->close().waitForFinished();
-        return results.value(0).rows.value(0).value(0) == SQLValue::text(request.user) ? QString() : u"wrong user"_s;
+        return results.value(0).rows.toList().value(0).value(0) == SQLValue::text(request.user) ? QString()
+                                                                                                : u"wrong user"_s;
     } catch (const SQLError& error) {
         if (error.kind() == SQLError::Kind::notEncrypted)
             return error.unverified() ? u"notEncrypted unverified"_s : u"notEncrypted"_s;
@@ -194,7 +195,7 @@ TEST_F(PostgresServers, ValuesByType)
         "'{\"a\": 1}'::json, ARRAY[1, NULL, 3], NULL::int4, 'é'::text; "
         "SET bytea_output = 'escape'; SELECT 'a\\\\b\\001'::bytea"_s);
     ASSERT_EQ(results.size(), 3);
-    const QList<SQLValue>& row = results[0].rows.value(0);
+    const QList<SQLValue> row = results[0].rows.toList().value(0);
     ASSERT_EQ(row.size(), 12);
     const QList<SQLValue> expected {SQLValue::integer(42), SQLValue::integer(std::numeric_limits<qint64>::min()),
         SQLValue::text(u"1.50"_s), SQLValue::boolean(true), row[4], SQLValue::real(INFINITY),
@@ -209,7 +210,7 @@ TEST_F(PostgresServers, ValuesByType)
     for (const SQLColumn& column : results[0].columns)
         types.append(column.typeName);
     EXPECT_EQ(types.join(u' '), u"int4 int8 numeric bool float8 float8 bytea uuid json _int4 int4 text"_s);
-    EXPECT_EQ(results[2].rows.value(0).value(0), SQLValue::bytes("a\\b\x01"_ba));
+    EXPECT_EQ(results[2].rows.toList().value(0).value(0), SQLValue::bytes("a\\b\x01"_ba));
 }
 
 TEST_F(PostgresServers, StatementsNoticesAndCounts)
