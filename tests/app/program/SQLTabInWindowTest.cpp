@@ -1,0 +1,227 @@
+// A SQL tab in the real window, driven by the keys and clicks a user gives:
+// Ctrl+2 opens it, Return walks from a saved connection to its tables,
+// Backspace comes back, the tab's title and the navigator's lines follow, the
+// row menu disconnects, and the tab comes back after a restart.
+#include "WindowClicks.h"
+#include "WindowOnFolders.h"
+#include "core/sql/ConnectionStore.h"
+#include "model/sql/SQLModel.h"
+#include "model/tab/AppModel.h"
+#include "support/CoreApplication.h"
+#include "support/PostgresFixture.h"
+#include "support/PrintQString.h"
+#include "support/ScopedEnv.h"
+#include "support/Shell.h"
+#include "support/SqliteFixtures.h"
+#include "support/TempDir.h"
+#include "views/filelist/FileListTableView.h"
+#include "views/sql/SQLNavigatorView.h"
+#include "views/window/DualPanelView.h"
+#include "views/window/TabContainer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon {
+namespace {
+
+class SQLTabInWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Saved once for the program: removing one would ask the keyring.
+        static const QString notes = [] {
+            static test::TempDir files;
+            const QString path = test::makeDatabase(files, u"notes.db"_s,
+                u"CREATE TABLE items(id INTEGER PRIMARY KEY);"
+                "CREATE VIEW recent AS SELECT * FROM items;"_s);
+            ConnectionStore::shared().save(ConnectionProfile(QUuid::createUuid(), u"Notes"_s, DatabaseDriver::sqlite,
+                                               {}, std::nullopt, {}, path, TLSMode::prefer),
+                std::nullopt);
+            return path;
+        }();
+        ASSERT_FALSE(notes.isEmpty());
+        QDir().mkpath(folders.path() + u"/left"_s);
+        QDir().mkpath(folders.path() + u"/right"_s);
+        app = test::windowOnFolders(folders.path() + u"/left"_s, folders.path() + u"/right"_s);
+        ASSERT_TRUE(app);
+    }
+
+    AppModel& tab() { return app->tabs().selected(); }
+    SQLNavigatorView* navigator()
+    {
+        const DualPanelView* host = app->window().container().host(tab().id());
+        return host ? host->findChild<SQLNavigatorView*>() : nullptr;
+    }
+    SQLModel& sql() { return *tab().sqlIfMade(); }
+    QString title() { return TabsModel::title(tab()); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(app->window().windowHandle(), key, modifiers);
+    }
+    // Down or Up until the cursor is on `name`, as a user looks for a row.
+    void arrowTo(const QString& name)
+    {
+        const int target
+            = int(std::find_if(sql().entries().begin(), sql().entries().end(), [&](const FileEntry& entry) {
+                  return entry.name == name;
+              }) - sql().entries().begin());
+        ASSERT_LT(target, sql().entries().size()) << name.toStdString();
+        for (int presses = 0; presses < sql().entries().size() && cursorName() != name; ++presses) {
+            press(sql().selectedIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+            test::turnedUntil([&] { return sql().selectedIndex() != -1; });
+        }
+        ASSERT_EQ(cursorName(), name);
+    }
+    QString cursorName()
+    {
+        const int row = sql().selectedIndex();
+        return row >= 0 && row < sql().entries().size() ? sql().entries().at(row).name : QString();
+    }
+
+    // Ctrl+2: a SQL tab, its list holding the keyboard.
+    void openSQLTab()
+    {
+        press(Qt::Key_2, Qt::ControlModifier);
+        ASSERT_TRUE(test::turnedUntil([this] {
+            return tab().mode() == AppMode::sql && navigator() && navigator()->list()->isVisible()
+                && QApplication::focusWidget() == navigator()->list();
+        }));
+    }
+
+    test::TempDir folders;
+    std::unique_ptr<QuondeckApp> app;
+};
+
+TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
+{
+    openSQLTab();
+    EXPECT_EQ(title(), u"SQL"_s);
+    EXPECT_EQ(navigator()->pathText(), u"Connections"_s);
+    EXPECT_EQ(navigator()->statusShown(), u"1 connection"_s);
+    EXPECT_EQ(navigator()->driverShown(), QString());
+    EXPECT_EQ(cursorName(), u"Notes"_s);
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+    ASSERT_TRUE(test::turnedUntil([this] { return navigator()->list()->model()->rowCount() == 3; }));
+    EXPECT_EQ(navigator()->pathText(), u"Connections › Notes"_s);
+    EXPECT_EQ(navigator()->statusShown(), u"1 tables, 1 views"_s);
+    EXPECT_EQ(navigator()->driverShown(), u"SQLite"_s);
+    EXPECT_EQ(cursorName(), u"items"_s);
+    EXPECT_EQ(title(), u"Notes — items"_s);
+
+    press(Qt::Key_Down);
+    EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"recent"_s && title() == u"Notes — recent"_s; }));
+
+    press(Qt::Key_Backspace);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::connections; }));
+    EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"Notes"_s; }));
+    EXPECT_EQ(title(), u"SQL"_s);
+    EXPECT_EQ(navigator()->pathText(), u"Connections"_s);
+}
+
+TEST_F(SQLTabInWindowTest, TheRowMenuDisconnectsAnOpenConnection)
+{
+    openSQLTab();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+    press(Qt::Key_Backspace);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::connections; }));
+    ASSERT_TRUE(sql().isConnected(sql().profiles().first()));
+
+    FileListTableView* list = navigator()->list();
+    test::clickThroughWindow(list->viewport(), Qt::RightButton, list->visualRect(list->model()->index(0, 0)).center());
+    QMenu* menu = test::openedMenu();
+    ASSERT_TRUE(menu);
+    QAction* disconnect = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == u"Disconnect"_s)
+            disconnect = item;
+    ASSERT_TRUE(disconnect);
+    test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(disconnect).center());
+    EXPECT_TRUE(test::turnedUntil([this] { return !sql().isConnected(sql().profiles().first()); }));
+}
+
+TEST_F(SQLTabInWindowTest, TheCommandsOfASQLTabAreItsOwnAndASavedSQLTabComesBack)
+{
+    openSQLTab();
+    QStringList ids;
+    for (const AppCommand& command : tab().commands())
+        ids.append(command.id);
+    EXPECT_EQ(ids,
+        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.reload"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"settings.open"_s,
+            u"ui.quit"_s}));
+    // Ctrl+R reads the list again: the profiles from the store.
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(sql().profiles().size(), 1);
+
+    const QUuid id = tab().id();
+    app.reset();
+    app = std::make_unique<QuondeckApp>();
+    AppModel* restored = app->tabs().tab(id);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->mode(), AppMode::sql);
+    EXPECT_EQ(TabsModel::title(*restored), u"SQL"_s);
+}
+
+// What psql, as the fixture's superuser, prints for `query` on `server`.
+QString psql(const test::PostgresFixture& postgres, const test::PostgresServer& server, const QString& query,
+    const QString& database = u"postgres"_s)
+{
+    return test::shell(
+        u"PGPASSWORD=%1 psql -h 127.0.0.1 -p %2 -U quon -d %3 -Atc %4"_s.arg(
+            test::shellQuote(postgres.password()), QString::number(server.port), database, test::shellQuote(query)))
+        .output.trimmed();
+}
+
+TEST_F(SQLTabInWindowTest, WalksAPostgresServerWithAndWithoutTLSAndClosingTheTabEndsItsConnections)
+{
+    // The servers run as the postgres user, who cannot enter this program's private folders.
+    const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
+    const test::PostgresFixture postgres;
+    ASSERT_TRUE(postgres.problem().isEmpty()) << postgres.problem().toStdString();
+    for (const test::PostgresServer* server : {&postgres.plain(), &postgres.tls()}) {
+        const QString name = server == &postgres.tls() ? u"Shop TLS"_s : u"Shop"_s;
+        SCOPED_TRACE(name.toStdString());
+        psql(postgres, *server, u"CREATE DATABASE sales"_s);
+        psql(postgres, *server, u"CREATE TABLE orders(id int); CREATE TABLE zones(id int)"_s, u"sales"_s);
+        ConnectionStore::shared().save(ConnectionProfile(QUuid::createUuid(), name, DatabaseDriver::postgres,
+                                           u"127.0.0.1"_s, server->port, u"trustuser"_s, {}, TLSMode::prefer),
+            std::nullopt);
+        const QString sessions = u"SELECT count(*) FROM pg_stat_activity WHERE usename = 'trustuser'"_s;
+
+        openSQLTab();
+        sql().reload();
+        arrowTo(name);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+        ASSERT_FALSE(sql().errorMessage()) << sql().errorMessage()->toStdString();
+        EXPECT_EQ(title(), name);
+        EXPECT_EQ(navigator()->driverShown(), u"PostgreSQL"_s);
+        arrowTo(u"sales"_s);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+        EXPECT_EQ(navigator()->pathText(), u"Connections › %1 › sales"_s.arg(name));
+        EXPECT_EQ(navigator()->statusShown(), u"2 tables, 0 views"_s);
+        arrowTo(u"orders"_s);
+        EXPECT_EQ(title(), name + u" — sales — orders"_s);
+
+        press(Qt::Key_Backspace);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+        EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"sales"_s; })) << "back on the database left";
+        EXPECT_NE(psql(postgres, *server, sessions), u"0"_s);
+
+        // Ctrl+W: the tab goes, and its connections with it.
+        press(Qt::Key_W, Qt::ControlModifier);
+        EXPECT_TRUE(test::turnedUntil([&] { return psql(postgres, *server, sessions) == u"0"_s; }));
+        psql(postgres, *server, u"DROP DATABASE sales WITH (FORCE)"_s);
+    }
+}
+
+} // namespace
+} // namespace quon
