@@ -5,9 +5,11 @@
 #include "WindowClicks.h"
 #include "WindowOnFolders.h"
 #include "core/sql/ConnectionStore.h"
+#include "core/sql/DatabaseSession.h"
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "support/CoreApplication.h"
+#include "support/MariaDbFixture.h"
 #include "support/PostgresFixture.h"
 #include "support/PrintQString.h"
 #include "support/ScopedEnv.h"
@@ -91,6 +93,32 @@ protected:
             return tab().mode() == AppMode::sql && navigator() && navigator()->list()->isVisible()
                 && QApplication::focusWidget() == navigator()->list();
         }));
+    }
+
+    // Ctrl+2, then by keys from the connection `name` to `table` of `database`
+    // and back onto the database.
+    void walkToATableAndBack(const QString& name, const QString& driver, const QString& database, const QString& table,
+        const QString& status)
+    {
+        openSQLTab();
+        sql().reload();
+        arrowTo(name);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+        ASSERT_FALSE(sql().errorMessage()) << sql().errorMessage()->toStdString();
+        EXPECT_EQ(title(), name);
+        EXPECT_EQ(navigator()->driverShown(), driver);
+        arrowTo(database);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+        EXPECT_EQ(navigator()->pathText(), u"Connections › %1 › %2"_s.arg(name, database));
+        EXPECT_EQ(navigator()->statusShown(), status);
+        arrowTo(table);
+        EXPECT_EQ(title(), u"%1 — %2 — %3"_s.arg(name, database, table));
+
+        press(Qt::Key_Backspace);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+        EXPECT_TRUE(test::turnedUntil([&] { return cursorName() == database; })) << "back on the database left";
     }
 
     test::TempDir folders;
@@ -195,31 +223,37 @@ TEST_F(SQLTabInWindowTest, WalksAPostgresServerWithAndWithoutTLSAndClosingTheTab
             std::nullopt);
         const QString sessions = u"SELECT count(*) FROM pg_stat_activity WHERE usename = 'trustuser'"_s;
 
-        openSQLTab();
-        sql().reload();
-        arrowTo(name);
-        press(Qt::Key_Return);
-        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
-        ASSERT_FALSE(sql().errorMessage()) << sql().errorMessage()->toStdString();
-        EXPECT_EQ(title(), name);
-        EXPECT_EQ(navigator()->driverShown(), u"PostgreSQL"_s);
-        arrowTo(u"sales"_s);
-        press(Qt::Key_Return);
-        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
-        EXPECT_EQ(navigator()->pathText(), u"Connections › %1 › sales"_s.arg(name));
-        EXPECT_EQ(navigator()->statusShown(), u"2 tables, 0 views"_s);
-        arrowTo(u"orders"_s);
-        EXPECT_EQ(title(), name + u" — sales — orders"_s);
-
-        press(Qt::Key_Backspace);
-        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
-        EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"sales"_s; })) << "back on the database left";
+        walkToATableAndBack(name, u"PostgreSQL"_s, u"sales"_s, u"orders"_s, u"2 tables, 0 views"_s);
         EXPECT_NE(psql(postgres, *server, sessions), u"0"_s);
 
         // Ctrl+W: the tab goes, and its connections with it.
         press(Qt::Key_W, Qt::ControlModifier);
         EXPECT_TRUE(test::turnedUntil([&] { return psql(postgres, *server, sessions) == u"0"_s; }));
         psql(postgres, *server, u"DROP DATABASE sales WITH (FORCE)"_s);
+    }
+}
+
+TEST_F(SQLTabInWindowTest, WalksAMariaDBServerWithAndWithoutTLS)
+{
+    // The servers' folders must be open to their own user, as the program's are not.
+    const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
+    const test::MariaDbFixture& mariadb = test::MariaDbFixture::shared();
+    ASSERT_TRUE(mariadb.problem().isEmpty()) << mariadb.problem().toStdString();
+    for (const int port : {mariadb.plainPort(), mariadb.tlsPort()}) {
+        const QString name = port == mariadb.tlsPort() ? u"Depot TLS"_s : u"Depot"_s;
+        SCOPED_TRACE(name.toStdString());
+        const ConnectionProfile profile(QUuid::createUuid(), name, DatabaseDriver::mariadb, u"127.0.0.1"_s, port,
+            test::MariaDbFixture::emptyPassword.user, {}, TLSMode::prefer);
+        {
+            DatabaseSession setup(profile, QString());
+            setup.perform(u"CREATE DATABASE IF NOT EXISTS stock"_s, std::nullopt).waitForFinished();
+            setup.perform(u"CREATE TABLE IF NOT EXISTS crates(id int)"_s, u"stock"_s).waitForFinished();
+            setup.closeAll().waitForFinished();
+        }
+        ConnectionStore::shared().save(profile, std::nullopt);
+        walkToATableAndBack(name, u"MariaDB / MySQL"_s, u"stock"_s, u"crates"_s, u"1 tables, 0 views"_s);
+        press(Qt::Key_W, Qt::ControlModifier);
+        ASSERT_TRUE(test::turnedUntil([this] { return tab().mode() == AppMode::files; }));
     }
 }
 
