@@ -13,6 +13,7 @@
 #include "support/PostgresFixture.h"
 #include "support/PrintQString.h"
 #include "support/ScopedEnv.h"
+#include "support/Screenshot.h"
 #include "support/Shell.h"
 #include "support/SqliteFixtures.h"
 #include "support/TempDir.h"
@@ -145,6 +146,7 @@ TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
 
     press(Qt::Key_Down);
     EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"recent"_s && title() == u"Notes — recent"_s; }));
+    EXPECT_TRUE(test::saveScreenshots(&app->window(), u"sql-tab-window"_s));
 
     press(Qt::Key_Backspace);
     ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::connections; }));
