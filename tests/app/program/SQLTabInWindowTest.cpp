@@ -108,18 +108,26 @@ protected:
         ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
         ASSERT_FALSE(sql().errorMessage()) << sql().errorMessage()->toStdString();
         EXPECT_EQ(title(), name);
-        EXPECT_EQ(navigator()->driverShown(), driver);
+        EXPECT_TRUE(test::turnedUntil([&] { return navigator()->driverShown() == driver; }));
         arrowTo(database);
         press(Qt::Key_Return);
         ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
-        EXPECT_EQ(navigator()->pathText(), u"Connections › %1 › %2"_s.arg(name, database));
-        EXPECT_EQ(navigator()->statusShown(), status);
+        expectLines(u"Connections › %1 › %2"_s.arg(name, database), status);
         arrowTo(table);
         EXPECT_EQ(title(), u"%1 — %2 — %3"_s.arg(name, database, table));
 
         press(Qt::Key_Backspace);
         ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
         EXPECT_TRUE(test::turnedUntil([&] { return cursorName() == database; })) << "back on the database left";
+    }
+
+    // The navigator draws the model's change on a later turn of the event loop.
+    void expectLines(const QString& path, const QString& status)
+    {
+        EXPECT_TRUE(test::turnedUntil([&] {
+            return navigator()->pathText() == path && navigator()->statusShown() == status;
+        })) << navigator()->pathText().toStdString()
+            << " / " << navigator()->statusShown().toStdString();
     }
 
     test::TempDir folders;
@@ -130,16 +138,16 @@ TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
 {
     openSQLTab();
     EXPECT_EQ(title(), u"SQL"_s);
-    EXPECT_EQ(navigator()->pathText(), u"Connections"_s);
-    EXPECT_EQ(navigator()->statusShown(), u"1 connection"_s);
+    // Other tests of the program may have saved connections of their own.
+    const qsizetype saved = ConnectionStore::shared().profiles().size();
+    expectLines(u"Connections"_s, saved == 1 ? u"1 connection"_s : u"%1 connections"_s.arg(saved));
     EXPECT_EQ(navigator()->driverShown(), QString());
-    EXPECT_EQ(cursorName(), u"Notes"_s);
+    arrowTo(u"Notes"_s);
 
     press(Qt::Key_Return);
     ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
     ASSERT_TRUE(test::turnedUntil([this] { return navigator()->list()->model()->rowCount() == 3; }));
-    EXPECT_EQ(navigator()->pathText(), u"Connections › Notes"_s);
-    EXPECT_EQ(navigator()->statusShown(), u"1 tables, 1 views"_s);
+    expectLines(u"Connections › Notes"_s, u"1 tables, 1 views"_s);
     EXPECT_EQ(navigator()->driverShown(), u"SQLite"_s);
     EXPECT_EQ(cursorName(), u"items"_s);
     EXPECT_EQ(title(), u"Notes — items"_s);
@@ -152,20 +160,24 @@ TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
     ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::connections; }));
     EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"Notes"_s; }));
     EXPECT_EQ(title(), u"SQL"_s);
-    EXPECT_EQ(navigator()->pathText(), u"Connections"_s);
+    EXPECT_TRUE(test::turnedUntil([this] { return navigator()->pathText() == u"Connections"_s; }));
 }
 
 TEST_F(SQLTabInWindowTest, TheRowMenuDisconnectsAnOpenConnection)
 {
     openSQLTab();
+    arrowTo(u"Notes"_s);
+    const int row = sql().selectedIndex();
+    const ConnectionProfile notes = std::get<ConnectionProfile>(sql().items().at(row));
     press(Qt::Key_Return);
     ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
     press(Qt::Key_Backspace);
     ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::connections; }));
-    ASSERT_TRUE(sql().isConnected(sql().profiles().first()));
+    ASSERT_TRUE(sql().isConnected(notes));
 
     FileListTableView* list = navigator()->list();
-    test::clickThroughWindow(list->viewport(), Qt::RightButton, list->visualRect(list->model()->index(0, 0)).center());
+    test::clickThroughWindow(
+        list->viewport(), Qt::RightButton, list->visualRect(list->model()->index(row, 0)).center());
     QMenu* menu = test::openedMenu();
     ASSERT_TRUE(menu);
     QAction* disconnect = nullptr;
@@ -174,7 +186,7 @@ TEST_F(SQLTabInWindowTest, TheRowMenuDisconnectsAnOpenConnection)
             disconnect = item;
     ASSERT_TRUE(disconnect);
     test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(disconnect).center());
-    EXPECT_TRUE(test::turnedUntil([this] { return !sql().isConnected(sql().profiles().first()); }));
+    EXPECT_TRUE(test::turnedUntil([&] { return !sql().isConnected(notes); }));
 }
 
 TEST_F(SQLTabInWindowTest, TheCommandsOfASQLTabAreItsOwnAndASavedSQLTabComesBack)
@@ -187,8 +199,11 @@ TEST_F(SQLTabInWindowTest, TheCommandsOfASQLTabAreItsOwnAndASavedSQLTabComesBack
         QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.reload"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"settings.open"_s,
             u"ui.quit"_s}));
     // Ctrl+R reads the list again: the profiles from the store.
+    const ConnectionProfile added(QUuid::createUuid(), u"Added"_s, DatabaseDriver::sqlite, {}, std::nullopt, {},
+        u"/nowhere.db"_s, TLSMode::prefer);
+    ConnectionStore::shared().save(added, std::nullopt);
     press(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(sql().profiles().size(), 1);
+    EXPECT_TRUE(sql().profiles().contains(added));
 
     const QUuid id = tab().id();
     app.reset();
