@@ -231,7 +231,8 @@ TEST_F(SQLTabInWindowTest, WalksAPostgresServerWithAndWithoutTLSAndClosingTheTab
     const test::PostgresFixture postgres;
     ASSERT_TRUE(postgres.problem().isEmpty()) << postgres.problem().toStdString();
     for (const test::PostgresServer* server : {&postgres.plain(), &postgres.tls()}) {
-        const QString name = server == &postgres.tls() ? u"Shop TLS"_s : u"Shop"_s;
+        // Named by port: a connection saved by an earlier run of this test names a server gone since.
+        const QString name = u"Shop %1"_s.arg(server->port);
         SCOPED_TRACE(name.toStdString());
         psql(postgres, *server, u"CREATE DATABASE sales"_s);
         psql(postgres, *server, u"CREATE TABLE orders(id int); CREATE TABLE zones(id int)"_s, u"sales"_s);
@@ -257,7 +258,7 @@ TEST_F(SQLTabInWindowTest, WalksAMariaDBServerWithAndWithoutTLS)
     const test::MariaDbFixture& mariadb = test::MariaDbFixture::shared();
     ASSERT_TRUE(mariadb.problem().isEmpty()) << mariadb.problem().toStdString();
     for (const int port : {mariadb.plainPort(), mariadb.tlsPort()}) {
-        const QString name = port == mariadb.tlsPort() ? u"Depot TLS"_s : u"Depot"_s;
+        const QString name = u"Depot %1"_s.arg(port);
         SCOPED_TRACE(name.toStdString());
         const ConnectionProfile profile(QUuid::createUuid(), name, DatabaseDriver::mariadb, u"127.0.0.1"_s, port,
             test::MariaDbFixture::emptyPassword.user, {}, TLSMode::prefer);
