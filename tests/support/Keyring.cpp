@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <csignal>
 #include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,6 +54,7 @@ Keyring::Keyring()
 
 Keyring::~Keyring()
 {
+    thaw();
     m_daemon.terminate();
     if (!m_daemon.waitForFinished(5000)) {
         m_daemon.kill();
@@ -68,6 +70,23 @@ void Keyring::lock()
                                      " \"['/org/freedesktop/secrets/collection/login']\""_s);
     if (locked.status != 0 || !locked.output.contains(u"collection/login"_s))
         throw std::runtime_error("cannot lock the keyring: " + locked.output.toStdString());
+}
+
+void Keyring::signal(int number)
+{
+    // Never 0: that would reach the test's whole process group.
+    if (const qint64 pid = m_daemon.processId(); pid > 0)
+        ::kill(pid_t(pid), number);
+}
+
+void Keyring::freeze()
+{
+    signal(SIGSTOP);
+}
+
+void Keyring::thaw()
+{
+    signal(SIGCONT);
 }
 
 std::optional<QByteArray> Keyring::lookup(const QString& service, const QString& account)

@@ -41,6 +41,10 @@ public:
 
     // Locks the login collection through the service's own Lock call.
     void lock();
+    // Stops the daemon, so every call waits as it would behind an unlock
+    // prompt, until `thaw` lets it answer.
+    void freeze();
+    void thaw();
 
     // From outside, through secret-tool: the secret stored for the two
     // attributes, none when it finds nothing (or only locked items).
@@ -50,6 +54,8 @@ public:
     static QStringList labels(const QString& service, const QString& account);
 
 private:
+    void signal(int number);
+
     TempDir m_home;
     QProcess m_daemon;
 };

@@ -4,7 +4,6 @@
 #include "support/TestCertificates.h"
 
 #include <QFile>
-#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace quon::test {
@@ -58,7 +57,9 @@ bool PostgresFixture::serverCommand(QStringView command, const PostgresServer& s
     const QString which = server.port == m_tls.port ? QStringLiteral("on") : QStringLiteral("off");
     const ShellResult done
         = shell(shellQuote(postgresScript) + u' ' + command + u' ' + shellQuote(m_folder) + u' ' + which);
-    EXPECT_EQ(done.status, 0) << done.output.toStdString();
+    // No test assertion here: the benchmarks use the fixture without a test framework.
+    if (done.status != 0)
+        qWarning("postgres-fixture %s: %s", qPrintable(command.toString()), qPrintable(done.output));
     return done.status == 0;
 }
 

@@ -8,6 +8,7 @@
 #include "core/sql/SQLConnector.h"
 #include "core/sql/SQLError.h"
 #include "core/sql/SQLLog.h"
+#include "core/sql/SQLPool.h"
 #include "core/sql/SSHTunnel.h"
 
 #include <QCoreApplication>
@@ -76,8 +77,33 @@ template<typename T> struct DatabaseSession::Pending {
     }
 };
 
-DatabaseSession::DatabaseSession(ConnectionProfile profile, QString password, Connector connector, Tunneller tunneller)
-    : m_profile(std::move(profile)), m_dialect(m_profile.driver), m_password(std::move(password)),
+// The password read on the SQL pool. The first to settle it wins: the read, or
+// a close that stops waiting, since a keyring may wait for an unlock prompt as
+// long as the user takes.
+struct DatabaseSession::PasswordRead {
+    std::mutex lock;
+    bool settled = false;
+    QPromise<QString> promise;
+    QFuture<QString> future;
+
+    PasswordRead()
+    {
+        future = promise.future();
+        promise.start();
+    }
+    void settle(const std::function<void(QPromise<QString>&)>& how)
+    {
+        const std::lock_guard guard(lock);
+        if (std::exchange(settled, true))
+            return;
+        how(promise);
+        promise.finish();
+    }
+};
+
+DatabaseSession::DatabaseSession(
+    ConnectionProfile profile, PasswordSource password, Connector connector, Tunneller tunneller)
+    : m_profile(std::move(profile)), m_dialect(m_profile.driver), m_passwordSource(std::move(password)),
       m_connector(connector ? std::move(connector) : Connector(&SQLConnector::connect)),
       m_tunneller(tunneller ? std::move(tunneller) : Tunneller(&sshTunneller)), m_home(std::make_unique<Home>())
 {
@@ -86,6 +112,12 @@ DatabaseSession::DatabaseSession(ConnectionProfile profile, QString password, Co
     m_thread.start();
     const std::lock_guard lock(liveSessions().lock);
     liveSessions().sessions.insert(this);
+}
+
+DatabaseSession::DatabaseSession(ConnectionProfile profile, QString password, Connector connector, Tunneller tunneller)
+    : DatabaseSession(
+        std::move(profile), PasswordSource([password] { return password; }), std::move(connector), std::move(tunneller))
+{
 }
 
 DatabaseSession::~DatabaseSession()
@@ -98,6 +130,7 @@ DatabaseSession::~DatabaseSession()
     // quits from here when nothing runs: a call posted to it is never
     // delivered once the program has no QCoreApplication.
     QMetaObject::invokeMethod(m_home.get(), [this] {
+        stopPasswordRead();
         if (m_tunnel)
             m_tunnel->close();
     });
@@ -182,7 +215,7 @@ QString DatabaseSession::keyOf(const std::optional<QString>& database) const
     return m_profile.driver == DatabaseDriver::sqlite ? QString() : database.value_or(QString());
 }
 
-ConnectRequest DatabaseSession::connectRequest(const std::optional<QString>& database) const
+ConnectRequest DatabaseSession::connectRequest(const std::optional<QString>& database, const QString& password) const
 {
     std::optional<QString> name;
     switch (m_profile.driver) {
@@ -198,10 +231,41 @@ ConnectRequest DatabaseSession::connectRequest(const std::optional<QString>& dat
         break;
     }
     ConnectRequest request(
-        m_profile.host, m_profile.effectivePort(), m_profile.user, m_password, name, m_profile.tls, connectTimeout);
+        m_profile.host, m_profile.effectivePort(), m_profile.user, password, name, m_profile.tls, connectTimeout);
     request.allowsUnencrypted = m_profile.acceptsUnencrypted.value_or(false);
     request.exemptsThisMac = true;
     return request;
+}
+
+QCoro::Task<QString> DatabaseSession::password()
+{
+    // A file takes no password: its keyring entry is never asked for.
+    if (m_profile.driver == DatabaseDriver::sqlite)
+        co_return QString();
+    if (!m_password) {
+        m_password = std::make_shared<PasswordRead>();
+        sqlPool().start([read = m_password, source = m_passwordSource.read] {
+            try {
+                const QString password = source();
+                read->settle([&](QPromise<QString>& promise) { promise.addResult(password); });
+            } catch (...) {
+                read->settle([failure = std::current_exception()](
+                                 QPromise<QString>& promise) { promise.setException(failure); });
+            }
+        });
+    }
+    // A copy: a close may drop the member meanwhile.
+    const QFuture<QString> reading = m_password->future;
+    co_return co_await outcomeOf(reading);
+}
+
+// Connects waiting for the password end as stopped; the next one reads it again.
+void DatabaseSession::stopPasswordRead()
+{
+    if (const std::shared_ptr<PasswordRead> read = std::exchange(m_password, nullptr)) {
+        read->settle(
+            [](QPromise<QString>& promise) { promise.setException(std::make_exception_ptr(SQLError::cancelled())); });
+    }
 }
 
 QFuture<std::shared_ptr<SQLConnection>> DatabaseSession::connection(const std::optional<QString>& database)
@@ -220,16 +284,17 @@ QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::sharedConnection(st
     auto pending = std::make_shared<Pending<std::shared_ptr<SQLConnection>>>();
     m_connecting.insert(key, pending->future);
     started();
-    settle(pending, keepConnection(key, connectRequest(database)));
+    settle(pending, keepConnection(key, std::move(database)));
     co_return co_await outcomeOf(pending->future);
 }
 
 // Opens the connection of `key` and keeps it; waiters share the outcome, and a
 // failure leaves nothing behind.
-QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::keepConnection(QString key, ConnectRequest request)
+QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::keepConnection(
+    QString key, std::optional<QString> database)
 {
     try {
-        std::shared_ptr<SQLConnection> opened = co_await open(std::move(request));
+        std::shared_ptr<SQLConnection> opened = co_await open(std::move(database));
         m_connections.insert(key, opened);
         m_connecting.remove(key);
         co_return opened;
@@ -241,11 +306,12 @@ QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::keepConnection(QStr
 
 QFuture<std::shared_ptr<SQLConnection>> DatabaseSession::dedicatedConnection(const std::optional<QString>& database)
 {
-    return begin<std::shared_ptr<SQLConnection>>([this, database] { return open(connectRequest(database)); });
+    return begin<std::shared_ptr<SQLConnection>>([this, database] { return open(database); });
 }
 
-QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::open(ConnectRequest request)
+QCoro::Task<std::shared_ptr<SQLConnection>> DatabaseSession::open(std::optional<QString> database)
 {
+    const ConnectRequest request = connectRequest(database, co_await password());
     const std::shared_ptr<SSHTunnel> tunnel = co_await openTunnel();
     if (!tunnel)
         co_return co_await outcomeOf(m_connector(m_profile.driver, request));
@@ -340,6 +406,7 @@ QFuture<void> DatabaseSession::closeAll()
 
 QCoro::Task<void> DatabaseSession::closeShared()
 {
+    stopPasswordRead();
     const QHash<QString, std::shared_ptr<SQLConnection>> taken = std::exchange(m_connections, {});
     for (const std::shared_ptr<SQLConnection>& connection : taken)
         co_await outcomeOf(connection->close());

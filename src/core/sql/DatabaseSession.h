@@ -45,9 +45,18 @@ public:
         = std::function<QFuture<std::shared_ptr<SQLConnection>>(DatabaseDriver driver, const ConnectRequest& request)>;
     using Tunneller
         = std::function<QFuture<std::shared_ptr<SSHTunnel>>(const RemoteHost& through, const QString& host, int port)>;
+    // Gives the password; called once, on the SQL pool, by the session's first
+    // connect, since a keyring may wait for an unlock prompt. A type of its own,
+    // so that `{}` still means the empty password.
+    struct PasswordSource {
+        explicit PasswordSource(std::function<QString()> read) : read(std::move(read)) { }
+        std::function<QString()> read;
+    };
 
     // Opens nothing. The connector defaults to `SQLConnector::connect`, the
     // tunneller to `SSHTunnel::open` with the system's ssh.
+    DatabaseSession(
+        ConnectionProfile profile, PasswordSource password, Connector connector = {}, Tunneller tunneller = {});
     DatabaseSession(ConnectionProfile profile, QString password, Connector connector = {}, Tunneller tunneller = {});
     // Closes the tunnel and waits for operations still running; shared
     // connections go without an explicit close.
@@ -66,7 +75,8 @@ public:
     QFuture<std::shared_ptr<SQLConnection>> connection(const std::optional<QString>& database);
     // A new connection, through the session's tunnel, that the caller owns and closes.
     QFuture<std::shared_ptr<SQLConnection>> dedicatedConnection(const std::optional<QString>& database);
-    // Closes the shared connections and the tunnel; connects under way still complete and are kept.
+    // Closes the shared connections and the tunnel; connects under way still
+    // complete and are kept, but one still waiting for the password ends as stopped.
     QFuture<void> closeAll();
 
     QFuture<QList<DatabaseInfo>> databases();
@@ -93,10 +103,12 @@ private:
     void ended();
 
     QString keyOf(const std::optional<QString>& database) const;
-    ConnectRequest connectRequest(const std::optional<QString>& database) const;
+    ConnectRequest connectRequest(const std::optional<QString>& database, const QString& password) const;
+    QCoro::Task<QString> password();
+    void stopPasswordRead();
     QCoro::Task<std::shared_ptr<SQLConnection>> sharedConnection(std::optional<QString> database);
-    QCoro::Task<std::shared_ptr<SQLConnection>> keepConnection(QString key, ConnectRequest request);
-    QCoro::Task<std::shared_ptr<SQLConnection>> open(ConnectRequest request);
+    QCoro::Task<std::shared_ptr<SQLConnection>> keepConnection(QString key, std::optional<QString> database);
+    QCoro::Task<std::shared_ptr<SQLConnection>> open(std::optional<QString> database);
     QCoro::Task<std::shared_ptr<SSHTunnel>> openTunnel();
     QCoro::Task<std::shared_ptr<SSHTunnel>> keepTunnel(QFuture<std::shared_ptr<SSHTunnel>> opening);
     QCoro::Task<QList<SQLResult>> run(
@@ -113,11 +125,13 @@ private:
 
     const ConnectionProfile m_profile;
     const SQLDialect m_dialect;
-    const QString m_password;
+    const PasswordSource m_passwordSource;
     const Connector m_connector;
     const Tunneller m_tunneller;
 
     // Touched only on the session's thread.
+    struct PasswordRead;
+    std::shared_ptr<PasswordRead> m_password; // read once, shared by every connect
     QHash<QString, std::shared_ptr<SQLConnection>> m_connections;
     QHash<QString, QFuture<std::shared_ptr<SQLConnection>>> m_connecting;
     std::shared_ptr<SSHTunnel> m_tunnel;

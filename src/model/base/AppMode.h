@@ -15,7 +15,7 @@ inline constexpr std::array<AppMode, 3> allAppModes {AppMode::files, AppMode::sq
 
 // The modes a tab can show itself in today; the others have no view yet.
 // Menus, new tabs and restored tabs offer only these.
-inline constexpr std::array<AppMode, 2> availableAppModes {AppMode::files, AppMode::terminal};
+inline constexpr std::array<AppMode, 3> availableAppModes {AppMode::files, AppMode::sql, AppMode::terminal};
 bool isAvailable(AppMode mode);
 
 // The stored name of a mode ("files", "sql", "terminal").

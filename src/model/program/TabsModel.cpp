@@ -178,6 +178,7 @@ void TabsModel::watch(AppModel* tab)
     const auto changed = [this, tab] { emit tabChanged(tab); };
     connect(tab, &AppModel::activeIsLeftChanged, this, changed);
     connect(tab, &AppModel::modeChanged, this, changed);
+    connect(tab, &AppModel::sqlChanged, this, changed);
     connect(tab, &AppModel::needsAttentionChanged, this, changed);
     for (PanelModel* panel : {&tab->left(), &tab->right()})
         connect(panel, &PanelModel::changed, this, [changed](PanelModel::Changes changes) {
@@ -248,6 +249,8 @@ QString TabsModel::title(const AppModel& tab)
 {
     if (const TerminalSession* pane = tab.terminals().current())
         return pane->title();
+    if (tab.mode() == AppMode::sql)
+        return ControlPictures::shown(TabTitle::ofSQL(tab.sqlModel()));
     const PanelModel& panel = tab.activePanel();
     const QString path
         = panel.location().isRemote() ? panel.path() : TabTitle::abbreviatingHome(panel.path(), TabState::homeFolder());

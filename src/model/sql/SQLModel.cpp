@@ -123,13 +123,18 @@ std::shared_ptr<DatabaseSession> SQLModel::session(const ConnectionProfile& prof
     std::shared_ptr<DatabaseSession> old = m_sessions.value(profile.id);
     if (old && old->profile() == profile)
         return old;
-    QString password;
-    try {
-        password = m_store.password(profile.id).value_or(QString());
-    } catch (const SecretStoreError&) {
-        // The keyring did not answer: the server's refusal then says what is missing.
-    }
-    auto made = std::make_shared<DatabaseSession>(profile, password, m_reach.connector, m_reach.tunneller);
+    // Read by the session's first connect, off this thread: the keyring may
+    // wait for an unlock prompt.
+    auto password = [store = &m_store, id = profile.id] {
+        try {
+            return store->password(id).value_or(QString());
+        } catch (const SecretStoreError&) {
+            // The keyring did not answer: the server's refusal then says what is missing.
+            return QString();
+        }
+    };
+    auto made = std::make_shared<DatabaseSession>(
+        profile, DatabaseSession::PasswordSource(password), m_reach.connector, m_reach.tunneller);
     if (old)
         closeInBackground(std::move(old));
     m_sessions.insert(profile.id, made);

@@ -32,13 +32,14 @@ QHash<QString, QString> SQLModel::columnTitles() const
 
 std::optional<QString> SQLModel::cellText(int row, const QString& column) const
 {
-    if (row < 0 || row >= m_items.size())
+    // The name is the entry's own.
+    if (row < 0 || row >= m_items.size() || column == u"name")
         return std::nullopt;
     const Item& item = m_items[row];
     const bool size = column == u"size";
     const bool modified = column == u"modified";
     const bool info = column == u"mode";
-    const bool type = !size && !modified && !info;
+    const bool type = column == u"owner";
     if (const auto* profile = std::get_if<ConnectionProfile>(&item)) {
         if (size)
             //: SQL navigator: a connection that is open

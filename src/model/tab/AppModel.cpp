@@ -253,8 +253,10 @@ void AppModel::closeTab()
 
 SQLModel* AppModel::sqlIfMade()
 {
-    if (!m_sql && m_mode == AppMode::sql)
+    if (!m_sql && m_mode == AppMode::sql) {
         m_sql = new SQLModel(ConnectionStore::shared(), {}, this);
+        connect(m_sql, &SQLModel::changed, this, &AppModel::sqlChanged);
+    }
     return m_sql;
 }
 

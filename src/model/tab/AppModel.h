@@ -122,6 +122,8 @@ public:
     // The SQL mode's model, made over the shared connection store when the tab
     // is first in SQL mode; null before.
     SQLModel* sqlIfMade();
+    // The SQL model as it is: null until made.
+    const SQLModel* sqlModel() const { return m_sql; }
     // Questions of ssh, sudo and git waiting on this tab.
     AskpassQueue& askpassQueue() const { return *m_askpassQueue; }
     // Other hosts, root mode and the terminal application.
@@ -257,6 +259,8 @@ signals:
     void closedChanged();
     void needsAttentionChanged();
     void runningOperationsChanged();
+    // Anything of the SQL model: the tab's title and the SQL alerts follow it.
+    void sqlChanged();
 
 private:
     void operationStarted() override;

@@ -5,6 +5,7 @@
 #include "model/panel/PanelModel.h"
 #include "model/settings/AppSettings.h"
 #include "model/settingswindow/SettingsNavigation.h"
+#include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "model/tab/FileSearchEntry.h"
 #include "model/tab/PreviewFind.h"
@@ -80,10 +81,32 @@ Offer terminal(int place, const char* title, const char* detail)
     return {AppMode::terminal, place, title, detail};
 }
 
+Offer sql(int place, const char* title, const char* detail)
+{
+    return {AppMode::sql, place, title, detail};
+}
+
 // The context in which a mode's palette texts are translated.
 const char* paletteContext(AppMode mode)
 {
-    return mode == AppMode::terminal ? "TerminalCommands" : "FilesCommands";
+    switch (mode) {
+    case AppMode::files:
+        break;
+    case AppMode::sql:
+        return "SQLCommands";
+    case AppMode::terminal:
+        return "TerminalCommands";
+    }
+    return "FilesCommands";
+}
+
+// An operation of the tab's SQL model; nothing outside a SQL tab.
+Command::Action navigator(void (SQLModel::*operation)())
+{
+    return [operation](AppModel& tab, PanelModel&) {
+        if (SQLModel* model = tab.sqlIfMade())
+            (model->*operation)();
+    };
 }
 
 PanelModel& across(AppModel& tab, const PanelModel& panel)
@@ -135,24 +158,28 @@ Command::Action perform(FileAction action)
     return [action](AppModel& tab, PanelModel&) { tab.perform(action); };
 }
 
-// The lists' font or thumbnails in a files tab, the terminals' font in a terminal tab.
+// The lists' font or thumbnails in a files tab, the list font in a SQL tab,
+// the terminals' font in a terminal tab.
 Command::Action zoom(int points)
 {
     return [points](AppModel& tab, PanelModel&) {
         if (tab.mode() == AppMode::terminal)
             TerminalFontSize::step(tab.settings(), points);
+        else if (tab.mode() == AppMode::sql)
+            tab.changeFontSize(points);
         else
             tab.zoomActivePanel(points);
     };
 }
 
 // Key titles are the source texts of their translations in "KeyAction", the
-// palette's in "FilesCommands" and "TerminalCommands".
+// palette's in "FilesCommands", "SQLCommands" and "TerminalCommands".
 QList<Command> buildTable()
 {
 #define K(text) QT_TRANSLATE_NOOP("KeyAction", text)
 #define F(text) QT_TRANSLATE_NOOP("FilesCommands", text)
 #define TT(text) QT_TRANSLATE_NOOP("TerminalCommands", text)
+#define S(text) QT_TRANSLATE_NOOP("SQLCommands", text)
     Offer root
         = files(24, F("Root mode"), F("Work as root in the active panel, through sudo (asks for your password)"));
     root.turned = [](AppModel&, PanelModel& panel) { return panel.location().isRoot(); };
@@ -305,8 +332,12 @@ QList<Command> buildTable()
         command("list.invertMarks", key(K("Invert the marks"), Group::lists, filesOnly, list, false, {"*", "#67"})),
         command("list.invertMarks.folders",
             key(K("Invert the marks, folders too"), Group::lists, filesOnly, list, false, {"⇧#67"})),
-        // The SQL mode has no view yet; its navigator's list will run these.
-        command("sql.open", key(K("Open"), Group::sql, fromGroup, list, false, {"#36", "#76"})),
+        // The navigator's list runs these itself; the palette through the model.
+        // Rows, structure and the editor wait for the workspace, the connection
+        // entries for the connection sheet.
+        command("sql.open", key(K("Open"), Group::sql, fromGroup, list, false, {"#36", "#76"}),
+            {sql(1, S("Open"), S("Walk into the connection or database, or show the table's rows"))}, nullptr,
+            navigator(&SQLModel::activateSelection)),
         command("sql.rows", key(K("Show rows"), Group::sql, fromGroup, list, false, {"#99"})),
         command("sql.structure", key(K("Show structure"), Group::sql, fromGroup, anywhere, false, {"⌘i"})),
         command("sql.query", key(K("SQL editor"), Group::sql, fromGroup, anywhere, false, {"⌘e"})),
@@ -314,7 +345,8 @@ QList<Command> buildTable()
         command("sql.edit", key(K("Edit connection…"), Group::sql, fromGroup, list, false, {"#118", "⇧#36", "#96"})),
         command(
             "sql.remove", key(K("Remove connection…"), Group::sql, fromGroup, list, false, {"#100", "#117", "⌘#51"})),
-        command("sql.reload", key(K("Refresh"), Group::sql, fromGroup, anywhere, false, {"⌘r"})),
+        command("sql.reload", key(K("Refresh"), Group::sql, fromGroup, anywhere, false, {"⌘r"}),
+            {sql(8, S("Refresh"), S("Read the list again from the server"))}, nullptr, navigator(&SQLModel::reload)),
         command(
             "terminal.splitRight", key(K("Split left and right"), Group::terminal, fromGroup, anywhere, false, {"⌘d"}),
             {terminal(0, TT("Split left and right"), TT("A second shell beside this one, in the same directory"))},
@@ -342,8 +374,8 @@ QList<Command> buildTable()
             [](AppModel& tab, PanelModel&) { return tab.settings().terminalFontSize() != 0; },
             [](AppModel& tab, PanelModel&) { tab.settings().setTerminalFontSize(0); }),
         command("ui.menu", key(K("Command menu"), Group::application, filesAndSql, anywhere, false, {"#120"}),
-            {files(0, F("Command menu"), F("Open this palette"))}, nullptr,
-            [](AppModel& tab, PanelModel&) { tab.setPaletteVisible(true); }),
+            {files(0, F("Command menu"), F("Open this palette")), sql(0, S("Command menu"), S("Open this palette"))},
+            nullptr, [](AppModel& tab, PanelModel&) { tab.setPaletteVisible(true); }),
         command(
             "files.find", key(K("Find…"), Group::application, fromGroup, anywhere, true, {"⌘f"}),
             {files(13, F("Find files"),
@@ -372,11 +404,13 @@ QList<Command> buildTable()
             {files(30, F("Increase font size"),
                  F("One point larger, or larger thumbnails in a grid; {⌘} + scroll does the same")),
                 terminal(4, TT("Increase terminal font size"),
-                    TT("One point larger, every terminal tab; {⌘} + scroll does the same"))},
+                    TT("One point larger, every terminal tab; {⌘} + scroll does the same")),
+                sql(9, S("Increase font size"), S("One point larger"))},
             nullptr, zoom(1)),
         command("ui.zoomOut", key(K("Decrease font size"), Group::application, fromGroup, anywhere, false, {"⌘-"}),
             {files(31, F("Decrease font size"), F("One point smaller, or smaller thumbnails in a grid")),
-                terminal(5, TT("Decrease terminal font size"), TT("One point smaller, every terminal tab"))},
+                terminal(5, TT("Decrease terminal font size"), TT("One point smaller, every terminal tab")),
+                sql(10, S("Decrease font size"), S("One point smaller"))},
             nullptr, zoom(-1)),
         // The window's tab list runs the tab commands.
         command("tab.new", key(K("New tab"), Group::application, fromGroup, anywhere, true, {"⌘t"})),
@@ -388,16 +422,19 @@ QList<Command> buildTable()
         command("tab.previous", key(K("Previous tab"), Group::application, fromGroup, anywhere, true, {"⇧⌘["})),
         command("settings.open", key(K("Preferences…"), Group::application, fromGroup, anywhere, true, {"⌘,"}),
             {files(34, F("Preferences…"), F("Theme, name order, list font and colours")),
-                terminal(7, TT("Preferences…"), TT("Theme, name order, list font and colours"))},
+                terminal(7, TT("Preferences…"), TT("Theme, name order, list font and colours")),
+                sql(11, S("Preferences…"), S("Theme, name order, list font and colours"))},
             nullptr, [](AppModel&, PanelModel&) { SettingsNavigation::shared().show(); }),
         command("ui.quit", key(K("Quit"), Group::application, fromGroup, anywhere, false, {"#109"}),
             {files(35, F("Quit"), F("Leave, as F10 does in every commander")),
-                terminal(8, TT("Quit"), TT("Leave, as F10 does in every commander"))},
+                terminal(8, TT("Quit"), TT("Leave, as F10 does in every commander")),
+                sql(12, S("Quit"), S("Leave, as F10 does in every commander"))},
             nullptr, [](AppModel&, PanelModel&) { ProgramShell::current().quit(); }),
     };
 #undef K
 #undef F
 #undef TT
+#undef S
 }
 
 } // namespace

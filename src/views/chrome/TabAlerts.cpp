@@ -10,6 +10,8 @@ namespace quon {
 
 namespace {
 
+constexpr char confirmingKey[] = "quon.confirming";
+
 QMessageBox* alert(QMessageBox::Icon icon, const QString& title, const QString& message, QWidget* parent)
 {
     auto* box = new QMessageBox(icon, title, title, QMessageBox::NoButton, parent);
@@ -32,6 +34,7 @@ void addAnswers(QMessageBox& box, const QString& confirm, QMessageBox::ButtonRol
     //: Button of a confirmation
     QPushButton* cancel = box.addButton(TabAlerts::tr("Cancel"), QMessageBox::RejectRole);
     QPushButton* ok = box.addButton(confirm, role);
+    ok->setProperty(confirmingKey, true);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
 }
@@ -71,9 +74,30 @@ QMessageBox* TabAlerts::localCopy(const QString& verb, const QString& message, Q
         tr("Copy and %1").arg(verb), false, parent);
 }
 
+QMessageBox* TabAlerts::wary(const QString& title, const QString& message, const QString& verb, QWidget* parent)
+{
+    QMessageBox* box = alert(QMessageBox::Warning, title, message, parent);
+    addAnswers(*box, verb, QMessageBox::DestructiveRole);
+    box->setDefaultButton(qobject_cast<QPushButton*>(box->escapeButton()));
+    return widened(box);
+}
+
 bool TabAlerts::confirmed(const QMessageBox& alert)
 {
-    return alert.clickedButton() && alert.clickedButton() == alert.defaultButton();
+    return alert.clickedButton() && alert.clickedButton()->property(confirmingKey).toBool();
+}
+
+QDialog* TabAlerts::answered(
+    QMessageBox* alert, QObject& context, std::function<void()> confirm, std::function<void()> cancel)
+{
+    QObject::connect(
+        alert, &QDialog::finished, &context, [alert, confirm = std::move(confirm), cancel = std::move(cancel)] {
+            if (confirmed(*alert))
+                confirm();
+            else
+                cancel();
+        });
+    return alert;
 }
 
 } // namespace quon

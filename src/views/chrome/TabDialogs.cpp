@@ -34,20 +34,6 @@ template<typename Request> std::optional<QString> idOf(const std::optional<Reque
     return request ? std::optional<QString>(request->id.toString()) : std::nullopt;
 }
 
-// An alert whose confirming button runs `confirm` and whose every other way
-// out runs `cancel`.
-QDialog* answered(QMessageBox* alert, AppModel& tab, std::function<void()> confirm, std::function<void()> cancel)
-{
-    QObject::connect(
-        alert, &QDialog::finished, &tab, [alert, confirm = std::move(confirm), cancel = std::move(cancel)] {
-            if (TabAlerts::confirmed(*alert))
-                confirm();
-            else
-                cancel();
-        });
-    return alert;
-}
-
 void addAlerts(TabModals& modals, AppModel& tab)
 {
     modals.add({
@@ -66,7 +52,7 @@ void addAlerts(TabModals& modals, AppModel& tab)
             return identity(*operation);
         },
         [&tab](QWidget* parent) {
-            return answered(
+            return TabAlerts::answered(
                 TabAlerts::confirmation(*tab.pendingOperation(), parent), tab,
                 [&tab] { tab.confirmPendingOperation(); }, [&tab] { tab.setPendingOperation(std::nullopt); });
         },
@@ -91,7 +77,7 @@ void addAlerts(TabModals& modals, AppModel& tab)
         [&tab](QWidget* parent) {
             const LocalCopyRequest& request = *tab.localCopyRequest();
             const QString message = request.message([](qint64 bytes) { return ByteSize::shortText(bytes); });
-            return answered(
+            return TabAlerts::answered(
                 TabAlerts::localCopy(request.verb, message, parent), tab, [&tab] { tab.confirmLocalCopies(); },
                 [&tab] { tab.setLocalCopyRequest(std::nullopt); });
         },
@@ -100,7 +86,7 @@ void addAlerts(TabModals& modals, AppModel& tab)
         [&tab] { return idOf(tab.launchRequest()); },
         [&tab](QWidget* parent) {
             const LaunchRequest& request = *tab.launchRequest();
-            return answered(
+            return TabAlerts::answered(
                 TabAlerts::question(request.title(), request.message(), request.verb(), false, parent), tab,
                 [&tab] { tab.confirmLaunch(); }, [&tab] { tab.setLaunchRequest(std::nullopt); });
         },

@@ -28,7 +28,10 @@ ColoursPane::ColoursPane(AppSettings& settings, QWidget* parent) : QWidget(paren
     QFormLayout* files = form->section(tr("Files"));
     for (Kind kind : {Kind::filesLeft, Kind::filesRight, Kind::previewLeft, Kind::previewRight})
         files->addRow(AppSettings::title(kind) + u':', paneRow(kind));
-    // The SQL tab's panes (navigator, results, editor) get their section with the SQL tab.
+    //: Section of the Colours settings pane: the SQL tab's panes
+    QFormLayout* sql = form->section(tr("SQL"));
+    // The results and the editor join when the SQL tab shows them.
+    sql->addRow(AppSettings::title(Kind::sqlNavigator) + u':', paneRow(Kind::sqlNavigator));
 
     //: Section of the Colours settings pane
     QFormLayout* terminal = form->section(tr("Terminal"));

@@ -16,6 +16,7 @@
 #include "views/chrome/TabModals.h"
 #include "views/git/DiffWindow.h"
 #include "views/remote/RemoteDialogs.h"
+#include "views/sql/SQLModeView.h"
 #include "views/terminal/TerminalPanesView.h"
 #include "views/window/NewFolderSheet.h"
 #include "views/window/PanelMenus.h"
@@ -59,6 +60,7 @@ DualPanelView::DualPanelView(AppModel& model, bool isActive, AppSettings& settin
 {
     TabDialogs::install(*m_modals, model);
     RemoteDialogs::install(*m_modals, model);
+    SQLModeView::installDialogs(*m_modals, model);
     m_modals->add(newFolderDialog(model));
     model.diffs().open = [](DiffRunner::Mode mode, const QString& left, const QString& right) {
         DiffWindows::show(new DiffSession(mode, left, right));
@@ -205,7 +207,12 @@ void DualPanelView::showContent()
         m_terminals = new TerminalPanesView(m_model);
         m_content->addWidget(m_terminals);
     }
-    m_content->setCurrentIndex(terminal ? 1 : 0);
+    const bool sql = m_model.mode() == AppMode::sql;
+    if (sql && !m_sql) {
+        m_sql = new SQLModeView(m_model, m_settings);
+        m_content->addWidget(m_sql);
+    }
+    m_content->setCurrentWidget(terminal ? m_terminals : sql ? static_cast<QWidget*>(m_sql) : m_files);
 }
 
 void DualPanelView::setActive(bool active)

@@ -15,6 +15,7 @@ class AppSettings;
 class PanelModel;
 class PanelView;
 class PreviewPane;
+class SQLModeView;
 class TerminalPanesView;
 class TabModals;
 
@@ -68,6 +69,7 @@ private:
     PreviewPane* m_rightPreview;
     QList<int> m_placed; // what placePreviews last did
     TerminalPanesView* m_terminals = nullptr;
+    SQLModeView* m_sql = nullptr;
 };
 
 } // namespace quon

@@ -11,11 +11,11 @@
 #include "views/filelist/PanelThumbnailGrid.h"
 #include "views/filelist/ThumbnailGridView.h"
 #include "views/filelist/ThumbnailSizeBar.h"
-#include "views/window/ActivityBanner.h"
 #include "views/window/ListBorder.h"
 #include "views/window/PathHeader.h"
 #include "views/window/PreviewPane.h"
 #include "views/window/StatusLine.h"
+#include "widgets/ActivityBanner.h"
 #include "widgets/PaneSplit.h"
 
 #include <QMouseEvent>

@@ -16,9 +16,9 @@
 #include "views/preview/PreviewTextView.h"
 #include "views/preview/RawFileView.h"
 #include "views/preview/SQLitePreview.h"
-#include "views/window/ActivityBanner.h"
 #include "views/window/PreviewToolbar.h"
 #include "views/window/RichPreviews.h"
+#include "widgets/ActivityBanner.h"
 #include "widgets/PaneEnvironment.h"
 
 #include <QCoro/QCoroTask>

@@ -63,7 +63,7 @@ using test::shows;
 
 // Keys of commands whose part of the program does not exist yet: they do
 // nothing, and no menu offers them.
-const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s, u"tab.sql"_s};
+const QSet<QString> notYet {u"preview.findNext"_s, u"preview.findPrevious"_s};
 
 QStringList namesIn(const QString& folder)
 {
@@ -470,6 +470,7 @@ TEST_F(ProgramKeysTest, EveryDefaultKeyOfAFilesTabDoesItsJobOrIsKnowinglyInactiv
                  t.tabs().select(t.home->id());
              },
                 [](T& t) { return t.tabs().selectedID() != t.home->id(); }}},
+        {u"tab.sql"_s, {{}, [](T& t) { return t.tabs().selected().mode() == AppMode::sql; }}},
         {u"tab.terminal"_s, {{}, [](T& t) { return t.tabs().selected().mode() == AppMode::terminal; }}},
         {u"tab.next"_s, {twoTabs, [](T& t) { return t.tabs().selectedID() == t.home->id(); }}},
         {u"tab.previous"_s, {twoTabs, [](T& t) { return t.tabs().selectedID() == t.home->id(); }}},

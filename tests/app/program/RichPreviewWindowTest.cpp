@@ -21,7 +21,6 @@
 #include "views/preview/ImagePreview.h"
 #include "views/preview/PDFPreview.h"
 #include "views/preview/ZoomableScrollView.h"
-#include "views/window/ActivityBanner.h"
 #include "views/window/DualPanelView.h"
 #include "views/window/MainWindow.h"
 #include "views/window/PanelView.h"
@@ -29,6 +28,7 @@
 #include "views/window/PreviewToolbar.h"
 #include "views/window/RichPreviews.h"
 #include "views/window/TabContainer.h"
+#include "widgets/ActivityBanner.h"
 
 #include <QClipboard>
 #include <QDir>

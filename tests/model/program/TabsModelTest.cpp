@@ -113,10 +113,9 @@ TEST_F(TabsModelTest, NewTabsOpenBesideTheSelectedOneOnItsPlaces)
     EXPECT_EQ(model.selectedID(), a.id);
 }
 
-TEST_F(TabsModelTest, KindsOfTabWithoutAViewAreNeitherMadeNorSaved)
+TEST_F(TabsModelTest, ASavedSQLTabComesBackAsOneAndATerminalTabOnItsPlaces)
 {
-    // Saved by a program that had them: they open on their places as files tabs,
-    // a terminal tab too, as it has nothing to run after a restart.
+    // A terminal tab has nothing to run after a restart: it opens as a files tab.
     TabState sql = savedTab(dir.mkdir(QStringLiteral("db")), dir.path());
     sql.mode = AppMode::sql;
     TabState terminal = savedTab(dir.mkdir(QStringLiteral("shell")), dir.path());
@@ -124,26 +123,17 @@ TEST_F(TabsModelTest, KindsOfTabWithoutAViewAreNeitherMadeNorSaved)
     store({sql, terminal}, sql.id);
     TabsModel& model = open();
     ASSERT_EQ(model.tabs().size(), 2);
-    for (const AppModel* tab : model.tabs())
-        EXPECT_EQ(tab->mode(), AppMode::files);
-    EXPECT_EQ(model.selected().tabState().leftHome, sql.leftHome);
-
-    model.newTab(AppMode::sql);
-    model.showTab(AppMode::sql);
-    model.selected().setMode(AppMode::sql);
-    EXPECT_EQ(model.tabs().size(), 2);
-    EXPECT_EQ(model.selectedID(), sql.id);
-    EXPECT_EQ(model.selected().mode(), AppMode::files);
-    // Asked by id, as a key would: refused quietly.
-    EXPECT_FALSE(model.selected().runCommand(QStringLiteral("tab.sql")));
-    EXPECT_TRUE(model.selected().runCommand(QStringLiteral("tab.new")));
-    EXPECT_EQ(model.tabs().size(), 3);
+    EXPECT_EQ(model.tabs().at(0)->mode(), AppMode::sql);
+    EXPECT_EQ(TabsModel::title(*model.tabs().at(0)), QStringLiteral("SQL")) << "no connection open";
+    EXPECT_EQ(model.tabs().at(1)->mode(), AppMode::files);
 
     model.save();
     const auto stored = defaults.json(QStringLiteral("tabs"));
     ASSERT_TRUE(stored && stored->isArray());
+    QStringList modes;
     for (const QJsonValue& saved : stored->toArray())
-        EXPECT_EQ(saved.toObject().value(QStringLiteral("mode")).toString(), QStringLiteral("files"));
+        modes.append(saved.toObject().value(QStringLiteral("mode")).toString());
+    EXPECT_EQ(modes, QStringList({QStringLiteral("sql"), QStringLiteral("files")}));
 }
 
 TEST_F(TabsModelTest, NeighboursWrapAroundAndMovesTakeTheTargetsPlace)

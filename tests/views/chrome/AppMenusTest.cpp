@@ -56,8 +56,10 @@ TEST_F(AppMenusTest, ItemsShowTheKeysOfTheKeyMapAndFollowARebinding)
 {
     AppMenus& bar = menus({AppMode::files, AppMode::terminal});
     // Only the kinds of tab the program can show are offered.
-    EXPECT_EQ(menuTexts(*bar.fileMenu()), "New Tab|New Files Tab|New Terminal Tab|-|Close Tab|-|Quit Quondeck");
-    EXPECT_EQ(menuTexts(*bar.windowMenu()), "Show Next Tab|Show Previous Tab|Go to a Files tab|Go to a Terminal tab");
+    EXPECT_EQ(
+        menuTexts(*bar.fileMenu()), "New Tab|New Files Tab|New SQL Tab|New Terminal Tab|-|Close Tab|-|Quit Quondeck");
+    EXPECT_EQ(menuTexts(*bar.windowMenu()),
+        "Show Next Tab|Show Previous Tab|Go to a Files tab|Go to a SQL tab|Go to a Terminal tab");
     EXPECT_EQ(shortcut(*bar.fileMenu(), "New Tab"), QStringLiteral("Ctrl+T"));
     EXPECT_EQ(shortcut(*bar.fileMenu(), "New Files Tab"), QString());
     EXPECT_EQ(shortcut(*bar.fileMenu(), "Close Tab"), QStringLiteral("Ctrl+W"));

@@ -77,8 +77,8 @@ TEST_F(TabStripTest, TheOnlyTabStaysAndAMiddleClickAsksToQuit)
     TabButton& only = button(0);
 
     std::unique_ptr<QMenu> menu(only.makeContextMenu());
-    EXPECT_EQ(
-        menuTexts(*menu), "New Files Tab|-|New Files Tab|New Terminal Tab|-|Close Tab (off)|Close Other Tabs (off)");
+    EXPECT_EQ(menuTexts(*menu),
+        "New Files Tab|-|New Files Tab|New SQL Tab|New Terminal Tab|-|Close Tab (off)|Close Other Tabs (off)");
 
     // The close mark shows on hover and is clicked; the tabs refuse.
     hover(only, only.closeRect().center());
@@ -115,7 +115,8 @@ TEST_F(TabStripTest, ContextMenusOfferNewTabsAndClosing)
     std::unique_ptr<QMenu> menu(button(1).makeContextMenu());
     // The first item repeats the selected tab's kind, with the new-tab key; then
     // only the kinds the program can show.
-    EXPECT_EQ(menuTexts(*menu), "New Files Tab|-|New Files Tab|New Terminal Tab|-|Close Tab|Close Other Tabs");
+    EXPECT_EQ(
+        menuTexts(*menu), "New Files Tab|-|New Files Tab|New SQL Tab|New Terminal Tab|-|Close Tab|Close Other Tabs");
     EXPECT_EQ(menu->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
 
     menuItem(*menu, QStringLiteral("Close Other Tabs"))->trigger();
@@ -125,7 +126,7 @@ TEST_F(TabStripTest, ContextMenusOfferNewTabsAndClosing)
     EXPECT_EQ(tabs->opened, (QList<std::optional<AppMode>>({std::nullopt, AppMode::files})));
 
     std::unique_ptr<QMenu> background(m_strip->makeBackgroundMenu());
-    EXPECT_EQ(menuTexts(*background), "New Files Tab|-|New Files Tab|New Terminal Tab");
+    EXPECT_EQ(menuTexts(*background), "New Files Tab|-|New Files Tab|New SQL Tab|New Terminal Tab");
 }
 
 TEST_F(TabStripTest, PlusRepeatsTheRightmostKindAndTheChevronOffersEveryKind)
@@ -141,7 +142,7 @@ TEST_F(TabStripTest, PlusRepeatsTheRightmostKindAndTheChevronOffersEveryKind)
     EXPECT_EQ(tabs->opened, (QList<std::optional<AppMode>>({AppMode::terminal})));
 
     std::unique_ptr<QMenu> kinds(control.makeKindsMenu());
-    EXPECT_EQ(menuTexts(*kinds), "New Files Tab|New Terminal Tab");
+    EXPECT_EQ(menuTexts(*kinds), "New Files Tab|New SQL Tab|New Terminal Tab");
     kinds->actions().at(0)->trigger();
     EXPECT_EQ(tabs->opened.last(), AppMode::files);
 

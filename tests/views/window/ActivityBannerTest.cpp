@@ -1,4 +1,4 @@
-#include "views/window/ActivityBanner.h"
+#include "widgets/ActivityBanner.h"
 #include "support/CoreApplication.h"
 #include "support/Screenshot.h"
 

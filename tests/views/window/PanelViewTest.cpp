@@ -9,9 +9,9 @@
 #include "views/filelist/PanelFileTable.h"
 #include "views/filelist/PanelThumbnailGrid.h"
 #include "views/filelist/ThumbnailGridView.h"
-#include "views/window/ActivityBanner.h"
 #include "views/window/ListBorder.h"
 #include "views/window/PathHeader.h"
+#include "widgets/ActivityBanner.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "views/window/ActivityBanner.h"
+#include "widgets/ActivityBanner.h"
 
 #include "model/settings/Theme.h"
 #include "widgets/ElidedLabel.h"

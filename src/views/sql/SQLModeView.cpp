@@ -1,0 +1,86 @@
+#include "views/sql/SQLModeView.h"
+
+#include "model/settings/AppSettings.h"
+#include "model/sql/SQLModel.h"
+#include "model/tab/AppModel.h"
+#include "views/chrome/TabAlerts.h"
+#include "views/chrome/TabModals.h"
+#include "views/sql/SQLNavigatorView.h"
+#include "widgets/PaneEnvironment.h"
+#include "widgets/PaneSplit.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace quon {
+
+SQLModeView::SQLModeView(AppModel& tab, AppSettings& settings, QWidget* parent) : QWidget(parent)
+{
+    SQLModel& sql = *tab.sqlIfMade();
+    const QPointer<AppModel> held(&tab);
+    m_navigator = new SQLNavigatorView(sql, settings,
+        {[held] {
+             if (held)
+                 held->setPaletteVisible(true);
+         },
+            [held](const QString& id) { return held && held->runCommand(id); },
+            [held](int steps) {
+                if (held)
+                    held->changeFontSize(steps);
+            }});
+    auto* workspace = new QWidget;
+    PaneEnvironment::setPaneKind(workspace, AppSettings::PaneKind::sqlResults);
+    m_split = new PaneSplit(
+        Qt::Horizontal, 0.38, 220, QStringLiteral("split.sql"), m_navigator, workspace, settings.defaults());
+    m_split->setShowsSecond(false);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_split);
+
+    PaneEnvironment::setPaneKind(m_navigator, AppSettings::PaneKind::sqlNavigator);
+    const auto paneColours = [this, &settings] {
+        PaneEnvironment::setPaneBackground(m_navigator, settings.paneBackground(AppSettings::PaneKind::sqlNavigator));
+        m_navigator->update();
+    };
+    connect(&settings, &AppSettings::paneBackgroundsChanged, this, paneColours);
+    connect(&settings, &AppSettings::appearanceIsDarkChanged, this, paneColours);
+    paneColours();
+}
+
+void SQLModeView::installDialogs(TabModals& modals, AppModel& tab)
+{
+    modals.add({
+        [&tab]() -> std::optional<QString> {
+            const SQLModel* sql = tab.sqlModel();
+            if (!sql || !sql->unencryptedQuestion())
+                return std::nullopt;
+            return sql->unencryptedQuestion()->id.toString();
+        },
+        [&tab](QWidget* parent) -> QDialog* {
+            const QPointer<SQLModel> sql(tab.sqlIfMade());
+            const UnencryptedQuestion question = *sql->unencryptedQuestion();
+            QMessageBox* alert = TabAlerts::wary(
+                //: Title of the question before logging in to a server without encryption
+                tr("%1 does not offer encryption").arg(question.host),
+                //: Message of the question before logging in to a server without encryption
+                tr("The password and everything after it would cross the network readable by anyone in between. "
+                   "Nothing has been sent yet."),
+                //: Button: log in although the server offers no encryption
+                tr("Connect Without Encryption"), parent);
+            return TabAlerts::answered(
+                alert, tab,
+                [sql, question] {
+                    if (sql)
+                        sql->connectUnencrypted(question);
+                },
+                [sql] {
+                    if (sql)
+                        sql->dismissUnencryptedQuestion();
+                });
+        },
+    });
+    QObject::connect(&tab, &AppModel::sqlChanged, &modals, &TabModals::reconsider);
+}
+
+} // namespace quon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+namespace quon {
+
+class AppModel;
+class AppSettings;
+class PaneSplit;
+class SQLNavigatorView;
+class TabModals;
+
+// What a tab shows in SQL mode: the navigator beside the workspace, with the
+// divider's place kept under "split.sql". The workspace pane stays hidden
+// until it has views; the navigator then fills the tab.
+class SQLModeView final : public QWidget {
+    Q_OBJECT
+
+public:
+    SQLModeView(AppModel& tab, AppSettings& settings, QWidget* parent = nullptr);
+
+    SQLNavigatorView* navigator() const { return m_navigator; }
+    PaneSplit* split() const { return m_split; }
+
+    // The alert before a login without encryption, among the tab's dialogs.
+    static void installDialogs(TabModals& modals, AppModel& tab);
+
+private:
+    SQLNavigatorView* m_navigator;
+    PaneSplit* m_split;
+};
+
+} // namespace quon

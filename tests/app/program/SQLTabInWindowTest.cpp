@@ -1,0 +1,279 @@
+// A SQL tab in the real window, driven by the keys and clicks a user gives:
+// Ctrl+2 opens it, Return walks from a saved connection to its tables,
+// Backspace comes back, the tab's title and the navigator's lines follow, the
+// row menu disconnects, and the tab comes back after a restart.
+#include "WindowClicks.h"
+#include "WindowOnFolders.h"
+#include "core/sql/ConnectionStore.h"
+#include "core/sql/DatabaseSession.h"
+#include "model/sql/SQLModel.h"
+#include "model/tab/AppModel.h"
+#include "support/CoreApplication.h"
+#include "support/MariaDbFixture.h"
+#include "support/PostgresFixture.h"
+#include "support/PrintQString.h"
+#include "support/ScopedEnv.h"
+#include "support/Screenshot.h"
+#include "support/Shell.h"
+#include "support/SqliteFixtures.h"
+#include "support/TempDir.h"
+#include "views/filelist/FileListTableView.h"
+#include "views/sql/SQLNavigatorView.h"
+#include "views/window/DualPanelView.h"
+#include "views/window/TabContainer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quon {
+namespace {
+
+class SQLTabInWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Saved once for the program: removing one would ask the keyring.
+        static const QString notes = [] {
+            static test::TempDir files;
+            const QString path = test::makeDatabase(files, u"notes.db"_s,
+                u"CREATE TABLE items(id INTEGER PRIMARY KEY);"
+                "CREATE VIEW recent AS SELECT * FROM items;"_s);
+            ConnectionStore::shared().save(ConnectionProfile(QUuid::createUuid(), u"Notes"_s, DatabaseDriver::sqlite,
+                                               {}, std::nullopt, {}, path, TLSMode::prefer),
+                std::nullopt);
+            return path;
+        }();
+        ASSERT_FALSE(notes.isEmpty());
+        QDir().mkpath(folders.path() + u"/left"_s);
+        QDir().mkpath(folders.path() + u"/right"_s);
+        app = test::windowOnFolders(folders.path() + u"/left"_s, folders.path() + u"/right"_s);
+        ASSERT_TRUE(app);
+    }
+
+    AppModel& tab() { return app->tabs().selected(); }
+    SQLNavigatorView* navigator()
+    {
+        const DualPanelView* host = app->window().container().host(tab().id());
+        return host ? host->findChild<SQLNavigatorView*>() : nullptr;
+    }
+    SQLModel& sql() { return *tab().sqlIfMade(); }
+    QString title() { return TabsModel::title(tab()); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(app->window().windowHandle(), key, modifiers);
+    }
+    // Down or Up until the cursor is on `name`, as a user looks for a row.
+    void arrowTo(const QString& name)
+    {
+        const int target
+            = int(std::find_if(sql().entries().begin(), sql().entries().end(), [&](const FileEntry& entry) {
+                  return entry.name == name;
+              }) - sql().entries().begin());
+        ASSERT_LT(target, sql().entries().size()) << name.toStdString();
+        for (int presses = 0; presses < sql().entries().size() && cursorName() != name; ++presses) {
+            press(sql().selectedIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+            test::turnedUntil([&] { return sql().selectedIndex() != -1; });
+        }
+        ASSERT_EQ(cursorName(), name);
+    }
+    QString cursorName()
+    {
+        const int row = sql().selectedIndex();
+        return row >= 0 && row < sql().entries().size() ? sql().entries().at(row).name : QString();
+    }
+
+    // Ctrl+2: a SQL tab, its list holding the keyboard.
+    void openSQLTab()
+    {
+        press(Qt::Key_2, Qt::ControlModifier);
+        ASSERT_TRUE(test::turnedUntil([this] {
+            return tab().mode() == AppMode::sql && navigator() && navigator()->list()->isVisible()
+                && QApplication::focusWidget() == navigator()->list();
+        }));
+    }
+
+    // Ctrl+2, then by keys from the connection `name` to `table` of `database`
+    // and back onto the database.
+    void walkToATableAndBack(const QString& name, const QString& driver, const QString& database, const QString& table,
+        const QString& status)
+    {
+        openSQLTab();
+        sql().reload();
+        arrowTo(name);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+        ASSERT_FALSE(sql().errorMessage()) << sql().errorMessage()->toStdString();
+        EXPECT_EQ(title(), name);
+        EXPECT_TRUE(test::turnedUntil([&] { return navigator()->driverShown() == driver; }));
+        arrowTo(database);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+        expectLines(u"Connections › %1 › %2"_s.arg(name, database), status);
+        arrowTo(table);
+        EXPECT_EQ(title(), u"%1 — %2 — %3"_s.arg(name, database, table));
+
+        press(Qt::Key_Backspace);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+        EXPECT_TRUE(test::turnedUntil([&] { return cursorName() == database; })) << "back on the database left";
+    }
+
+    // The navigator draws the model's change on a later turn of the event loop.
+    void expectLines(const QString& path, const QString& status)
+    {
+        EXPECT_TRUE(test::turnedUntil([&] {
+            return navigator()->pathText() == path && navigator()->statusShown() == status;
+        })) << navigator()->pathText().toStdString()
+            << " / " << navigator()->statusShown().toStdString();
+    }
+
+    test::TempDir folders;
+    std::unique_ptr<QuondeckApp> app;
+};
+
+TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
+{
+    openSQLTab();
+    EXPECT_EQ(title(), u"SQL"_s);
+    // Other tests of the program may have saved connections of their own.
+    const qsizetype saved = ConnectionStore::shared().profiles().size();
+    expectLines(u"Connections"_s, saved == 1 ? u"1 connection"_s : u"%1 connections"_s.arg(saved));
+    EXPECT_EQ(navigator()->driverShown(), QString());
+    arrowTo(u"Notes"_s);
+
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+    ASSERT_TRUE(test::turnedUntil([this] { return navigator()->list()->model()->rowCount() == 3; }));
+    expectLines(u"Connections › Notes"_s, u"1 tables, 1 views"_s);
+    EXPECT_EQ(navigator()->driverShown(), u"SQLite"_s);
+    EXPECT_EQ(cursorName(), u"items"_s);
+    EXPECT_EQ(title(), u"Notes — items"_s);
+
+    press(Qt::Key_Down);
+    EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"recent"_s && title() == u"Notes — recent"_s; }));
+    EXPECT_TRUE(test::saveScreenshots(&app->window(), u"sql-tab-window"_s));
+
+    press(Qt::Key_Backspace);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::connections; }));
+    EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"Notes"_s; }));
+    EXPECT_EQ(title(), u"SQL"_s);
+    EXPECT_TRUE(test::turnedUntil([this] { return navigator()->pathText() == u"Connections"_s; }));
+}
+
+TEST_F(SQLTabInWindowTest, TheRowMenuDisconnectsAnOpenConnection)
+{
+    openSQLTab();
+    arrowTo(u"Notes"_s);
+    const int row = sql().selectedIndex();
+    const ConnectionProfile notes = std::get<ConnectionProfile>(sql().items().at(row));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+    press(Qt::Key_Backspace);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::connections; }));
+    ASSERT_TRUE(sql().isConnected(notes));
+
+    FileListTableView* list = navigator()->list();
+    test::clickThroughWindow(
+        list->viewport(), Qt::RightButton, list->visualRect(list->model()->index(row, 0)).center());
+    QMenu* menu = test::openedMenu();
+    ASSERT_TRUE(menu);
+    QAction* disconnect = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == u"Disconnect"_s)
+            disconnect = item;
+    ASSERT_TRUE(disconnect);
+    test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(disconnect).center());
+    EXPECT_TRUE(test::turnedUntil([&] { return !sql().isConnected(notes); }));
+}
+
+TEST_F(SQLTabInWindowTest, TheCommandsOfASQLTabAreItsOwnAndASavedSQLTabComesBack)
+{
+    openSQLTab();
+    QStringList ids;
+    for (const AppCommand& command : tab().commands())
+        ids.append(command.id);
+    EXPECT_EQ(ids,
+        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.reload"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"settings.open"_s,
+            u"ui.quit"_s}));
+    // Ctrl+R reads the list again: the profiles from the store.
+    const ConnectionProfile added(QUuid::createUuid(), u"Added"_s, DatabaseDriver::sqlite, {}, std::nullopt, {},
+        u"/nowhere.db"_s, TLSMode::prefer);
+    ConnectionStore::shared().save(added, std::nullopt);
+    press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(sql().profiles().contains(added));
+
+    const QUuid id = tab().id();
+    app.reset();
+    app = std::make_unique<QuondeckApp>();
+    AppModel* restored = app->tabs().tab(id);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->mode(), AppMode::sql);
+    EXPECT_EQ(TabsModel::title(*restored), u"SQL"_s);
+}
+
+// What psql, as the fixture's superuser, prints for `query` on `server`.
+QString psql(const test::PostgresFixture& postgres, const test::PostgresServer& server, const QString& query,
+    const QString& database = u"postgres"_s)
+{
+    return test::shell(
+        u"PGPASSWORD=%1 psql -h 127.0.0.1 -p %2 -U quon -d %3 -Atc %4"_s.arg(
+            test::shellQuote(postgres.password()), QString::number(server.port), database, test::shellQuote(query)))
+        .output.trimmed();
+}
+
+TEST_F(SQLTabInWindowTest, WalksAPostgresServerWithAndWithoutTLSAndClosingTheTabEndsItsConnections)
+{
+    // The servers run as the postgres user, who cannot enter this program's private folders.
+    const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
+    const test::PostgresFixture postgres;
+    ASSERT_TRUE(postgres.problem().isEmpty()) << postgres.problem().toStdString();
+    for (const test::PostgresServer* server : {&postgres.plain(), &postgres.tls()}) {
+        // Named by port: a connection saved by an earlier run of this test names a server gone since.
+        const QString name = u"Shop %1"_s.arg(server->port);
+        SCOPED_TRACE(name.toStdString());
+        psql(postgres, *server, u"CREATE DATABASE sales"_s);
+        psql(postgres, *server, u"CREATE TABLE orders(id int); CREATE TABLE zones(id int)"_s, u"sales"_s);
+        ConnectionStore::shared().save(ConnectionProfile(QUuid::createUuid(), name, DatabaseDriver::postgres,
+                                           u"127.0.0.1"_s, server->port, u"trustuser"_s, {}, TLSMode::prefer),
+            std::nullopt);
+        const QString sessions = u"SELECT count(*) FROM pg_stat_activity WHERE usename = 'trustuser'"_s;
+
+        walkToATableAndBack(name, u"PostgreSQL"_s, u"sales"_s, u"orders"_s, u"2 tables, 0 views"_s);
+        EXPECT_NE(psql(postgres, *server, sessions), u"0"_s);
+
+        // Ctrl+W: the tab goes, and its connections with it.
+        press(Qt::Key_W, Qt::ControlModifier);
+        EXPECT_TRUE(test::turnedUntil([&] { return psql(postgres, *server, sessions) == u"0"_s; }));
+        psql(postgres, *server, u"DROP DATABASE sales WITH (FORCE)"_s);
+    }
+}
+
+TEST_F(SQLTabInWindowTest, WalksAMariaDBServerWithAndWithoutTLS)
+{
+    // The servers' folders must be open to their own user, as the program's are not.
+    const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
+    const test::MariaDbFixture& mariadb = test::MariaDbFixture::shared();
+    ASSERT_TRUE(mariadb.problem().isEmpty()) << mariadb.problem().toStdString();
+    for (const int port : {mariadb.plainPort(), mariadb.tlsPort()}) {
+        const QString name = u"Depot %1"_s.arg(port);
+        SCOPED_TRACE(name.toStdString());
+        const ConnectionProfile profile(QUuid::createUuid(), name, DatabaseDriver::mariadb, u"127.0.0.1"_s, port,
+            test::MariaDbFixture::emptyPassword.user, {}, TLSMode::prefer);
+        {
+            DatabaseSession setup(profile, QString());
+            setup.perform(u"CREATE DATABASE IF NOT EXISTS stock"_s, std::nullopt).waitForFinished();
+            setup.perform(u"CREATE TABLE IF NOT EXISTS crates(id int)"_s, u"stock"_s).waitForFinished();
+            setup.closeAll().waitForFinished();
+        }
+        ConnectionStore::shared().save(profile, std::nullopt);
+        walkToATableAndBack(name, u"MariaDB / MySQL"_s, u"stock"_s, u"crates"_s, u"1 tables, 0 views"_s);
+        press(Qt::Key_W, Qt::ControlModifier);
+        ASSERT_TRUE(test::turnedUntil([this] { return tab().mode() == AppMode::files; }));
+    }
+}
+
+} // namespace
+} // namespace quon
