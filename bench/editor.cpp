@@ -33,7 +33,6 @@
 #include <iterator>
 #include <memory>
 #include <qcoro/qcorotask.h>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -109,24 +108,28 @@ double threadBusyMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// What the calling thread has been through so far: processor time, the times it
-// blocked (on a lock, a timer, a page) and the times the scheduler took its core.
+// The time the calling thread has waited on a run queue for a core, in ms: the
+// kernel's scheduler statistics of the thread.
+double threadWaitingMs()
+{
+    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() / 1e6 : 0;
+}
+
+// What the calling thread has been through so far: the time it worked (processor
+// time) and the time it was ready but waited for a core. The rest of a stretch it
+// was off the run queue: asleep in the event loop, or blocked on a lock or a page.
 struct ThreadCounters {
     double busyMs = 0;
-    long blocked = 0;
-    long preempted = 0;
-    long faults = 0;
+    double waitingMs = 0;
 
-    static ThreadCounters now()
-    {
-        rusage usage {};
-        getrusage(RUSAGE_THREAD, &usage);
-        return {threadBusyMs(), usage.ru_nvcsw, usage.ru_nivcsw, usage.ru_minflt + usage.ru_majflt};
-    }
+    static ThreadCounters now() { return {threadBusyMs(), threadWaitingMs()}; }
     ThreadCounters operator-(const ThreadCounters& earlier) const
     {
-        return {
-            busyMs - earlier.busyMs, blocked - earlier.blocked, preempted - earlier.preempted, faults - earlier.faults};
+        return {busyMs - earlier.busyMs, waitingMs - earlier.waitingMs};
     }
 };
 
@@ -188,15 +191,21 @@ void reportKeys(const char* what, const std::vector<KeyTime>& keys)
     std::copy_if(
         keys.begin(), keys.end(), std::back_inserter(slow), [](const KeyTime& key) { return key.ms > slowKeyMs; });
     std::sort(slow.begin(), slow.end(), [](const KeyTime& a, const KeyTime& b) { return a.ms > b.ms; });
-    std::printf("  %zu of %zu keys over %.0f ms%s\n", slow.size(), keys.size(), slowKeyMs,
-        slow.empty() ? "" : ", the slowest:");
+    double slowMs = 0, slowBusyMs = 0, slowWaitingMs = 0;
+    for (const KeyTime& key : slow) {
+        slowMs += key.ms;
+        slowBusyMs += key.thread.busyMs;
+        slowWaitingMs += key.thread.waitingMs;
+    }
+    std::printf("  %zu of %zu keys over %.0f ms", slow.size(), keys.size(), slowKeyMs);
+    if (!slow.empty())
+        std::printf(" (%.0f ms in all: the thread worked %.0f%%, waited for a core %.0f%%); the slowest:", slowMs,
+            100 * slowBusyMs / slowMs, 100 * slowWaitingMs / slowMs);
+    std::printf("\n");
     for (size_t i = 0; i < std::min<size_t>(slow.size(), 5); ++i) {
         const KeyTime& key = slow[i];
-        std::printf(
-            "    %.2f ms: the key %.2f, painting %.2f; the thread worked %.2f ms, blocked %ld times, lost its core "
-            "%ld times, %ld page faults\n",
-            key.ms, key.keyMs, key.paintMs, key.thread.busyMs, key.thread.blocked, key.thread.preempted,
-            key.thread.faults);
+        std::printf("    %.2f ms: the key %.2f, painting %.2f; the thread worked %.2f ms, waited for a core %.2f ms\n",
+            key.ms, key.keyMs, key.paintMs, key.thread.busyMs, key.thread.waitingMs);
     }
 }
 
@@ -397,8 +406,8 @@ void measureColoured(const QString& json)
     reportKeys("32 MiB JSON, keys right after each pause that colours it again", pauses.keys);
     const Stall& stall = pauses.stall;
     std::printf("editor re-colouring of 32 MiB JSON: longest main-thread stall in the pause %.1f ms, of which the "
-                "thread worked %.1f ms, blocked %ld times, lost its core %ld times (target 16 ms: %s)\n",
-        stall.ms, stall.thread.busyMs, stall.thread.blocked, stall.thread.preempted, bench::verdict(stall.ms, 16));
+                "thread worked %.1f ms and waited for a core %.1f ms (target 16 ms: %s)\n",
+        stall.ms, stall.thread.busyMs, stall.thread.waitingMs, bench::verdict(stall.ms, 16));
     if (!pauses.passMs.empty())
         std::printf("editor re-colouring of 32 MiB JSON, from the start of a pass to its colours shown: median %.0f "
                     "ms, longest %.0f ms, %zu of %d passes within a minute\n",
