@@ -55,6 +55,7 @@ RawFileView::RawFileView(QWidget* parent)
         if (m_textShown)
             showColours();
     });
+    connect(&m_colouringEdits, &QFutureWatcherBase::finished, this, &RawFileView::showEditColours);
     // Colours reach the blocks coming into view before the marks lay them out.
     connect(m_textView, &QPlainTextEdit::updateRequest, this, [this] { applyColours(); });
     m_find = new PreviewTextFind(m_textView);
@@ -212,6 +213,7 @@ void RawFileView::stopColouring()
     if (m_stopColouring)
         m_stopColouring->store(true);
     m_colouring.cancel();
+    m_colouringEdits.cancel();
 }
 
 // The spans reach the document block by block, when a block comes into view and
@@ -244,8 +246,12 @@ void RawFileView::applyColours()
             format.setForeground(colour->resolve(dark));
             formats.append({static_cast<int>(from), static_cast<int>(to - from), format});
         }
-        block.layout()->setFormats(formats);
         block.setUserState(m_colourPass);
+        // A block whose colours came back as they were keeps its layout: after an
+        // edit the new pass changes the colours of a few lines, not of all in view.
+        if (formats == block.layout()->formats())
+            continue;
+        block.layout()->setFormats(formats);
         dirtyFrom = std::min(dirtyFrom, block.position());
         dirtyTo = block.position() + block.length();
     }
@@ -309,16 +315,22 @@ void RawFileView::release()
 // go until the text is coloured again, those after it move with the text.
 void RawFileView::edited(const EditedText::Change& change)
 {
+    ++m_edits;
     m_moved.edited(change);
     m_movedSinceColouring.edited(change);
-    const PositionMap& positions = m_textView->positions();
-    const int last = int(positions.toDocument(change.from + change.inserted));
-    for (QTextBlock block = m_textView->document()->findBlock(int(positions.toDocument(change.from)));
-         block.isValid() && block.position() <= last; block = block.next())
-        block.setUserState(-1);
+    uncolour(change.from, change.from + change.inserted);
     applyColours();
     if (m_language)
         m_recolour.start();
+}
+
+void RawFileView::uncolour(qsizetype from, qsizetype to)
+{
+    const PositionMap& positions = m_textView->positions();
+    const int last = int(positions.toDocument(to));
+    for (QTextBlock block = m_textView->document()->findBlock(int(positions.toDocument(from)));
+         block.isValid() && block.position() <= last; block = block.next())
+        block.setUserState(-1);
 }
 
 void RawFileView::recolour()
@@ -327,6 +339,32 @@ void RawFileView::recolour()
         return;
     m_coloured = false;
     colour(m_textView->edited().units(), *m_language);
+    colourEdits();
+}
+
+// Lines of a few thousand units take a moment at normal priority, so the edited
+// lines get their colours at once however long the whole text waits for a core.
+void RawFileView::colourEdits()
+{
+    const std::optional<std::pair<qsizetype, qsizetype>> lines
+        = m_moved.lines(m_spans, m_textView->edited(), editLinesReach);
+    if (!lines)
+        return;
+    m_editLines = *lines;
+    m_editsAtColouring = m_edits;
+    QString text = m_textView->edited().mid(lines->first, lines->second - lines->first);
+    m_colouringEdits.setFuture(inBackground(
+        [text = std::move(text), language = *m_language] { return Highlighter::highlight(text, language); }));
+}
+
+void RawFileView::showEditColours()
+{
+    // Colours of lines edited since, or of a text coloured whole since, come too late.
+    if (m_colouringEdits.isCanceled() || m_editsAtColouring != m_edits || !m_moved.isEdited())
+        return;
+    m_moved.colourEdits(m_colouringEdits.result(), m_editLines.first);
+    uncolour(m_editLines.first, m_editLines.second);
+    applyColours();
 }
 
 // Typing starts where the reader looks: a caret scrolled out of sight moves to the first line in view.

@@ -92,6 +92,10 @@ private:
     void release();
     void edited(const EditedText::Change& change);
     void recolour();
+    void colourEdits();
+    void showEditColours();
+    // Marks the blocks of the text range [from, to) to be coloured again.
+    void uncolour(qsizetype from, qsizetype to);
     void bringCaretIntoView();
 
     PreviewTextView* m_textView;
@@ -118,6 +122,13 @@ private:
     EditedSpans m_movedSinceColouring;
     QPointer<PreviewEditor> m_editor;
     QTimer m_recolour;
+    // The lines around the edits, coloured on their own while the whole text waits
+    // (its pass runs at a low priority, which a busy machine may hold up for long).
+    static constexpr qsizetype editLinesReach = 16'384; // units either way
+    QFutureWatcher<QList<Span>> m_colouringEdits;
+    std::pair<qsizetype, qsizetype> m_editLines;
+    int m_edits = 0; // edits so far: colours of lines an edit changed since are dropped
+    int m_editsAtColouring = 0;
     int m_colourPass = 0;
     Value m_pending;
 };

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTest>
 #include <QTextLayout>
 #include <QThreadPool>
@@ -420,35 +421,91 @@ TEST(RawFileView, ColouringThatTakesMinutesNeitherHoldsUpTheTextNorOutlivesIt)
         30000));
 }
 
+// The C source in an edit view, coloured; its first keyword, "static", in colour.
+struct ColouredCEdit {
+    TempDir dir;
+    QString path = dir.write(u"count.c"_s, cSource);
+    PreviewEditor editor {path, path, PreviewEditor::read(path, false)};
+    RawHost host;
+    const qsizetype keyword = cSource.indexOf("static");
+    QColor keywordColour;
+
+    ColouredCEdit()
+    {
+        host.value.path = path;
+        host.value.editor = &editor;
+        host.update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured() && host.colourAt(keyword).isValid(); }));
+        keywordColour = host.colourAt(keyword);
+    }
+    ~ColouredCEdit() { editor.stop(); }
+
+    void typeBeforeTheKeyword(const QString& typed)
+    {
+        host.text()->select(keyword, 0);
+        host.text()->setFocus();
+        QTest::keyClicks(host.text(), typed);
+    }
+};
+
 // An edited text keeps its colours in place as keys are typed, leaves what was typed
 // plain, and colours that too once typing pauses.
 TEST(RawFileView, AnEditedTextKeepsItsColoursInPlaceAndColoursWhatWasTypedAfterAPause)
 {
-    TempDir dir;
-    const QString path = dir.write(u"count.c"_s, cSource);
-    PreviewEditor editor(path, path, PreviewEditor::read(path, false));
-    RawHost host;
-    host.value.path = path;
-    host.value.editor = &editor;
-    host.update();
-    const qsizetype keyword = cSource.indexOf("static");
+    ColouredCEdit edit;
+    RawHost& host = edit.host;
+    const qsizetype keyword = edit.keyword;
     const qsizetype later = cSource.indexOf("return");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured() && host.colourAt(keyword).isValid(); }));
-    const QColor keywordColour = host.colourAt(keyword);
     const QColor laterColour = host.colourAt(later);
     ASSERT_TRUE(laterColour.isValid());
 
-    host.text()->select(keyword, 0);
-    host.text()->setFocus();
-    QTest::keyClicks(host.text(), u"static "_s);
-    EXPECT_TRUE(editor.isDirty());
-    EXPECT_EQ(host.colourAt(keyword + 7), keywordColour) << "the keyword moves with its colour";
+    edit.typeBeforeTheKeyword(u"static "_s);
+    EXPECT_TRUE(edit.editor.isDirty());
+    EXPECT_EQ(host.colourAt(keyword + 7), edit.keywordColour) << "the keyword moves with its colour";
     EXPECT_EQ(host.colourAt(later + 7), laterColour);
     EXPECT_FALSE(host.colourAt(keyword).isValid()) << "what was typed waits for the pause";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(keyword) == keywordColour; }));
-    EXPECT_EQ(host.colourAt(keyword + 7), keywordColour);
-    EXPECT_TRUE(editor.text().contains(u"static static int count"_s));
-    editor.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(keyword) == edit.keywordColour; }));
+    EXPECT_EQ(host.colourAt(keyword + 7), edit.keywordColour);
+    EXPECT_TRUE(edit.editor.text().contains(u"static static int count"_s));
+}
+
+// Every thread of the low-priority pool kept busy, as a loaded machine keeps it, until the holder goes.
+class HeldLowPriorityPool {
+public:
+    HeldLowPriorityPool() : m_threads(lowPriorityPool().maxThreadCount())
+    {
+        for (int i = 0; i < m_threads; ++i)
+            lowPriorityPool().start([this] {
+                m_started.release();
+                m_released.acquire();
+            });
+        m_started.acquire(m_threads);
+    }
+    ~HeldLowPriorityPool() { m_released.release(m_threads); }
+    HeldLowPriorityPool(const HeldLowPriorityPool&) = delete;
+    HeldLowPriorityPool& operator=(const HeldLowPriorityPool&) = delete;
+
+private:
+    int m_threads;
+    QSemaphore m_started;
+    QSemaphore m_released;
+};
+
+// What was typed gets its colours after the pause even while the whole text waits
+// for its low-priority pass.
+TEST(RawFileView, TheEditedLinesAreColouredWhileTheWholeTextWaits)
+{
+    ColouredCEdit edit;
+    RawHost& host = edit.host;
+    {
+        const HeldLowPriorityPool held;
+        edit.typeBeforeTheKeyword(u"static "_s);
+        EXPECT_FALSE(host.colourAt(edit.keyword).isValid());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(edit.keyword) == edit.keywordColour; }));
+        EXPECT_FALSE(host.view.isColoured()) << "the whole text is still to come";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured(); }));
+    EXPECT_EQ(host.colourAt(edit.keyword), edit.keywordColour);
 }
 
 // The editor keeps the text typed into a view that goes, and a view that shows
