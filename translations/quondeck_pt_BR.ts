@@ -588,6 +588,30 @@
     </message>
 </context>
 <context>
+    <name>NavigatorMenu</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Context menu item: open the database</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Notices</name>
     <message>
         <source>The acknowledgements are written into the program when it is built.</source>
@@ -2098,6 +2122,11 @@ A move out of an archive.</extracomment>
     <message>
         <source>Custom</source>
         <extracomment>The pane colour menu&apos;s entry for a colour that is no preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL</source>
+        <extracomment>Section of the Colours settings pane: the SQL tab&apos;s panes</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4473,6 +4502,24 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::SQLModeView</name>
+    <message>
+        <source>%1 does not offer encryption</source>
+        <extracomment>Title of the question before logging in to a server without encryption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password and everything after it would cross the network readable by anyone in between. Nothing has been sent yet.</source>
+        <extracomment>Message of the question before logging in to a server without encryption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect Without Encryption</source>
+        <extracomment>Button: log in although the server offers no encryption</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::SQLModel</name>
     <message>
         <source>Connections</source>
@@ -4570,6 +4617,14 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLNavigatorView</name>
+    <message>
+        <source>No connections yet</source>
+        <extracomment>The SQL navigator with no saved connections</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
