@@ -7,7 +7,8 @@
 // tsql run on one core, the peers on another (QUON_BENCH_CORES="client,peer").
 // Targets: time ratio to tsql at most 1.0; the full decode's peak RSS at most
 // 1.5x the result's size. Then one varbinary(max) value of 50, 100 and 200 MB
-// side by side: a linear decode takes the same time per MB at each size.
+// side by side: a linear decode takes the same time per MB at each size
+// (`bench_tds large` measures these alone).
 #include "core/sql/tds/TDSConnection.h"
 #include "support/Peer.h"
 #include "support/TDSPeerProcess.h"
@@ -124,13 +125,17 @@ QList<SQLResult> selectRows(int port, bool tls, int limit)
     return select(port, tls, limit, std::min(limit, rowCount));
 }
 
-// This process's processor time so far, user and system.
-double cpuMs()
+double ms(const timeval& time)
+{
+    return double(time.tv_sec) * 1000 + double(time.tv_usec) / 1000;
+}
+
+// This process's processor time so far, user and system apart.
+std::pair<double, double> cpuMs()
 {
     rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+    return {ms(usage.ru_utime), ms(usage.ru_stime)};
 }
 
 // One value of 50, 100 and 200 MB, each from a peer of its own started for
@@ -142,14 +147,18 @@ void oneLargeValue(int peerCore)
     double firstPerMB = 0;
     for (const int megabytes : {50, 100, 200}) {
         const TDSPeerProcess peer = startPeer(u"blob:"_s + QString::number(megabytes * 1000000), false, peerCore);
-        const double cpuBefore = cpuMs();
-        const double ms = bench::medianMs(valueRounds, [&] { select(peer.port(), false, 1, 1); });
-        const double cpu = (cpuMs() - cpuBefore) / valueRounds;
+        const auto [userBefore, systemBefore] = cpuMs();
+        const double wall = bench::medianMs(valueRounds, [&] { select(peer.port(), false, 1, 1); });
+        const auto [userAfter, systemAfter] = cpuMs();
+        const double system = (systemAfter - systemBefore) / valueRounds;
+        const double cpu = (userAfter - userBefore) / valueRounds + system;
         const double perMB = cpu / megabytes;
         if (firstPerMB == 0)
             firstPerMB = perMB;
-        std::printf("tds: one varbinary(max) of %d MB: %.0f ms, cpu %.0f ms, %.2f ms per MB (%.2fx that of 50 MB)\n",
-            megabytes, ms, cpu, perMB, perMB / firstPerMB);
+        std::printf(
+            "tds: one varbinary(max) of %d MB: %.0f ms, cpu %.0f ms (system %.0f), %.2f ms per MB (%.2fx that of "
+            "50 MB)\n",
+            megabytes, wall, cpu, system, perMB, perMB / firstPerMB);
     }
 }
 
@@ -161,6 +170,12 @@ int main(int argc, char** argv)
     const auto [clientCore, peerCore] = cores();
     std::printf("tds: load average %s; client and tsql on core %d, peers on core %d\n",
         qPrintable(bench::loadAverage()), clientCore, peerCore);
+    // "large" measures the one large value alone, in a process that has not decoded a million rows first.
+    if (app.arguments().contains(u"large"_s)) {
+        pinTo(clientCore);
+        oneLargeValue(peerCore);
+        return 0;
+    }
     const QString rows = u"rows:"_s + QString::number(rowCount);
     const TDSPeerProcess plainPeer = startPeer(rows, false, peerCore);
     const TDSPeerProcess tlsPeer = startPeer(rows, true, peerCore);

@@ -1,16 +1,25 @@
 #include "core/sql/tds/TDSBuffer.h"
 
-#include "core/base/HugePages.h"
-
-#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
 
 namespace quon {
 
+namespace {
+
+constexpr qsizetype pageSize = 4096;
+
+qsizetype wholePages(qsizetype size)
+{
+    return (size + pageSize - 1) / pageSize * pageSize;
+}
+
+} // namespace
+
 TDSBuffer::~TDSBuffer()
 {
-    std::free(m_data);
+    clear(true);
 }
 
 void TDSBuffer::append(QByteArrayView bytes)
@@ -24,14 +33,23 @@ void TDSBuffer::makeRoom(qsizetype count)
 {
     if (m_size + count <= m_capacity)
         return;
-    const qsizetype capacity = std::max(m_size + count, 2 * m_capacity);
-    auto* grown = static_cast<char*>(std::realloc(m_data, size_t(capacity)));
-    if (!grown)
+    const qsizetype capacity = wholePages(std::max(m_size + count, 2 * m_capacity));
+    void* grown = nullptr;
+    if (m_data) {
+        grown = ::mremap(m_data, size_t(m_capacity), size_t(capacity), MREMAP_MAYMOVE);
+    } else {
+        grown = ::mmap(nullptr, size_t(capacity), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // The whole mapping, not a part of it: a part would split it, and the
+        // kernel refuses to mremap across the split, so that every growth
+        // would copy the buffer into fresh pages. A long value fills tens or
+        // hundreds of MiB; its pages fault in 2 MiB at a time.
+        if (grown != MAP_FAILED)
+            ::madvise(grown, size_t(capacity), MADV_HUGEPAGE);
+    }
+    if (grown == MAP_FAILED)
         throw std::bad_alloc();
-    m_data = grown;
+    m_data = static_cast<char*>(grown);
     m_capacity = capacity;
-    // A long value fills tens or hundreds of MiB: its pages fault in 2 MiB at a time.
-    adviseHugePages(m_data, size_t(m_capacity));
 }
 
 void TDSBuffer::removeFront(qsizetype count)
@@ -43,8 +61,8 @@ void TDSBuffer::removeFront(qsizetype count)
 void TDSBuffer::clear(bool release)
 {
     m_size = 0;
-    if (release) {
-        std::free(m_data);
+    if (release && m_data) {
+        ::munmap(m_data, size_t(m_capacity));
         m_data = nullptr;
         m_capacity = 0;
     }

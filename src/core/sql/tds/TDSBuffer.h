@@ -5,9 +5,10 @@
 
 namespace quon {
 
-// The bytes of a reply not yet released. It grows through realloc, which
-// moves a large block's pages rather than copying them: a QByteArray's growth
-// copies, so a long token would take twice its size in memory for a moment.
+// The bytes of a reply not yet released. It is a mapping of its own that grows
+// through mremap, which moves its pages rather than copying them: a
+// QByteArray's growth copies, so a long token would take twice its size in
+// memory for a moment, and fault its pages in again at every doubling.
 class TDSBuffer {
 public:
     TDSBuffer() = default;
