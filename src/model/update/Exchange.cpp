@@ -100,6 +100,8 @@ void watch(QNetworkReply* reply, const std::shared_ptr<Reading>& reading)
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, reply, [fail] { fail(UpdateError::Kind::timedOut); });
     timer->start(exchangeSettings().limit);
+    if (exchangeSettings().limitStarted)
+        exchangeSettings().limitStarted(*timer);
     reply->setReadBufferSize(largestReply + 1);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, fail] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

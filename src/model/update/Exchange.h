@@ -7,7 +7,10 @@
 #include <QSslCertificate>
 #include <QtGlobal>
 #include <chrono>
+#include <functional>
 #include <qcoro/qcorotask.h>
+
+class QTimer;
 
 namespace quon::UpdateCheck {
 
@@ -20,6 +23,10 @@ struct ExchangeSettings {
     // Each request's whole time, silence or not: a server dripping one byte at a
     // time never falls silent.
     std::chrono::milliseconds limit {20'000};
+    // Shown each request's timer as it starts. Tests start it again once their
+    // site holds the request, so that how long the request took to get there
+    // has no part in the outcome.
+    std::function<void(QTimer&)> limitStarted;
     QList<QSslCertificate> extraAuthorities;
 };
 ExchangeSettings& exchangeSettings();

@@ -129,7 +129,9 @@ bool FocusProbe::eventFilter(QObject* target, QEvent* event)
 
 void FocusProbe::grabFocus()
 {
+    m_pulling = true;
     QTimer::singleShot(0, this, [this] {
+        m_pulling = false;
         if (!m_watched || !m_watched->window()->isVisible())
             return;
         if (QWidget* widget = firstFocusable())

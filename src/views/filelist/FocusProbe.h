@@ -29,6 +29,9 @@ public:
     // A new value of the request counter pulls the focus in; the first value only
     // does so with `grabOnAppear`.
     void update(int grab, bool grabOnAppear = false);
+    // Whether the pull for the request counter's value `grab` is still to come:
+    // that value is not yet seen, or its pull waits for a turn of the event loop.
+    bool pulling(int grab) const { return grab != m_grabbed || m_pulling; }
     // The first widget inside the watched one that takes the keyboard and shows.
     QWidget* firstFocusable() const;
 
@@ -47,6 +50,7 @@ private:
     Keys m_keys;
     bool m_keysAnywhere = false;
     std::optional<int> m_grabbed;
+    bool m_pulling = false;
     bool m_focused = false;
 };
 

@@ -51,10 +51,14 @@ public:
     void update(const Value& value);
     PreviewTextView* textView() const { return m_textView; }
     const PreviewTextFind& find() const { return *m_find; }
+    // The text of the last update is shown, or its head while a worker lays out the whole.
+    bool isTextShown() const { return m_textShown; }
     // The colouring of the shown text has arrived (or there is none to wait for).
     bool isColoured() const { return m_coloured; }
     // How long typing pauses before the edited text is coloured again.
     static constexpr int recolourPause = 300; // ms
+    // Whether typed text waits for that pause before its colouring starts.
+    bool waitsForTypingPause() const { return m_recolour.isActive(); }
     const std::optional<QString>& language() const { return m_language; }
 
 protected:

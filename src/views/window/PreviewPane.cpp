@@ -89,6 +89,11 @@ PreviewTextView& PreviewPane::editView() const
     return *m_raw->textView();
 }
 
+bool PreviewPane::pullingFocus() const
+{
+    return m_model && m_probe->pulling(m_model->preview().focusRequest());
+}
+
 void PreviewPane::refresh()
 {
     if (!m_model)

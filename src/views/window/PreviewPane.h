@@ -56,6 +56,9 @@ public:
     PreviewSearchBar& findBar() const { return *m_findBar; }
     PreviewToolbar& toolbar() const { return *m_toolbar; }
     QWidget* focusLine() const { return m_focusLine; }
+    // Whether a pull of the keyboard into the pane, asked for, is still to come: it
+    // comes a turn or two of the event loop after the request.
+    bool pullingFocus() const;
 
     // Draws the pane again from the model; the hosts call it after moving the pane.
     void refresh();

@@ -117,6 +117,16 @@ public:
         return panel.showsThumbnails() ? static_cast<QAbstractItemView*>(view.grid().view()) : view.table().view();
     }
 
+    // The row whose menu the menu key opens: the current row, once it is selected too.
+    static int cursorRowOf(const QAbstractItemView* view)
+    {
+        if (const auto* table = qobject_cast<const FileListTableView*>(view))
+            return table->cursorRow();
+        if (const auto* grid = qobject_cast<const ThumbnailGridView*>(view))
+            return grid->cursorRow();
+        return -1;
+    }
+
     static int rowOf(const PanelModel& panel, const QString& name)
     {
         for (int row = 0; row < panel.entries().size(); ++row)
@@ -357,10 +367,9 @@ TEST_F(ContextMenusInWindowTest, TheMenuKeyOpensTheCursorRowsMenuAtThatRowInTheL
             if (!view || !view->isVisible() || tab().left().isNavigating())
                 return false;
             view->setFocus();
-            return QApplication::focusWidget() == view
-                && view->currentIndex().row() == rowOf(tab().left(), u"gamma.txt"_s);
+            return QApplication::focusWidget() == view && cursorRowOf(view) == rowOf(tab().left(), u"gamma.txt"_s);
         })) << (QApplication::focusWidget() == view)
-            << " " << view->currentIndex().row() << " " << rowOf(tab().left(), u"gamma.txt"_s) << " "
+            << " " << cursorRowOf(view) << " " << rowOf(tab().left(), u"gamma.txt"_s) << " "
             << tab().left().selectedIndex();
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(window().windowHandle(), Qt::Key_Menu);

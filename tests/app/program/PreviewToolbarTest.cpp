@@ -92,9 +92,10 @@ TEST_F(ToolbarInTheWindow, TextControlsChangeTheSizeLinesWrapAndHexAndKeepTheKey
     EXPECT_TRUE(test::turnedUntil([&] { return pane().findBar().isAncestorOf(QApplication::focusWidget()); }));
     click(find);
     ASSERT_TRUE(test::turnedUntil([&] { return !find.isOn() && !pane().findBar().isVisible(); }));
-    // Closing hands the keyboard to the text.
-    ASSERT_TRUE(test::turnedUntil([&] { return QApplication::focusWidget() == pane().rawView().textView(); }));
-    test::turnFor(std::chrono::milliseconds(100)); // the preview's own pull of the keyboard comes a turn later
+    // Closing hands the keyboard to the text, by the pane's own pull of it, which comes
+    // a turn or two later and would take it back from the list.
+    ASSERT_TRUE(test::turnedUntil(
+        [&] { return !pane().pullingFocus() && QApplication::focusWidget() == pane().rawView().textView(); }));
     list()->setFocus();
     ASSERT_TRUE(test::turnedUntil([&] { return list()->hasFocus(); }));
 

@@ -60,31 +60,27 @@ TEST(UpdateExchange, AFailedReportFallsBackToTheFeed)
 {
     struct Case {
         const char* name;
-        std::function<QByteArray(const QUrl& site)> postReply; // empty: never answers
-        // The report's time, when it is to run out.
-        std::optional<std::chrono::milliseconds> postLimit;
+        std::function<QByteArray(UpdateSite& site)> postReply; // empty: never answers
     };
     const Case cases[] = {
-        {"status 500", [](const QUrl& s) { return http(500, releaseJson(u"9.9.9"_qs, s)); }},
-        {"no url", [](const QUrl&) { return http(200, R"({"version":"9.9.9"})"); }},
-        {"number version", [](const QUrl& s) { return http(200, R"({"version":9,"url":")" + s.toEncoded() + "\"}"); }},
-        {"too long", [](const QUrl& s) { return http(200, releaseJson(u"9.9.9"_qs, s) + QByteArray(70'000, ' ')); }},
+        {"status 500", [](UpdateSite& s) { return http(500, releaseJson(u"9.9.9"_qs, s.base())); }},
+        {"no url", [](UpdateSite&) { return http(200, R"({"version":"9.9.9"})"); }},
+        {"number version",
+            [](UpdateSite& s) { return http(200, R"({"version":9,"url":")" + s.base().toEncoded() + "\"}"); }},
+        {"too long",
+            [](UpdateSite& s) { return http(200, releaseJson(u"9.9.9"_qs, s.base()) + QByteArray(70'000, ' ')); }},
         {"time-out",
-            [](const QUrl&) {
-                // Only the report's request, whose time is running, gets the short one.
-                exchangeSettings().limit = ExchangeSettings().limit;
+            [](UpdateSite& s) {
+                s.startLimit(std::chrono::milliseconds(0));
                 return QByteArray();
-            },
-            std::chrono::milliseconds(500)},
+            }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UpdateSite site;
-        if (c.postLimit)
-            exchangeSettings().limit = *c.postLimit;
+        site.holdLimits();
         site.answer = [&](const SiteRequest& request) {
-            return request.method == "POST" ? c.postReply(site.base())
-                                            : http(200, releaseJson(u"1.3.0"_qs, site.base()));
+            return request.method == "POST" ? c.postReply(site) : http(200, releaseJson(u"1.3.0"_qs, site.base()));
         };
         EXPECT_EQ(versionOf(fetched()), u"1.3.0"_qs);
         ASSERT_EQ(site.requests.size(), 2);
@@ -150,10 +146,12 @@ TEST(UpdateExchange, ASlowSiteTimesOut)
     for (const bool drips : {false, true}) {
         SCOPED_TRACE(drips ? "drips" : "silent");
         UpdateSite site;
-        exchangeSettings().limit = std::chrono::milliseconds(800);
+        site.holdLimits();
         if (drips)
             site.dripEvery = std::chrono::milliseconds(100);
         site.answer = [&](const SiteRequest&) {
+            // The time runs from here; the reply, dripping, would take minutes.
+            site.startLimit(std::chrono::milliseconds(800));
             return drips ? http(200, releaseJson(u"1.3.0"_qs, site.base()) + QByteArray(1000, ' ')) : QByteArray();
         };
         EXPECT_EQ(failureOf(fetched()), Kind::timedOut);

@@ -8,6 +8,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace quon::test {
 
@@ -68,6 +69,22 @@ UpdateSite::~UpdateSite()
 {
     Website::useBase(QUrl());
     UpdateCheck::exchangeSettings() = UpdateCheck::ExchangeSettings();
+}
+
+void UpdateSite::holdLimits()
+{
+    // Longer than the test waits: only startLimit ends a request by its time.
+    UpdateCheck::exchangeSettings().limit = std::chrono::hours(1);
+    UpdateCheck::exchangeSettings().limitStarted = [this](QTimer& limit) { m_limits.append(&limit); };
+}
+
+void UpdateSite::startLimit(std::chrono::milliseconds after)
+{
+    if (m_limits.isEmpty() || !m_limits.last()) {
+        ADD_FAILURE() << "no request's time limit is held";
+        return;
+    }
+    m_limits.last()->start(after);
 }
 
 QUrl UpdateSite::base() const

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSslServer>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <functional>
@@ -37,6 +39,13 @@ public:
     QUrl base() const;
     quint16 port() const { return m_server.serverPort(); }
 
+    // From now on a request's time limit runs only once the test starts it,
+    // typically when the site holds the request: how long the request took to
+    // arrive then plays no part in the outcome.
+    void holdLimits();
+    // Starts the newest request's time afresh, to run out `after` from now.
+    void startLimit(std::chrono::milliseconds after);
+
     std::function<QByteArray(const SiteRequest&)> answer;
     std::optional<std::chrono::milliseconds> dripEvery;
     QList<SiteRequest> requests;
@@ -47,6 +56,7 @@ private:
     void serve(QSslSocket* socket);
 
     QSslServer m_server;
+    QList<QPointer<QTimer>> m_limits;
 };
 
 // A whole HTTP/1.1 response with a length, closing the connection.

@@ -38,7 +38,7 @@ TEST(RawFileView, ColoursACFileWithLineNumbers)
     RawHost host;
     host.showFile(dir.write(u"hello.c"_s, cSource));
     EXPECT_EQ(host.view.language(), u"c"_s);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(cSource.indexOf("static")).isValid(); }));
+    EXPECT_TRUE(host.colourAt(cSource.indexOf("static")).isValid());
     EXPECT_EQ(host.view.textView()->gutter()->starts().size(), 17);
     EXPECT_TRUE(host.view.textView()->gutter()->isVisible());
     EXPECT_TRUE(test::saveScreenshots(&host.view, u"text-preview-c"_s));
@@ -81,7 +81,7 @@ TEST(RawFileView, CrLfFileKeepsItsCharactersAndColoursInPlace)
     const qsizetype keyword = text.indexOf(u"return"_s);
     view->select(keyword, text.size() - keyword);
     QApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(keyword).isValid(); }));
+    EXPECT_TRUE(test::turnedUntil([&] { return host.colourAt(keyword).isValid(); }));
     EXPECT_NE(host.colourAt(keyword), host.colourAt(keyword + 7));
     view->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), u"return x\u00a0x\r\n"_s);
@@ -308,7 +308,7 @@ TEST(RawFileView, NarrowingTheWidestLineMeasuresNoOtherLine)
         host.value.path = path;
         host.value.editor = &editor;
         host.update();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured(); }));
+        ASSERT_TRUE(host.awaitColours());
         PreviewTextView* view = host.text();
         view->select(wideEnd, 0);
         view->setFocus();
@@ -367,7 +367,7 @@ TEST(RawFileView, ZoomGesturesComeBackAsTheFontSize)
     };
     host.view.update(value);
     PreviewTextView* text = host.view.textView();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !text->text().isEmpty(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !text->text().isEmpty(); }));
     EXPECT_EQ(text->font().pointSizeF(), 12);
     QTest::keyClick(text, Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(text->font().pointSizeF(), 13);
@@ -404,7 +404,7 @@ TEST(RawFileView, ColouringThatTakesMinutesNeitherHoldsUpTheTextNorOutlivesIt)
     RawHost host;
     host.value.path = dir.write(u"deep.yaml"_s, QByteArray(100'000, '[') + QByteArray(100'000, ']') + "\n");
     host.update();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.text()->text().isEmpty(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return !host.text()->text().isEmpty(); }));
     QScrollBar* bar = host.text()->verticalScrollBar();
     bar->setValue(bar->maximum());
     QApplication::processEvents();
@@ -435,8 +435,9 @@ struct ColouredCEdit {
         host.value.path = path;
         host.value.editor = &editor;
         host.update();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured() && host.colourAt(keyword).isValid(); }));
+        EXPECT_TRUE(host.awaitColours());
         keywordColour = host.colourAt(keyword);
+        EXPECT_TRUE(keywordColour.isValid());
     }
     ~ColouredCEdit() { editor.stop(); }
 
@@ -464,7 +465,8 @@ TEST(RawFileView, AnEditedTextKeepsItsColoursInPlaceAndColoursWhatWasTypedAfterA
     EXPECT_EQ(host.colourAt(keyword + 7), edit.keywordColour) << "the keyword moves with its colour";
     EXPECT_EQ(host.colourAt(later + 7), laterColour);
     EXPECT_FALSE(host.colourAt(keyword).isValid()) << "what was typed waits for the pause";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(keyword) == edit.keywordColour; }));
+    ASSERT_TRUE(host.awaitColours());
+    EXPECT_EQ(host.colourAt(keyword), edit.keywordColour);
     EXPECT_EQ(host.colourAt(keyword + 7), edit.keywordColour);
     EXPECT_TRUE(edit.editor.text().contains(u"static static int count"_s));
 }
@@ -504,7 +506,7 @@ TEST(RawFileView, TheEditedLinesAreColouredWhileTheWholeTextWaits)
         EXPECT_TRUE(QTest::qWaitFor([&] { return host.colourAt(edit.keyword) == edit.keywordColour; }));
         EXPECT_FALSE(host.view.isColoured()) << "the whole text is still to come";
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.view.isColoured(); }));
+    ASSERT_TRUE(host.awaitColours());
     EXPECT_EQ(host.colourAt(edit.keyword), edit.keywordColour);
 }
 

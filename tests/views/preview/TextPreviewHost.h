@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/base/LowPriority.h"
 #include "model/preview/PreviewSearch.h"
+#include "support/CoreApplication.h"
 #include "views/preview/PreviewTextFind.h"
 #include "views/preview/PreviewTextView.h"
 #include "views/preview/RawFileView.h"
@@ -62,8 +64,21 @@ struct TextPreviewHost {
         value.path = path;
         value.hex = hex;
         update();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view.isColoured() && !text()->text().isEmpty(); }));
+        EXPECT_TRUE(turnedUntil([&] { return view.isTextShown(); }));
+        EXPECT_TRUE(awaitColours());
         QApplication::processEvents();
+    }
+    // Waits for the colours asked for so far to reach the view; whether the text shown
+    // has them. Colouring runs at a low priority, which a busy machine may hold back
+    // for many seconds: the wait is for that work to end, which it always does, not
+    // for a time. Typed text is coloured after a pause, a timer of this thread.
+    bool awaitColours()
+    {
+        if (!turnedUntil([&] { return !view.waitsForTypingPause(); }))
+            return false;
+        lowPriorityPool().waitForDone();
+        QCoreApplication::sendPostedEvents(); // the colours come to the view as an event
+        return view.isColoured();
     }
     // Types a query into the visible bar and waits for the report.
     void find(const QString& query, bool regex = false)

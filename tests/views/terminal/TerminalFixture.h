@@ -5,7 +5,6 @@
 #include "model/tab/TerminalPanes.h"
 #include "model/terminal/TerminalSession.h"
 #include "support/PrintQString.h"
-#include "support/ScopedEnv.h"
 #include "views/terminal/QuonTerminalView.h"
 #include "views/window/MainWindow.h"
 
@@ -15,7 +14,8 @@
 namespace quon::test {
 
 // The program's window over real tabs, with terminal tabs that run a real
-// bash on a real pseudo-terminal, typed into with real key events.
+// bash on a real pseudo-terminal, typed into with real key events. The test
+// program's main makes bash the user's shell.
 class TerminalFixture : public TabsFixture, public PaneText {
 protected:
     TerminalFixture()
@@ -48,7 +48,6 @@ protected:
     }
 
     std::unique_ptr<MainWindow> window;
-    ScopedEnv shell {"SHELL", "/bin/bash"};
     QStringList questions;
     std::function<void()> pendingConfirm;
 };
