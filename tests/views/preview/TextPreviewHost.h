@@ -8,6 +8,7 @@
 #include "views/preview/RawFileView.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -76,8 +77,11 @@ struct TextPreviewHost {
     {
         if (!turnedUntil([&] { return !view.waitsForTypingPause(); }))
             return false;
+        // A long text's whole document is still built on a worker while its head shows,
+        // and the colours count only once it is in.
+        QThreadPool::globalInstance()->waitForDone();
         lowPriorityPool().waitForDone();
-        QCoreApplication::sendPostedEvents(); // the colours come to the view as an event
+        QCoreApplication::sendPostedEvents(); // the document and the colours come to the view as events
         return view.isColoured();
     }
     // Types a query into the visible bar and waits for the report.
