@@ -377,8 +377,11 @@ QCoro::Task<QList<SQLResult>> DatabaseSession::run(
     const std::shared_ptr<SQLConnection> connection = co_await sharedConnection(database);
     std::optional<SQLError> broken;
     try {
-        co_return co_await outcomeOf(SQLLog::record(kind, m_profile.name, database, sql,
-            [connection, sql, rowLimit] { return connection->execute(sql, rowLimit); }));
+        // Sent in a statement of its own: GCC 12 released the lambda's copy of
+        // `connection` twice when it was built inside the awaited expression.
+        const QFuture<QList<SQLResult>> sent = SQLLog::record(kind, m_profile.name, database, sql,
+            [connection, sql, rowLimit] { return connection->execute(sql, rowLimit); });
+        co_return co_await outcomeOf(sent);
     } catch (const SQLError& error) {
         if (error.kind() != SQLError::Kind::connection)
             throw;

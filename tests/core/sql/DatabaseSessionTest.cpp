@@ -459,3 +459,24 @@ TEST(DatabaseSessionDeathTest, WithoutAnApplicationOperationsFailAndTheSessionEn
         },
         testing::ExitedWithCode(0), "");
 }
+
+// Release builds once lost a reference to the shared connection on every
+// statement, so the connection died while the session still listed it.
+TEST_F(DatabaseSessionTest, TheSessionHoldsItsSharedConnectionAcrossStatementsAfterCallersLetGo)
+{
+    RecordingConnector recorder;
+    DatabaseSession session(serverProfile(DatabaseDriver::postgres, u"many"_s),
+        DatabaseSession::PasswordSource([] { return u"pw"_s; }), recorder.connector());
+    const std::weak_ptr<SQLConnection> kept = session.connection(u"many"_s).result();
+    const TableRef table {u"many"_s, u"public"_s, u"t1"_s};
+    for (int statement = 0; statement < 3; ++statement) {
+        QFuture<qint64> counted = session.count(table, std::nullopt);
+        ASSERT_FALSE(kept.expired()) << "before statement " << statement;
+        held(kept.lock()).statement(statement).answer({oneValue(statement)});
+        EXPECT_EQ(counted.result(), statement);
+    }
+    ASSERT_FALSE(kept.expired());
+    const std::shared_ptr<SQLConnection> connection = kept.lock();
+    session.closeAll().waitForFinished();
+    EXPECT_EQ(held(connection).closes, 1);
+}
