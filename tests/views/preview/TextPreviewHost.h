@@ -8,9 +8,9 @@
 #include "views/preview/RawFileView.h"
 
 #include <QApplication>
-#include <QThreadPool>
 #include <QTest>
 #include <QTextBlock>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace quon::test {
