@@ -4545,11 +4545,6 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 tables, %2 views</source>
-        <extracomment>SQL navigator status line: tables, then views</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Connecting to %1 (%2)…</source>
         <extracomment>SQL navigator busy line: profile name, then its summary</extracomment>
         <translation type="unfinished"></translation>
@@ -4617,6 +4612,25 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 table</source>
+        <extracomment>SQL navigator status line, its tables part</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 view</source>
+        <extracomment>SQL navigator status line, its views part</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 views</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>SQL navigator status line: %1 the tables part (&quot;2 tables&quot;), %2 the views part (&quot;1 view&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -111,9 +111,15 @@ QString SQLModel::statusText() const
     case Level::Kind::databases:
         //: SQL navigator status line
         return rows == 1 ? tr("1 database") : tr("%1 databases").arg(rows);
-    case Level::Kind::tables:
-        //: SQL navigator status line: tables, then views
-        return tr("%1 tables, %2 views").arg(rows - views).arg(views);
+    case Level::Kind::tables: {
+        const qsizetype tables = rows - views;
+        //: SQL navigator status line, its tables part
+        const QString tablesText = tables == 1 ? tr("1 table") : tr("%1 tables").arg(tables);
+        //: SQL navigator status line, its views part
+        const QString viewsText = views == 1 ? tr("1 view") : tr("%1 views").arg(views);
+        //: SQL navigator status line: %1 the tables part ("2 tables"), %2 the views part ("1 view")
+        return tr("%1, %2").arg(tablesText, viewsText);
+    }
     }
     return {};
 }

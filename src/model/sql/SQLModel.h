@@ -98,7 +98,7 @@ public:
 
     // "Connections › profile › database", the path header.
     QString path() const;
-    // "3 connections", "2 databases", "4 tables, 1 views".
+    // "3 connections", "2 databases", "4 tables, 1 view".
     QString statusText() const;
 
     // The profile's session, made when there is none or the profile changed

@@ -147,7 +147,7 @@ TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
     press(Qt::Key_Return);
     ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
     ASSERT_TRUE(test::turnedUntil([this] { return navigator()->list()->model()->rowCount() == 3; }));
-    expectLines(u"Connections › Notes"_s, u"1 tables, 1 views"_s);
+    expectLines(u"Connections › Notes"_s, u"1 table, 1 view"_s);
     EXPECT_EQ(navigator()->driverShown(), u"SQLite"_s);
     EXPECT_EQ(cursorName(), u"items"_s);
     EXPECT_EQ(title(), u"Notes — items"_s);
@@ -269,7 +269,7 @@ TEST_F(SQLTabInWindowTest, WalksAMariaDBServerWithAndWithoutTLS)
             setup.closeAll().waitForFinished();
         }
         ConnectionStore::shared().save(profile, std::nullopt);
-        walkToATableAndBack(name, u"MariaDB / MySQL"_s, u"stock"_s, u"crates"_s, u"1 tables, 0 views"_s);
+        walkToATableAndBack(name, u"MariaDB / MySQL"_s, u"stock"_s, u"crates"_s, u"1 table, 0 views"_s);
         press(Qt::Key_W, Qt::ControlModifier);
         ASSERT_TRUE(test::turnedUntil([this] { return tab().mode() == AppMode::files; }));
     }

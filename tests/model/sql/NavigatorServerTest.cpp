@@ -63,7 +63,7 @@ TEST_F(NavigatorServers, WalksPostgresWithAndWithoutTLS)
         walkInto(model, u"walk"_s);
         EXPECT_EQ(model.path(), u"Connections › %1 › walk"_s.arg(profile.name));
         EXPECT_EQ(names(model), QStringList({u".."_s, u"items"_s, u"seen"_s}));
-        EXPECT_EQ(model.statusText(), u"1 tables, 1 views"_s);
+        EXPECT_EQ(model.statusText(), u"1 table, 1 view"_s);
         EXPECT_EQ(model.cellText(2, u"owner"_s), u"view"_s);
 
         model.goUp();

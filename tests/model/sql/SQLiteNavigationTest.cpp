@@ -44,7 +44,7 @@ TEST_F(SQLiteNavigation, WalksIntoMainAndBackOntoTheRowLeft)
     EXPECT_EQ(names(model), QStringList({u".."_s, u"customers"_s, u"orders"_s, u"big"_s}));
     EXPECT_EQ(model.selectedIndex(), 1);
     EXPECT_EQ(model.path(), u"Connections › second"_s) << "no database part for a file";
-    EXPECT_EQ(model.statusText(), u"2 tables, 1 views"_s);
+    EXPECT_EQ(model.statusText(), u"2 tables, 1 view"_s);
     EXPECT_FALSE(model.errorMessage());
     EXPECT_TRUE(model.entries()[3].isSymlink) << "a view is drawn as a link";
     EXPECT_FALSE(model.entries()[1].isSymlink);

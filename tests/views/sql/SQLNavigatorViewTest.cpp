@@ -79,7 +79,7 @@ TEST(SQLNavigatorView, TheLinesFollowTheLevelAndAFailureTakesTheStatusPlace)
 
     host.walkInto(u"Notes"_s);
     EXPECT_EQ(host.view->pathText(), u"Connections › Notes"_s);
-    EXPECT_EQ(host.view->statusShown(), u"2 tables, 1 views"_s);
+    EXPECT_EQ(host.view->statusShown(), u"2 tables, 1 view"_s);
     EXPECT_EQ(host.view->driverShown(), u"SQLite"_s);
     QAbstractItemModel& rows = *host.view->list()->model();
     ASSERT_EQ(rows.rowCount(), 4);
