@@ -1,6 +1,7 @@
 #include "views/settingswindow/LanguagePicker.h"
 
 #include "model/language/AppLanguage.h"
+#include "model/settings/UserDefaults.h"
 #include "model/tab/ProgramShell.h"
 #include "views/settingswindow/SettingsForm.h"
 
@@ -25,6 +26,15 @@ LanguagePicker::LanguagePicker(UserDefaults& defaults, QWidget* parent)
         m_picker->addItem(language.name, language.code);
     m_picker->setCurrentIndex(m_picker->findData(m_chosen));
     connect(m_picker, &QComboBox::activated, this, [this](int index) { pick(m_picker->itemData(index).toString()); });
+    // The settings window outlives a pane's visit: the picker shows the choice as
+    // stored, whoever wrote it last.
+    connect(&m_defaults, &UserDefaults::written, this, [this] {
+        const QString stored = AppLanguage::chosen(m_defaults);
+        if (stored == m_chosen)
+            return;
+        m_chosen = stored;
+        m_picker->setCurrentIndex(m_picker->findData(stored));
+    });
 
     //: Label of the interface language picker in the General settings pane
     auto* label = new QLabel(tr("Language:"));

@@ -1,5 +1,6 @@
 #include "views/settingswindow/LanguagePicker.h"
 #include "PaneInput.h"
+#include "model/language/AppLanguage.h"
 #include "model/settings/SettingsStore.h"
 #include "model/tab/ProgramShell.h"
 #include "support/PrintQString.h"
@@ -79,6 +80,18 @@ TEST_F(LanguagePickerTest, TheSameEntryWritesNothingAndAsksNothing)
     ASSERT_TRUE(test::choose(picker.picker(), u"ja"_s));
     EXPECT_TRUE(store.written.isEmpty());
     EXPECT_EQ(picker.restartQuestion(), nullptr);
+}
+
+// The settings window keeps its panes between visits: a choice written elsewhere
+// shows in the picker, and picking the entry it held before is a change again.
+TEST_F(LanguagePickerTest, FollowsAChoiceWrittenElsewhere)
+{
+    AppLanguage::choose(QString(), store.defaults());
+    EXPECT_EQ(picker.picker().currentText(), u"Same as the system"_s);
+    store.written.clear();
+    ASSERT_TRUE(test::choose(picker.picker(), u"ja"_s));
+    EXPECT_EQ(AppLanguage::chosen(store.defaults()), u"ja"_s);
+    EXPECT_TRUE(picker.restartQuestion());
 }
 
 TEST_F(LanguagePickerTest, LaterKeepsTheChoiceAndRestartNowRestarts)
