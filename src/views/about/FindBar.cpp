@@ -1,16 +1,16 @@
 #include "views/about/FindBar.h"
 
+#include "widgets/SearchField.h"
+
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
 namespace quon {
 
 FindBar::FindBar(QTextEdit& text, QWidget* parent)
-    : QWidget(parent), m_text(text), m_field(new QLineEdit), m_notFound(new QLabel)
+    : QWidget(parent), m_text(text), m_field(new SearchField), m_notFound(new QLabel)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 4, 8, 4);
@@ -35,13 +35,13 @@ FindBar::FindBar(QTextEdit& text, QWidget* parent)
         row->addWidget(button);
     }
     connect(m_field, &QLineEdit::textEdited, this, [this] { search(true, false); });
-    connect(m_field, &QLineEdit::returnPressed, this, [this] { search(false, false); });
+    m_field->next = [this] { search(false, false); };
+    m_field->previous = [this] { search(false, true); };
+    // The field takes Escape, so it never reaches the window, which it would close.
+    m_field->close = [this] { dismiss(); };
     connect(next, &QPushButton::clicked, this, [this] { search(false, false); });
     connect(previous, &QPushButton::clicked, this, [this] { search(false, true); });
-    connect(done, &QPushButton::clicked, this, [this] {
-        hide();
-        m_text.setFocus();
-    });
+    connect(done, &QPushButton::clicked, this, [this] { dismiss(); });
 }
 
 void FindBar::open()
@@ -51,20 +51,10 @@ void FindBar::open()
     m_field->selectAll();
 }
 
-void FindBar::keyPressEvent(QKeyEvent* event)
+void FindBar::dismiss()
 {
-    // The field leaves these to its parent: they must not reach the window, which
-    // Escape would close.
-    if (event->key() == Qt::Key_Escape) {
-        hide();
-        m_text.setFocus();
-        return;
-    }
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::ShiftModifier) {
-        search(false, true);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    hide();
+    m_text.setFocus();
 }
 
 void FindBar::search(bool fromMatchStart, bool backward)

@@ -3,10 +3,11 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QTextEdit;
 
 namespace quon {
+
+class SearchField;
 
 // A find bar under a read-only text: it searches as the user types, from where the
 // last match began, and wraps round at the end. Return finds the next match,
@@ -19,18 +20,17 @@ public:
 
     // Shows the bar with its field focused and its text selected.
     void open();
-    QLineEdit& field() const { return *m_field; }
+    SearchField& field() const { return *m_field; }
     // Whether the last search found its text ("Not found" shows when it did not).
     bool found() const { return m_found; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
+    // Hides the bar and gives the text the keyboard.
+    void dismiss();
     void search(bool fromMatchStart, bool backward);
 
     QTextEdit& m_text;
-    QLineEdit* m_field;
+    SearchField* m_field;
     QLabel* m_notFound;
     bool m_found = true;
 };

@@ -4,10 +4,10 @@
 #include "model/keys/Keymap.h"
 #include "model/preview/PreviewSearch.h"
 #include "model/settings/Theme.h"
-#include "views/preview/SearchField.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/PlainButton.h"
 #include "widgets/PreviewTextButton.h"
+#include "widgets/SearchField.h"
 #include "widgets/SymbolButton.h"
 
 #include <QFontDatabase>

@@ -10,6 +10,7 @@
 #include "views/about/AboutWindow.h"
 #include "views/about/AcknowledgementsWindow.h"
 #include "views/about/FindBar.h"
+#include "widgets/SearchField.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
 #include "views/about/FindBar.h"
+#include "widgets/SearchField.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,9 +6,9 @@
 #include "model/keys/Keymap.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
-#include "views/preview/SearchField.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/PreviewTextButton.h"
+#include "widgets/SearchField.h"
 #include "widgets/SymbolButton.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "views/preview/SearchField.h"
+#include "widgets/SearchField.h"
 
 #include <QKeyEvent>
 #include <QPointer>
