@@ -25,6 +25,7 @@
     </message>
     <message>
         <source>Quondeck is provided “as is”, without warranty of any kind, express or implied, including but not limited to the warranties of merchantability, fitness for a particular purpose and non-infringement. In no event shall the author be liable for any claim, damages — loss of data included — or other liability, whether in an action of contract, tort or otherwise, arising from, out of or in connection with the software or its use. You use it at your own risk.</source>
+        <extracomment>The About window&apos;s warranty section.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -241,6 +242,54 @@
     </message>
 </context>
 <context>
+    <name>ArchiveError</name>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <extracomment>An archive could not be opened. %1 is the archive&apos;s file name, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the archive: %1</source>
+        <extracomment>%1 is a path inside an archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <extracomment>An archive could not be read. %1 is the archive&apos;s file name, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraction stopped: “%1” would be written through the link “%2”, outside the destination folder. The archive may have been made to do that.</source>
+        <extracomment>%1 is a path inside an archive, %2 a symbolic link inside the destination folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files from an archive aren’t extracted to “%1”. For safety, Quondeck extracts only into folders inside your home folder, and never into %2. Extract them into a folder in your home first, then copy them from there.</source>
+        <extracomment>%1 is the refused destination folder; %2 lists the folders of the home that are refused always, as &quot;~/.ssh, ~/.gnupg and ~/.config/autostart&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extraction stopped: “%1” is a hard link to “%2”, which this extraction did not write. The archive may have been made to do that.</source>
+        <extracomment>%1 is a path inside an archive, %2 the path its hard link names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <extracomment>Reason an archive could not be opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged archive</source>
+        <extracomment>Reason an archive could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an entry holds more data than its header declares</source>
+        <extracomment>Reason an archive could not be read: an entry holds more data than its header says.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ArchiveExtraction</name>
     <message>
         <source>it is inside “%1”, which was not extracted</source>
@@ -254,6 +303,7 @@
     </message>
     <message>
         <source>devices are not extracted</source>
+        <extracomment>Why an archive entry was not extracted.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -263,6 +313,25 @@
     </message>
     <message>
         <source>a folder of that name is in the way</source>
+        <extracomment>Why an archive entry was not extracted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseAlert</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The one button of the alert that says why the program cannot quit yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The confirming button of a question before closing a tab or pane in which work runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The cancelling button of that question.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -311,10 +380,301 @@
     </message>
 </context>
 <context>
+    <name>EditAlerts</name>
+    <message>
+        <source>&quot;%1&quot; was changed by someone else.</source>
+        <extracomment>Question when the edited file changed on disk; %1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button of the question about a file changed on disk: keep editing.
+----------
+Button of the question about unsaved changes: editing goes on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Anyway</source>
+        <extracomment>Button of the question about a file changed on disk: write over the other changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button of the question about a file changed on disk: drop the edit and read the file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the changes to &quot;%1&quot;?</source>
+        <extracomment>Question before unsaved changes in the preview are left; %1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview has changes that aren&apos;t saved. Without saving they are lost.</source>
+        <extracomment>Informative text of that question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Button of the question about unsaved changes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <extracomment>Button of the question about unsaved changes: the changes are dropped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It changed since the preview read it. Saving now replaces those changes with yours; reloading drops yours and shows the file as it is.</source>
+        <extracomment>Informative text of the question when the edited file changed on disk.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could not be checked for changes since the preview read it. Saving now may replace changes made by someone else; reloading drops yours and shows the file as it is.</source>
+        <extracomment>Informative text of the question before saving a file on a host whose version could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorEditing</name>
     <message>
         <source>New Editor</source>
         <extracomment>The name of a terminal command just added to the text editors</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntryCounts</name>
+    <message>
+        <source>1 file</source>
+        <extracomment>Part of a sheet&apos;s headline: one file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <extracomment>Part of a sheet&apos;s headline: the number of files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 directory</source>
+        <extracomment>Part of a sheet&apos;s headline: one folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 directories</source>
+        <extracomment>Part of a sheet&apos;s headline: the number of folders.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>Quondeck can&apos;t rewrite %1 archives, so it can&apos;t delete inside them.</source>
+        <extracomment>%1 is an archive format&apos;s name, such as ZIP or RAR.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rar couldn&apos;t delete: %1</source>
+        <extracomment>%1 is the rar tool&apos;s output, or &quot;exit status&quot; and a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has * or ? in its name, which rar reads as a pattern, and deleting it would also delete “%2”. Nothing was deleted.</source>
+        <extracomment>%1 is an entry name with * or ?, %2 another entry rar would delete with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting inside a RAR archive needs RARLAB&apos;s rar command-line tool. Install it, or, with Quondeck closed, set its path as “rarBinary” in %1.</source>
+        <extracomment>%1 is the preferences file; “rarBinary” is the name of the setting in it and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive changed while it was rewritten.</source>
+        <extracomment>Why deleting inside an archive failed: someone else changed it meanwhile.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has other hard links: rewriting it would split them. Nothing was deleted.</source>
+        <extracomment>%1 is an archive&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” belongs to another user: rewriting it would make it yours. Nothing was deleted.</source>
+        <extracomment>%1 is an archive&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a hard link to “%2” and would lose its data. Nothing was deleted.</source>
+        <extracomment>%1 is an entry that stays, a hard link to %2, which was to be deleted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rar tool at %1. Install RARLAB&apos;s rar command-line tool there, or, with Quondeck closed, set its path as “rarBinary” in %2.</source>
+        <extracomment>%1 is the configured path of the rar tool, %2 the preferences file; “rarBinary” is the name of the setting in it and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already exists: %1</source>
+        <extracomment>%1 is the name of the archive already there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” has * or ? in its name, which rar reads as a pattern, and it would also take “%2” into the archive. Nothing was archived.</source>
+        <extracomment>%1 is an item name with * or ?, %2 another item rar would take along.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rar exited with %1.</source>
+        <extracomment>%1 is the rar tool&apos;s exit status; its last output lines follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The items to compress must be in one directory.</source>
+        <extracomment>Items for one RAR archive came from several folders.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick was not found at %1. Install it (apt install imagemagick) or, with Quondeck closed, set its path as “magickBinary” in %2.</source>
+        <extracomment>%1 is the tool&apos;s path, %2 the preferences file; “magickBinary” is the setting&apos;s name and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript was not found at %1. Install it (apt install ghostscript) or, with Quondeck closed, set its path as “ghostscriptBinary” in %2.</source>
+        <extracomment>%1 is the tool&apos;s path, %2 the preferences file; “ghostscriptBinary” is the setting&apos;s name and stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick couldn&apos;t convert %1.</source>
+        <extracomment>%1 is the picture&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript couldn&apos;t compress %1.</source>
+        <extracomment>%1 is the document&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick couldn&apos;t convert %1:</source>
+        <extracomment>%1 is the picture&apos;s file name; the tool&apos;s messages follow on the next lines.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript couldn&apos;t compress %1:</source>
+        <extracomment>%1 is the document&apos;s file name; the tool&apos;s messages follow on the next lines.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a JPEG, PNG, GIF, WebP, TIFF, BMP, HEIC, AVIF, JPEG 2000 or ICO picture, so it was not converted.</source>
+        <extracomment>%1 is a file name; the file was not handed to ImageMagick.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not begin as a PDF document, so it was not compressed.</source>
+        <extracomment>%1 is a file name; the file was not handed to Ghostscript.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not a picture format: a format is 1 to 10 letters or digits, such as jpg.</source>
+        <extracomment>%1 is the output format of an image preset as stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The suffix “%1” cannot be part of a file name.</source>
+        <extracomment>%1 is the file-name suffix of a preset as stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not connect.</source>
+        <extracomment>A host could not be reached; ssh&apos;s own words may follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was lost.</source>
+        <extracomment>The connection to a host broke; details may follow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SFTP server said something unexpected. %1</source>
+        <extracomment>%1 describes the reply that made no sense.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No such file on the host: %1</source>
+        <extracomment>%1 is the name of the missing item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission denied on the host: %1</source>
+        <extracomment>%1 is the name of the item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host refused: %1</source>
+        <extracomment>%1 is the name of the item the host refused to act on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No longer there: %1</source>
+        <extracomment>A file operation&apos;s source went away; %1 is its name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already exists at the destination: %1</source>
+        <extracomment>%1 is the name of the item in the way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source and destination are the same: %1</source>
+        <extracomment>%1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” can&apos;t go into itself: the destination is inside it.</source>
+        <extracomment>%1 is the name of the folder being copied or moved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a usable name: %1</source>
+        <extracomment>%1 is the name as the user typed it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved: %1 is missing at the destination, so the original was kept.</source>
+        <extracomment>%1 is the name of the moved item.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved: %1 has %2 bytes at the destination instead of %3, so the original was kept.</source>
+        <extracomment>%1 is the item&apos;s name, %2 the size found, %3 the size expected.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not moved: %1 changed while it was being moved, so the original was kept.</source>
+        <extracomment>%1 is the name of an item that was written to while it was being moved.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item left out:</source>
+        <extracomment>First line of the report of the one item an operation left out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items left out:</source>
+        <extracomment>First line of the report of items an operation left out; %1 is their number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”: %2</source>
+        <extracomment>One item an operation left out: %1 is its path, %2 the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>Last line of the report of items left out; %1 is the number of items not listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred.</source>
+        <extracomment>An error of unknown kind.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -411,15 +771,194 @@
     <name>FileSearchQuery</name>
     <message>
         <source>containing bytes %1</source>
+        <extracomment>Find Files summary of a search by bytes; %1 is the bytes as typed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>containing “%1”</source>
+        <extracomment>Find Files summary of a search by text; %1 is the text as typed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>every file</source>
         <extracomment>Find Files summary of a search without name or content.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTable</name>
+    <message>
+        <source>Name</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list, over both the exact and the short size</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list: date and time together</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list: the permission bits, as &quot;rwxr-xr-x&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list: the user who owns the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <comment>file list</comment>
+        <extracomment>Column header in the file list: the group that owns the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (bytes)</source>
+        <extracomment>File list column, in the header&apos;s menu: the size in bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size (short)</source>
+        <extracomment>File list column, in the header&apos;s menu: the size as &quot;1.2 MB&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>SQL navigator</comment>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>SQL navigator</comment>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <comment>SQL navigator</comment>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <comment>SQL navigator</comment>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <comment>SQL navigator</comment>
+        <extracomment>Column header in the SQL navigator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GitAction</name>
+    <message>
+        <source>Pull</source>
+        <extracomment>git action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commit…</source>
+        <extracomment>git action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Push</source>
+        <extracomment>git action</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pulling…</source>
+        <extracomment>Shown in the git bar while a pull runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Committing…</source>
+        <extracomment>Shown in the git bar while a commit runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pushing…</source>
+        <extracomment>Shown in the git bar while a push runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git pull: bring the branch up to date with its upstream</source>
+        <extracomment>Tooltip of the git bar&apos;s Pull button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the changes to add, write the message, commit — and push, if you like</source>
+        <extracomment>Tooltip of the git bar&apos;s Commit button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git push: send the branch&apos;s commits to its upstream</source>
+        <extracomment>Tooltip of the git bar&apos;s Push button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GitRun</name>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A git run the user stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output truncated at %1 bytes</source>
+        <extracomment>%1 is the byte limit, written with digit grouping.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git exited with %1</source>
+        <extracomment>%1 is git&apos;s exit status.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A git run that printed nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>The output window of a git run the user stopped.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(nothing printed)</source>
+        <extracomment>The output window of a git run that printed nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not run %1: %2</source>
+        <extracomment>%1 is the program&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -575,6 +1114,69 @@
     </message>
 </context>
 <context>
+    <name>LocalCopyRequest</name>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins two parts of a list, as in &quot;2 files and 1 folder&quot;; %1 is the text so far, %2 the next part.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file</source>
+        <extracomment>How many files a local copy takes; %1 is a number above 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <extracomment>How many files a local copy takes; %1 is a number above 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 folder</source>
+        <extracomment>How many folders a local copy takes; %1 is a number above 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 folders</source>
+        <extracomment>How many folders a local copy takes; %1 is a number above 1.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — %1 bytes%2 plus the folders&apos; contents</source>
+        <extracomment>Size of a local copy; %1 is the byte count, %2 an optional short form in parentheses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — %1 bytes%2</source>
+        <extracomment>Size of a local copy; %1 is the byte count, %2 an optional short form in parentheses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This works on files on this disk. %1 is not one, so %2 will be copied to a temporary folder here%3.</source>
+        <extracomment>%1 is the place the items come from, %2 what is copied (&quot;2 files&quot;), %3 the size text or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This works on files on this disk. %1 are not, so %2 will be copied to a temporary folder here%3.</source>
+        <extracomment>%1 lists the places the items come from, %2 what is copied (&quot;2 files&quot;), %3 the size text or nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes made to the copies don&apos;t go back.</source>
+        <extracomment>The second paragraph of the local-copy question.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 to this computer</source>
+        <extracomment>Title of a running local copy; %1 is the item&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 items to this computer</source>
+        <extracomment>Title of a running local copy; %1 is the number of items.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MenuPreview</name>
     <message>
         <source>Default App</source>
@@ -591,14 +1193,17 @@
     <name>NavigatorMenu</name>
     <message>
         <source>Refresh</source>
+        <extracomment>SQL navigator context menu item: reads the list again.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connect</source>
+        <extracomment>SQL navigator context menu item on a connection not connected yet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disconnect</source>
+        <extracomment>SQL navigator context menu item on a connected connection.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -608,6 +1213,7 @@
     </message>
     <message>
         <source>Copy Name</source>
+        <extracomment>SQL navigator context menu item on a table: copies its name to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -628,6 +1234,7 @@
     </message>
     <message>
         <source>Open a Copy with the Default App</source>
+        <extracomment>Context menu item on remote or archived files: they are copied here first</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -647,6 +1254,7 @@
     </message>
     <message>
         <source>Default App, on a Copy</source>
+        <extracomment>The default application&apos;s item for remote or archived files, when the desktop names none</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -715,6 +1323,7 @@
     </message>
     <message>
         <source>Default</source>
+        <extracomment>Background colour: the standard one</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -750,10 +1359,12 @@
     </message>
     <message>
         <source>Stop Previewing in the Other Panel</source>
+        <extracomment>Context menu item on files: the other panel stops showing the preview</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Preview in the Other Panel</source>
+        <extracomment>Context menu item on files: the other panel shows the preview</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -766,6 +1377,7 @@
     </message>
     <message>
         <source>Copy Item to the Other Panel</source>
+        <extracomment>Context menu item on one file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -778,6 +1390,7 @@
     </message>
     <message>
         <source>Move Item to the Other Panel</source>
+        <extracomment>Context menu item on one file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -790,6 +1403,7 @@
     </message>
     <message>
         <source>Move Item to Trash</source>
+        <extracomment>Context menu item on one file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -802,6 +1416,7 @@
     </message>
     <message>
         <source>Delete Item</source>
+        <extracomment>Context menu item on one file where there is no Trash.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -814,6 +1429,7 @@
     </message>
     <message>
         <source>Delete Item Permanently</source>
+        <extracomment>Context menu item on one file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -855,6 +1471,7 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
     <message>
         <source>Go to the Right Panel&apos;s Location</source>
+        <extracomment>Context menu item on a list&apos;s empty space: this panel goes where the other one is</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -864,14 +1481,17 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
     <message>
         <source>Move the Right Panel Here</source>
+        <extracomment>Context menu item on a list&apos;s empty space: the other panel comes to this one&apos;s folder</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Hide Preview Pane</source>
+        <extracomment>Context menu item on a list&apos;s empty space</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show Preview Pane</source>
+        <extracomment>Context menu item on a list&apos;s empty space</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -881,6 +1501,7 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
     <message>
         <source>Connect to SFTP Host…</source>
+        <extracomment>Context menu item on a list&apos;s empty space: opens the connect sheet</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -985,10 +1606,12 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
     <message>
         <source>Delete Permanently?</source>
+        <extracomment>Title of the question before deleting local items without the Trash.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete?</source>
+        <extracomment>Title of the question before deleting items on a host or inside an archive.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1008,10 +1631,12 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
     <message>
         <source>Delete Permanently</source>
+        <extracomment>Button confirming a deletion without the Trash.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete</source>
+        <extracomment>Button confirming a deletion on a host or inside an archive.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1058,22 +1683,27 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     <name>PreviewCopy</name>
     <message>
         <source>Copy Image</source>
+        <extracomment>Menu item: copies the previewed picture to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy PDF File</source>
+        <extracomment>Menu item: copies the previewed PDF file to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy Video File</source>
+        <extracomment>Menu item: copies the previewed video file to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy Audio File</source>
+        <extracomment>Menu item: copies the previewed audio file to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy File</source>
+        <extracomment>Menu item: copies the previewed file to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1090,6 +1720,99 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     <message>
         <source>%1 + wheel</source>
         <extracomment>Zoom by turning the mouse wheel while holding a key (%1, such as &quot;Ctrl&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <extracomment>Standard button: saves every open document</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Standard button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button; &amp; marks the key that presses it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <extracomment>Standard button: yes to this and every following question; &amp; marks the key that presses it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button; &amp; marks the key that presses it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <extracomment>Standard button: no to this and every following question; &amp; marks the key that presses it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops what was going on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <extracomment>Standard button: tries again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: closes without saving the changes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Standard button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <extracomment>Standard button: applies the changes and keeps the dialog open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Standard button: back to the values before the changes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: back to the values the program came with</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1371,6 +2094,7 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <name>StateFolder</name>
     <message>
         <source>The folder for the program&apos;s state “%1” cannot be made: %2</source>
+        <extracomment>Shown when the program can&apos;t make its state folder; %1 is the folder, %2 the system&apos;s reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1524,10 +2248,12 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     </message>
     <message>
         <source>Move</source>
+        <extracomment>Button of the F6 dialog: move files</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copy</source>
+        <extracomment>Button of the F5 dialog: copy files</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1542,10 +2268,86 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     </message>
 </context>
 <context>
+    <name>UpdateAlerts</name>
+    <message>
+        <source>Download</source>
+        <extracomment>Button of the alert about a newer release: opens its download page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <extracomment>Button of the alert about a newer release: does nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>The check tells the website this version and the app&apos;s language — nothing else.</source>
         <extracomment>Says what the update check sends; in the settings and the About window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck is up to date</source>
+        <extracomment>Title of the alert when no newer release exists.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is the newest available.</source>
+        <extracomment>Text of that alert; %1 is the running version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quondeck %1 is available</source>
+        <extracomment>Title of the alert about a newer release; %1 is its version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have version %1.</source>
+        <extracomment>Text of that alert; %1 is the running version.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <extracomment>Title of the alert when the update check failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website didn&apos;t answer as expected. Check your connection and try again later.</source>
+        <extracomment>Text of that alert, followed by the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateError</name>
+    <message>
+        <source>The website answered with status %1.</source>
+        <extracomment>Why an update check failed; %1 is an HTTP status code such as 404.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website&apos;s answer is not a release description: %1</source>
+        <extracomment>Why an update check failed; %1 says what is wrong with the answer.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website&apos;s answer is longer than 64 KB.</source>
+        <extracomment>Why an update check failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website didn&apos;t answer in time.</source>
+        <extracomment>Why an update check failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website&apos;s certificate is not trusted: %1</source>
+        <extracomment>Why an update check failed; %1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The website asked for a password.</source>
+        <extracomment>Why an update check failed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1573,39 +2375,6 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
         <source>Quondeck is running but does not answer; the files were not opened.
 </source>
         <extracomment>Printed by a later launch when the running program holds its socket but never replies.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon</name>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>Joins two parts of a list, as in &quot;2 files and 1 folder&quot;; %1 is the text so far, %2 the next part.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files over %1 can&apos;t be edited in the preview.</source>
-        <extracomment>Why a file can&apos;t be edited in the preview; %1 is the largest size, like &quot;32.0 MB&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some of the text can&apos;t be written as %1, the file&apos;s encoding.</source>
-        <extracomment>Why an edit can&apos;t be saved; %1 is the file&apos;s encoding, &quot;UTF-8&quot; or &quot;Latin-1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A line of more than %1 characters can&apos;t be edited as text here; HEX can edit it.</source>
-        <extracomment>Why a file can&apos;t be edited as text; %1 is the longest line allowed, in characters.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file no longer reads as UTF-8; HEX can edit it.</source>
-        <extracomment>Why an edited file can&apos;t be read again as text.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only a regular file can be edited in the preview.</source>
-        <extracomment>Why an item can&apos;t be edited in the preview: it is a folder, a device or a pipe.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1953,54 +2722,6 @@ A move out of an archive.</extracomment>
     </message>
 </context>
 <context>
-    <name>quon::ArchiveError</name>
-    <message>
-        <source>Can&apos;t open %1: %2</source>
-        <extracomment>An archive could not be opened. %1 is the archive&apos;s file name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not in the archive: %1</source>
-        <extracomment>%1 is a path inside an archive.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can&apos;t read %1: %2</source>
-        <extracomment>An archive could not be read. %1 is the archive&apos;s file name, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extraction stopped: “%1” would be written through the link “%2”, outside the destination folder. The archive may have been made to do that.</source>
-        <extracomment>%1 is a path inside an archive, %2 a symbolic link inside the destination folder.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files from an archive aren’t extracted to “%1”. For safety, Quondeck extracts only into folders inside your home folder, and never into %2. Extract them into a folder in your home first, then copy them from there.</source>
-        <extracomment>%1 is the refused destination folder; %2 lists the folders of the home that are refused always, as &quot;~/.ssh, ~/.gnupg and ~/.config/autostart&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extraction stopped: “%1” is a hard link to “%2”, which this extraction did not write. The archive may have been made to do that.</source>
-        <extracomment>%1 is a path inside an archive, %2 the path its hard link names.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <extracomment>Reason an archive could not be opened.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>damaged archive</source>
-        <extracomment>Reason an archive could not be read.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>an entry holds more data than its header declares</source>
-        <extracomment>Reason an archive could not be read: an entry holds more data than its header says.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>quon::AskpassSheet</name>
     <message>
         <source>Dismiss</source>
@@ -2014,6 +2735,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Trust and Connect</source>
+        <extracomment>Askpass sheet: button that trusts an unknown host key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2033,14 +2755,17 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>sudo asks</source>
+        <extracomment>Askpass sheet title when sudo asks for the password for root mode.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ssh asks</source>
+        <extracomment>Askpass sheet title when ssh asks for a password or passphrase.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Trust this key and connect? It is added to ~/.ssh/known_hosts.</source>
+        <extracomment>Askpass sheet: the question under the fingerprint of an unknown host key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2058,24 +2783,6 @@ A move out of an archive.</extracomment>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>quon::CloseAlert</name>
-    <message>
-        <source>OK</source>
-        <extracomment>The one button of the alert that says why the program cannot quit yet.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <extracomment>The confirming button of a question before closing a tab or pane in which work runs.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <extracomment>The cancelling button of that question.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2107,6 +2814,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>A preset, or a colour of your own — also from a right-click on the pane, under Background Colour. The light and the dark theme each keep their own: these are the current theme&apos;s. Every tab changes at once; the text turns dark or light with the background.</source>
+        <extracomment>Note at the foot of the Colours settings pane.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2240,6 +2948,7 @@ A move out of an archive.</extracomment>
     <name>quon::DatabaseToolControls</name>
     <message>
         <source>Inside an archive or on a host the database is a copy and can&apos;t be edited</source>
+        <extracomment>Preview tool bar: why the edit button is off for a database that is a copy.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2249,6 +2958,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Edit cells: double-click one, Return writes it to the file</source>
+        <extracomment>Preview tool bar: the edit button of a database file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2337,61 +3047,6 @@ A move out of an archive.</extracomment>
     </message>
 </context>
 <context>
-    <name>quon::EditAlerts</name>
-    <message>
-        <source>&quot;%1&quot; was changed by someone else.</source>
-        <extracomment>Question when the edited file changed on disk; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <extracomment>Button of the question about a file changed on disk: keep editing.
-----------
-Button of the question about unsaved changes: editing goes on.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Anyway</source>
-        <extracomment>Button of the question about a file changed on disk: write over the other changes.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reload</source>
-        <extracomment>Button of the question about a file changed on disk: drop the edit and read the file.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save the changes to &quot;%1&quot;?</source>
-        <extracomment>Question before unsaved changes in the preview are left; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The preview has changes that aren&apos;t saved. Without saving they are lost.</source>
-        <extracomment>Informative text of that question.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <extracomment>Button of the question about unsaved changes.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t Save</source>
-        <extracomment>Button of the question about unsaved changes: the changes are dropped.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It changed since the preview read it. Saving now replaces those changes with yours; reloading drops yours and shows the file as it is.</source>
-        <extracomment>Informative text of the question when the edited file changed on disk.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It could not be checked for changes since the preview read it. Saving now may replace changes made by someone else; reloading drops yours and shows the file as it is.</source>
-        <extracomment>Informative text of the question before saving a file on a host whose version could not be read.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>quon::EditToolControls</name>
     <message>
         <source>Stop editing</source>
@@ -2410,14 +3065,17 @@ Button of the question about unsaved changes: editing goes on.</extracomment>
     </message>
     <message>
         <source>OVR</source>
+        <extracomment>Hex editor: typing overwrites bytes</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Typing inserts bytes; click to overwrite them instead</source>
+        <extracomment>Hex editor: the typing mode button while typing inserts.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Typing overwrites bytes; click to insert them instead</source>
+        <extracomment>Hex editor: the typing mode button while typing overwrites.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2427,220 +3085,12 @@ Button of the question about unsaved changes: editing goes on.</extracomment>
     </message>
     <message>
         <source>Nothing to save</source>
+        <extracomment>Preview tool bar: the save button while the edit has no unsaved changes</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Changed on disk by someone else since it was read. Click to drop your changes and read it again; saving asks first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon::ErrorText</name>
-    <message>
-        <source>Quondeck can&apos;t rewrite %1 archives, so it can&apos;t delete inside them.</source>
-        <extracomment>%1 is an archive format&apos;s name, such as ZIP or RAR.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rar couldn&apos;t delete: %1</source>
-        <extracomment>%1 is the rar tool&apos;s output, or &quot;exit status&quot; and a number.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” has * or ? in its name, which rar reads as a pattern, and deleting it would also delete “%2”. Nothing was deleted.</source>
-        <extracomment>%1 is an entry name with * or ?, %2 another entry rar would delete with it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting inside a RAR archive needs RARLAB&apos;s rar command-line tool. Install it, or, with Quondeck closed, set its path as “rarBinary” in %1.</source>
-        <extracomment>%1 is the preferences file; “rarBinary” is the name of the setting in it and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The archive changed while it was rewritten.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” has other hard links: rewriting it would split them. Nothing was deleted.</source>
-        <extracomment>%1 is an archive&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” belongs to another user: rewriting it would make it yours. Nothing was deleted.</source>
-        <extracomment>%1 is an archive&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” is a hard link to “%2” and would lose its data. Nothing was deleted.</source>
-        <extracomment>%1 is an entry that stays, a hard link to %2, which was to be deleted.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No rar tool at %1. Install RARLAB&apos;s rar command-line tool there, or, with Quondeck closed, set its path as “rarBinary” in %2.</source>
-        <extracomment>%1 is the configured path of the rar tool, %2 the preferences file; “rarBinary” is the name of the setting in it and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already exists: %1</source>
-        <extracomment>%1 is the name of the archive already there.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” has * or ? in its name, which rar reads as a pattern, and it would also take “%2” into the archive. Nothing was archived.</source>
-        <extracomment>%1 is an item name with * or ?, %2 another item rar would take along.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rar exited with %1.</source>
-        <extracomment>%1 is the rar tool&apos;s exit status; its last output lines follow.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The items to compress must be in one directory.</source>
-        <extracomment>Items for one RAR archive came from several folders.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ImageMagick was not found at %1. Install it (apt install imagemagick) or, with Quondeck closed, set its path as “magickBinary” in %2.</source>
-        <extracomment>%1 is the tool&apos;s path, %2 the preferences file; “magickBinary” is the setting&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ghostscript was not found at %1. Install it (apt install ghostscript) or, with Quondeck closed, set its path as “ghostscriptBinary” in %2.</source>
-        <extracomment>%1 is the tool&apos;s path, %2 the preferences file; “ghostscriptBinary” is the setting&apos;s name and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ImageMagick couldn&apos;t convert %1.</source>
-        <extracomment>%1 is the picture&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ghostscript couldn&apos;t compress %1.</source>
-        <extracomment>%1 is the document&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ImageMagick couldn&apos;t convert %1:</source>
-        <extracomment>%1 is the picture&apos;s file name; the tool&apos;s messages follow on the next lines.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ghostscript couldn&apos;t compress %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not a JPEG, PNG, GIF, WebP, TIFF, BMP, HEIC, AVIF, JPEG 2000 or ICO picture, so it was not converted.</source>
-        <extracomment>%1 is a file name; the file was not handed to ImageMagick.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 does not begin as a PDF document, so it was not compressed.</source>
-        <extracomment>%1 is a file name; the file was not handed to Ghostscript.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” is not a picture format: a format is 1 to 10 letters or digits, such as jpg.</source>
-        <extracomment>%1 is the output format of an image preset as stored.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The suffix “%1” cannot be part of a file name.</source>
-        <extracomment>%1 is the file-name suffix of a preset as stored.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not connect.</source>
-        <extracomment>A host could not be reached; ssh&apos;s own words may follow.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connection was lost.</source>
-        <extracomment>The connection to a host broke; details may follow.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The SFTP server said something unexpected. %1</source>
-        <extracomment>%1 describes the reply that made no sense.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No such file on the host: %1</source>
-        <extracomment>%1 is the name of the missing item.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Permission denied on the host: %1</source>
-        <extracomment>%1 is the name of the item.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The host refused: %1</source>
-        <extracomment>%1 is the name of the item the host refused to act on.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No longer there: %1</source>
-        <extracomment>A file operation&apos;s source went away; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Already exists at the destination: %1</source>
-        <extracomment>%1 is the name of the item in the way.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Source and destination are the same: %1</source>
-        <extracomment>%1 is the item&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1” can&apos;t go into itself: the destination is inside it.</source>
-        <extracomment>%1 is the name of the folder being copied or moved.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not a usable name: %1</source>
-        <extracomment>%1 is the name as the user typed it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved: %1 is missing at the destination, so the original was kept.</source>
-        <extracomment>%1 is the name of the moved item.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved: %1 has %2 bytes at the destination instead of %3, so the original was kept.</source>
-        <extracomment>%1 is the item&apos;s name, %2 the size found, %3 the size expected.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not moved: %1 changed while it was being moved, so the original was kept.</source>
-        <extracomment>%1 is the name of an item that was written to while it was being moved.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 item left out:</source>
-        <extracomment>First line of the report of the one item an operation left out.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 items left out:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>“%1”: %2</source>
-        <extracomment>One item an operation left out: %1 is its path, %2 the reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>Last line of the report of items left out; %1 is the number of items not listed.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>An unknown error occurred.</source>
-        <extracomment>An error of unknown kind.</extracomment>
+        <extracomment>Preview tool bar: the warning that the file changed on disk while it was edited.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2771,10 +3221,12 @@ Find Files toggle for the content.</extracomment>
     </message>
     <message>
         <source>Clear the filter (Esc)</source>
+        <extracomment>Tooltip of the button that shows the whole list again.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>Filtered list: %1 of %2 items match “%3”</source>
+        <extracomment>Above a filtered list: rows shown, rows in the folder, the filter text</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -2813,14 +3265,17 @@ Find Files toggle for the content.</extracomment>
     <name>quon::FootBarView</name>
     <message>
         <source>Match case</source>
+        <extracomment>Tooltip of the foot bar&apos;s switch for upper and lower case.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Whole words only</source>
+        <extracomment>Tooltip of the foot bar&apos;s switch for whole words.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Regular expression</source>
+        <extracomment>Tooltip of the foot bar&apos;s switch for regular expressions.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2845,14 +3300,17 @@ Find Files toggle for the content.</extracomment>
     </message>
     <message>
         <source>Deselect:</source>
+        <extracomment>Foot bar: unmarking by mask</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel (Esc)</source>
+        <extracomment>Tooltip of the foot bar&apos;s close button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Filter</source>
+        <extracomment>Placeholder of the foot bar&apos;s field while it filters the list.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2915,54 +3373,6 @@ Find Files toggle for the content.</extracomment>
     </message>
 </context>
 <context>
-    <name>quon::GitActions</name>
-    <message>
-        <source>Pull</source>
-        <extracomment>git action</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Commit…</source>
-        <extracomment>git action</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Push</source>
-        <extracomment>git action</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pulling…</source>
-        <extracomment>Shown in the git bar while a pull runs.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Committing…</source>
-        <extracomment>Shown in the git bar while a commit runs.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pushing…</source>
-        <extracomment>Shown in the git bar while a push runs.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>git pull: bring the branch up to date with its upstream</source>
-        <extracomment>Tooltip of the git bar&apos;s Pull button.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pick the changes to add, write the message, commit — and push, if you like</source>
-        <extracomment>Tooltip of the git bar&apos;s Commit button.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>git push: send the branch&apos;s commits to its upstream</source>
-        <extracomment>Tooltip of the git bar&apos;s Push button.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>quon::GitBar</name>
     <message>
         <source>A repository&apos;s own settings can make git run commands on this computer. Until you trust it, Quondeck only reads its status, with those settings turned off; pull, commit and push would run them. Trust it only if you know where it came from: a folder out of an archive, a download or a disk someone gave you may not be what it looks like.</source>
@@ -3021,6 +3431,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Ctrl+Return commits and pushes. Unticked files stay as they are, staged or not.</source>
+        <extracomment>The commit sheet&apos;s note at its foot.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3060,6 +3471,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Button of the commit sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3070,44 +3482,6 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>%1 of %2 changes</source>
         <extracomment>The commit sheet&apos;s count: %1 ticked of %2 changes.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon::GitRun</name>
-    <message>
-        <source>Stopped</source>
-        <extracomment>A git run the user stopped.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Output truncated at %1 bytes</source>
-        <extracomment>%1 is the byte limit, written with digit grouping.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>git exited with %1</source>
-        <extracomment>%1 is git&apos;s exit status.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <extracomment>A git run that printed nothing.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stopped.</source>
-        <extracomment>The output window of a git run the user stopped.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(nothing printed)</source>
-        <extracomment>The output window of a git run that printed nothing.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not run %1: %2</source>
-        <extracomment>%1 is the program&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3151,6 +3525,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Push sets one: git push -u %1 HEAD</source>
+        <extracomment>Tooltip of &quot;no upstream&quot;: %1 is the remote a push sends the branch to.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3234,22 +3609,27 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Fit in the pane</source>
+        <extracomment>Preview tool bar: fits the picture in the pane; the zoom input follows in parentheses</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Actual size: one image pixel per point</source>
+        <extracomment>Preview tool bar: shows the picture at its own size.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rotate left (the file is not changed)</source>
+        <extracomment>Preview tool bar: turns the picture on screen only.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Rotate right (the file is not changed)</source>
+        <extracomment>Preview tool bar: turns the picture on screen only.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Image information and metadata</source>
+        <extracomment>Preview tool bar: opens the picture&apos;s information sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3361,11 +3741,6 @@ Button of the commit sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Language:</source>
-        <extracomment>Label of the interface language picker in the General settings pane</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The new language is used from the next time Quondeck opens.</source>
         <extracomment>Note under the interface language picker</extracomment>
         <translation type="unfinished"></translation>
@@ -3385,6 +3760,11 @@ Button of the commit sheet.</extracomment>
         <extracomment>Button of the restart question: quits and opens Quondeck again in the new language.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Language:</source>
+        <extracomment>Label of the interface language picker in the General settings pane; &amp; marks the key (with Alt) that moves to the picker</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quon::LinkTargetBar</name>
@@ -3400,6 +3780,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Go to the target</source>
+        <extracomment>Tooltip of the link bar&apos;s button that goes to where a link points.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3433,60 +3814,6 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Ctrl + scroll over a list changes the size too.</source>
         <extracomment>Note under the list font sample</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon::LocalCopyRequest</name>
-    <message>
-        <source>1 file</source>
-        <extracomment>How many files a local copy takes; %1 is a number above 1.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 folder</source>
-        <extracomment>How many folders a local copy takes; %1 is a number above 1.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> — %1 bytes%2 plus the folders&apos; contents</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> — %1 bytes%2</source>
-        <extracomment>Size of a local copy; %1 is the byte count, %2 an optional short form in parentheses.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This works on files on this disk. %1 is not one, so %2 will be copied to a temporary folder here%3.</source>
-        <extracomment>%1 is the place the items come from, %2 what is copied (&quot;2 files&quot;), %3 the size text or nothing.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This works on files on this disk. %1 are not, so %2 will be copied to a temporary folder here%3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Changes made to the copies don&apos;t go back.</source>
-        <extracomment>The second paragraph of the local-copy question.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copying %1 to this computer</source>
-        <extracomment>Title of a running local copy; %1 is the item&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copying %1 items to this computer</source>
-        <extracomment>Title of a running local copy; %1 is the number of items.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3551,6 +3878,7 @@ Button of the commit sheet.</extracomment>
     <name>quon::NewFolderSheet</name>
     <message>
         <source>Create</source>
+        <extracomment>Button of the new folder sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3601,6 +3929,7 @@ Button of the commit sheet.</extracomment>
     <name>quon::OpenWithPane</name>
     <message>
         <source>New File Type</source>
+        <extracomment>Sidebar title of an Open With rule that has no extension yet</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3658,6 +3987,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message numerus="yes">
         <source>%1 of %2 files</source>
+        <extracomment>Files done of the total; %1 and %2 are numbers with digit grouping.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3665,6 +3995,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message numerus="yes">
         <source>%1 files</source>
+        <extracomment>Files done while the total is not known yet.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3672,6 +4003,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message numerus="yes">
         <source>%1 of %2 bytes</source>
+        <extracomment>Bytes done of the total; %1 and %2 are numbers with digit grouping.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3679,6 +4011,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message numerus="yes">
         <source>%1 bytes</source>
+        <extracomment>Bytes done while the total is not known yet.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
@@ -3742,6 +4075,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>%1 bytes, larger</source>
+        <extracomment>Size of one side of a name clash, larger than the other side&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3756,6 +4090,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>%1, newer</source>
+        <extracomment>Modification time of one side of a name clash, later than the other side&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3780,10 +4115,12 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>A directory cannot take the place of a file.</source>
+        <extracomment>Overwrite sheet: why a folder cannot replace a file.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A file cannot take the place of a directory.</source>
+        <extracomment>Overwrite sheet: why a file cannot replace a folder.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3869,26 +4206,32 @@ Button of the commit sheet.</extracomment>
     <name>quon::PDFToolControls</name>
     <message>
         <source>Zoom out</source>
+        <extracomment>Preview tool bar: zooms the PDF out; the zoom input follows in parentheses</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom in</source>
+        <extracomment>Preview tool bar: zooms the PDF in; the zoom input follows in parentheses</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>One whole page in the pane, page by page</source>
+        <extracomment>Preview tool bar: the PDF fit that shows one whole page at a time.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The page&apos;s width in the pane, pages scrolling on</source>
+        <extracomment>Preview tool bar: the PDF fit that fills the pane&apos;s width.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous page</source>
+        <extracomment>Preview tool bar: goes to the PDF&apos;s previous page.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next page</source>
+        <extracomment>Preview tool bar: goes to the PDF&apos;s next page.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4039,6 +4382,34 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::PreviewEditor</name>
+    <message>
+        <source>Files over %1 can&apos;t be edited in the preview.</source>
+        <extracomment>Why a file can&apos;t be edited in the preview; %1 is the largest size, like &quot;32.0 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of the text can&apos;t be written as %1, the file&apos;s encoding.</source>
+        <extracomment>Why an edit can&apos;t be saved; %1 is the file&apos;s encoding, &quot;UTF-8&quot; or &quot;Latin-1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A line of more than %1 characters can&apos;t be edited as text here; HEX can edit it.</source>
+        <extracomment>Why a file can&apos;t be edited as text; %1 is the longest line allowed, in characters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file no longer reads as UTF-8; HEX can edit it.</source>
+        <extracomment>Why an edited file can&apos;t be read again as text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a regular file can be edited in the preview.</source>
+        <extracomment>Why an item can&apos;t be edited in the preview: it is a folder, a device or a pipe.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::PreviewSearch</name>
     <message>
         <source>No results</source>
@@ -4052,6 +4423,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>%1 matches</source>
+        <extracomment>Find bar: number of matches, more than one; %1 is the number, with &quot;+&quot; after it when there are more.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4102,6 +4474,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Show the bytes as a hex dump</source>
+        <extracomment>Preview tool bar: the hex switch while the normal view shows</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4141,6 +4514,7 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>read-only</source>
+        <extracomment>Preview tool bar: the SQLite file&apos;s cells can&apos;t be edited</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4150,14 +4524,17 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Back under the list</source>
+        <extracomment>Preview tool bar: the button that puts the preview back under the file list.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Over the whole window, on this file</source>
+        <extracomment>Preview tool bar: the button that shows the preview over the whole window.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In the other panel, following this one&apos;s cursor</source>
+        <extracomment>Preview tool bar: the button that shows the preview in the other panel.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4264,6 +4641,7 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Compressing to %1</source>
+        <extracomment>Operation title; %1 is the new archive&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4533,6 +4911,7 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>%1 connections</source>
+        <extracomment>SQL navigator status line; %1 is a number above 1.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4542,6 +4921,7 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>%1 databases</source>
+        <extracomment>SQL navigator status line; %1 is a number above 1.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4561,10 +4941,12 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Opened.</source>
+        <extracomment>Connection sheet: the SQLite file opened</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connected: %1 database(s) visible.</source>
+        <extracomment>Connection sheet: the test reached the server</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4584,6 +4966,7 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Info</source>
+        <extracomment>Column header in the SQL navigator, over the databases&apos; details</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4608,10 +4991,12 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>view</source>
+        <extracomment>SQL navigator: the type of a view</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>table</source>
+        <extracomment>SQL navigator: the type of a table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4626,6 +5011,7 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>%1 views</source>
+        <extracomment>SQL navigator status line, its views part; %1 is a number above 1.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4856,6 +5242,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Close the %1 other tabs?</source>
+        <extracomment>Title of the question before closing the other tabs; %1 is their number.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4895,6 +5282,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Open a tab of this kind on the same places as this one</source>
+        <extracomment>Detail of the palette&apos;s &quot;New tab&quot; command.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4904,6 +5292,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>The next Files tab, or a new one when there is none</source>
+        <extracomment>Detail of the palette&apos;s &quot;Go to a Files tab&quot; command.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4913,6 +5302,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>The next Terminal tab, or a new one where this tab is</source>
+        <extracomment>Detail of the palette&apos;s &quot;Go to a Terminal tab&quot; command.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4922,6 +5312,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Close this tab; the last one closes the window</source>
+        <extracomment>Detail of the palette&apos;s &quot;Close tab&quot; command.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4931,6 +5322,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Go to the tab on the right</source>
+        <extracomment>Detail of the palette&apos;s &quot;Next tab&quot; command.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4940,6 +5332,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Go to the tab on the left</source>
+        <extracomment>Detail of the palette&apos;s &quot;Previous tab&quot; command.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4949,6 +5342,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Process ended — %1 closes the tab</source>
+        <extracomment>Written into a terminal tab whose program ended without an exit code; %1 is the key that closes the tab.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4971,6 +5365,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Process ended — %1 closes the pane</source>
+        <extracomment>Written into a terminal pane whose program ended without an exit code; %1 is the key that closes the pane.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5119,18 +5514,22 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Don&apos;t wrap long lines</source>
+        <extracomment>Preview tool bar: the wrap button while long lines wrap.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Wrap long lines</source>
+        <extracomment>Preview tool bar: the wrap button while long lines don&apos;t wrap.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close the find bar</source>
+        <extracomment>Preview tool bar: the find button while the find bar shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Find in the text</source>
+        <extracomment>Preview tool bar: the find button; the key follows in parentheses.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5140,6 +5539,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Larger text</source>
+        <extracomment>Preview tool bar: the text size button; the zoom input follows in parentheses</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5149,18 +5549,22 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Back to the text</source>
+        <extracomment>Preview tool bar: the switch back from the tree to the text.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the data as a tree</source>
+        <extracomment>Preview tool bar: the switch from the text to a tree of the data.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Back to the HTML source</source>
+        <extracomment>Preview tool bar: the switch back from the drawn page to its HTML.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the page as a browser draws it</source>
+        <extracomment>Preview tool bar: the switch from the HTML source to the drawn page.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5199,6 +5603,7 @@ Context menu item of a tab</extracomment>
     </message>
     <message>
         <source>Nothing executable at this path</source>
+        <extracomment>Tooltip of a tool path&apos;s status when no program is there</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5240,85 +5645,6 @@ Context menu item of a tab</extracomment>
     <message>
         <source>Choose</source>
         <extracomment>Button of the folder dialog opened from the copy or move sheet.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon::UpdateAlerts</name>
-    <message>
-        <source>Download</source>
-        <extracomment>Button of the alert about a newer release: opens its download page.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <extracomment>Button of the alert about a newer release: does nothing.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon::UpdateCheck::Alert</name>
-    <message>
-        <source>Quondeck is up to date</source>
-        <extracomment>Title of the alert when no newer release exists.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version %1 is the newest available.</source>
-        <extracomment>Text of that alert; %1 is the running version.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quondeck %1 is available</source>
-        <extracomment>Title of the alert about a newer release; %1 is its version.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have version %1.</source>
-        <extracomment>Text of that alert; %1 is the running version.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t check for updates</source>
-        <extracomment>Title of the alert when the update check failed.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The website didn&apos;t answer as expected. Check your connection and try again later.</source>
-        <extracomment>Text of that alert, followed by the reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon::UpdateCheck::UpdateError</name>
-    <message>
-        <source>The website answered with status %1.</source>
-        <extracomment>Why an update check failed; %1 is an HTTP status code such as 404.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The website&apos;s answer is not a release description: %1</source>
-        <extracomment>Why an update check failed; %1 says what is wrong with the answer.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The website&apos;s answer is longer than 64 KB.</source>
-        <extracomment>Why an update check failed.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The website didn&apos;t answer in time.</source>
-        <extracomment>Why an update check failed.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The website&apos;s certificate is not trusted: %1</source>
-        <extracomment>Why an update check failed; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The website asked for a password.</source>
-        <extracomment>Why an update check failed.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

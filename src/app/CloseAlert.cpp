@@ -2,7 +2,6 @@
 
 #include "views/window/MainWindowState.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -10,11 +9,6 @@
 namespace quon::CloseAlert {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CloseAlert", text);
-}
 
 // A sheet on the main window while it is shown, else a window of its own.
 void show(QMessageBox* box)

@@ -94,8 +94,7 @@ QMenu* PaneColourMenu::item(const std::optional<QColor>& current, const std::opt
     const QString defaultTitle = theme
         //: Background colour: the theme's own
         ? QCoreApplication::translate("PaneColourMenu", "Theme")
-        //: Background colour: the standard one
-        : QCoreApplication::translate("PaneColourMenu", "Default");
+        : /*: Background colour: the standard one */ QCoreApplication::translate("PaneColourMenu", "Default");
     addChoice(
         menu, defaultTitle, swatch(theme.value_or(terminalDefault())), defaultChecked, [set] { set(std::nullopt); });
     menu->addSeparator();

@@ -2,20 +2,10 @@
 
 #include "core/fs/PathText.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <cstring>
 
 namespace quon {
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ArchiveError", text);
-}
-
-} // namespace
 
 ArchiveError::ArchiveError(Kind kind, QString description, QString path, QString detail, int32_t code)
     : Error(std::move(description)), m_kind(kind), m_path(std::move(path)), m_detail(std::move(detail)), m_code(code)

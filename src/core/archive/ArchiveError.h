@@ -2,6 +2,7 @@
 
 #include "core/base/Error.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -11,6 +12,8 @@ namespace quon {
 // The one error of reading archives and extracting from them. Its description
 // is the user's text: the tab shows it as it is.
 class ArchiveError : public Error {
+    Q_DECLARE_TR_FUNCTIONS(ArchiveError)
+
 public:
     enum class Kind {
         cannotOpen,

@@ -114,8 +114,7 @@ void ArchiveExtraction::extract(
             type == AE_IFSOCK
                 //: Why an archive entry was not extracted.
                 ? tr("sockets are not extracted")
-                //: Why an archive entry was not extracted.
-                : tr("devices are not extracted"));
+                : /*: Why an archive entry was not extracted. */ tr("devices are not extracted"));
         m_handle->skipData();
         return;
     }
@@ -146,8 +145,7 @@ void ArchiveExtraction::extract(
                 reason = folder
                     //: Why an archive folder was not extracted.
                     ? tr("a file or link of that name is in the way")
-                    //: Why an archive entry was not extracted.
-                    : tr("a folder of that name is in the way");
+                    : /*: Why an archive entry was not extracted. */ tr("a folder of that name is in the way");
                 leaveOut(inner, reason);
             }
             m_skipped.push_back({inner, reason});

@@ -33,10 +33,12 @@ QString FileSearchQuery::summary() const
         parts.append(nameMode == NameMode::regex ? u'/' + pattern + u'/' : u'“' + pattern + u'”');
     if (!content.isEmpty())
         parts.append(contentMode == ContentMode::hex
-                //: Find Files summary of a search by bytes; %1 is the bytes as typed.
-                ? QCoreApplication::translate("FileSearchQuery", "containing bytes %1").arg(content)
-                //: Find Files summary of a search by text; %1 is the text as typed.
-                : QCoreApplication::translate("FileSearchQuery", "containing “%1”").arg(content));
+                ? /*: Find Files summary of a search by bytes; %1 is the bytes as typed. */ QCoreApplication::translate(
+                    "FileSearchQuery", "containing bytes %1")
+                      .arg(content)
+                : /*: Find Files summary of a search by text; %1 is the text as typed. */ QCoreApplication::translate(
+                    "FileSearchQuery", "containing “%1”")
+                      .arg(content));
     //: Find Files summary of a search without name or content.
     return parts.isEmpty() ? QCoreApplication::translate("FileSearchQuery", "every file") : parts.join(u' ');
 }

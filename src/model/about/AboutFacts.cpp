@@ -61,6 +61,7 @@ QList<Section> sections()
             QCoreApplication::translate("AboutFacts", "Includes third-party software: see Acknowledgements… below.")},
         {//: Heading of the About window's warranty section; the full stops are not shown.
             QCoreApplication::translate("AboutFacts", "No warranty."),
+            /*: The About window's warranty section. */
             QCoreApplication::translate("AboutFacts",
                 "Quondeck is provided “as is”, without warranty of any kind, express or implied, including but "
                 "not limited to the warranties of merchantability, fitness for a particular purpose and "

@@ -1,16 +1,10 @@
 #include "model/base/EntryCounts.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace quon {
 
 namespace {
-
-QString countsTr(const char* text)
-{
-    return QCoreApplication::translate("EntryCounts", text);
-}
 
 } // namespace
 
@@ -27,16 +21,16 @@ EntryCounts EntryCounts::of(const QList<FileEntry>& entries)
     QStringList parts;
     if (counts.files == 1)
         //: Part of a sheet's headline: one file.
-        parts << countsTr("1 file");
+        parts << tr("1 file");
     else if (counts.files > 1)
         //: Part of a sheet's headline: the number of files.
-        parts << countsTr("%1 files").arg(counts.files);
+        parts << tr("%1 files").arg(counts.files);
     if (directories == 1)
         //: Part of a sheet's headline: one folder.
-        parts << countsTr("1 directory");
+        parts << tr("1 directory");
     else if (directories > 1)
         //: Part of a sheet's headline: the number of folders.
-        parts << countsTr("%1 directories").arg(directories);
+        parts << tr("%1 directories").arg(directories);
     counts.text = parts.join(u", ");
     return counts;
 }

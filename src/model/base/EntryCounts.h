@@ -2,6 +2,7 @@
 
 #include "core/fs/FileEntry.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -9,6 +10,9 @@ namespace quon {
 
 // "3 files, 2 directories" and the files' bytes, which leave folders' contents out.
 struct EntryCounts {
+    Q_DECLARE_TR_FUNCTIONS(EntryCounts)
+
+public:
     QString text;
     qint64 fileBytes = 0;
     qsizetype files = 0;

@@ -11,18 +11,12 @@
 #include "core/sftp/SFTPError.h"
 #include "model/settings/UserDefaults.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <cstring>
 
 namespace quon::ErrorText {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ErrorText", text);
-}
 
 QString systemMessage(int code)
 {
@@ -77,7 +71,8 @@ QString archiveEdit(const ArchiveEditError& error)
                   "Quondeck closed, set its path as “rarBinary” in %1.")
             .arg(UserDefaults::standardPath());
     case ArchiveEditError::Kind::changedMeanwhile:
-        return tr("The archive changed while it was rewritten.");
+        return /*: Why deleting inside an archive failed: someone else changed it meanwhile. */ tr(
+            "The archive changed while it was rewritten.");
     case ArchiveEditError::Kind::sharedArchive:
         //: %1 is an archive's name.
         return tr("“%1” has other hard links: rewriting it would split them. Nothing was deleted.")
@@ -147,8 +142,9 @@ QString convert(const ConvertError& error)
         return (pictures
                        //: %1 is the picture's file name; the tool's messages follow on the next lines.
                        ? tr("ImageMagick couldn't convert %1:").arg(name)
-                       //: %1 is the document's file name; the tool's messages follow on the next lines.
-                       : tr("Ghostscript couldn't compress %1:").arg(name))
+                       : /*: %1 is the document's file name; the tool's messages follow on the next lines. */ tr(
+                           "Ghostscript couldn't compress %1:")
+                             .arg(name))
             + u'\n' + tail(error.output());
     case ConvertError::Kind::refused:
         return pictures
@@ -271,8 +267,9 @@ std::optional<QString> leftOut(const QList<OperationControl::Skip>& skips)
     QStringList lines {skips.size() == 1
             //: First line of the report of the one item an operation left out.
             ? tr("1 item left out:")
-            //: First line of the report of items an operation left out; %1 is their number.
-            : tr("%1 items left out:").arg(grouped(skips.size()))};
+            : /*: First line of the report of items an operation left out; %1 is their number. */ tr(
+                "%1 items left out:")
+                  .arg(grouped(skips.size()))};
     for (const OperationControl::Skip& skip : skips.first(std::min(shown, skips.size())))
         //: One item an operation left out: %1 is its path, %2 the reason.
         lines.append(tr("“%1”: %2").arg(skip.item, skip.reason));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/NamespaceTr.h"
 #include "core/ops/OperationControl.h"
 
 #include <QList>
@@ -12,6 +13,8 @@ namespace quon {
 // The one place that turns an error thrown by the core into the line of text
 // a user reads. Keeps no state; any thread may call it.
 namespace ErrorText {
+
+QUON_DECLARE_TR_FUNCTIONS(ErrorText)
 
 // Never fails: an error of no family worded here reads as its own description.
 QString describe(const std::exception_ptr& error);

@@ -1,16 +1,10 @@
 #include "model/git/GitAction.h"
 
-#include <QCoreApplication>
 #include <QSet>
 
 namespace quon::GitActions {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("GitAction", text);
-}
 
 QSet<QString> pathsOf(const QList<GitChange>& changes)
 {

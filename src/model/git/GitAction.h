@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/NamespaceTr.h"
 #include "core/git/GitStatus.h"
 
 #include <QList>
@@ -17,6 +18,8 @@ enum class GitAction { pull, commit, push };
 using GitSteps = QList<QStringList>;
 
 namespace GitActions {
+
+QUON_DECLARE_TR_FUNCTIONS(GitAction)
 
 inline constexpr std::array<GitAction, 3> all {GitAction::pull, GitAction::commit, GitAction::push};
 

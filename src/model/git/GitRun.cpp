@@ -2,17 +2,11 @@
 
 #include "core/base/Error.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 namespace quon {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("GitRun", text);
-}
 
 // The current locale's digits with its grouping, also where it would leave it out (C).
 QString grouped(qint64 number)

@@ -4,6 +4,7 @@
 #include "core/tools/ToolOutput.h"
 #include "model/git/GitAction.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <stop_token>
 
@@ -11,6 +12,9 @@ namespace quon {
 
 // One run of a panel's git action, as its bar and output window show it.
 struct GitRun {
+    Q_DECLARE_TR_FUNCTIONS(GitRun)
+
+public:
     struct State {
         enum class Kind { running, done, failed, stopped };
         Kind kind = Kind::running;

@@ -5,7 +5,6 @@
 #include "core/ops/FileOperationError.h"
 #include "core/ops/LocalCopyScratch.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 #include <cerrno>
@@ -15,17 +14,12 @@ namespace quon {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("LocalCopyRequest", text);
-}
-
 QString joined(const QStringList& parts)
 {
     QString text;
     for (const QString& part : parts)
         //: Joins two parts of a list, as in "2 files and 1 folder"; %1 is the text so far, %2 the next part.
-        text = text.isEmpty() ? part : tr("%1 and %2").arg(text, part);
+        text = text.isEmpty() ? part : LocalCopyRequest::tr("%1 and %2").arg(text, part);
     return text;
 }
 
@@ -72,26 +66,31 @@ QString LocalCopyRequest::message(const ShortSize& shortSize) const
     QStringList counts;
     if (files > 0)
         //: How many files a local copy takes; %1 is a number above 1.
-        counts.append(files == 1 ? tr("1 file") : tr("%1 files").arg(files));
+        counts.append(files == 1
+                ? tr("1 file")
+                : /*: How many files a local copy takes; %1 is a number above 1. */ tr("%1 files").arg(files));
     if (folders > 0)
         //: How many folders a local copy takes; %1 is a number above 1.
-        counts.append(folders == 1 ? tr("1 folder") : tr("%1 folders").arg(folders));
+        counts.append(folders == 1
+                ? tr("1 folder")
+                : /*: How many folders a local copy takes; %1 is a number above 1. */ tr("%1 folders").arg(folders));
     QString size;
     if (bytes > 0) {
         const auto shortForm = shortSize ? shortSize(bytes) : std::nullopt;
         const QString extra = shortForm ? QStringLiteral(" (%1)").arg(*shortForm) : QString();
         const QString count = QLocale().toString(bytes);
         size = folders > 0
-            //: Size of a local copy; %1 is the byte count, %2 an optional short form in parentheses.
-            ? tr(" — %1 bytes%2 plus the folders' contents").arg(count, extra)
+            ? /*: Size of a local copy; %1 is the byte count, %2 an optional short form in parentheses. */ tr(
+                " — %1 bytes%2 plus the folders' contents")
+                  .arg(count, extra)
             //: Size of a local copy; %1 is the byte count, %2 an optional short form in parentheses.
             : tr(" — %1 bytes%2").arg(count, extra);
     }
     const QString paragraph = groups.size() == 1
         //: %1 is the place the items come from, %2 what is copied ("2 files"), %3 the size text or nothing.
         ? tr("This works on files on this disk. %1 is not one, so %2 will be copied to a temporary folder here%3.")
-        //: %1 lists the places the items come from, %2 what is copied ("2 files"), %3 the size text or nothing.
-        : tr("This works on files on this disk. %1 are not, so %2 will be copied to a temporary folder here%3.");
+        : /*: %1 lists the places the items come from, %2 what is copied ("2 files"), %3 the size text or nothing. */
+        tr("This works on files on this disk. %1 are not, so %2 will be copied to a temporary folder here%3.");
     //: The second paragraph of the local-copy question.
     return paragraph.arg(joined(origins), joined(counts), size) + u"\n\n"
         + tr("Changes made to the copies don't go back.");

@@ -4,6 +4,7 @@
 #include "core/fs/FileSystems.h"
 #include "core/fs/VirtualPath.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ namespace quon {
 // remote host or inside an archive: copy them to a temporary folder here
 // first? The copies are one-way; the question says so.
 struct LocalCopyRequest {
+    Q_DECLARE_TR_FUNCTIONS(LocalCopyRequest)
+
+public:
     // The items of one place, with what the panel's listing says of them.
     struct Group {
         ProviderHandle provider;

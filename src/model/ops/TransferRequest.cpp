@@ -21,11 +21,8 @@ QString headlineOf(bool moving, const QString& subject)
 
 QString TransferRequest::verb() const
 {
-    return action == FileAction::move
-        //: Button of the F6 dialog: move files
-        ? tr("Move")
-        //: Button of the F5 dialog: copy files
-        : tr("Copy");
+    return action == FileAction::move ? /*: Button of the F6 dialog: move files */ tr("Move")
+                                      : /*: Button of the F5 dialog: copy files */ tr("Copy");
 }
 
 QString TransferRequest::initialText() const

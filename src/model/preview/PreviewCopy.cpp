@@ -117,17 +117,17 @@ QString PreviewCopy::title(const QString& path)
 {
     switch (kind(path)) {
     case Kind::image:
-        return tr("Copy Image");
+        return /*: Menu item: copies the previewed picture to the clipboard. */ tr("Copy Image");
     case Kind::pdf:
-        return tr("Copy PDF File");
+        return /*: Menu item: copies the previewed PDF file to the clipboard. */ tr("Copy PDF File");
     case Kind::video:
-        return tr("Copy Video File");
+        return /*: Menu item: copies the previewed video file to the clipboard. */ tr("Copy Video File");
     case Kind::audio:
-        return tr("Copy Audio File");
+        return /*: Menu item: copies the previewed audio file to the clipboard. */ tr("Copy Audio File");
     case Kind::file:
         break;
     }
-    return tr("Copy File");
+    return /*: Menu item: copies the previewed file to the clipboard. */ tr("Copy File");
 }
 
 std::optional<QString> PreviewCopy::lasting(const QString& path, const Stopped& stopped)

@@ -12,7 +12,6 @@
 #include "model/preview/TextBytes.h"
 #include "model/settings/PreviewChoice.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QStringDecoder>
@@ -23,31 +22,27 @@ namespace quon {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PreviewEditor", text);
-}
-
 QString describe(PreviewEditor::Failure::Kind kind, const QString& encodingName)
 {
     using Kind = PreviewEditor::Failure::Kind;
     switch (kind) {
     case Kind::tooLarge:
         //: Why a file can't be edited in the preview; %1 is the largest size, like "32.0 MB".
-        return tr("Files over %1 can't be edited in the preview.").arg(*ByteSize::shortText(PreviewEditor::limit));
+        return PreviewEditor::tr("Files over %1 can't be edited in the preview.")
+            .arg(*ByteSize::shortText(PreviewEditor::limit));
     case Kind::unwritable:
         //: Why an edit can't be saved; %1 is the file's encoding, "UTF-8" or "Latin-1".
-        return tr("Some of the text can't be written as %1, the file's encoding.").arg(encodingName);
+        return PreviewEditor::tr("Some of the text can't be written as %1, the file's encoding.").arg(encodingName);
     case Kind::longLines:
         //: Why a file can't be edited as text; %1 is the longest line allowed, in characters.
-        return tr("A line of more than %1 characters can't be edited as text here; HEX can edit it.")
+        return PreviewEditor::tr("A line of more than %1 characters can't be edited as text here; HEX can edit it.")
             .arg(QLocale().toString(PreviewEditor::longestLine));
     case Kind::noLongerUTF8:
         //: Why an edited file can't be read again as text.
-        return tr("The file no longer reads as UTF-8; HEX can edit it.");
+        return PreviewEditor::tr("The file no longer reads as UTF-8; HEX can edit it.");
     case Kind::notRegular:
         //: Why an item can't be edited in the preview: it is a folder, a device or a pipe.
-        return tr("Only a regular file can be edited in the preview.");
+        return PreviewEditor::tr("Only a regular file can be edited in the preview.");
     }
     return {};
 }

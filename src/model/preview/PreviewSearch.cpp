@@ -82,7 +82,9 @@ QString PreviewSearch::status() const
     const QString total = locale.toString(m_count) + (m_capped ? QStringLiteral("+") : QString());
     if (!m_current)
         //: Find bar: number of matches. %1 is the number, with "+" after it when there are more.
-        return m_count == 1 ? tr("%1 match").arg(total) : tr("%1 matches").arg(total);
+        return m_count == 1 ? tr("%1 match").arg(total) : /*: Find bar: number of matches, more than one; %1 is the
+                                                             number, with "+" after it when there are more. */
+            tr("%1 matches").arg(total);
     //: Find bar: the match shown of all of them. %1 is its place, %2 the number of matches.
     return tr("%1 of %2").arg(locale.toString(*m_current), total);
 }

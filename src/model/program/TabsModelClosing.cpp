@@ -82,8 +82,8 @@ void TabsModel::closeOthers(const QUuid& than)
     const QString question = others.size() == 1
         //: Title of the question before closing the one other tab while work runs in it.
         ? tr("Close the other tab?")
-        //: Title of the question before closing the other tabs; %1 is their number.
-        : tr("Close the %1 other tabs?").arg(others.size());
+        : /*: Title of the question before closing the other tabs; %1 is their number. */ tr("Close the %1 other tabs?")
+              .arg(others.size());
     //: Last line of the question before closing the other tabs.
     confirmClose(question, lines.join(u'\n') + u'\n' + tr("Closing the tabs ends it."), closeAll);
 }
@@ -164,22 +164,27 @@ QList<AppCommand> TabsModel::commands()
     const bool several = m_tabs.size() > 1;
     return {
         //: A tab command of the palette and its one-line detail.
-        {QStringLiteral("tab.new"), tr("New tab"), tr("Open a tab of this kind on the same places as this one"), true,
-            [this] { newTab(); }},
+        {QStringLiteral("tab.new"), tr("New tab"), /*: Detail of the palette's "New tab" command. */
+            tr("Open a tab of this kind on the same places as this one"), true, [this] { newTab(); }},
         //: A tab command of the palette and its one-line detail.
         {QStringLiteral("tab.files"), tr("Go to a Files tab"),
+            /*: Detail of the palette's "Go to a Files tab" command. */
             tr("The next Files tab, or a new one when there is none"), true, [this] { showTab(AppMode::files); }},
         //: A tab command of the palette and its one-line detail.
         {QStringLiteral("tab.terminal"), tr("Go to a Terminal tab"),
+            /*: Detail of the palette's "Go to a Terminal tab" command. */
             tr("The next Terminal tab, or a new one where this tab is"), true, [this] { showTab(AppMode::terminal); }},
         //: A tab command of the palette and its one-line detail.
-        {QStringLiteral("tab.close"), tr("Close tab"), tr("Close this tab; the last one closes the window"), true,
-            [this] { closeSelectedOrWindow(); }},
+        {QStringLiteral("tab.close"), tr("Close tab"),
+            /*: Detail of the palette's "Close tab" command. */ tr("Close this tab; the last one closes the window"),
+            true, [this] { closeSelectedOrWindow(); }},
         //: A tab command of the palette and its one-line detail.
-        {QStringLiteral("tab.next"), tr("Next tab"), tr("Go to the tab on the right"), several,
+        {QStringLiteral("tab.next"), tr("Next tab"),
+            /*: Detail of the palette's "Next tab" command. */ tr("Go to the tab on the right"), several,
             [this] { selectNeighbour(1); }},
         //: A tab command of the palette and its one-line detail.
-        {QStringLiteral("tab.previous"), tr("Previous tab"), tr("Go to the tab on the left"), several,
+        {QStringLiteral("tab.previous"), tr("Previous tab"),
+            /*: Detail of the palette's "Previous tab" command. */ tr("Go to the tab on the left"), several,
             [this] { selectNeighbour(-1); }},
     };
 }

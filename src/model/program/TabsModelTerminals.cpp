@@ -69,8 +69,9 @@ void TabsModel::terminalEnded(const QUuid& id, std::optional<int> status)
     pane->showNotice(status
             //: Written into a terminal tab whose program ended; %1 is its exit code, %2 the key that closes the tab.
             ? tr("Process exited with code %1 — %2 closes the tab").arg(*status).arg(key)
-            //: Written into a terminal tab whose program ended without an exit code; %1 is the key that closes the tab.
-            : tr("Process ended — %1 closes the tab").arg(key));
+            : /*: Written into a terminal tab whose program ended without an exit code; %1 is the key that closes the
+                 tab. */
+            tr("Process ended — %1 closes the tab").arg(key));
 }
 
 void TabsModel::terminateTerminals()

@@ -1,25 +1,10 @@
 #include "model/settings/FileTableColumns.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace quon {
 
 namespace {
-
-struct Text {
-    const char* source;
-    const char* comment;
-};
-
-QString tr(Text text)
-{
-    return QCoreApplication::translate("FileTable", text.source, text.comment);
-}
-
-#define HEADER(text) tr(QT_TRANSLATE_NOOP3("FileTable", text, "Column header in the file list"))
-#define MENU(text) tr(QT_TRANSLATE_NOOP3("FileTable", text, "File list column, in the header's menu"))
-#define SQL(text) tr(QT_TRANSLATE_NOOP3("FileTable", text, "Column header in the SQL navigator"))
 
 bool hasId(const QList<FileTableColumns::ColumnSpec>& specs, const QString& id)
 {
@@ -28,31 +13,65 @@ bool hasId(const QList<FileTableColumns::ColumnSpec>& specs, const QString& id)
 
 } // namespace
 
+// The disambiguations keep the file list's words apart from the SQL navigator's,
+// which name other things.
 const QList<FileTableColumns::ColumnSpec>& FileTableColumns::columns()
 {
-    static const QList<ColumnSpec> specs {
-        {QStringLiteral("name"), HEADER("Name"), HEADER("Name"), 300, EntrySort::name, true},
-        {QStringLiteral("size"), HEADER("Size"), MENU("Size (bytes)"), 110, EntrySort::size, true},
-        {QStringLiteral("shortSize"), HEADER("Size"), MENU("Size (short)"), 80, EntrySort::size, true},
-        {QStringLiteral("modified"), HEADER("Modified"), HEADER("Modified"), 150, EntrySort::modified, false},
-        {QStringLiteral("date"), HEADER("Date"), HEADER("Date"), 95, EntrySort::modified, true},
-        {QStringLiteral("time"), HEADER("Time"), HEADER("Time"), 75, EntrySort::modified, true},
-        {QStringLiteral("mode"), HEADER("Permissions"), HEADER("Permissions"), 120, EntrySort::mode, true},
-        {QStringLiteral("owner"), HEADER("Owner"), HEADER("Owner"), 90, EntrySort::owner, true},
-        {QStringLiteral("group"), HEADER("Group"), HEADER("Group"), 90, EntrySort::owner, true},
-    };
+    static const QList<ColumnSpec> specs = [] {
+        //: Column header in the file list
+        const QString name = tr("Name", "file list");
+        //: Column header in the file list, over both the exact and the short size
+        const QString size = tr("Size", "file list");
+        //: Column header in the file list: date and time together
+        const QString modified = tr("Modified", "file list");
+        //: Column header in the file list
+        const QString date = tr("Date", "file list");
+        //: Column header in the file list
+        const QString time = tr("Time", "file list");
+        //: Column header in the file list: the permission bits, as "rwxr-xr-x"
+        const QString mode = tr("Permissions", "file list");
+        //: Column header in the file list: the user who owns the file
+        const QString owner = tr("Owner", "file list");
+        //: Column header in the file list: the group that owns the file
+        const QString group = tr("Group", "file list");
+        return QList<ColumnSpec> {
+            {QStringLiteral("name"), name, name, 300, EntrySort::name, true},
+            //: File list column, in the header's menu: the size in bytes
+            {QStringLiteral("size"), size, tr("Size (bytes)"), 110, EntrySort::size, true},
+            //: File list column, in the header's menu: the size as "1.2 MB"
+            {QStringLiteral("shortSize"), size, tr("Size (short)"), 80, EntrySort::size, true},
+            {QStringLiteral("modified"), modified, modified, 150, EntrySort::modified, false},
+            {QStringLiteral("date"), date, date, 95, EntrySort::modified, true},
+            {QStringLiteral("time"), time, time, 75, EntrySort::modified, true},
+            {QStringLiteral("mode"), mode, mode, 120, EntrySort::mode, true},
+            {QStringLiteral("owner"), owner, owner, 90, EntrySort::owner, true},
+            {QStringLiteral("group"), group, group, 90, EntrySort::owner, true},
+        };
+    }();
     return specs;
 }
 
 const QList<FileTableColumns::ColumnSpec>& FileTableColumns::sqlColumns()
 {
-    static const QList<ColumnSpec> specs {
-        {QStringLiteral("name"), SQL("Name"), SQL("Name"), 300, EntrySort::name, true},
-        {QStringLiteral("size"), SQL("Size"), SQL("Size"), 110, EntrySort::size, true},
-        {QStringLiteral("modified"), SQL("Modified"), SQL("Modified"), 150, EntrySort::modified, true},
-        {QStringLiteral("mode"), SQL("Mode"), SQL("Mode"), 120, EntrySort::mode, true},
-        {QStringLiteral("owner"), SQL("Owner"), SQL("Owner"), 130, EntrySort::owner, true},
-    };
+    static const QList<ColumnSpec> specs = [] {
+        //: Column header in the SQL navigator
+        const QString name = tr("Name", "SQL navigator");
+        //: Column header in the SQL navigator
+        const QString size = tr("Size", "SQL navigator");
+        //: Column header in the SQL navigator
+        const QString modified = tr("Modified", "SQL navigator");
+        //: Column header in the SQL navigator
+        const QString mode = tr("Mode", "SQL navigator");
+        //: Column header in the SQL navigator
+        const QString owner = tr("Owner", "SQL navigator");
+        return QList<ColumnSpec> {
+            {QStringLiteral("name"), name, name, 300, EntrySort::name, true},
+            {QStringLiteral("size"), size, size, 110, EntrySort::size, true},
+            {QStringLiteral("modified"), modified, modified, 150, EntrySort::modified, true},
+            {QStringLiteral("mode"), mode, mode, 120, EntrySort::mode, true},
+            {QStringLiteral("owner"), owner, owner, 130, EntrySort::owner, true},
+        };
+    }();
     return specs;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/fs/EntrySort.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -13,6 +14,8 @@ namespace quon {
 // navigator, which reuses the table. Each ties a column id to its titles, default
 // width and the sort key a click on its header chooses.
 class FileTableColumns {
+    Q_DECLARE_TR_FUNCTIONS(FileTable)
+
 public:
     struct ColumnSpec {
         QString id;

@@ -18,29 +18,36 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
         };
     };
     if (row < 0 || row >= model.items().size())
-        return {ContextMenuEntry::item(tr("Refresh"), true, on([](SQLModel& m) { m.reload(); }))};
+        return {ContextMenuEntry::item(/*: SQL navigator context menu item: reads the list again. */ tr("Refresh"),
+            true, on([](SQLModel& m) { m.reload(); }))};
     const SQLModel::Item& item = model.items().at(row);
     if (const auto* profile = std::get_if<ConnectionProfile>(&item)) {
         if (!model.isConnected(*profile))
             // The cursor is on the row: entering it connects.
-            return {ContextMenuEntry::item(tr("Connect"), true, on([](SQLModel& m) { m.activateSelection(); }))};
-        return {ContextMenuEntry::item(tr("Disconnect"), true, on([profile = *profile](SQLModel& m) {
-            m.disconnect(profile);
-            m.reload();
-        }))};
+            return {ContextMenuEntry::item(
+                /*: SQL navigator context menu item on a connection not connected yet. */ tr("Connect"), true,
+                on([](SQLModel& m) { m.activateSelection(); }))};
+        return {
+            ContextMenuEntry::item(/*: SQL navigator context menu item on a connected connection. */ tr("Disconnect"),
+                true, on([profile = *profile](SQLModel& m) {
+                    m.disconnect(profile);
+                    m.reload();
+                }))};
     }
     if (std::holds_alternative<DatabaseInfo>(item)) {
         return {
             ContextMenuEntry::item(
                 //: Context menu item: open the database
                 tr("Open"), true, on([](SQLModel& m) { m.activateSelection(); })),
-            ContextMenuEntry::item(tr("Refresh"), true, on([](SQLModel& m) { m.reload(); })),
+            ContextMenuEntry::item(/*: SQL navigator context menu item: reads the list again. */ tr("Refresh"), true,
+                on([](SQLModel& m) { m.reload(); })),
         };
     }
     // Show Rows and Show Structure come with the workspace that shows them.
     if (const auto* table = std::get_if<TableInfo>(&item)) {
         return {ContextMenuEntry::item(
-            tr("Copy Name"), true, [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); })};
+            /*: SQL navigator context menu item on a table: copies its name to the clipboard. */ tr("Copy Name"), true,
+            [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); })};
     }
     return {};
 }

@@ -107,16 +107,20 @@ QString SQLModel::statusText() const
     switch (m_level.kind) {
     case Level::Kind::connections:
         //: SQL navigator status line
-        return rows == 1 ? tr("1 connection") : tr("%1 connections").arg(rows);
+        return rows == 1 ? tr("1 connection")
+                         : /*: SQL navigator status line; %1 is a number above 1. */ tr("%1 connections").arg(rows);
     case Level::Kind::databases:
         //: SQL navigator status line
-        return rows == 1 ? tr("1 database") : tr("%1 databases").arg(rows);
+        return rows == 1 ? tr("1 database")
+                         : /*: SQL navigator status line; %1 is a number above 1. */ tr("%1 databases").arg(rows);
     case Level::Kind::tables: {
         const qsizetype tables = rows - views;
         //: SQL navigator status line, its tables part
         const QString tablesText = tables == 1 ? tr("1 table") : tr("%1 tables").arg(tables);
         //: SQL navigator status line, its views part
-        const QString viewsText = views == 1 ? tr("1 view") : tr("%1 views").arg(views);
+        const QString viewsText = views == 1
+            ? tr("1 view")
+            : /*: SQL navigator status line, its views part; %1 is a number above 1. */ tr("%1 views").arg(views);
         //: SQL navigator status line: %1 the tables part ("2 tables"), %2 the views part ("1 view")
         return tr("%1, %2").arg(tablesText, viewsText);
     }

@@ -14,10 +14,9 @@ QFuture<SQLModel::TestOutcome> SQLModel::test(const ConnectionProfile& profile, 
             QFuture<QList<DatabaseInfo>> databases = session->databases();
             const qsizetype count = databases.result().size();
             outcome.text = profile.driver == DatabaseDriver::sqlite
-                //: Connection sheet: the SQLite file opened
-                ? tr("Opened.")
-                //: Connection sheet: the test reached the server
-                : tr("Connected: %1 database(s) visible.").arg(count);
+                ? /*: Connection sheet: the SQLite file opened */ tr("Opened.")
+                : /*: Connection sheet: the test reached the server */ tr("Connected: %1 database(s) visible.")
+                      .arg(count);
         } catch (const SQLError& error) {
             outcome.error = error;
         } catch (...) {

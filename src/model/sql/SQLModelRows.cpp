@@ -24,7 +24,10 @@ QHash<QString, QString> SQLModel::columnTitles() const
         //: Column header in the SQL navigator
         {QStringLiteral("modified"), tr("Modified")},
         //: Column header in the SQL navigator
-        {QStringLiteral("mode"), m_level.kind == Level::Kind::tables ? tr("Rows") : tr("Info")},
+        {QStringLiteral("mode"),
+            m_level.kind == Level::Kind::tables
+                ? tr("Rows")
+                : /*: Column header in the SQL navigator, over the databases' details */ tr("Info")},
         //: Column header in the SQL navigator
         {QStringLiteral("owner"), tr("Type")},
     };
@@ -65,10 +68,8 @@ std::optional<QString> SQLModel::cellText(int row, const QString& column) const
         if (info)
             return table->rows ? u'~' + QLocale().toString(*table->rows) : QString();
         const QString kind = table->kind == TableInfo::Kind::view
-            //: SQL navigator: the type of a view
-            ? tr("view")
-            //: SQL navigator: the type of a table
-            : tr("table");
+            ? /*: SQL navigator: the type of a view */ tr("view")
+            : /*: SQL navigator: the type of a table */ tr("table");
         return table->detail ? kind + u" \u00B7 " + *table->detail : kind;
     }
     return QString();

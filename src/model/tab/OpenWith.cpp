@@ -117,8 +117,8 @@ QList<ContextMenuEntry> OpenWith::entries(FileLaunching& tab, PanelModel& panel,
     const QString plain = local
         //: Context menu item on files
         ? tr("Open with the Default App")
-        //: Context menu item on remote or archived files: they are copied here first
-        : tr("Open a Copy with the Default App");
+        : /*: Context menu item on remote or archived files: they are copied here first */ tr(
+            "Open a Copy with the Default App");
     if (chosen.entries.isEmpty() || chosen.folders > 0)
         return {ContextMenuEntry::item(plain, true, openSelection, shortcut)};
     const AppSettings& settings = tab.settings();
@@ -231,8 +231,8 @@ OpenWith::DefaultApp OpenWith::defaultApp(const QString& name, const PanelModel&
         return {local
                 //: The default application's item when the desktop names none
                 ? tr("Default App")
-                //: The default application's item for remote or archived files, when the desktop names none
-                : tr("Default App, on a Copy"),
+                : /*: The default application's item for remote or archived files, when the desktop names none */ tr(
+                    "Default App, on a Copy"),
             std::nullopt};
     return {local
             //: %1 is the application the desktop opens the file with

@@ -28,10 +28,8 @@ QString PendingOperation::title() const
         //: Title of the question before moving items to the Trash.
         return tr("Move to Trash?");
     return firstPlace() == Place::local
-        //: Title of the question before deleting local items without the Trash.
-        ? tr("Delete Permanently?")
-        //: Title of the question before deleting items on a host or inside an archive.
-        : tr("Delete?");
+        ? /*: Title of the question before deleting local items without the Trash. */ tr("Delete Permanently?")
+        : /*: Title of the question before deleting items on a host or inside an archive. */ tr("Delete?");
 }
 
 QString PendingOperation::verb() const
@@ -50,10 +48,8 @@ QString PendingOperation::verb() const
         //: Button confirming a move to the Trash.
         return tr("Move to Trash");
     return firstPlace() == Place::local
-        //: Button confirming a deletion without the Trash.
-        ? tr("Delete Permanently")
-        //: Button confirming a deletion on a host or inside an archive.
-        : tr("Delete");
+        ? /*: Button confirming a deletion without the Trash. */ tr("Delete Permanently")
+        : /*: Button confirming a deletion on a host or inside an archive. */ tr("Delete");
 }
 
 QString PendingOperation::message() const

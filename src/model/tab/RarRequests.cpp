@@ -79,7 +79,9 @@ void RarRequests::confirmRar(RarRequest request, const QString& archive, const R
     m_settings.setRarOptions(options);
     const std::shared_ptr<RunningOperation> operation
         //: Operation title; %1 is the new archive's name.
-        = m_operations.registerOperation(tr("Compressing to %1").arg(PathText::lastComponent(archive)), archive, {});
+        = m_operations.registerOperation(/*: Operation title; %1 is the new archive's name. */ tr("Compressing to %1")
+                                             .arg(PathText::lastComponent(archive)),
+            archive, {});
     run(request, archive, options, operation);
 }
 

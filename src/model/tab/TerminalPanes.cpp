@@ -160,9 +160,9 @@ void TerminalPanes::paneEnded(TerminalSession* pane, std::optional<int> status)
     pane->showNotice(status
             //: Written into a terminal pane whose program ended; %1 is its exit code, %2 the key that closes the pane.
             ? tr("Process exited with code %1 — %2 closes the pane").arg(*status).arg(key)
-            //: Written into a terminal pane whose program ended without an exit code; %1 is the key that closes the
-            //: pane.
-            : tr("Process ended — %1 closes the pane").arg(key));
+            : /*: Written into a terminal pane whose program ended without an exit code; %1 is the key that closes the
+                 pane. */
+            tr("Process ended — %1 closes the pane").arg(key));
 }
 
 void TerminalPanes::focusOther()

@@ -3,16 +3,9 @@
 #include "model/update/Release.h"
 #include "model/update/VersionOrder.h"
 
-#include <QCoreApplication>
-
 namespace quon::UpdateCheck {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UpdateCheck", text);
-}
 
 // Cut between characters, never inside a surrogate pair.
 QString cutNotes(const QString& notes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -10,6 +11,9 @@ struct Release;
 // One of the check's three alerts, as its view shows it. Every text is plain
 // text: a version or notes from the website that look like markup are shown as written.
 struct Alert {
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+
+public:
     enum class Kind {
         newer, // offers "Download" (the default) and "Later"
         upToDate, // one button

@@ -1,14 +1,11 @@
 #include "model/update/UpdateError.h"
 
-#include <QCoreApplication>
-
 namespace quon::UpdateCheck {
 
 UpdateError::UpdateError(Kind kind, QString detail) : Error(detail), m_kind(kind), m_detail(std::move(detail)) { }
 
 QString UpdateError::userText() const
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("UpdateError", text); };
     switch (m_kind) {
     case Kind::status:
         //: Why an update check failed; %1 is an HTTP status code such as 404.

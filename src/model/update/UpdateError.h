@@ -2,10 +2,14 @@
 
 #include "core/base/Error.h"
 
+#include <QCoreApplication>
+
 namespace quon::UpdateCheck {
 
 // Why an exchange with the website failed; every kind fails the check the same way.
 class UpdateError final : public Error {
+    Q_DECLARE_TR_FUNCTIONS(UpdateError)
+
 public:
     enum class Kind {
         status, // an HTTP status outside 200 to 299

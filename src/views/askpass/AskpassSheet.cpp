@@ -61,8 +61,7 @@ AskpassSheet::AskpassSheet(AskpassQuestion question, QWidget* parent) : QDialog(
         connect(cancel, &QPushButton::clicked, this, [this] { give(std::nullopt); });
         row->addWidget(cancel);
         m_default = prompt.kind == Kind::confirm
-            //: Askpass sheet: button that trusts an unknown host key.
-            ? new QPushButton(tr("Trust and Connect"))
+            ? /*: Askpass sheet: button that trusts an unknown host key. */ new QPushButton(tr("Trust and Connect"))
             //: Askpass sheet: button that sends what was typed.
             : new QPushButton(tr("OK"));
         connect(m_default, &QPushButton::clicked, this, [this] {
@@ -91,11 +90,8 @@ QString AskpassSheet::title(const AskpassPrompt& prompt)
     case Kind::notice:
         break;
     }
-    return prompt.rootMode
-        //: Askpass sheet title when sudo asks for the password for root mode.
-        ? tr("sudo asks")
-        //: Askpass sheet title when ssh asks for a password or passphrase.
-        : tr("ssh asks");
+    return prompt.rootMode ? /*: Askpass sheet title when sudo asks for the password for root mode. */ tr("sudo asks")
+                           : /*: Askpass sheet title when ssh asks for a password or passphrase. */ tr("ssh asks");
 }
 
 QString AskpassSheet::body(const AskpassPrompt& prompt)
@@ -104,10 +100,9 @@ QString AskpassSheet::body(const AskpassPrompt& prompt)
     const qsizetype phrase = text.indexOf(continuePhrase);
     if (prompt.kind != Kind::confirm || phrase < 0)
         return text;
-    return text.left(phrase).trimmed()
-        + u"\n\n"
-        //: Askpass sheet: the question under the fingerprint of an unknown host key.
-        + tr("Trust this key and connect? It is added to ~/.ssh/known_hosts.");
+    //: Askpass sheet: the question under the fingerprint of an unknown host key.
+    const QString question = tr("Trust this key and connect? It is added to ~/.ssh/known_hosts.");
+    return text.left(phrase).trimmed() + u"\n\n" + question;
 }
 
 void AskpassSheet::give(std::optional<QString> answer)

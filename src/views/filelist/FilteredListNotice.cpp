@@ -27,7 +27,7 @@ FilteredListNotice::FilteredListNotice(PanelModel& panel, QWidget* parent)
         item->setFont(font);
     m_showAll->setFlat(true);
     m_showAll->setFocusPolicy(Qt::NoFocus);
-    m_showAll->setToolTip(tr("Clear the filter (Esc)"));
+    m_showAll->setToolTip(/*: Tooltip of the button that shows the whole list again. */ tr("Clear the filter (Esc)"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 3, 8, 3);
     row->setSpacing(6);
@@ -55,8 +55,8 @@ void FilteredListNotice::refresh()
     setVisible(filtered);
     if (!filtered)
         return;
-    //: Above a filtered list: rows shown, rows in the folder, the filter text
     const int all = int(FootBarView::countWithoutParent(m_panel->allEntries()));
+    //: Above a filtered list: rows shown, rows in the folder, the filter text
     m_text->setText(tr("Filtered list: %1 of %2 items match “%3”", nullptr, all)
                         .arg(FootBarView::countWithoutParent(m_panel->entries()))
                         .arg(all)

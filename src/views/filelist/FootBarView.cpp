@@ -33,9 +33,12 @@ QFont twelve(QFont::Weight weight = QFont::Normal)
 FootBarView::FootBarView(PanelModel& panel, QWidget* parent)
     : BarStrip(30, 4, 2, parent), m_panel(&panel), m_icon(new QLabel(this)), m_label(new QLabel(this)),
       m_field(new BarField(this)),
-      m_caseSensitive(toggle(QStringLiteral("Aa"), tr("Match case"), &FootBar::caseSensitive)),
-      m_wholeWord(toggle(QStringLiteral("W"), tr("Whole words only"), &FootBar::wholeWord)),
-      m_regex(toggle(QStringLiteral(".*"), tr("Regular expression"), &FootBar::regex)),
+      m_caseSensitive(toggle(QStringLiteral("Aa"),
+          /*: Tooltip of the foot bar's switch for upper and lower case. */ tr("Match case"), &FootBar::caseSensitive)),
+      m_wholeWord(toggle(QStringLiteral("W"),
+          /*: Tooltip of the foot bar's switch for whole words. */ tr("Whole words only"), &FootBar::wholeWord)),
+      m_regex(toggle(QStringLiteral(".*"),
+          /*: Tooltip of the foot bar's switch for regular expressions. */ tr("Regular expression"), &FootBar::regex)),
       m_folders(toggle(QStringLiteral("▸"),
           //: The folder toggle of select by mask; + − * are the keypad's keys.
           tr("Folders too (Shift with + − * on the keypad)"), &FootBar::includeFolders)),
@@ -107,10 +110,13 @@ void FootBarView::refresh()
     } else {
         m_icon->setText(bar->mode.adding ? QStringLiteral("⊕") : QStringLiteral("⊖"));
         //: Foot bar: marking by mask
-        m_label->setText(bar->mode.adding ? tr("Select:") : tr("Deselect:"));
-        m_close->setToolTip(tr("Cancel (Esc)"));
+        m_label->setText(bar->mode.adding ? tr("Select:") : /*: Foot bar: unmarking by mask */ tr("Deselect:"));
+        m_close->setToolTip(/*: Tooltip of the foot bar's close button. */ tr("Cancel (Esc)"));
     }
-    m_field->update(bar->text, filter ? tr("Filter") : QStringLiteral("*.jpg; *.png"), bar->focusToken, !filter);
+    m_field->update(bar->text,
+        filter ? /*: Placeholder of the foot bar's field while it filters the list. */ tr("Filter")
+               : QStringLiteral("*.jpg; *.png"),
+        bar->focusToken, !filter);
     m_caseSensitive->setChecked(bar->caseSensitive);
     m_wholeWord->setChecked(bar->wholeWord);
     m_wholeWord->setVisible(filter);

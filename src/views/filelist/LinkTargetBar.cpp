@@ -31,7 +31,7 @@ LinkTargetBar::LinkTargetBar(PanelModel& panel, QWidget* parent)
     m_destination->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_notFound->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_go->setFocusPolicy(Qt::NoFocus);
-    m_go->setToolTip(tr("Go to the target"));
+    m_go->setToolTip(/*: Tooltip of the link bar's button that goes to where a link points. */ tr("Go to the target"));
     QHBoxLayout* row = this->row();
     row->addWidget(m_icon);
     row->addWidget(m_label);

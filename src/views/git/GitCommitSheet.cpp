@@ -77,8 +77,8 @@ GitCommitSheet::GitCommitSheet(const GitCommitRequest& request, QWidget* parent)
     const QString keys = m_request.status.hasNoRemote()
         //: The commit sheet's note at its foot, in a repository without a remote.
         ? tr("Ctrl+Return commits. Unticked files stay as they are, staged or not.")
-        //: The commit sheet's note at its foot.
-        : tr("Ctrl+Return commits and pushes. Unticked files stay as they are, staged or not.");
+        : /*: The commit sheet's note at its foot. */ tr(
+            "Ctrl+Return commits and pushes. Unticked files stay as they are, staged or not.");
     auto* note = ViewStyle::label(keys, ViewStyle::font(12), true, true);
     column->addWidget(note);
     setChosen(m_chosen);
@@ -215,7 +215,7 @@ void GitCommitSheet::addButtons(QVBoxLayout* column)
         row->addWidget(label);
     }
     row->addStretch(1);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(/*: Button of the commit sheet. */ tr("Cancel"), this);
     //: Button of the commit sheet.
     m_commit = new QPushButton(tr("Commit"), this);
     m_commit->setObjectName(QStringLiteral("commit"));

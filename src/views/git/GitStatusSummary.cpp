@@ -76,8 +76,9 @@ GitStatusSummary::GitStatusSummary(
         const QString tip = status.hasNoRemote()
             //: Tooltip of "no upstream" in a repository without a remote.
             ? tr("The repository has no remote to push to")
-            //: Tooltip of "no upstream": %1 is the remote a push sends the branch to.
-            : tr("Push sets one: git push -u %1 HEAD").arg(status.pushRemote());
+            : /*: Tooltip of "no upstream": %1 is the remote a push sends the branch to. */ tr(
+                "Push sets one: git push -u %1 HEAD")
+                  .arg(status.pushRemote());
         // The note shortens before the counts do when the bar is narrow.
         auto* note = new ElidedLabel(Qt::ElideRight, this);
         //: The git bar's note on a branch without upstream.

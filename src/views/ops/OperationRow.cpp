@@ -124,21 +124,22 @@ QString OperationRow::statusText(
     using Translations::pluralCount;
     const QLocale locale;
     QStringList parts;
-    parts << (snapshot.totalFiles
-            //: Files done of the total; %1 and %2 are numbers with digit grouping.
-            ? tr("%1 of %2 files", nullptr, pluralCount(*snapshot.totalFiles))
-                  .arg(locale.toString(snapshot.filesDone), locale.toString(*snapshot.totalFiles))
-            //: Files done while the total is not known yet.
-            : tr("%1 files", nullptr, pluralCount(snapshot.filesDone)).arg(locale.toString(snapshot.filesDone)));
+    parts << (snapshot.totalFiles ? /*: Files done of the total; %1 and %2 are numbers with digit grouping. */ tr(
+                  "%1 of %2 files", nullptr, pluralCount(*snapshot.totalFiles))
+                                        .arg(locale.toString(snapshot.filesDone), locale.toString(*snapshot.totalFiles))
+                                  : /*: Files done while the total is not known yet. */ tr(
+                                      "%1 files", nullptr, pluralCount(snapshot.filesDone))
+                                        .arg(locale.toString(snapshot.filesDone)));
     // Folders and links alone move no bytes: no byte count and no rate then.
     const bool movesBytes = snapshot.totalBytes != 0;
     if (movesBytes)
         parts << (snapshot.totalBytes
-                //: Bytes done of the total; %1 and %2 are numbers with digit grouping.
-                ? tr("%1 of %2 bytes", nullptr, pluralCount(*snapshot.totalBytes))
+                ? /*: Bytes done of the total; %1 and %2 are numbers with digit grouping. */ tr(
+                    "%1 of %2 bytes", nullptr, pluralCount(*snapshot.totalBytes))
                       .arg(locale.toString(snapshot.bytesDone), locale.toString(*snapshot.totalBytes))
-                //: Bytes done while the total is not known yet.
-                : tr("%1 bytes", nullptr, pluralCount(snapshot.bytesDone)).arg(locale.toString(snapshot.bytesDone)));
+                : /*: Bytes done while the total is not known yet. */ tr(
+                    "%1 bytes", nullptr, pluralCount(snapshot.bytesDone))
+                      .arg(locale.toString(snapshot.bytesDone)));
     if (snapshot.isPaused) {
         //: Status of a paused operation.
         parts << tr("Paused");

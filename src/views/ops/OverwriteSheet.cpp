@@ -31,8 +31,8 @@ QString sizePart(const Conflict::Side& side, const Conflict::Side& other)
         //: Size of one side of a name clash, equal to the other side's.
         return OverwriteSheet::tr("%1 bytes, same size").arg(size);
     return side.size > other.size
-        //: Size of one side of a name clash, larger than the other side's.
-        ? OverwriteSheet::tr("%1 bytes, larger").arg(size)
+        ? /*: Size of one side of a name clash, larger than the other side's. */ OverwriteSheet::tr("%1 bytes, larger")
+              .arg(size)
         //: Size of one side of a name clash, smaller than the other side's.
         : OverwriteSheet::tr("%1 bytes, smaller").arg(size);
 }
@@ -47,8 +47,9 @@ QString timePart(const Conflict::Side& side, const Conflict::Side& other)
         //: Modification time of one side of a name clash, equal to the other side's.
         return OverwriteSheet::tr("%1, same time").arg(time);
     return side.modified > other.modified
-        //: Modification time of one side of a name clash, later than the other side's.
-        ? OverwriteSheet::tr("%1, newer").arg(time)
+        ? /*: Modification time of one side of a name clash, later than the other side's. */ OverwriteSheet::tr(
+            "%1, newer")
+              .arg(time)
         //: Modification time of one side of a name clash, earlier than the other side's.
         : OverwriteSheet::tr("%1, older").arg(time);
 }
@@ -108,10 +109,10 @@ OverwriteSheet::OverwriteSheet(OverwriteQuestion question, QWidget* parent)
 
     if (!conflict.canOverwrite()) {
         column->addWidget(ViewStyle::label(conflict.source.isDirectory
-                //: Overwrite sheet: why a folder cannot replace a file.
-                ? tr("A directory cannot take the place of a file.")
-                //: Overwrite sheet: why a file cannot replace a folder.
-                : tr("A file cannot take the place of a directory."),
+                ? /*: Overwrite sheet: why a folder cannot replace a file. */ tr(
+                    "A directory cannot take the place of a file.")
+                : /*: Overwrite sheet: why a file cannot replace a folder. */ tr(
+                    "A file cannot take the place of a directory."),
             ViewStyle::font(13), true));
         auto* row = buttonRow();
         //: Overwrite sheet button: leave this item out.

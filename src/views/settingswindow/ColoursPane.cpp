@@ -58,11 +58,11 @@ ColoursPane::ColoursPane(AppSettings& settings, QWidget* parent) : QWidget(paren
     auto* foot = new QWidget;
     auto* footRow = new QHBoxLayout(foot);
     footRow->setContentsMargins(0, 0, 0, 0);
-    footRow->addWidget(
-        SettingsForm::note(tr("A preset, or a colour of your own — also from a right-click on the pane, under "
-                              "Background Colour. The light and the dark theme each keep their own: these are the "
-                              "current theme's. Every tab changes at once; the text turns dark or light with the "
-                              "background.")),
+    footRow->addWidget(SettingsForm::note(/*: Note at the foot of the Colours settings pane. */ tr(
+                           "A preset, or a colour of your own — also from a right-click on the pane, under "
+                           "Background Colour. The light and the dark theme each keep their own: these are the "
+                           "current theme's. Every tab changes at once; the text turns dark or light with the "
+                           "background.")),
         1);
     //: Button that clears the current theme's pane and terminal colours
     m_restore = new QPushButton(tr("Restore Defaults"));

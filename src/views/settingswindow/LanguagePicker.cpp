@@ -36,8 +36,9 @@ LanguagePicker::LanguagePicker(UserDefaults& defaults, QWidget* parent)
         m_picker->setCurrentIndex(m_picker->findData(stored));
     });
 
-    //: Label of the interface language picker in the General settings pane
-    auto* label = new QLabel(tr("Language:"));
+    //: Label of the interface language picker in the General settings pane; & marks the key (with Alt) that moves to
+    //: the picker
+    auto* label = new QLabel(tr("&Language:"));
     label->setBuddy(m_picker);
     auto* row = new QHBoxLayout;
     row->addWidget(label);

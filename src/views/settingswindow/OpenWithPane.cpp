@@ -32,8 +32,8 @@ QWidget* ruleLabel(const FileTypeApps& rule)
     auto* lines = new QVBoxLayout;
     lines->setSpacing(0);
     const std::optional<QString> title = RuleEditing::title(rule);
-    //: Sidebar title of an Open With rule that has no extension yet
     auto* heading = new ElidedLabel(Qt::ElideRight);
+    //: Sidebar title of an Open With rule that has no extension yet
     heading->setText(title.value_or(OpenWithPane::tr("New File Type")));
     heading->setObjectName(QStringLiteral("title"));
     if (!title)

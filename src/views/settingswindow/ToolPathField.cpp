@@ -69,8 +69,7 @@ void ToolPathField::showStatus()
     m_status->setToolTip(found
             //: Tooltip of a tool path's status when a program is there
             ? tr("Found")
-            //: Tooltip of a tool path's status when no program is there
-            : tr("Nothing executable at this path"));
+            : /*: Tooltip of a tool path's status when no program is there */ tr("Nothing executable at this path"));
 }
 
 void ToolPathField::choose()

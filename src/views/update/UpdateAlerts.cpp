@@ -2,7 +2,6 @@
 
 #include "model/update/UpdateCheck.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,11 +13,6 @@
 namespace quon::UpdateAlerts {
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UpdateAlerts", text);
-}
 
 QPointer<QWidget>& owner()
 {

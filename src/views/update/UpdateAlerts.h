@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/NamespaceTr.h"
 #include "model/update/Alert.h"
 
 #include <qcoro/qcorotask.h>
@@ -8,6 +9,8 @@ class QMessageBox;
 class QWidget;
 
 namespace quon::UpdateAlerts {
+
+QUON_DECLARE_TR_FUNCTIONS(UpdateAlerts)
 
 // Puts the update check's alerts on screen over `window`.
 void install(QWidget* window);

@@ -24,12 +24,14 @@ void DatabaseToolControls::refresh(const PreviewKeyHints&)
     const bool editing = model.preview().editingCells();
     QString help;
     if (!local)
-        help = tr("Inside an archive or on a host the database is a copy and can't be edited");
+        help = /*: Preview tool bar: why the edit button is off for a database that is a copy. */ tr(
+            "Inside an archive or on a host the database is a copy and can't be edited");
     else if (editing)
         //: Preview tool bar: ends editing a SQLite file's cells
         help = tr("Back to read-only");
     else
-        help = tr("Edit cells: double-click one, Return writes it to the file");
+        help = /*: Preview tool bar: the edit button of a database file. */ tr(
+            "Edit cells: double-click one, Return writes it to the file");
     present(*m_cells, {true, local, editing, help});
     refreshHex(*m_hex);
 }

@@ -11,11 +11,6 @@ namespace quon::EditAlerts {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("EditAlerts", text);
-}
-
 // The window the alerts belong to: without one, an alert would float free of it.
 QPointer<QWidget>& owner()
 {

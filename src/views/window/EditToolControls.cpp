@@ -42,12 +42,13 @@ void EditToolControls::refresh(const PreviewKeyHints& hints)
     m_typing->setText(inserts
             //: Hex editor: typing inserts bytes
             ? tr("INS")
-            //: Hex editor: typing overwrites bytes
-            : tr("OVR"));
+            : /*: Hex editor: typing overwrites bytes */ tr("OVR"));
     present(*m_typing,
         {hex, true, inserts,
-            inserts ? tr("Typing inserts bytes; click to overwrite them instead")
-                    : tr("Typing overwrites bytes; click to insert them instead")});
+            inserts ? /*: Hex editor: the typing mode button while typing inserts. */ tr(
+                "Typing inserts bytes; click to overwrite them instead")
+                    : /*: Hex editor: the typing mode button while typing overwrites. */ tr(
+                        "Typing overwrites bytes; click to insert them instead")});
 
     const bool dirty = editor && editor->isDirty();
     present(*m_save,
@@ -55,10 +56,11 @@ void EditToolControls::refresh(const PreviewKeyHints& hints)
             dirty
                 //: Preview tool bar: the save button's help; the key follows in parentheses
                 ? PreviewKeyHints::with(tr("Save"), hints.save)
-                //: Preview tool bar: the save button while the edit has no unsaved changes
-                : tr("Nothing to save")});
+                : /*: Preview tool bar: the save button while the edit has no unsaved changes */ tr(
+                    "Nothing to save")});
     present(*m_warning,
         {editor && editor->changedOnDisk(), true, false,
+            /*: Preview tool bar: the warning that the file changed on disk while it was edited. */
             tr("Changed on disk by someone else since it was read. Click to drop your changes and read it again; "
                "saving asks first.")});
 }

@@ -29,11 +29,24 @@ void ImageToolControls::refresh(const PreviewKeyHints& hints)
     present(*m_zoomOut, {true, true, false, PreviewKeyHints::with(tr("Zoom out"), hints.wheel)});
     //: Preview tool bar: zooms the picture or PDF in; the zoom input follows in parentheses
     present(*m_zoomIn, {true, true, false, PreviewKeyHints::with(tr("Zoom in"), hints.wheel)});
-    present(*m_fit, {true, true, !zoom, PreviewKeyHints::with(tr("Fit in the pane"), hints.reset)});
-    present(*m_actualSize, {true, true, zoom == 1.0, tr("Actual size: one image pixel per point")});
-    present(*m_rotateLeft, {true, true, false, tr("Rotate left (the file is not changed)")});
-    present(*m_rotateRight, {true, true, false, tr("Rotate right (the file is not changed)")});
-    present(*m_info, {true, true, false, tr("Image information and metadata")});
+    present(*m_fit,
+        {true, true, !zoom,
+            PreviewKeyHints::with(
+                /*: Preview tool bar: fits the picture in the pane; the zoom input follows in parentheses */ tr(
+                    "Fit in the pane"),
+                hints.reset)});
+    present(*m_actualSize,
+        {true, true, zoom == 1.0,
+            /*: Preview tool bar: shows the picture at its own size. */ tr("Actual size: one image pixel per point")});
+    present(*m_rotateLeft,
+        {true, true, false,
+            /*: Preview tool bar: turns the picture on screen only. */ tr("Rotate left (the file is not changed)")});
+    present(*m_rotateRight,
+        {true, true, false,
+            /*: Preview tool bar: turns the picture on screen only. */ tr("Rotate right (the file is not changed)")});
+    present(*m_info,
+        {true, true, false,
+            /*: Preview tool bar: opens the picture's information sheet. */ tr("Image information and metadata")});
     refreshHex(*m_hex);
 }
 

@@ -29,7 +29,7 @@ NewFolderSheet::NewFolderSheet(
     VirtualPath parent, QSet<QString> taken, std::function<void(const QString&)> onCreate, QWidget* window)
     : QDialog(window), m_parent(std::move(parent)), m_taken(std::move(taken)), m_onCreate(std::move(onCreate)),
       m_name(new QLineEdit), m_message(ViewStyle::label(QStringLiteral(" "), ViewStyle::font(13))),
-      m_create(new QPushButton(tr("Create")))
+      m_create(new QPushButton(/*: Button of the new folder sheet. */ tr("Create")))
 {
     //: Title of the sheet that makes a folder.
     QVBoxLayout* column = SheetLayout::column(*this, tr("New Folder"), 380, 10);

@@ -44,16 +44,30 @@ void PDFToolControls::refresh(const PreviewKeyHints& hints)
     const PanelModel& model = *m_model;
     const PDFPager& pager = model.preview().pdfPager();
     const bool unscaled = model.preview().scale() == 1.0;
-    present(*m_zoomOut, {true, true, false, PreviewKeyHints::with(tr("Zoom out"), hints.wheel)});
-    present(*m_zoomIn, {true, true, false, PreviewKeyHints::with(tr("Zoom in"), hints.wheel)});
+    present(*m_zoomOut,
+        {true, true, false,
+            PreviewKeyHints::with(
+                /*: Preview tool bar: zooms the PDF out; the zoom input follows in parentheses */ tr("Zoom out"),
+                hints.wheel)});
+    present(*m_zoomIn,
+        {true, true, false,
+            PreviewKeyHints::with(
+                /*: Preview tool bar: zooms the PDF in; the zoom input follows in parentheses */ tr("Zoom in"),
+                hints.wheel)});
     present(*m_wholePage,
         {true, true, model.preview().pdfFit() == PDFFit::page && unscaled,
+            /*: Preview tool bar: the PDF fit that shows one whole page at a time. */
             tr("One whole page in the pane, page by page")});
     present(*m_pageWidth,
         {true, true, model.preview().pdfFit() == PDFFit::width && unscaled,
+            /*: Preview tool bar: the PDF fit that fills the pane's width. */
             tr("The page's width in the pane, pages scrolling on")});
-    present(*m_previous, {true, pager.current() >= 2, false, tr("Previous page")});
-    present(*m_next, {true, pager.current() < pager.count(), false, tr("Next page")});
+    present(*m_previous,
+        {true, pager.current() >= 2, false,
+            /*: Preview tool bar: goes to the PDF's previous page. */ tr("Previous page")});
+    present(*m_next,
+        {true, pager.current() < pager.count(), false,
+            /*: Preview tool bar: goes to the PDF's next page. */ tr("Next page")});
     m_field->follow();
     //: Preview tool bar: after the PDF page field, the number of pages
     const QString count = tr("of %1").arg(pager.count());

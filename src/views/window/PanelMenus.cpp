@@ -137,31 +137,34 @@ QList<ContextMenuEntry> PanelMenus::rowMenu(
                    tr("Show as Hex"), CommandTable::allows(u"ui.preview.raw"_qs, model, panel), tab,
                    [self](AppModel& t) { t.showHexPreview(*self); }, u"ui.preview.raw"_qs)
             << commandItem(panel.preview().docked()
-                       //: Context menu item on files: the other panel stops showing the preview
-                       ? tr("Stop Previewing in the Other Panel")
-                       //: Context menu item on files: the other panel shows the preview
-                       : tr("Preview in the Other Panel"),
+                       ? /*: Context menu item on files: the other panel stops showing the preview */ tr(
+                           "Stop Previewing in the Other Panel")
+                       : /*: Context menu item on files: the other panel shows the preview */ tr(
+                           "Preview in the Other Panel"),
                    model, panel, u"ui.preview.docked"_qs)
             << ContextMenuEntry::separator();
     //: Context menu item on files; %n is how many
-    entries << commandItem(
-        many ? tr("Copy %n Items to the Other Panel", nullptr, items) : tr("Copy Item to the Other Panel"), model,
-        panel, u"ui.copy"_qs);
+    entries << commandItem(many ? tr("Copy %n Items to the Other Panel", nullptr, items)
+                                : /*: Context menu item on one file. */ tr("Copy Item to the Other Panel"),
+        model, panel, u"ui.copy"_qs);
     //: Context menu item on files; %n is how many
-    entries << commandItem(
-        many ? tr("Move %n Items to the Other Panel", nullptr, items) : tr("Move Item to the Other Panel"), model,
-        panel, u"ui.move"_qs);
+    entries << commandItem(many ? tr("Move %n Items to the Other Panel", nullptr, items)
+                                : /*: Context menu item on one file. */ tr("Move Item to the Other Panel"),
+        model, panel, u"ui.move"_qs);
     QString deleting;
     if (trashes)
         //: Context menu item on files; %n is how many
-        deleting = many ? tr("Move %n Items to Trash", nullptr, items) : tr("Move Item to Trash");
+        deleting = many ? tr("Move %n Items to Trash", nullptr, items)
+                        : /*: Context menu item on one file. */ tr("Move Item to Trash");
     else
         //: Context menu item on files where there is no Trash; %n is how many
-        deleting = many ? tr("Delete %n Items", nullptr, items) : tr("Delete Item");
+        deleting = many ? tr("Delete %n Items", nullptr, items)
+                        : /*: Context menu item on one file where there is no Trash. */ tr("Delete Item");
     entries << commandItem(deleting, model, panel, u"ui.delete"_qs);
     if (trashes)
         //: Context menu item on files; %n is how many
-        entries << commandItem(many ? tr("Delete %n Items Permanently", nullptr, items) : tr("Delete Item Permanently"),
+        entries << commandItem(many ? tr("Delete %n Items Permanently", nullptr, items)
+                                    : /*: Context menu item on one file. */ tr("Delete Item Permanently"),
             model, panel, u"ui.deletePermanently"_qs);
     // The thumbnail grid renames nothing in place.
     if (rename)
@@ -204,18 +207,20 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
             << ContextMenuEntry::separator();
     entries << ContextMenuEntry::item(
         //: Context menu item on a list's empty space: this panel goes where the other one is
-        otherIsLeft ? tr("Go to the Left Panel's Location") : tr("Go to the Right Panel's Location"), true,
-        [self, other] { self->navigate(other->location()); });
+        otherIsLeft ? tr("Go to the Left Panel's Location")
+                    : /*: Context menu item on a list's empty space: this panel goes where the other one is */ tr(
+                        "Go to the Right Panel's Location"),
+        true, [self, other] { self->navigate(other->location()); });
     entries << ContextMenuEntry::item(
         //: Context menu item on a list's empty space: the other panel comes to this one's folder
-        otherIsLeft ? tr("Move the Left Panel Here") : tr("Move the Right Panel Here"), true,
-        [self, other] { other->navigate(self->location()); }, keyOf(u"ui.syncOther"_qs));
+        otherIsLeft ? tr("Move the Left Panel Here")
+                    : /*: Context menu item on a list's empty space: the other panel comes to this one's folder */ tr(
+                        "Move the Right Panel Here"),
+        true, [self, other] { other->navigate(self->location()); }, keyOf(u"ui.syncOther"_qs));
     entries << ContextMenuEntry::separator() << viewSwitchEntry(model, panel);
     entries << commandItem(panel.preview().visible()
-            //: Context menu item on a list's empty space
-            ? tr("Hide Preview Pane")
-            //: Context menu item on a list's empty space
-            : tr("Show Preview Pane"),
+            ? /*: Context menu item on a list's empty space */ tr("Hide Preview Pane")
+            : /*: Context menu item on a list's empty space */ tr("Show Preview Pane"),
         model, panel, u"ui.preview"_qs);
     entries << ContextMenuEntry::separator();
     const bool remote = place.isRemote();
@@ -223,8 +228,7 @@ QList<ContextMenuEntry> PanelMenus::backgroundMenu(AppModel& model, PanelModel& 
         remote
             //: Context menu item on a list's empty space: the panel leaves its host
             ? tr("Disconnect")
-            //: Context menu item on a list's empty space: opens the connect sheet
-            : tr("Connect to SFTP Host…"),
+            : /*: Context menu item on a list's empty space: opens the connect sheet */ tr("Connect to SFTP Host…"),
         true, tab,
         [self](AppModel& t) {
             t.setActiveIsLeft(self == &t.left());

@@ -108,8 +108,8 @@ void PreviewToolGroup::refreshHex(PreviewTextButton& hex)
         {true, true, on,
             //: Preview tool bar: the hex switch while the hex view shows
             on ? tr("Back to the normal view")
-               //: Preview tool bar: the hex switch while the normal view shows
-               : tr("Show the bytes as a hex dump")});
+               : /*: Preview tool bar: the hex switch while the normal view shows */ tr(
+                   "Show the bytes as a hex dump")});
 }
 
 } // namespace quon

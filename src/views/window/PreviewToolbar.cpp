@@ -141,8 +141,7 @@ QString PreviewToolbar::summary(const PanelModel& model)
         return model.preview().editingCells()
             //: Preview tool bar: the SQLite file's cells can be edited
             ? tr("editing")
-            //: Preview tool bar: the SQLite file's cells can't be edited
-            : tr("read-only");
+            : /*: Preview tool bar: the SQLite file's cells can't be edited */ tr("read-only");
     case PreviewKind::rendered:
         //: Preview tool bar: an HTML file shown as a web page
         return tr("page");
@@ -187,10 +186,17 @@ void PreviewToolbar::refreshPlacement()
     PreviewToolGroup::present(*m_wholeWindow,
         {!other, true, window,
             window ? PreviewKeyHints::with(
-                tr("Back under the list"), QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText))
-                   : tr("Over the whole window, on this file")});
+                /*: Preview tool bar: the button that puts the preview back under the file list. */ tr(
+                    "Back under the list"),
+                QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText))
+                   : /*: Preview tool bar: the button that shows the preview over the whole window. */ tr(
+                       "Over the whole window, on this file")});
     PreviewToolGroup::present(*m_otherPanel,
-        {true, true, other, other ? tr("Back under the list") : tr("In the other panel, following this one's cursor")});
+        {true, true, other,
+            other ? /*: Preview tool bar: the button that puts the preview back under the file list. */ tr(
+                "Back under the list")
+                  : /*: Preview tool bar: the button that shows the preview in the other panel. */ tr(
+                      "In the other panel, following this one's cursor")});
     PreviewToolGroup::present(*m_close,
         {true, true, false,
             //: Preview tool bar: the close button; the key follows in parentheses

@@ -56,13 +56,20 @@ void TextToolControls::refresh(const PreviewKeyHints& hints)
             //: Preview tool bar: shows or hides the line numbers
             tr("Line numbers")});
     const bool wraps = AppSettings::shared().previewWrapsLines();
-    present(*m_wrap, {lines, true, wraps, wraps ? tr("Don't wrap long lines") : tr("Wrap long lines")});
+    present(*m_wrap,
+        {lines, true, wraps,
+            wraps ? /*: Preview tool bar: the wrap button while long lines wrap. */ tr("Don't wrap long lines")
+                  : /*: Preview tool bar: the wrap button while long lines don't wrap. */ tr("Wrap long lines")});
     refreshHex(*m_hex);
     m_findStart->setVisible(text);
     const bool finding = model.preview().search().isVisible();
     present(*m_find,
         {text && model.preview().showsText(), true, finding,
-            finding ? tr("Close the find bar") : PreviewKeyHints::with(tr("Find in the text"), hints.find)});
+            finding
+                ? /*: Preview tool bar: the find button while the find bar shows. */ tr("Close the find bar")
+                : PreviewKeyHints::with(
+                    /*: Preview tool bar: the find button; the key follows in parentheses. */ tr("Find in the text"),
+                    hints.find)});
     m_edit->setVisible(text);
     if (text)
         m_edit->refresh(hints);
@@ -77,7 +84,11 @@ void TextToolControls::refreshSize(bool visible, const PreviewKeyHints& hints)
         {visible, size > smallestText, false,
             //: Preview tool bar: the text size button; the zoom input follows in parentheses
             PreviewKeyHints::with(tr("Smaller text"), hints.wheel)});
-    present(*m_larger, {visible, size < largestText, false, PreviewKeyHints::with(tr("Larger text"), hints.wheel)});
+    present(*m_larger,
+        {visible, size < largestText, false,
+            PreviewKeyHints::with(
+                /*: Preview tool bar: the text size button; the zoom input follows in parentheses */ tr("Larger text"),
+                hints.wheel)});
     present(*m_listSize,
         {visible, own.has_value(), false,
             //: Preview tool bar: back to the text size of the file lists
@@ -99,9 +110,14 @@ void TextToolControls::refreshAlternate(bool visible)
     m_alternate->setSymbol(tree ? Symbol::listIndent : Symbol::globe);
     QString help;
     if (tree)
-        help = on ? tr("Back to the text") : tr("Show the data as a tree");
+        help = on
+            ? /*: Preview tool bar: the switch back from the tree to the text. */ tr("Back to the text")
+            : /*: Preview tool bar: the switch from the text to a tree of the data. */ tr("Show the data as a tree");
     else
-        help = on ? tr("Back to the HTML source") : tr("Show the page as a browser draws it");
+        help = on
+            ? /*: Preview tool bar: the switch back from the drawn page to its HTML. */ tr("Back to the HTML source")
+            : /*: Preview tool bar: the switch from the HTML source to the drawn page. */ tr(
+                "Show the page as a browser draws it");
     present(*m_alternate, {true, true, on, help});
 }
 

@@ -1,12 +1,14 @@
 // The interface language of the real program: the language it starts in and the
 // restart into a new one. Qt's catalogue of a language is a file the program
-// maps, so its process map tells which language it loaded.
+// maps, so its process map tells which language it loaded; the title of a window
+// on the X server tells that the program's own catalogue speaks it.
 #include "ProgramRun.h"
 #include "app/Relaunch.h"
 #include "core/tools/Subprocess.h"
 #include "model/language/AppLanguage.h"
 
 #include <QLibraryInfo>
+#include <csignal>
 
 namespace quon {
 namespace {
@@ -23,6 +25,13 @@ bool loadsQtCatalogue(qint64 pid, const QString& catalogue)
     const QByteArray file
         = QFile::encodeName(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_"_s + catalogue + u".qm"_s);
     return maps.readAll().contains(file);
+}
+
+// Whether process `pid` has ended; one no one waits for any more counts too.
+bool ended(pid_t pid)
+{
+    QFile stat(u"/proc/%1/stat"_s.arg(pid));
+    return !stat.open(QIODevice::ReadOnly) || stat.readAll().contains(") Z ");
 }
 
 class LanguageRun : public ProgramRun {
@@ -45,6 +54,37 @@ protected:
     bool startsIn(const QString& catalogue)
     {
         return start() && test::eventually([&] { return loadsQtCatalogue(program.processId(), catalogue); });
+    }
+
+    // xdotool on the test's X server: key presses reach the program as a user's do
+    // (through the server's XTEST), into the window that has the focus. Its output.
+    QString xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment onDisplay = QProcessEnvironment::systemEnvironment();
+        onDisplay.insert(u"DISPLAY"_s, display.name());
+        tool.setProcessEnvironment(onDisplay);
+        tool.start(u"xdotool"_s, arguments);
+        return tool.waitForFinished(10000) ? QString::fromUtf8(tool.readAllStandardOutput()).trimmed() : QString();
+    }
+
+    // The shown window titled exactly `title`, once there is one; none after a while.
+    QString shownWindow(const QString& title) const
+    {
+        QString found;
+        test::eventually([&] {
+            found = xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u'^' + title + u'$'}).section(u'\n', 0, 0);
+            return !found.isEmpty();
+        });
+        return found;
+    }
+
+    // Gives `window` the keyboard focus and presses `keys` in it, one after another.
+    void press(const QString& window, const QStringList& keys) const
+    {
+        xdotool({u"windowfocus"_s, u"--sync"_s, window});
+        for (const QString& key : keys)
+            xdotool({u"key"_s, key});
     }
 };
 
@@ -85,6 +125,40 @@ TEST_F(LanguageRun, TheRestartScriptStartsTheProgramAgainOnceItHasEnded)
     EXPECT_TRUE(test::eventually([&] { return QFileInfo::exists(socket()); }));
     EXPECT_TRUE(script->signal(SIGTERM));
     EXPECT_EQ(script->wait(), 0);
+}
+
+// Settings › General › Language by keys and "Restart Now" by Return: the program
+// ends, keeping the choice in its settings file as it writes it a last time, and
+// the one the script starts speaks the chosen language.
+TEST_F(LanguageRun, RestartNowEndsTheProgramAndStartsItInTheChosenLanguage)
+{
+    environment.insert(u"LANGUAGE"_s, u"en"_s);
+    ASSERT_TRUE(start());
+    const QString window = shownWindow(u"Quondeck"_s);
+    ASSERT_FALSE(window.isEmpty());
+    press(window, {u"ctrl+comma"_s});
+    const QString settings = shownWindow(u"Settings"_s);
+    ASSERT_FALSE(settings.isEmpty());
+    // To the picker by its label's key, and from "Same as the system" to the first language.
+    press(settings, {u"alt+l"_s, u"Down"_s});
+    ASSERT_TRUE(test::eventually([&] { return AppLanguage::chosen(UserDefaults(settingsFile())) == u"de"_s; }));
+    // The restart question takes the focus; Return is its default button.
+    ASSERT_TRUE(test::eventually([&] { return xdotool({u"getwindowfocus"_s}) != settings; }));
+    xdotool({u"key"_s, u"Return"_s});
+
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(AppLanguage::chosen(UserDefaults(settingsFile())), u"de"_s);
+    const QString again = shownWindow(u"Quondeck"_s);
+    ASSERT_FALSE(again.isEmpty());
+    const pid_t restarted = pid_t(xdotool({u"getwindowpid"_s, again}).toInt());
+    ASSERT_GT(restarted, 0);
+    EXPECT_TRUE(test::eventually([&] { return loadsQtCatalogue(restarted, u"de"_s); }));
+    press(again, {u"ctrl+comma"_s});
+    EXPECT_FALSE(shownWindow(u"Einstellungen"_s).isEmpty());
+
+    ASSERT_EQ(::kill(restarted, SIGTERM), 0);
+    EXPECT_TRUE(test::eventually([&] { return ended(restarted); }));
 }
 
 TEST_F(LanguageRun, AProgramFileGoneBeforeTheRestartEndsTheScript)

@@ -8,6 +8,7 @@
 #include "model/ops/OperationCenter.h"
 #include "model/settingswindow/SettingsNavigation.h"
 #include "support/PrintQString.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "views/commands/CommandPalette.h"
 #include "views/settingswindow/ColoursPane.h"
@@ -19,11 +20,15 @@
 #include "views/settingswindow/PreferencesView.h"
 #include "views/settingswindow/SettingsWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace quon {
@@ -70,6 +75,19 @@ protected:
             return focus && focus->window() == &app->window();
         });
         return focus;
+    }
+
+    // The language picker of the settings window opened by its key at the General pane, once it shows.
+    LanguagePicker* languagePicker()
+    {
+        QWidget* focus = focusInMainWindow();
+        if (!focus)
+            return nullptr;
+        SettingsNavigation::shared().setTab(u"general"_s);
+        QTest::keyClick(focus, Qt::Key_Comma, Qt::ControlModifier);
+        SettingsWindow* settings = shownSettings();
+        auto* picker = settings ? settings->findChild<LanguagePicker*>() : nullptr;
+        return picker && picker->isVisible() ? picker : nullptr;
     }
 
     test::TempDir dir;
@@ -176,18 +194,47 @@ TEST_F(SettingsInWindowTest, AKeyRecordedInTheKeyboardPaneWorksInTheWindowAtOnce
     EXPECT_TRUE(test::turnedUntil([this] { return app->tabs().tabs().size() == 2; }));
 }
 
+// Whether one of the fonts for `script` has every character of `text`: the one
+// text layout falls back to, as the program's own font has none of them.
+bool aFontDraws(QFontDatabase::WritingSystem script, const QString& text)
+{
+    const QStringList families = QFontDatabase::families(script);
+    return std::any_of(families.begin(), families.end(), [&](const QString& family) {
+        const QRawFont font = QRawFont::fromFont(QFont(family));
+        return std::all_of(
+            text.begin(), text.end(), [&](QChar character) { return font.supportsCharacter(character); });
+    });
+}
+
+// Each language's name in its own script, never as boxes: the system has fonts for
+// Devanagari and for Chinese and Japanese characters.
+TEST_F(SettingsInWindowTest, TheLanguagePickerShowsEveryNameInItsOwnScript)
+{
+    LanguagePicker* picker = languagePicker();
+    ASSERT_TRUE(picker);
+    QComboBox& box = picker->picker();
+    const struct {
+        QFontDatabase::WritingSystem script;
+        const char* name;
+    } scripts[] = {{QFontDatabase::Devanagari, "हिन्दी"}, {QFontDatabase::Japanese, "日本語"},
+        {QFontDatabase::SimplifiedChinese, "简体中文"}, {QFontDatabase::Cyrillic, "Русский"}};
+    for (const auto& each : scripts) {
+        const QString name = QString::fromUtf8(each.name);
+        EXPECT_GE(box.findText(name), 0) << each.name;
+        EXPECT_TRUE(aFontDraws(each.script, name)) << each.name;
+    }
+    box.showPopup();
+    ASSERT_TRUE(test::turnedUntil([&] { return box.view()->isVisible(); }));
+    EXPECT_TRUE(test::saveScreenshots(box.view(), u"settings-language-list"_s));
+    box.hidePopup();
+}
+
 // The restart goes through the quit path: while a copy runs that quit is refused,
 // and the restart is dropped with it, so a later ordinary quit does not reopen the program.
 TEST_F(SettingsInWindowTest, RestartNowWhileACopyRunsIsRefusedAndDropped)
 {
-    QWidget* focus = focusInMainWindow();
-    ASSERT_TRUE(focus);
-    SettingsNavigation::shared().setTab(u"general"_s);
-    QTest::keyClick(focus, Qt::Key_Comma, Qt::ControlModifier);
-    SettingsWindow* settings = shownSettings();
-    ASSERT_TRUE(settings);
-    auto* picker = settings->findChild<LanguagePicker*>();
-    ASSERT_TRUE(picker && picker->isVisible());
+    LanguagePicker* picker = languagePicker();
+    ASSERT_TRUE(picker);
     const auto copy = OperationCenter::shared().start(u"Copying"_s, dir.path());
 
     // From "Same as the system" past the separator to the first language.
