@@ -86,6 +86,15 @@ protected:
         for (const QString& key : keys)
             xdotool({u"key"_s, key});
     }
+
+    // The program the restart started, which is no child of the test's: ended with the test.
+    void TearDown() override
+    {
+        if (restarted > 0)
+            ::kill(restarted, SIGKILL);
+    }
+
+    pid_t restarted = 0;
 };
 
 TEST_F(LanguageRun, AStoredChoiceWinsOverTheSystemsLanguage)
@@ -135,7 +144,7 @@ TEST_F(LanguageRun, RestartNowEndsTheProgramAndStartsItInTheChosenLanguage)
     environment.insert(u"LANGUAGE"_s, u"en"_s);
     ASSERT_TRUE(start());
     const QString window = shownWindow(u"Quondeck"_s);
-    ASSERT_FALSE(window.isEmpty());
+    ASSERT_FALSE(window.isEmpty()) << "no window of the program found through xdotool";
     press(window, {u"ctrl+comma"_s});
     const QString settings = shownWindow(u"Settings"_s);
     ASSERT_FALSE(settings.isEmpty());
@@ -151,7 +160,7 @@ TEST_F(LanguageRun, RestartNowEndsTheProgramAndStartsItInTheChosenLanguage)
     EXPECT_EQ(AppLanguage::chosen(UserDefaults(settingsFile())), u"de"_s);
     const QString again = shownWindow(u"Quondeck"_s);
     ASSERT_FALSE(again.isEmpty());
-    const pid_t restarted = pid_t(xdotool({u"getwindowpid"_s, again}).toInt());
+    restarted = pid_t(xdotool({u"getwindowpid"_s, again}).toInt());
     ASSERT_GT(restarted, 0);
     EXPECT_TRUE(test::eventually([&] { return loadsQtCatalogue(restarted, u"de"_s); }));
     press(again, {u"ctrl+comma"_s});
@@ -159,6 +168,7 @@ TEST_F(LanguageRun, RestartNowEndsTheProgramAndStartsItInTheChosenLanguage)
 
     ASSERT_EQ(::kill(restarted, SIGTERM), 0);
     EXPECT_TRUE(test::eventually([&] { return ended(restarted); }));
+    restarted = 0;
 }
 
 TEST_F(LanguageRun, AProgramFileGoneBeforeTheRestartEndsTheScript)
