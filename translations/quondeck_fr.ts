@@ -877,6 +877,384 @@ Button of the question about unsaved changes: editing goes on.</extracomment>
     </message>
 </context>
 <context>
+    <name>FilesCommands</name>
+    <message>
+        <source>Root mode</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work as root in the active panel, through sudo (asks for your password)</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave root mode</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to your own user in the active panel, in the same directory</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show short sizes</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap the Size (bytes) and Size (short) columns — both lists</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show exact sizes</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle preview</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show or hide the preview pane for the current file</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview in the other panel</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview fills the other panel and follows this one&apos;s cursor</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle raw preview</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s own bytes — markup for an SVG, a hex dump for a PDF</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open with the default app</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand the selection to whatever the desktop opens it with; from a host or an archive, a copy</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open terminal here</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the terminal application in the active panel&apos;s directory; on a host, ssh to it there</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selection into the other panel, or wherever the dialog says</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the selection into the other panel, or wherever the dialog says</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a folder in the active panel</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete (move to Trash)</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send the selection to the Trash, so the file manager can undo it (also {#117}); on a host or inside an archive, delete it</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selection without the Trash, after a red warning (also {⇧⌘#51}, {⇧#100}); it can&apos;t be undone</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute directory size</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum this directory, or every directory here from &quot;..&quot;</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reread directory</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-read the active panel and drop the sizes it computed</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync other panel here</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the opposite panel show this panel&apos;s directory</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy paths to clipboard</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The absolute paths of the selection, one per line</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the preview&apos;s edit</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the changes made in the preview (its pencil) to the file</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff directories (recursive)</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This panel&apos;s directory against the other&apos;s, every level down, ~/.diffignore applied</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff directories (not recursive)</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This panel&apos;s directory against the other&apos;s, only what is directly in them</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff file</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file under the cursor against the one of the same name across</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View as list</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The active panel as a list with columns</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View as thumbnails</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The active panel as a grid of thumbnails; their size with the slider at its foot, {⌘+} / {⌘-} or {⌘} + scroll</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to SFTP host…</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show a host&apos;s directory in the active panel, over ssh</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring the active panel back from the host to this computer</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git pull</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git pull in the repository the active panel stands in, as the bar&apos;s button</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git commit…</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the changed files, write the message, commit — and push if you like</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git push</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>git push in the repository the active panel stands in; sets the upstream when there is none</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command menu</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this palette</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find files</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By name, wildcards or a regular expression, by text or hex bytes inside, into archives too</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find in the preview</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search the text the preview shows: case, whole words, regular expressions</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The next match of the preview&apos;s find bar</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous match of the preview&apos;s find bar</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase font size</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point larger, or larger thumbnails in a grid; {⌘} + scroll does the same</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease font size</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point smaller, or smaller thumbnails in a grid</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme, name order, list font and colours</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave, as F10 does in every commander</source>
+        <extracomment>A command of the Files tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GitAction</name>
     <message>
         <source>Pull</source>
@@ -1051,6 +1429,344 @@ Button of the question about unsaved changes: editing goes on.</extracomment>
     <message>
         <source>quality %1</source>
         <extracomment>Image preset summary; %1 is the compression quality (1 to 100)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyAction</name>
+    <message>
+        <source>Toggle preview</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview in the other panel</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle raw preview</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open with the default app</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open terminal here</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete (move to Trash)</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute directory size</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compute directory size again</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reread directory</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync other panel here</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy paths to clipboard</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the preview&apos;s edit</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff directories (recursive)</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff directories (not recursive)</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diff file</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show short sizes</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View as list</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View as thumbnails</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to SFTP host…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Root mode</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git pull</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git commit…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Git push</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the folder or the file</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go up to the parent</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the other panel</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark and go to the next</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark by a mask…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark by a mask, folders too…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark by a mask…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmark by a mask, folders too…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert the marks</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invert the marks, folders too</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show structure</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SQL editor</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New connection…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit connection…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove connection…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split left and right</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split top and bottom</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the other pane</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close pane</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal font at the lists&apos; size</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command menu</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase font size</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease font size</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New tab</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close tab</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a Files tab</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a SQL tab</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to a Terminal tab</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next tab</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous tab</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>A command&apos;s name, in the keyboard settings, the menus and the command palette</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1867,6 +2583,79 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     </message>
 </context>
 <context>
+    <name>SQLCommands</name>
+    <message>
+        <source>Open</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Walk into the connection or database, or show the table&apos;s rows</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the list again from the server</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command menu</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this palette</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase font size</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point larger</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease font size</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point smaller</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme, name order, list font and colours</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave, as F10 does in every commander</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SQLError</name>
     <message>
         <source>%1 asks for the password itself, but its certificate was not checked: the password could reach someone in between. Nothing was sent. Connect from the list to decide, or set TLS to “Required, certificate verified”.</source>
@@ -2061,6 +2850,99 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>Diff</source>
         <extracomment>Verb: comparing files, asked before copying them here</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TerminalCommands</name>
+    <message>
+        <source>Split left and right</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A second shell beside this one, in the same directory</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split top and bottom</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A second shell under this one, in the same directory</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to the other pane</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys to the other half of a split terminal</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close pane</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End this half of a split terminal; the other fills the tab</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal font at the lists&apos; size</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the lists&apos; size (at least 12 pt)</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase terminal font size</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point larger, every terminal tab; {⌘} + scroll does the same</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease terminal font size</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One point smaller, every terminal tab</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme, name order, list font and colours</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave, as F10 does in every commander</source>
+        <extracomment>A command of the Terminal tab&apos;s palette: its title, or the line under it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,13 +1,15 @@
 // The program finds its translations where lupdate files them: with every text of
 // the German catalogue translated as itself behind a mark, the texts of code that
-// names its context itself (a namespace's tr(), a helper outside a QObject) come out
-// marked. A text looked up under another context than lupdate's stays English.
+// names its context itself (a namespace's tr(), a helper outside a QObject, the
+// command table's macros) come out marked. A text looked up under another context
+// than lupdate's, or never given to lupdate, stays English.
 #include "CatalogueFile.h"
 #include "core/archive/ArchiveError.h"
 #include "model/base/EntryCounts.h"
 #include "model/base/ErrorText.h"
 #include "model/git/GitAction.h"
 #include "model/git/GitRun.h"
+#include "model/keys/KeyAction.h"
 #include "model/language/Translations.h"
 #include "model/preview/PreviewEditor.h"
 #include "model/settings/FileTableColumns.h"
@@ -73,6 +75,7 @@ TEST_F(TranslationLookups, TextsOfEveryKindOfContextComeOutTranslated)
         {"a helper outside the QObject it speaks for",
             PreviewEditor::Failure(PreviewEditor::Failure::Kind::notRegular).description()},
         {"a disambiguated column title", FileTableColumns::columns().first().title},
+        {"a command's name from the command table", KeyAction::byID().value(u"ui.preview"_s)->title()},
     };
     for (const auto& each : texts)
         EXPECT_TRUE(each.text.startsWith(mark)) << each.where << ": " << each.text.toStdString();

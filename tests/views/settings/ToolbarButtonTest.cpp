@@ -66,7 +66,8 @@ TEST(ToolbarButtonStyle, ButtonsDrawTheirStateInBothAppearances)
         QApplication::sendEvent(hovered, &enter);
         QApplication::sendEvent(disabled, &enter);
         EXPECT_TRUE(hovered->isHovering());
-        EXPECT_EQ(idle->sizeHint().height(), idle->fontMetrics().height() + 8);
+        // Four points above and below the line of text, whose height rounds per font.
+        EXPECT_EQ(idle->sizeHint().height(), idle->fontMetrics().size(Qt::TextSingleLine, idle->text()).height() + 8);
 
         const QImage image = bar.grab().toImage();
         image.save(quon::test::screenshotPath(dark ? QStringLiteral("toolbar-dark") : QStringLiteral("toolbar-light")));
