@@ -1,12 +1,10 @@
 #include "core/sql/SQLRows.h"
 
-#include "core/base/HugePages.h"
+#include "core/sql/SQLRowStorage.h"
 
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace quon {
@@ -22,26 +20,20 @@ constexpr qsizetype growingBlockCells = (qsizetype(1) << lastBlockShift) - (qsiz
 
 // Arena chunks double from 4 KiB to 2 MiB likewise.
 constexpr qsizetype firstArenaChunk = 4096;
-constexpr qsizetype hugePage = qsizetype(2) << 20;
-constexpr qsizetype lastArenaChunk = hugePage;
+constexpr qsizetype lastArenaChunk = SQLRowStorage::hugePage;
 static_assert(SQLRows::ownValueFrom <= lastArenaChunk);
 
-struct FreeStorage {
-    void operator()(char* bytes) const { std::free(bytes); }
+struct GiveStorage {
+    qsizetype size = 0;
+    void operator()(char* bytes) const { SQLRowStorage::give(bytes, size); }
 };
-using Storage = std::unique_ptr<char, FreeStorage>;
+using Storage = std::unique_ptr<char, GiveStorage>;
 
 // Uninitialised: pages fault in as rows fill them. Whole huge pages are asked
 // for, so that a million rows fault a few hundred times, not tens of thousands.
 Storage allocateStorage(qsizetype size)
 {
-    const bool huge = size % hugePage == 0;
-    void* bytes = huge ? std::aligned_alloc(size_t(hugePage), size_t(size)) : std::malloc(size_t(size));
-    if (!bytes)
-        throw std::bad_alloc();
-    if (huge)
-        adviseHugePages(bytes, size_t(size));
-    return Storage(static_cast<char*>(bytes));
+    return Storage(SQLRowStorage::take(size), GiveStorage {size});
 }
 
 struct CellPlace {

@@ -167,7 +167,9 @@ private:
 
 SQLiteConnection::SQLiteConnection(const QString& path, bool writable) : m_path(path)
 {
-    SQLiteFile file = SQLiteFile::open(path, writable);
+    // The handle's locks let one thread at a time run on it: SQLite's own lock
+    // would be taken and released for every cell read.
+    SQLiteFile file = SQLiteFile::open(path, writable, SQLiteFile::Locking::byCaller);
     if (file.problem != SQLiteFile::Problem::none)
         throw SQLError::connection(file.message);
     sqlite3_busy_timeout(file.db.handle(), lockWaitMilliseconds);

@@ -34,7 +34,7 @@ QByteArray uriFor(const QString& absolute, bool writable)
 
 } // namespace
 
-SQLiteFile SQLiteFile::open(const QString& path, bool writable)
+SQLiteFile SQLiteFile::open(const QString& path, bool writable, Locking locking)
 {
     SQLiteFile file;
     struct stat status { };
@@ -50,9 +50,9 @@ SQLiteFile SQLiteFile::open(const QString& path, bool writable)
         return file;
     }
     const int access = writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int threading = locking == Locking::serialized ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    file.db = SqliteDatabase::open(
-        uriFor(absolute, writable), access | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, file.message);
+    file.db = SqliteDatabase::open(uriFor(absolute, writable), access | SQLITE_OPEN_URI | threading, file.message);
     if (!file.db.isOpen())
         file.problem = Problem::refused;
     return file;

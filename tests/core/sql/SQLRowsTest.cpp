@@ -1,4 +1,5 @@
 #include "core/sql/SQLRows.h"
+#include "support/PageFaults.h"
 #include "support/PrintQString.h"
 
 #include <functional>
@@ -148,4 +149,35 @@ TEST(SQLRows, CompareValueByValue)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.a == c.b, c.equal) << c.what;
+}
+
+// Refetching a large result is the common case (a query run again): its rows
+// go into the pages the last result gave up, not into fresh ones that the
+// kernel would have to zero first. What those pages held never shows through.
+TEST(SQLRows, ARefetchReusesThePagesOfFreedRowsAndShowsNoneOfTheirValues)
+{
+    constexpr qsizetype count = 1'000'000;
+    const auto textOf = [](char letter, qsizetype row) { return QByteArray(40, char(letter + row % 7)); };
+    const auto fill = [&textOf](char letter) {
+        SQLRows rows(2);
+        for (qsizetype row = 0; row < count; ++row) {
+            rows.addInteger(row);
+            rows.addUtf8(textOf(letter, row));
+        }
+        return rows;
+    };
+    const test::WithoutHugePages small;
+    {
+        const SQLRows earlier = fill('a');
+        ASSERT_EQ(earlier.size(), count);
+    }
+    const long before = test::threadMinorFaults();
+    const SQLRows again = fill('n');
+    const long faults = test::threadMinorFaults() - before;
+    // 56 bytes a row; the first, smaller blocks and chunks come from malloc.
+    EXPECT_LT(faults, count * 56 / 4096 / 4);
+    for (qsizetype row = 0; row < count; row += row < count - 997 ? 997 : 1) {
+        ASSERT_EQ(again.at(row, 0), SQLValue::integer(row)) << row;
+        ASSERT_EQ(again.at(row, 1), SQLValue::text(QString::fromLatin1(textOf('n', row)))) << row;
+    }
 }

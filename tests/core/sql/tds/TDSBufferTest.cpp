@@ -1,29 +1,11 @@
 #include "core/sql/tds/TDSBuffer.h"
+#include "support/PageFaults.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 
 using namespace quon;
-
-namespace {
-
-long threadMinorFaults()
-{
-    rusage usage {};
-    ::getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt;
-}
-
-// Pages of 4 KiB for the test's span, so that faults count pages.
-class WithoutHugePages {
-public:
-    WithoutHugePages() { ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0); }
-    ~WithoutHugePages() { ::prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0); }
-};
-
-} // namespace
+using namespace quon::test;
 
 // A long value doubles the buffer many times: each growth must move its pages,
 // not copy them into fresh ones, or 64 MiB would fault in about twice over.
