@@ -24,6 +24,7 @@
 #include "model/tab/AppModel.h"
 #include "model/tab/AskpassQueue.h"
 #include "model/window/Activity.h"
+#include "views/director/ScreenshotDirector.h"
 #include "views/ops/OperationsWindow.h"
 #include "views/window/MainWindow.h"
 #include "views/window/MainWindowState.h"
@@ -123,6 +124,11 @@ QuondeckApp::QuondeckApp()
     m_window = std::make_unique<MainWindow>(*m_tabs, settings);
     EditAlerts::install(m_window.get());
     OperationsWindow::follow(OperationCenter::shared(), this, MainWindowState::window);
+    // Before the launch check is scheduled: a screenshot run turns that check off.
+    ScreenshotDirector::startIfAsked([tabs = QPointer<TabsModel>(m_tabs)] { return tabs.data(); },
+        // A test withholds the window to see a run that never gets one.
+        qEnvironmentVariableIsSet("QUON_TEST_WITHHOLD_WINDOW") ? std::function<QWidget*()>([] { return nullptr; })
+                                                               : std::function<QWidget*()>(MainWindowState::window));
 #if QUON_UPDATE_CHECK
     UpdateAlerts::install(m_window.get());
     // Once the window stands: the launch check asks the website only while the setting is on.

@@ -6,6 +6,8 @@
 #include "core/base/Allocator.h"
 #include "core/base/FileName.h"
 #include "model/program/LaunchArguments.h"
+#include "views/director/DirectorEnvironment.h"
+#include "views/director/ScreenshotDirector.h"
 
 #include <QApplication>
 #include <climits>
@@ -27,6 +29,11 @@ QString workingFolder()
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    // A screenshot run replaces settings for good: it refuses before anything is read or written.
+    if (const auto refusal = quon::ScreenshotDirector::refusal(quon::DirectorEnvironment::ofProcess())) {
+        std::fputs(qPrintable(*refusal + u'\n'), stderr);
+        return 2;
+    }
     quon::tuneAllocator();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quondeck"));

@@ -65,7 +65,7 @@ bool GitTrust::isTrusted(const GitRepository& repository) const
     return identityOf(repository.gitDirectory) == recorded;
 }
 
-void GitTrust::trust(const GitRepository& repository)
+void GitTrust::trust(const GitRepository& repository, Keeping keeping)
 {
     const std::optional<FolderIdentity> identity = identityOf(repository.gitDirectory);
     if (!identity)
@@ -73,14 +73,16 @@ void GitTrust::trust(const GitRepository& repository)
     {
         std::lock_guard guard(m_lock);
         m_trusted.insert(repository.root, *identity);
-        SqliteStatement insert(
-            m_db.handle(), "INSERT OR REPLACE INTO git_trusted (root, inode, added, born) VALUES (?, ?, ?, ?)");
-        if (insert.ok()) {
-            insert.bindPath(1, repository.root);
-            insert.bind(2, qint64(identity->inode));
-            insert.bind(3, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
-            insert.bind(4, identity->born);
-            insert.step();
+        if (keeping == Keeping::stored) {
+            SqliteStatement insert(
+                m_db.handle(), "INSERT OR REPLACE INTO git_trusted (root, inode, added, born) VALUES (?, ?, ?, ?)");
+            if (insert.ok()) {
+                insert.bindPath(1, repository.root);
+                insert.bind(2, qint64(identity->inode));
+                insert.bind(3, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
+                insert.bind(4, identity->born);
+                insert.step();
+            }
         }
     }
     emit didChange();

@@ -28,8 +28,12 @@ public:
     static GitTrust& shared();
 
     bool isTrusted(const GitRepository& repository) const;
+    enum class Keeping {
+        stored, // in the database, for good
+        thisRun, // in memory until the program ends
+    };
     // Nothing happens when the git folder cannot be examined.
-    void trust(const GitRepository& repository);
+    void trust(const GitRepository& repository, Keeping keeping = Keeping::stored);
     void stopTrusting(const GitRepository& repository);
 
 signals:

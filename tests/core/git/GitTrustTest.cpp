@@ -69,6 +69,18 @@ TEST_F(GitTrustTest, TrustLastsAcrossReopeningUntilStopped)
     EXPECT_FALSE(GitTrust(database).isTrusted(repo));
 }
 
+TEST_F(GitTrustTest, TrustForThisRunIsNeverStored)
+{
+    const GitRepository repo = repository(QStringLiteral("r"));
+    {
+        GitTrust trust(database);
+        trust.trust(repo, GitTrust::Keeping::thisRun);
+        EXPECT_TRUE(trust.isTrusted(repo));
+    }
+    EXPECT_EQ(rows(), 0);
+    EXPECT_FALSE(GitTrust(database).isTrusted(repo));
+}
+
 // The state folder is found once per process, so the program's private one,
 // set before any test, is the folder the shared store must use.
 TEST_F(GitTrustTest, SharedStoreLivesInTheStateFolder)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace quon {
+
+struct DirectorStage;
+
+// The part of the screen a picture takes.
+enum class PictureArea {
+    mainWindow, // the main window, with its sheets, dialogs and menus cut at its edges
+    allWindows, // grows to hold every visible window of the program, menus reaching out included
+};
+
+namespace DirectorPictures {
+
+// `target` as drawn, with each visible top-level widget the area takes drawn
+// over it at its place on the screen: sheets, dialogs and child windows of
+// `target`, the modal dialog, popups and menus; for allWindows every window.
+// Pixel size is the area's size times the device pixel ratio.
+QImage compose(QWidget& target, PictureArea area);
+
+// Brings the program to the front, then pictures `area` of the main window
+// (`window` instead when given) once and writes it for each slot.
+QCoro::Task<void> shoot(DirectorStage& stage, QStringList slotNames, PictureArea area, QWidget* window = nullptr);
+
+// Writes `picture` as slot.language.png into the output folder, once per slot,
+// each file's path going to the stage's written list; the first that cannot be
+// written ends it with "can't write <path>". Nothing without an output folder.
+void write(DirectorStage& stage, const QImage& picture, const QStringList& slotNames);
+
+} // namespace DirectorPictures
+
+} // namespace quon
