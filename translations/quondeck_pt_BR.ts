@@ -275,6 +275,27 @@
     </message>
 </context>
 <context>
+    <name>ConverterPanes</name>
+    <message>
+        <source>Not found. Install it with apt install imagemagick, or set the path above.</source>
+        <extracomment>Status under ImageMagick&apos;s path when no tool is found; &quot;apt install imagemagick&quot; is a command</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found. Install it with apt install ghostscript, or set the path above.</source>
+        <extracomment>Status under Ghostscript&apos;s path when no tool is found; &quot;apt install ghostscript&quot; is a command</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPresets</name>
+    <message>
+        <source>New Preset</source>
+        <extracomment>Name of a preset the add button has just made</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyField</name>
     <message>
         <source>Copy Path</source>
@@ -965,6 +986,11 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edit Presets…</source>
+        <extracomment>Last item of the Convert to and Compress PDF submenus: opens the settings of their presets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PendingOperation</name>
@@ -1051,6 +1077,100 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     <message>
         <source>%1 items</source>
         <extracomment>Number of items a question is about.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Name in the menu</source>
+        <extracomment>Placeholder of a preset&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Placeholder of an empty name suffix</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <extracomment>Heading of the command line a preset gives</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetPreview</name>
+    <message>
+        <source>Fits inside %1 × %2, proportions kept.</source>
+        <extracomment>Hint under a preset&apos;s size fields; %1 is the width, %2 the height in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 px wide; the height follows the proportions.</source>
+        <extracomment>Hint under a preset&apos;s size fields; %1 is the width in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 px high; the width follows the proportions.</source>
+        <extracomment>Hint under a preset&apos;s size fields; %1 is the height in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both empty: the original size.</source>
+        <extracomment>Hint under a preset&apos;s size fields when neither is set</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetValues</name>
+    <message>
+        <source>A name is one line: no tabs or line breaks.</source>
+        <extracomment>Error under a preset&apos;s name field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name has at most %1 characters.</source>
+        <extracomment>Error under a preset&apos;s name field; %1 is the limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suffix is part of a file name: no “/”.</source>
+        <extracomment>Error under a preset&apos;s name suffix field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suffix holds no tabs, line breaks or other control characters.</source>
+        <extracomment>Error under a preset&apos;s name suffix field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suffix has at most %1 characters.</source>
+        <extracomment>Error under a preset&apos;s name suffix field; %1 is the limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a whole number of dots per inch.</source>
+        <extracomment>Error under a preset&apos;s resolution field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution is 1 to %1 dpi.</source>
+        <extracomment>Error under a preset&apos;s resolution field; %1 is the highest resolution</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A side has at most %1 pixels.</source>
+        <extracomment>Error under a preset&apos;s size fields; %1 is the largest side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick doesn&apos;t write “%1” here: pick a format from the list.</source>
+        <extracomment>Error under a preset&apos;s format picker; %1 is the stored format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>Title of a preset whose name is empty</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3221,6 +3341,74 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::ImagePresetDetail</name>
+    <message>
+        <source>auto</source>
+        <extracomment>Placeholder of an empty width or height: the side follows the picture&apos;s proportions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown in Convert to ▸ on pictures. The result is written beside the original; nothing is ever overwritten.</source>
+        <extracomment>Explanation at the top of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick&apos;s default</source>
+        <extracomment>What an image preset without its own quality uses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lanczos when resizing</source>
+        <extracomment>Checkbox of an image preset&apos;s filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <extracomment>Row label of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <extracomment>Row label of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <extracomment>Row label of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharper downscaling; used only when a size is set.</source>
+        <extracomment>Note under an image preset&apos;s filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name suffix:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <extracomment>Unit after an image preset&apos;s size fields</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::ImageToolControls</name>
     <message>
         <source>Zoom out</source>
@@ -3866,6 +4054,64 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::PDFPresetDetail</name>
+    <message>
+        <source>Shown in Compress PDF ▸ on PDFs. Pictures are brought down to the resolution and saved as JPEG; text and drawings are kept. The copy is written beside the original; nothing is ever overwritten.</source>
+        <extracomment>Explanation at the top of a PDF preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep those that need no resampling</source>
+        <extracomment>Checkbox of a PDF preset: JPEG pictures at or below the resolution stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to greyscale</source>
+        <extracomment>Checkbox of a PDF preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures above it are resampled to it; those below are left at theirs. 72 is soft on a high-resolution screen, 150 is Acrobat&apos;s standard.</source>
+        <extracomment>Note under a PDF preset&apos;s resolution</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEGs:</source>
+        <extracomment>Row label of a PDF preset&apos;s editor: what happens to JPEG pictures</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They aren&apos;t compressed again: no further loss, a little less saved.</source>
+        <extracomment>Note under a PDF preset&apos;s JPEG checkbox</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <extracomment>Row label of a PDF preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name suffix:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::PDFToolControls</name>
     <message>
         <source>Zoom out</source>
@@ -4027,6 +4273,57 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Open With</source>
         <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Conversion</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Compression</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PresetPane</name>
+    <message>
+        <source>Add a preset</source>
+        <extracomment>Tooltip of the button that adds a preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected preset</source>
+        <extracomment>Tooltip of the button that removes the selected preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier in the menu</source>
+        <extracomment>Tooltip of the button that moves the selected preset up in the context menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later in the menu</source>
+        <extracomment>Tooltip of the button that moves the selected preset down in the context menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets — in menu order</source>
+        <extracomment>Heading of a converter&apos;s list of presets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Button under a converter&apos;s presets that puts the built-in presets back in place of all</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a preset with +.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a preset on the left.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5182,6 +5479,19 @@ Context menu item of a tab</extracomment>
     <message>
         <source>Thumbnail size (Ctrl+ / Ctrl−, Ctrl + scroll)</source>
         <extracomment>The thumbnail size slider; Ctrl is the key held</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ToolLocation</name>
+    <message>
+        <source>Found automatically</source>
+        <extracomment>Placeholder of a tool&apos;s path while the program looks the tool up itself</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using %1</source>
+        <extracomment>Status under a converter&apos;s path; %1 is the path of the tool that runs</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
