@@ -199,6 +199,7 @@ TEST(PresetPane, TheToolStatusNamesWhatTheLookUpFinds)
     const QString magick = dir.write(u"bin/magick"_s, "#!/bin/sh\n");
     ::chmod(QFile::encodeName(magick).constData(), 0755);
     QDir(dir.path()).mkpath(u"folder"_s);
+    ::chmod(QFile::encodeName(dir.write(u"plain"_s, "#!/bin/sh\n")).constData(), 0644);
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file(u"fifo"_s)).constData(), 0700), 0);
     QFile::link(dir.file(u"loop"_s), dir.file(u"loop"_s));
     const test::ScopedEnv path("PATH", QFile::encodeName(dir.file(u"bin"_s)));
@@ -210,7 +211,7 @@ TEST(PresetPane, TheToolStatusNamesWhatTheLookUpFinds)
     auto* editor = qobject_cast<ImagePresetDetail*>(shown.pane->editor());
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->command().text().startsWith(u"magick photo.png[0]"_s));
-    for (const QString& name : {u"folder"_s, u"fifo"_s, u"loop"_s}) {
+    for (const QString& name : {u"folder"_s, u"fifo"_s, u"loop"_s, u"plain"_s}) {
         tool.field().field().clear();
         QTest::keyClicks(&tool.field().field(), dir.file(name));
         EXPECT_EQ(AppSettings::shared().magickBinary(), dir.file(name)); // stored as typed
