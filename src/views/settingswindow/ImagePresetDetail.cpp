@@ -80,13 +80,13 @@ ImagePresetDetail::ImagePresetDetail(AppSettings& settings, const QUuid& id, QWi
     column->add(m_header);
     QGridLayout* rows = grid();
     //: Row label of a preset's editor
-    addRow(*rows, tr("Name:"), m_name);
+    addRow(*rows, tr("Name:"), stacked(m_name, m_name->takeProblem(), false));
     //: Row label of an image preset's editor
     addRow(*rows, tr("Format:"), stacked(m_format, m_formatProblem));
     //: Row label of an image preset's editor
     addRow(*rows, tr("Size:"), sizeRow());
     //: Row label of a preset's editor
-    addRow(*rows, tr("Resolution:"), stacked(line({m_dpi, secondary(QStringLiteral("dpi"))}, 6), m_dpi->takeProblem()));
+    addRow(*rows, tr("Resolution:"), resolutionRow(m_dpi));
     //: Row label of a preset's editor
     addRow(*rows, tr("Quality:"), qualityRow());
     //: Row label of an image preset's editor
@@ -94,9 +94,8 @@ ImagePresetDetail::ImagePresetDetail(AppSettings& settings, const QUuid& id, QWi
         stacked(m_lanczos,
             //: Note under an image preset's filter
             secondary(tr("Sharper downscaling; used only when a size is set."), true)));
-    auto* suffixBox = stacked(m_suffix, m_sample);
     //: Row label of a preset's editor
-    addRow(*rows, tr("Name suffix:"), suffixBox);
+    addRow(*rows, tr("Name suffix:"), suffixRow(m_suffix, m_sample));
     column->add(rows);
     column->add(commandBox(m_command));
     auto* layout = new QVBoxLayout(this);

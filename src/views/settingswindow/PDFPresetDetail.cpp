@@ -48,13 +48,12 @@ PDFPresetDetail::PDFPresetDetail(AppSettings& settings, const QUuid& id, QWidget
     column->add(m_header);
     QGridLayout* rows = grid();
     //: Row label of a preset's editor
-    addRow(*rows, tr("Name:"), m_name);
-    auto* resolution = stacked(line({m_dpi, secondary(QStringLiteral("dpi"))}, 6),
+    addRow(*rows, tr("Name:"), stacked(m_name, m_name->takeProblem(), false));
+    auto* resolution = resolutionRow(m_dpi,
         //: Note under a PDF preset's resolution
         secondary(tr("Pictures above it are resampled to it; those below are left at theirs. 72 is soft on a "
                      "high-resolution screen, 150 is Acrobat's standard."),
             true));
-    static_cast<QVBoxLayout*>(resolution->layout())->insertWidget(1, m_dpi->takeProblem());
     //: Row label of a preset's editor
     addRow(*rows, tr("Resolution:"), resolution);
     //: Row label of a preset's editor
@@ -67,7 +66,7 @@ PDFPresetDetail::PDFPresetDetail(AppSettings& settings, const QUuid& id, QWidget
     //: Row label of a PDF preset's editor
     addRow(*rows, tr("Colour:"), m_grayscale);
     //: Row label of a preset's editor
-    addRow(*rows, tr("Name suffix:"), stacked(m_suffix, m_sample));
+    addRow(*rows, tr("Name suffix:"), suffixRow(m_suffix, m_sample));
     column->add(rows);
     column->add(commandBox(m_command));
     auto* layout = new QVBoxLayout(this);

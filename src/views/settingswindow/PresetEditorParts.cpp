@@ -123,14 +123,29 @@ QWidget* line(std::initializer_list<QWidget*> parts, int spacing)
     return box;
 }
 
-QWidget* stacked(QWidget* control, QWidget* note)
+QWidget* stacked(QWidget* control, QWidget* note, bool leading)
 {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(control, 0, Qt::AlignLeft);
+    column->addWidget(control, 0, leading ? Qt::AlignLeft : Qt::Alignment());
     column->addWidget(note);
+    return box;
+}
+
+QWidget* resolutionRow(CheckedField* dpi, QWidget* note)
+{
+    QWidget* box = stacked(line({dpi, secondary(QStringLiteral("dpi"))}, 6), dpi->takeProblem());
+    if (note)
+        box->layout()->addWidget(note);
+    return box;
+}
+
+QWidget* suffixRow(CheckedField* suffix, QLabel* sample)
+{
+    QWidget* box = stacked(suffix, suffix->takeProblem());
+    box->layout()->addWidget(sample);
     return box;
 }
 

@@ -31,8 +31,12 @@ void addRow(QGridLayout& grid, const QString& label, QWidget* control);
 QLabel* secondary(const QString& text, bool small = false);
 // A row of `parts`, 6 or 8 pixels apart, centred on their height, leading.
 QWidget* line(std::initializer_list<QWidget*> parts, int spacing);
-// `control` over `note`, 4 pixels apart.
-QWidget* stacked(QWidget* control, QWidget* note);
+// `control` over `note`, 4 pixels apart; the control at its own width when `leading`, else as wide as the note.
+QWidget* stacked(QWidget* control, QWidget* note, bool leading = true);
+// The resolution field and "dpi", then its reason, then `note` when there is one.
+QWidget* resolutionRow(CheckedField* dpi, QWidget* note = nullptr);
+// The suffix field, its reason, then the sample names.
+QWidget* suffixRow(CheckedField* suffix, QLabel* sample);
 // The quality slider, 1 to 100.
 QSlider* qualitySlider();
 // The command box: the heading "Command" over `command` in a framed,

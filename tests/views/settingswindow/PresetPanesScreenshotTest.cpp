@@ -3,10 +3,13 @@
 #include "support/CoreApplication.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
+#include "views/settingswindow/CheckedField.h"
+#include "views/settingswindow/ImagePresetDetail.h"
 #include "views/settingswindow/PreferencesView.h"
 #include "views/settingswindow/PresetPane.h"
 #include "views/settingswindow/SettingsWindow.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -36,8 +39,15 @@ TEST(PresetPanes, Screenshots)
                 test::saveScreenshots(window, u"settings-%1-%2x%3"_s.arg(tab).arg(size.width()).arg(size.height())));
         }
     }
-    settings.setImagePresets({});
+    // A refused suffix and side, with their reasons under them.
     navigation.setTab(u"images"_s);
+    test::turnFor(std::chrono::milliseconds(200));
+    auto* editor = qobject_cast<ImagePresetDetail*>(qobject_cast<PresetPane*>(window->preferences().pane())->editor());
+    ASSERT_TRUE(editor);
+    QTest::keyClicks(&editor->suffix().field(), u"/../x"_s);
+    QTest::keyClicks(&editor->height().field(), u"99999"_s);
+    EXPECT_TRUE(test::saveScreenshots(window, u"settings-images-refused"_s));
+    settings.setImagePresets({});
     test::turnFor(std::chrono::milliseconds(200));
     EXPECT_TRUE(test::saveScreenshots(window, u"settings-images-empty"_s));
     settings.setImagePresets(ImagePreset::defaults());
