@@ -3379,11 +3379,6 @@ Button of the commit sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name:</source>
-        <extracomment>Row label of a preset&apos;s editor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Format:</source>
         <extracomment>Row label of an image preset&apos;s editor</extracomment>
         <translation type="unfinished"></translation>
@@ -3411,11 +3406,6 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Sharper downscaling; used only when a size is set.</source>
         <extracomment>Note under an image preset&apos;s filter</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name suffix:</source>
-        <extracomment>Row label of a preset&apos;s editor</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4091,11 +4081,6 @@ Button of the commit sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name:</source>
-        <extracomment>Row label of a preset&apos;s editor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pictures above it are resampled to it; those below are left at theirs. 72 is soft on a high-resolution screen, 150 is Acrobat&apos;s standard.</source>
         <extracomment>Note under a PDF preset&apos;s resolution</extracomment>
         <translation type="unfinished"></translation>
@@ -4123,11 +4108,6 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Colour:</source>
         <extracomment>Row label of a PDF preset&apos;s editor</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name suffix:</source>
-        <extracomment>Row label of a preset&apos;s editor</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4303,6 +4283,19 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>PDF Compression</source>
         <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PresetDetail</name>
+    <message>
+        <source>Name:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name suffix:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

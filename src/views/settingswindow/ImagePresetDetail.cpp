@@ -7,8 +7,6 @@
 #include "model/settingswindow/PresetValues.h"
 #include "model/settingswindow/ToolPathStatus.h"
 #include "views/settingswindow/CheckedField.h"
-#include "views/settingswindow/DetailColumn.h"
-#include "views/settingswindow/DetailHeader.h"
 #include "views/settingswindow/PresetEditorParts.h"
 
 #include <QCheckBox>
@@ -44,22 +42,18 @@ QString sideText(const std::optional<qint64>& side)
 } // namespace
 
 ImagePresetDetail::ImagePresetDetail(AppSettings& settings, const QUuid& id, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_presets(ConverterPresets::images(settings)), m_id(id),
-      m_header(new DetailHeader(QString(),
-          //: Explanation at the top of an image preset's editor
-          tr("Shown in Convert to ▸ on pictures. The result is written beside the original; nothing is ever "
-             "overwritten."))),
-      m_format(new QComboBox), m_formatProblem(secondary(QString(), true)), m_sizeHint(secondary(QString(), true)),
-      m_qualityOn(new QCheckBox), m_quality(qualitySlider()), m_qualityText(new QLabel),
+    : PresetDetail(id,
+        //: Explanation at the top of an image preset's editor
+        tr("Shown in Convert to ▸ on pictures. The result is written beside the original; nothing is ever "
+           "overwritten."),
+        QStringLiteral("72"), parent),
+      m_settings(settings), m_presets(ConverterPresets::images(settings)), m_format(new QComboBox),
+      m_formatProblem(secondary(QString(), true)), m_sizeHint(secondary(QString(), true)), m_qualityOn(new QCheckBox),
       //: What an image preset without its own quality uses
       m_qualityDefault(secondary(tr("ImageMagick's default"))),
       //: Checkbox of an image preset's filter
-      m_lanczos(new QCheckBox(tr("Lanczos when resizing"))), m_sample(secondary(QString(), true)), m_command(new QLabel)
+      m_lanczos(new QCheckBox(tr("Lanczos when resizing")))
 {
-    m_header->title().setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_name = nameField([this](const QString& name) { update([&name](ImagePreset& p) { p.name = name; }); });
-    m_dpi = dpiField(QStringLiteral("72"), [this](qint64 dpi) { update([dpi](ImagePreset& p) { p.dpi = dpi; }); });
-    m_suffix = suffixField([this](const QString& suffix) { update([&suffix](ImagePreset& p) { p.suffix = suffix; }); });
     m_width = sideField([this](const QString& text) {
         const auto side = PresetValues::side(text);
         if (side.ok())
@@ -72,50 +66,34 @@ ImagePresetDetail::ImagePresetDetail(AppSettings& settings, const QUuid& id, QWi
             update([&side](ImagePreset& p) { p.height = side.value; });
         return side.problem;
     });
-    for (CheckedField* field : {m_name, m_dpi, m_suffix, m_width, m_height})
+    for (CheckedField* field : {m_width, m_height})
         connect(field, &CheckedField::edited, this, &ImagePresetDetail::showPreset);
 
-    auto* column = new DetailColumn;
-    m_column = column;
-    column->add(m_header);
-    QGridLayout* rows = grid();
-    //: Row label of a preset's editor
-    addRow(*rows, tr("Name:"), stacked(m_name, m_name->takeProblem(), false));
     //: Row label of an image preset's editor
-    addRow(*rows, tr("Format:"), stacked(m_format, m_formatProblem));
+    addRow(*rows(), tr("Format:"), stacked(m_format, m_formatProblem));
     //: Row label of an image preset's editor
-    addRow(*rows, tr("Size:"), sizeRow());
+    addRow(*rows(), tr("Size:"), sizeRow());
     //: Row label of a preset's editor
-    addRow(*rows, tr("Resolution:"), resolutionRow(m_dpi));
+    addRow(*rows(), tr("Resolution:"), resolutionRow(&dpi()));
     //: Row label of a preset's editor
-    addRow(*rows, tr("Quality:"), qualityRow());
+    addRow(*rows(), tr("Quality:"), qualityRow());
     //: Row label of an image preset's editor
-    addRow(*rows, tr("Filter:"),
+    addRow(*rows(), tr("Filter:"),
         stacked(m_lanczos,
             //: Note under an image preset's filter
             secondary(tr("Sharper downscaling; used only when a size is set."), true)));
-    //: Row label of a preset's editor
-    addRow(*rows, tr("Name suffix:"), suffixRow(m_suffix, m_sample));
-    column->add(rows);
-    column->add(commandBox(m_command));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(column);
+    finish();
 
     connect(m_format, &QComboBox::activated, this, [this](int index) {
         const QString format = m_format->itemData(index).toString();
         update([&format](ImagePreset& p) { p.format = format; });
     });
     connect(m_qualityOn, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_showing)
+        if (!showing())
             update([on](ImagePreset& p) { p.quality = on ? std::optional<qint64>(85) : std::nullopt; });
     });
-    connect(m_quality, &QSlider::valueChanged, this, [this](int value) {
-        if (!m_showing)
-            update([value](ImagePreset& p) { p.quality = value; });
-    });
     connect(m_lanczos, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_showing)
+        if (!showing())
             update([on](ImagePreset& p) { p.lanczos = on; });
     });
     connect(&m_settings, &AppSettings::imagePresetsChanged, this, &ImagePresetDetail::showPreset);
@@ -138,31 +116,40 @@ QWidget* ImagePresetDetail::sizeRow()
 
 QWidget* ImagePresetDetail::qualityRow()
 {
-    m_qualityText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_qualityText->setFixedWidth(30);
-    return line({m_qualityOn, m_qualityDefault, m_quality, m_qualityText}, 8);
+    return line({m_qualityOn, m_qualityDefault, &quality(), &qualityText()}, 8);
 }
 
-ImagePresetDetail::~ImagePresetDetail()
+void ImagePresetDetail::storeName(const QString& name)
 {
-    for (CheckedField* field : findChildren<CheckedField*>())
-        field->detach();
+    update([&name](ImagePreset& p) { p.name = name; });
+}
+
+void ImagePresetDetail::storeDpi(qint64 dpi)
+{
+    update([dpi](ImagePreset& p) { p.dpi = dpi; });
+}
+
+void ImagePresetDetail::storeSuffix(const QString& suffix)
+{
+    update([&suffix](ImagePreset& p) { p.suffix = suffix; });
+}
+
+void ImagePresetDetail::storeQuality(qint64 quality)
+{
+    update([quality](ImagePreset& p) { p.quality = quality; });
 }
 
 void ImagePresetDetail::update(const std::function<void(ImagePreset&)>& change)
 {
-    m_presets.update(m_id, change);
+    m_presets.update(id(), change);
 }
 
 void ImagePresetDetail::showPreset()
 {
-    const std::optional<ImagePreset> preset = m_presets.preset(m_id);
-    m_column->setVisible(preset.has_value());
-    if (!preset)
+    const std::optional<ImagePreset> preset = m_presets.preset(id());
+    if (!beginShowing(preset.has_value()))
         return;
-    m_showing = true;
-    m_header->title().setText(PresetValues::shownName(preset->name));
-    m_name->show(preset->name);
+    showCommon(preset->name, preset->dpi, preset->suffix);
     const QStringList formats = PresetValues::formatChoices(preset->format);
     QStringList shown;
     for (int i = 0; i < m_format->count(); ++i)
@@ -179,21 +166,17 @@ void ImagePresetDetail::showPreset()
     m_width->show(sideText(preset->width));
     m_height->show(sideText(preset->height));
     m_sizeHint->setText(PresetPreview::sizeHint(*preset));
-    m_dpi->show(dpiText(preset->dpi));
     m_qualityOn->setChecked(preset->quality.has_value());
     m_qualityDefault->setVisible(!preset->quality);
-    m_quality->setVisible(preset->quality.has_value());
-    m_qualityText->setVisible(preset->quality.has_value());
-    if (preset->quality) {
-        m_quality->setValue(int(std::clamp<qint64>(*preset->quality, 1, 100)));
-        m_qualityText->setText(QString::number(*preset->quality));
-    }
+    quality().setVisible(preset->quality.has_value());
+    qualityText().setVisible(preset->quality.has_value());
+    if (preset->quality)
+        showQuality(*preset->quality);
     m_lanczos->setChecked(preset->lanczos);
-    m_suffix->show(preset->suffix);
-    m_sample->setText(PresetPreview::imageSample(*preset));
-    m_command->setText(PresetPreview::imageCommand(
+    sample().setText(PresetPreview::imageSample(*preset));
+    command().setText(PresetPreview::imageCommand(
         *preset, ImageConverter::locate(m_settings.magickBinary(), ToolPathStatus::searchPath())));
-    m_showing = false;
+    endShowing();
 }
 
 } // namespace quon
