@@ -286,6 +286,16 @@
         <extracomment>Status under Ghostscript&apos;s path when no tool is found; &quot;apt install ghostscript&quot; is a command</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ImageMagick:</source>
+        <extracomment>Label of ImageMagick&apos;s path in the Image Conversion settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript:</source>
+        <extracomment>Label of Ghostscript&apos;s path in the PDF Compression settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConverterPresets</name>

@@ -43,7 +43,8 @@ PresetPane* paneOf(AppSettings& settings, std::unique_ptr<PresetList> presets, v
 
 PresetPane* images(AppSettings& settings, QWidget* parent)
 {
-    auto* tool = new ToolLocation(QStringLiteral("ImageMagick:"),
+    //: Label of ImageMagick's path in the Image Conversion settings
+    auto* tool = new ToolLocation(QCoreApplication::translate("ConverterPanes", "ImageMagick:"),
         //: Status under ImageMagick's path when no tool is found; "apt install imagemagick" is a command
         QCoreApplication::translate(
             "ConverterPanes", "Not found. Install it with apt install imagemagick, or set the path above."));
@@ -57,7 +58,8 @@ PresetPane* images(AppSettings& settings, QWidget* parent)
 
 PresetPane* pdfs(AppSettings& settings, QWidget* parent)
 {
-    auto* tool = new ToolLocation(QStringLiteral("Ghostscript:"),
+    //: Label of Ghostscript's path in the PDF Compression settings
+    auto* tool = new ToolLocation(QCoreApplication::translate("ConverterPanes", "Ghostscript:"),
         //: Status under Ghostscript's path when no tool is found; "apt install ghostscript" is a command
         QCoreApplication::translate(
             "ConverterPanes", "Not found. Install it with apt install ghostscript, or set the path above."));

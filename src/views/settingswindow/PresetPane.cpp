@@ -183,8 +183,24 @@ void PresetPane::showList()
         }
     }
     m_showing = false;
+    colourRows();
     showButtons();
     showEditor();
+}
+
+void PresetPane::colourRows()
+{
+    // On the selection's colour the texts take its text colour, the summary as well as the name.
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        const bool selected = item->isSelected();
+        QWidget* label = m_list->itemWidget(item);
+        label->findChild<ElidedLabel*>(QStringLiteral("name"))
+            ->setForegroundRole(selected ? QPalette::HighlightedText : QPalette::WindowText);
+        label->findChild<ElidedLabel*>(QStringLiteral("summary"))
+            ->setForegroundRole(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+        label->update();
+    }
 }
 
 void PresetPane::followList()
@@ -193,6 +209,7 @@ void PresetPane::followList()
         return;
     const QList<QListWidgetItem*> chosen = m_list->selectedItems();
     m_selection = chosen.isEmpty() ? std::nullopt : std::optional(chosen.first()->data(presetIdRole).toUuid());
+    colourRows();
     showButtons();
     showEditor();
 }

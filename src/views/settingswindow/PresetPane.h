@@ -52,6 +52,7 @@ protected:
 private:
     QWidget* sidebar();
     void followList();
+    void colourRows();
     void takeDrop(int start, int end, int destination);
     void showButtons();
     void showEditor();
