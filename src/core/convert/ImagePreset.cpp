@@ -29,6 +29,14 @@ const QList<ImagePreset>& ImagePreset::defaults()
     return presets;
 }
 
+const QStringList& ImagePreset::formats()
+{
+    static const QStringList list {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("webp"),
+        QStringLiteral("heic"), QStringLiteral("avif"), QStringLiteral("tif"), QStringLiteral("gif"),
+        QStringLiteral("bmp"), QStringLiteral("pdf")};
+    return list;
+}
+
 std::optional<QString> ImagePreset::geometry() const
 {
     const bool wide = width && *width >= 1;

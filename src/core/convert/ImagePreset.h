@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <optional>
 
@@ -31,6 +32,8 @@ struct ImagePreset {
 
     // The built-in list, made once per run (its ids stay stable until the program ends).
     static const QList<ImagePreset>& defaults();
+    // The output formats offered for a preset, in menu order.
+    static const QStringList& formats();
 
     // Stored form: "width", "height" and "quality" are left out while absent and
     // may be missing or null; every other key is required with its type.

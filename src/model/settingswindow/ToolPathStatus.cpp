@@ -12,6 +12,11 @@ bool usable(const QString& path, std::optional<bool> foundAlone)
     return !path.isEmpty() && ExecutableSearch::isProgram(PathText::expandingTilde(path));
 }
 
+std::optional<QString> searchPath()
+{
+    return qEnvironmentVariableIsSet("PATH") ? std::optional(qEnvironmentVariable("PATH")) : std::nullopt;
+}
+
 QString chooserFolder(const QString& path)
 {
     if (path.isEmpty())

@@ -10,6 +10,9 @@ namespace quon::ToolPathStatus {
 // executable file at the path, a leading "~" expanded.
 bool usable(const QString& path, std::optional<bool> foundAlone);
 
+// The process's PATH, none when it is not set: what the look-ups search.
+std::optional<QString> searchPath();
+
 // Where the file chooser starts: the typed path's folder ("~" expanded), else /usr/bin.
 QString chooserFolder(const QString& path);
 

@@ -5,6 +5,7 @@
 #include "model/keys/KeySequences.h"
 #include "model/keys/Keymap.h"
 #include "model/settings/AppSettings.h"
+#include "model/settingswindow/ToolPathStatus.h"
 #include "views/settingswindow/ApplicationPicker.h"
 #include "views/settingswindow/SettingsForm.h"
 #include "views/settingswindow/ToolPathField.h"
@@ -34,11 +35,6 @@ QWidget* column(ToolPathField* field, QLabel* note)
     rows->addWidget(field);
     rows->addWidget(note);
     return box;
-}
-
-std::optional<QString> searchPath()
-{
-    return qEnvironmentVariableIsSet("PATH") ? std::optional(qEnvironmentVariable("PATH")) : std::nullopt;
 }
 
 // The field's look-up shown: the tool found as placeholder, and the note only without one.
@@ -110,8 +106,10 @@ void ApplicationsPane::showSettings()
     m_rar->setPath(m_settings.rarBinary());
     m_magick->setPath(m_settings.magickBinary());
     m_ghostscript->setPath(m_settings.ghostscriptBinary());
-    showLookup(*m_magick, *m_magickNote, ImageConverter::locate(m_settings.magickBinary(), searchPath()));
-    showLookup(*m_ghostscript, *m_ghostscriptNote, PDFCompressor::locate(m_settings.ghostscriptBinary(), searchPath()));
+    showLookup(
+        *m_magick, *m_magickNote, ImageConverter::locate(m_settings.magickBinary(), ToolPathStatus::searchPath()));
+    showLookup(*m_ghostscript, *m_ghostscriptNote,
+        PDFCompressor::locate(m_settings.ghostscriptBinary(), ToolPathStatus::searchPath()));
 }
 
 } // namespace quon

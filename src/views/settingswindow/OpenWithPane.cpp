@@ -2,6 +2,7 @@
 
 #include "model/settings/AppSettings.h"
 #include "views/settingswindow/RuleDetail.h"
+#include "views/settingswindow/SidebarBar.h"
 #include "views/settingswindow/TextEditorsDetail.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Icons.h"
@@ -61,24 +62,14 @@ QListWidgetItem* sectionItem(const QString& title, QListWidget* list)
     return item;
 }
 
-QToolButton* barButton(const QIcon& icon, const QString& help)
-{
-    auto* button = new QToolButton;
-    button->setIcon(icon);
-    button->setToolTip(help);
-    button->setAutoRaise(true);
-    button->setFixedSize(24, 20);
-    return button;
-}
-
 } // namespace
 
 OpenWithPane::OpenWithPane(AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_settings(settings), m_editing(settings), m_list(new QListWidget),
       //: Tooltip of the button that adds an Open With rule
-      m_add(barButton(Icons::add(), tr("Add a file type"))),
+      m_add(SidebarBar::button(Icons::add(), tr("Add a file type"))),
       //: Tooltip of the button that removes the selected Open With rule
-      m_remove(barButton(
+      m_remove(SidebarBar::button(
           QIcon::fromTheme(QStringLiteral("list-remove"), Icons::remove()), tr("Remove the selected file type"))),
       m_detailArea(new QVBoxLayout)
 {
@@ -90,10 +81,7 @@ OpenWithPane::OpenWithPane(AppSettings& settings, QWidget* parent)
     buttons->setContentsMargins(4, 3, 4, 3);
     buttons->setSpacing(0);
     buttons->addWidget(m_add);
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFixedHeight(16);
-    buttons->addWidget(divider);
+    buttons->addWidget(SidebarBar::divider());
     buttons->addWidget(m_remove);
     buttons->addStretch(1);
     auto* sidebar = new QFrame;

@@ -4,9 +4,11 @@
 #include "model/settingswindow/SettingsNavigation.h"
 #include "views/settingswindow/ApplicationsPane.h"
 #include "views/settingswindow/ColoursPane.h"
+#include "views/settingswindow/ConverterPanes.h"
 #include "views/settingswindow/KeyboardPane.h"
 #include "views/settingswindow/ListFontPane.h"
 #include "views/settingswindow/OpenWithPane.h"
+#include "views/settingswindow/PresetPane.h"
 #include "views/settingswindow/TextFilesPane.h"
 
 #include <QFrame>
@@ -41,8 +43,6 @@ PreferencesView::PreferencesView(AppSettings& settings, GeneralPane::Tabs tabs, 
 
 QList<SettingsTabBar::Tab> PreferencesView::panes()
 {
-    // The Image Conversion and PDF Compression panes join the bar as the
-    // program gets them.
     return {
         //: Settings pane
         {QStringLiteral("general"), tr("General"), QStringLiteral("preferences-system"),
@@ -65,6 +65,12 @@ QList<SettingsTabBar::Tab> PreferencesView::panes()
         //: Settings pane
         {QStringLiteral("openWith"), tr("Open With"), QStringLiteral("document-open"),
             QStringLiteral("settings-openwith.svg")},
+        //: Settings pane
+        {QStringLiteral("images"), tr("Image Conversion"), QStringLiteral("image-x-generic"),
+            QStringLiteral("settings-images.svg")},
+        //: Settings pane
+        {QStringLiteral("pdf"), tr("PDF Compression"), QStringLiteral("application-pdf"),
+            QStringLiteral("settings-pdf.svg")},
     };
 }
 
@@ -86,6 +92,10 @@ void PreferencesView::showPane()
         m_pane = new ApplicationsPane(m_settings);
     else if (id == u"openWith")
         m_pane = new OpenWithPane(m_settings);
+    else if (id == u"images")
+        m_pane = ConverterPanes::images(m_settings);
+    else if (id == u"pdf")
+        m_pane = ConverterPanes::pdfs(m_settings);
     if (m_pane)
         m_area->addWidget(m_pane);
     m_bar->setSelection(id);

@@ -8,6 +8,7 @@
 #include "model/panel/PanelModel.h"
 #include "model/preview/PreviewCopy.h"
 #include "model/settings/AppSettings.h"
+#include "model/settingswindow/SettingsNavigation.h"
 #include "model/tab/AppModel.h"
 #include "model/tab/CommandTable.h"
 #include "model/tab/ConversionBatches.h"
@@ -84,10 +85,11 @@ QString presetTitle(const QString& name, const QString& summary)
     return shown + u"  —  " + summary;
 }
 
-// The submenu of one tool: an item per preset, or why there is none.
+// The submenu of one tool: an item per preset, or why there is none, then
+// the item that opens the settings on the tool's pane.
 template<typename Preset>
 QList<ContextMenuEntry> presetMenu(const QString& title, const QList<Preset>& presets, bool toolFound,
-    const QString& notFound, const std::function<void(const Preset&)>& choose)
+    const QString& notFound, const QString& pane, const std::function<void(const Preset&)>& choose)
 {
     QList<ContextMenuEntry> items;
     if (!toolFound) {
@@ -100,6 +102,12 @@ QList<ContextMenuEntry> presetMenu(const QString& title, const QList<Preset>& pr
             items << ContextMenuEntry::item(
                 presetTitle(preset.name, preset.summary()), true, [choose, preset] { choose(preset); });
     }
+    //: Last item of the Convert to and Compress PDF submenus: opens the settings of their presets
+    items << ContextMenuEntry::separator() << ContextMenuEntry::item(PanelMenus::tr("Edit Presets…"), true, [pane] {
+        SettingsNavigation& navigation = SettingsNavigation::shared();
+        navigation.setTab(pane);
+        navigation.show();
+    });
     return {ContextMenuEntry::separator(), ContextMenuEntry::submenu(title, items)};
 }
 
@@ -322,7 +330,8 @@ QList<ContextMenuEntry> PanelMenus::conversionEntries(AppModel& model, PanelMode
         entries << presetMenu<ImagePreset>(tr("Convert to"), model.settings().imagePresets(),
             conversions.imageTool().has_value(),
             //: Disabled context menu item; "apt install imagemagick" is a command and stays as it is
-            tr("ImageMagick Not Found (apt install imagemagick)"), [tab, target](const ImagePreset& preset) {
+            tr("ImageMagick Not Found (apt install imagemagick)"), QStringLiteral("images"),
+            [tab, target](const ImagePreset& preset) {
                 if (tab && target)
                     tab->conversions().convertImages(*target, preset);
             });
@@ -332,7 +341,8 @@ QList<ContextMenuEntry> PanelMenus::conversionEntries(AppModel& model, PanelMode
         entries << presetMenu<PDFPreset>(tr("Compress PDF"), model.settings().pdfPresets(),
             conversions.pdfTool().has_value(),
             //: Disabled context menu item; "apt install ghostscript" is a command and stays as it is
-            tr("Ghostscript Not Found (apt install ghostscript)"), [tab, target](const PDFPreset& preset) {
+            tr("Ghostscript Not Found (apt install ghostscript)"), QStringLiteral("pdf"),
+            [tab, target](const PDFPreset& preset) {
                 if (tab && target)
                     tab->conversions().compressPDFs(*target, preset);
             });

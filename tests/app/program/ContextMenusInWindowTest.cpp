@@ -20,8 +20,10 @@
 #include "views/filelist/PanelThumbnailGrid.h"
 #include "views/filelist/ThumbnailGridView.h"
 #include "views/ops/OperationsWindow.h"
+#include "views/settingswindow/DetailHeader.h"
 #include "views/settingswindow/OpenWithPane.h"
 #include "views/settingswindow/PreferencesView.h"
+#include "views/settingswindow/PresetPane.h"
 #include "views/settingswindow/SettingsWindow.h"
 #include "views/settingswindow/TextEditorsDetail.h"
 #include "views/window/DualPanelView.h"
@@ -485,7 +487,7 @@ TEST_F(ConversionMenusInWindowTest, OfferedOnlyWhereEveryChosenRowQualifies)
     AppSettings::shared().setImagePresets({});
     QMenu* empty = submenuOver(u"photo.png"_s, u"Convert to"_s);
     ASSERT_TRUE(empty);
-    ASSERT_EQ(titles(*empty), QStringList {u"No Presets"_s});
+    ASSERT_EQ(titles(*empty), QStringList({u"No Presets"_s, u"Edit Presets…"_s}));
     EXPECT_FALSE(empty->actions().first()->isEnabled());
     QApplication::activePopupWidget()->close();
     ImagePreset odd = ImagePreset::defaults().first();
@@ -497,6 +499,46 @@ TEST_F(ConversionMenusInWindowTest, OfferedOnlyWhereEveryChosenRowQualifies)
     EXPECT_TRUE(title.startsWith(u"&&Tab x line nnn"_s)) << title.toStdString();
     EXPECT_FALSE(title.contains(u'\t') || title.contains(u'\n'));
     EXPECT_LT(title.size(), 200);
+}
+
+// "Edit Presets…" ends each submenu and opens the settings on its tool's pane.
+TEST_F(ConversionMenusInWindowTest, EditPresetsOpensTheSettingsOnTheToolsPane)
+{
+    struct Case {
+        QString over;
+        QString submenu;
+        QString pane;
+        QString firstPreset;
+    } const cases[] = {
+        {u"photo.png"_s, u"Convert to"_s, u"images"_s, ImagePreset::defaults().first().name},
+        {u"Report.PDF"_s, u"Compress PDF"_s, u"pdf"_s, PDFPreset::defaults().first().name},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.submenu.toStdString());
+        QMenu* menu = rightClick(true, centreOf(true, c.over));
+        ASSERT_TRUE(menu);
+        QAction* item = itemOf(*menu, c.submenu);
+        ASSERT_TRUE(item && item->menu()) << titles(*menu).join(u" | ").toStdString();
+        clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+        QMenu* submenu = item->menu();
+        ASSERT_TRUE(test::turnedUntil([&] { return submenu->isVisible(); }));
+        EXPECT_EQ(titles(*submenu).last(), u"Edit Presets…"_s);
+        click(*submenu, u"Edit Presets…"_s);
+        PresetPane* pane = nullptr;
+        ASSERT_TRUE(test::turnedUntil([&] {
+            SettingsWindow* shown = SettingsWindow::window();
+            pane = shown && shown->isVisible() ? qobject_cast<PresetPane*>(shown->preferences().pane()) : nullptr;
+            return pane && SettingsNavigation::shared().tab() == c.pane;
+        }));
+        // It comes up on the first preset, in the list's order.
+        ASSERT_TRUE(pane->editor());
+        const QList<QListWidgetItem*> chosen = pane->list().selectedItems();
+        ASSERT_EQ(chosen.size(), 1);
+        EXPECT_EQ(pane->list().row(chosen.first()), 0);
+        EXPECT_EQ(pane->editor()->findChild<DetailHeader*>()->title().text(), c.firstPreset);
+        SettingsWindow::window()->close();
+    }
+    SettingsNavigation::shared().setTab(u"general"_s);
 }
 
 TEST_F(ConversionMenusInWindowTest, AChosenPresetRunsInTheOperationsWindowAndBothPanelsLandOnTheNewFile)

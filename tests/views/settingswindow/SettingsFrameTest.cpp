@@ -64,22 +64,24 @@ protected:
     test::TempDir config;
 };
 
-// Frames are taller than the General pane needs, so the window keeps them as
-// they are rather than growing to fit the pane.
+// Frames are taller than the General pane needs and wider than the pane bar,
+// so the window keeps them as they are rather than growing to fit them. The
+// first frame grows sideways, its left edge fixed, until the bar's nine
+// buttons fit.
 TEST_F(SettingsFrameTest, TheFrameComesBackAtTheNextStart)
 {
-    EXPECT_EQ(run(), u"260,212,760,600"_s); // nothing stored: centred
-    EXPECT_EQ(run(u"130,90,700,640"_s), u"130,90,700,640"_s);
-    EXPECT_EQ(run(), u"130,90,700,640"_s);
+    EXPECT_EQ(run(), u"260,212,903,600"_s); // nothing stored: centred
+    EXPECT_EQ(run(u"130,90,960,640"_s), u"130,90,960,640"_s);
+    EXPECT_EQ(run(), u"130,90,960,640"_s);
 }
 
 TEST_F(SettingsFrameTest, AFrameNoOneCouldSeeComesBackOnTheScreen)
 {
     const std::pair<QString, QString> cases[] = {
-        {u"{{5000, -4000}, {700, 640}}"_s, u"290,192,700,640"_s},
+        {u"{{5000, -4000}, {960, 640}}"_s, u"160,192,960,640"_s},
         {u"{{0, 100}, {1000000000, 640}}"_s, u"0,100,1280,640"_s},
         {u"{{10, 10}, {1e308, 1e308}}"_s, u"0,0,1280,1024"_s},
-        {u"not a frame"_s, u"260,212,760,600"_s},
+        {u"not a frame"_s, u"260,212,903,600"_s},
     };
     for (const auto& [stored, shown] : cases) {
         store(stored);
