@@ -267,6 +267,29 @@
     </message>
 </context>
 <context>
+    <name>CertificateQuestion</name>
+    <message>
+        <source>The certificate of %1 could not be verified</source>
+        <extracomment>Title of the question whether to trust a server certificate the check refused; %1 is the host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The names of a server certificate when it carries none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint (SHA-256):
+%1
+
+Names: %2
+
+Trust it only when you know it is the server&apos;s own certificate, for example when its administrator gave you the same fingerprint. “%3” then accepts this certificate and no other; nothing has been sent yet.</source>
+        <extracomment>Message of the question whether to trust a server certificate; %1 its SHA-256 fingerprint, %2 the names it is valid for, %3 the saved connection&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColoursPane</name>
     <message>
         <source>%1: background %2, text %3</source>
@@ -608,6 +631,36 @@
     </message>
     <message>
         <source>Copy Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <extracomment>Context menu item: remove a saved SQL connection, after a question</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop View…</source>
+        <extracomment>Context menu item: drop the view on the server, after a question</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Table…</source>
+        <extracomment>Context menu item: drop the table on the server, after a question</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 Views…</source>
+        <extracomment>Context menu item: drop the selected views; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 Tables and Views…</source>
+        <extracomment>Context menu item: drop the selected tables and views; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 Tables…</source>
+        <extracomment>Context menu item: drop the selected tables; %1 is their count</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,6 +1098,89 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
 </context>
 <context>
+    <name>PendingRemoval</name>
+    <message>
+        <source>Remove the connection “%1”?</source>
+        <extracomment>Title of the question before a saved SQL connection is removed; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop the view “%1”?</source>
+        <extracomment>Title of the question before a view is dropped on the server; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop the table “%1”?</source>
+        <extracomment>Title of the question before a table is dropped on the server; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 views?</source>
+        <extracomment>Title of the question before several views are dropped; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 tables and views?</source>
+        <extracomment>Title of the question before tables and views are dropped together; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 tables?</source>
+        <extracomment>Title of the question before several tables are dropped; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the entry in this list and its password in the keyring go; nothing on the server changes.</source>
+        <extracomment>Message of the question before a saved SQL connection is removed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DROP VIEW on the server. The data shown stays where it is.</source>
+        <extracomment>Message of the question before views are dropped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DROP TABLE on the server: the table and every row in it are gone for good. There is no undo.</source>
+        <extracomment>Message of the question before one table is dropped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DROP TABLE on the server: the tables and every row in them are gone for good. There is no undo.</source>
+        <extracomment>Message of the question before several tables are dropped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button that removes a saved SQL connection</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Table</source>
+        <extracomment>Button that drops one table on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop View</source>
+        <extracomment>Button that drops one view on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Tables</source>
+        <extracomment>Button that drops several tables on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Views</source>
+        <extracomment>Button that drops several views on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Tables And Views</source>
+        <extracomment>Button that drops tables and views on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreviewCopy</name>
     <message>
         <source>Copy Image</source>
@@ -1223,6 +1359,19 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>The file ended after %1 of its %2 bytes.</source>
         <extracomment>A download ended early; %1 is the bytes read, %2 the file&apos;s size as the host gave it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQLAlerts</name>
+    <message>
+        <source>Connect Without Encryption</source>
+        <extracomment>Button: log in although the server offers no encryption or its certificate was not checked</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust This Certificate</source>
+        <extracomment>Button: accept this one server certificate from now on</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1528,6 +1677,29 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>Copy %1 (%2 bytes)</source>
         <extracomment>Headline of the copy sheet; %1 counts the items, %2 is their size in bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnencryptedQuestion</name>
+    <message>
+        <source>The certificate of %1 was not checked</source>
+        <extracomment>Title of the question before a password goes to a server whose certificate was not checked; %1 is the host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not offer encryption</source>
+        <extracomment>Title of the question before logging in to a server without encryption; %1 is the host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password for “%1” would go to a server whose certificate was not checked: anyone on the network between this computer and the server could pose as it and read the password. Connect only if you trust that network, or set TLS to “Required, certificate verified”.</source>
+        <extracomment>Message of the question before a password goes to a server whose certificate was not checked; %1 is the saved connection&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password for “%1” and everything you read or write there would travel unprotected: anyone on the network between this computer and the server could read it. It can also mean someone is interfering with the connection. Connect only if you know this server works without encryption.</source>
+        <extracomment>Message of the question before logging in to a server without encryption; %1 is the saved connection&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4476,24 +4648,6 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     <message>
         <source>Choose Another App…</source>
         <extracomment>Last entry of the Add App menu: opens the application chooser</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>quon::SQLModeView</name>
-    <message>
-        <source>%1 does not offer encryption</source>
-        <extracomment>Title of the question before logging in to a server without encryption</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password and everything after it would cross the network readable by anyone in between. Nothing has been sent yet.</source>
-        <extracomment>Message of the question before logging in to a server without encryption</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connect Without Encryption</source>
-        <extracomment>Button: log in although the server offers no encryption</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

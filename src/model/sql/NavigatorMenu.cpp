@@ -4,9 +4,37 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPointer>
 
 namespace quon {
+
+QString NavigatorMenu::removalTitle(const SQLModel& model, const SQLModel::Item& row)
+{
+    const auto* table = std::get_if<TableInfo>(&row);
+    if (!table)
+        //: Context menu item: remove a saved SQL connection, after a question
+        return tr("Remove\u2026");
+    const QList<TableInfo> tables = model.selectedTables();
+    if (tables.size() < 2 && table->kind == TableInfo::Kind::view)
+        //: Context menu item: drop the view on the server, after a question
+        return tr("Drop View\u2026");
+    if (tables.size() < 2)
+        //: Context menu item: drop the table on the server, after a question
+        return tr("Drop Table\u2026");
+    const QString count = QLocale().toString(tables.size());
+    switch (PendingRemoval::mixOf(tables)) {
+    case PendingRemoval::Mix::views:
+        //: Context menu item: drop the selected views; %1 is their count
+        return tr("Drop %1 Views\u2026").arg(count);
+    case PendingRemoval::Mix::tablesAndViews:
+        //: Context menu item: drop the selected tables and views; %1 is their count
+        return tr("Drop %1 Tables and Views\u2026").arg(count);
+    default:
+        //: Context menu item: drop the selected tables; %1 is their count
+        return tr("Drop %1 Tables\u2026").arg(count);
+    }
+}
 
 QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
 {
@@ -20,14 +48,17 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
     if (row < 0 || row >= model.items().size())
         return {ContextMenuEntry::item(tr("Refresh"), true, on([](SQLModel& m) { m.reload(); }))};
     const SQLModel::Item& item = model.items().at(row);
+    const ContextMenuEntry removal
+        = ContextMenuEntry::item(removalTitle(model, item), true, on([](SQLModel& m) { m.requestRemoval(); }));
     if (const auto* profile = std::get_if<ConnectionProfile>(&item)) {
-        if (!model.isConnected(*profile))
+        const ContextMenuEntry connection = !model.isConnected(*profile)
             // The cursor is on the row: entering it connects.
-            return {ContextMenuEntry::item(tr("Connect"), true, on([](SQLModel& m) { m.activateSelection(); }))};
-        return {ContextMenuEntry::item(tr("Disconnect"), true, on([profile = *profile](SQLModel& m) {
-            m.disconnect(profile);
-            m.reload();
-        }))};
+            ? ContextMenuEntry::item(tr("Connect"), true, on([](SQLModel& m) { m.activateSelection(); }))
+            : ContextMenuEntry::item(tr("Disconnect"), true, on([profile = *profile](SQLModel& m) {
+                  m.disconnect(profile);
+                  m.reload();
+              }));
+        return {connection, ContextMenuEntry::separator(), removal};
     }
     if (std::holds_alternative<DatabaseInfo>(item)) {
         return {
@@ -40,7 +71,8 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
     // Show Rows and Show Structure come with the workspace that shows them.
     if (const auto* table = std::get_if<TableInfo>(&item)) {
         return {ContextMenuEntry::item(
-            tr("Copy Name"), true, [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); })};
+                    tr("Copy Name"), true, [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); }),
+            ContextMenuEntry::separator(), removal};
     }
     return {};
 }
