@@ -22,8 +22,10 @@ bool ConnectRequest::refuseUnaskedPlaintext(LoginTransport& transport) const
         return false;
     if (exemptsThisMac && isThisComputer(host))
         return false;
-    if (allowsUnencrypted)
+    if (allowsUnencrypted) {
+        transport.markReliedOnConsent();
         return true;
+    }
     transport.close();
     throw SQLError::notEncrypted(host);
 }
@@ -34,8 +36,10 @@ bool ConnectRequest::refuseUnprotectedPassword(LoginTransport& transport) const
         return false;
     if (exemptsThisMac && isThisComputer(host))
         return false;
-    if (allowsUnencrypted)
+    if (allowsUnencrypted) {
+        transport.markReliedOnConsent();
         return true;
+    }
     const bool unverified = transport.isEncrypted();
     transport.close();
     throw SQLError::notEncrypted(host, unverified);

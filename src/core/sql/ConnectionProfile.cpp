@@ -21,6 +21,7 @@ const QString databaseKey = QStringLiteral("database");
 const QString tlsKey = QStringLiteral("tls");
 const QString acceptsKey = QStringLiteral("acceptsUnencrypted");
 const QString tunnelKey = QStringLiteral("sshTunnel");
+const QString trustKey = QStringLiteral("trustedCertificate");
 
 // An optional field: none when missing or null, else it must have its type.
 template<typename T, typename Read>
@@ -113,6 +114,8 @@ QJsonObject ConnectionProfile::toJson() const
         object.insert(acceptsKey, *acceptsUnencrypted);
     if (sshTunnel)
         object.insert(tunnelKey, *sshTunnel);
+    if (trustedCertificate)
+        object.insert(trustKey, *trustedCertificate);
     return object;
 }
 
@@ -137,7 +140,8 @@ std::optional<ConnectionProfile> ConnectionProfile::fromJson(const QJsonValue& v
     ConnectionProfile profile(*id, *name, *driver, *host, std::nullopt, *user, *database, *tls);
     if (!readOptional(object, portKey, portField, profile.port)
         || !readOptional(object, acceptsKey, JsonFields::flag, profile.acceptsUnencrypted)
-        || !readOptional(object, tunnelKey, JsonFields::text, profile.sshTunnel))
+        || !readOptional(object, tunnelKey, JsonFields::text, profile.sshTunnel)
+        || !readOptional(object, trustKey, JsonFields::text, profile.trustedCertificate))
         return std::nullopt;
     return profile;
 }
@@ -157,7 +161,7 @@ size_t qHash(const ConnectionProfile& profile, size_t seed) noexcept
 {
     return qHashMulti(seed, profile.id, profile.name, profile.driver, profile.host, qHashOptional(profile.port),
         profile.user, profile.database, profile.tls, qHashOptional(profile.acceptsUnencrypted),
-        qHashOptional(profile.sshTunnel));
+        qHashOptional(profile.sshTunnel), qHashOptional(profile.trustedCertificate));
 }
 
 } // namespace quon

@@ -20,11 +20,16 @@ struct ConnectionProfile {
     std::optional<int> port; // none: the driver's default
     QString user;
     QString database; // empty for the server's default; the file's path for SQLite
-    TLSMode tls = TLSMode::prefer;
+    // A new profile checks the certificate: "When offered" takes any, and a
+    // man in the middle would get the login's answer to crack offline.
+    TLSMode tls = TLSMode::verify;
     // The user agreed, after the plaintext refusal, to log in to this server
     // without encryption; an edit that reaches another server resets it.
     std::optional<bool> acceptsUnencrypted;
     std::optional<QString> sshTunnel; // "[user@]host[:port]" to tunnel through
+    // The SHA-256 fingerprint ("AB:CD:…") of the server certificate the user
+    // trusted when the check refused it; like the consent, it is for one server.
+    std::optional<QString> trustedCertificate;
 
     ConnectionProfile() = default;
     ConnectionProfile(QUuid id, QString name, DatabaseDriver driver, QString host, std::optional<int> port,
@@ -44,8 +49,8 @@ struct ConnectionProfile {
     // differs from the default written out), driver and tunnel text.
     bool sameServer(const ConnectionProfile& other) const;
 
-    // Stored form: the seven required keys, and "port", "acceptsUnencrypted" and
-    // "sshTunnel" only when set; the id in upper case.
+    // Stored form: the seven required keys, and "port", "acceptsUnencrypted",
+    // "sshTunnel" and "trustedCertificate" only when set; the id in upper case.
     QJsonObject toJson() const;
     // None on a missing required key, a wrong type, an id that is no UUID, a
     // port beyond an int, or a driver or TLS text that is not a stored name.

@@ -233,6 +233,7 @@ ConnectRequest DatabaseSession::connectRequest(const std::optional<QString>& dat
     ConnectRequest request(
         m_profile.host, m_profile.effectivePort(), m_profile.user, password, name, m_profile.tls, connectTimeout);
     request.allowsUnencrypted = m_profile.acceptsUnencrypted.value_or(false);
+    request.pinnedFingerprint = m_profile.trustedCertificate;
     request.exemptsThisMac = true;
     return request;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace quon {
 
 // What a login needs to know of the connected byte stream under it; the wire
@@ -14,6 +16,14 @@ public:
     virtual bool isVerified() const = 0;
     // Marks the transport closed and, the first time only, cancels its network connection.
     virtual void close() = 0;
+
+    // Marked by ConnectRequest's refusals when only the user's consent let the
+    // login go on, so a later login that did without it can drop the consent.
+    void markReliedOnConsent() { m_reliedOnConsent = true; }
+    bool reliedOnConsent() const { return m_reliedOnConsent; }
+
+private:
+    std::atomic<bool> m_reliedOnConsent = false;
 };
 
 } // namespace quon

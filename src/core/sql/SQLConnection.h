@@ -42,6 +42,12 @@ public:
     // Ends the connection and releases its transport or file; never fails.
     virtual QFuture<void> close() = 0;
 
+    // Whether TLS is in force on the connection; never for a file.
+    virtual bool isEncrypted() const { return false; }
+    // Whether its login went ahead only through the user's consent to an
+    // unencrypted or unchecked connection (ConnectRequest's refusals).
+    virtual bool reliedOnConsent() const { return false; }
+
     // Whether a '…' literal reads backslash escapes on this connection now:
     // MariaDB/MySQL unless NO_BACKSLASH_ESCAPES is on, PostgreSQL while
     // standard_conforming_strings is off, never SQL Server or SQLite.

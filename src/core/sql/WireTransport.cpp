@@ -83,8 +83,11 @@ void WireTransport::runPreamble(const ConnectRequest& request, WireSocket::Deadl
             throw step.failure.value_or(SQLError::protocolViolation(QStringLiteral("the set-up failed")));
         case PreambleStep::Kind::plain:
             if (tls == TLSMode::require || tls == TLSMode::verify)
-                throw SQLError::connection(
-                    QStringLiteral("the server does not offer TLS, and this connection requires it"));
+                throw SQLError::connection(ConnectRequest::isThisComputer(request.host)
+                        // Servers on this computer often run without TLS, and new connections ask for it.
+                        ? QStringLiteral("the server does not offer TLS, and this connection requires it; for a "
+                                         "server on this computer, set TLS to \u201CWhen offered\u201D")
+                        : QStringLiteral("the server does not offer TLS, and this connection requires it"));
             return;
         case PreambleStep::Kind::tls:
             if (!step.bytes.isEmpty())

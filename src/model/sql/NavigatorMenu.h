@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/commands/ContextMenuEntry.h"
+#include "model/sql/NavigatorRow.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -17,6 +18,9 @@ class NavigatorMenu {
 
 public:
     static QList<ContextMenuEntry> entries(SQLModel& model, int row);
+    // "Remove…" on a connection; on a table or view the drop entry, worded
+    // for the selection it drops.
+    static QString removalTitle(const SQLModel& model, const NavigatorItem& row);
 };
 
 } // namespace quon

@@ -27,12 +27,6 @@ void SQLModel::setWorkspaceFocused(bool focused)
     assign(m_workspaceFocused, focused, workspaceFocusChanged);
 }
 
-void SQLModel::dismissUnencryptedQuestion()
-{
-    m_unencryptedQuestion.reset();
-    publish(questionChanged);
-}
-
 const SQLModel::Item* SQLModel::selectedItem() const
 {
     if (m_selectedIndex < 0 || m_selectedIndex >= m_items.size())

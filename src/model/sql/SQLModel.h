@@ -7,7 +7,9 @@
 #include "core/sql/SQLError.h"
 #include "model/panel/ChangeBatch.h"
 #include "model/panel/CursorRequest.h"
+#include "model/sql/CertificateQuestion.h"
 #include "model/sql/NavigatorRow.h"
+#include "model/sql/PendingRemoval.h"
 #include "model/sql/SQLWorkspace.h"
 #include "model/sql/UnencryptedQuestion.h"
 #include "model/window/Activity.h"
@@ -55,7 +57,7 @@ public:
         errorMessageChanged = 1u << 6,
         sortChanged = 1u << 7,
         workspaceFocusChanged = 1u << 8,
-        questionChanged = 1u << 9, // unencryptedQuestion
+        questionChanged = 1u << 9, // unencryptedQuestion, certificateQuestion, pendingRemoval
         sessionsChanged = 1u << 10, // sessions and the connected state
     };
     Q_DECLARE_FLAGS(Changes, Change)
@@ -91,6 +93,17 @@ public:
     // The alert's Cancel: the session stays and the next attempt asks again.
     void dismissUnencryptedQuestion();
     ConnectionStore& store() const { return m_store; }
+    const std::optional<PendingRemoval>& pendingRemoval() const { return m_pendingRemoval; }
+    // Asks before removing the connection under the cursor, or dropping the
+    // selected tables and views; nothing on other rows.
+    void requestRemoval();
+    // The alert's Cancel.
+    void dismissRemoval();
+    // The alert's yes. A copy: the removal in the model's field goes first.
+    void confirmRemoval(PendingRemoval removal);
+    // The tables and views of the marked rows when they hold the cursor, else
+    // of the cursor row, in row order.
+    QList<TableInfo> selectedTables() const;
 
     const Item* selectedItem() const;
     std::optional<ConnectionProfile> currentProfile() const;
@@ -137,6 +150,11 @@ public:
     // "Connect Without Encryption": stores the consent and retries the load.
     // A copy: the question in the model's field goes first.
     void connectUnencrypted(UnencryptedQuestion question);
+    const std::optional<CertificateQuestion>& certificateQuestion() const { return m_certificateQuestion; }
+    // The alert's Cancel: nothing is stored, and the next attempt asks again.
+    void dismissCertificateQuestion();
+    // "Trust This Certificate": pins its fingerprint in the profile and retries.
+    void trustCertificate(CertificateQuestion question);
 
     // The connection sheet's test: opens a session of its own, lists the
     // databases and closes it. Settles with "Opened." or "Connected: N
@@ -185,6 +203,13 @@ private:
     void stop(const std::shared_ptr<Load>& load);
     void loaded(const Level& level, QList<Item> fetched, const std::optional<QString>& selecting);
     void failed(const Level& level, const std::exception_ptr& failure, Again again);
+    void removeConnection(const ConnectionProfile& profile);
+    // Stores what the user answered about the server of `asked` and retries,
+    // unless the profile is gone or names another server since.
+    void storeAnswer(
+        const ConnectionProfile& asked, const std::function<void(ConnectionProfile&)>& answer, const Again& again);
+    void dropNeedlessConsent(const ConnectionProfile& profile, const SQLConnection& connection);
+    QCoro::Task<void> drop(PendingRemoval::Tables tables);
     QString waitText(const ConnectionProfile& profile, const std::optional<QString>& reading) const;
 
     Level m_level;
@@ -202,6 +227,8 @@ private:
     SQLWorkspace* m_workspace; // a child, never replaced
     bool m_workspaceFocused = false;
     std::optional<UnencryptedQuestion> m_unencryptedQuestion;
+    std::optional<PendingRemoval> m_pendingRemoval;
+    std::optional<CertificateQuestion> m_certificateQuestion;
     ConnectionStore& m_store;
     const Reach m_reach;
     QHash<QUuid, std::shared_ptr<DatabaseSession>> m_sessions;

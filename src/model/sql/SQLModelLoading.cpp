@@ -155,6 +155,8 @@ QCoro::Task<void> SQLModel::awaitLoad(
     QList<Item> fetched;
     if (!failure) {
         load->connection = *connected.value;
+        if (self)
+            self->dropNeedlessConsent(load->session->profile(), *load->connection);
         // Stopped or superseded: its rows would be dropped, so none are asked for.
         if (!self || self->m_generation != load->generation)
             co_return;
@@ -196,9 +198,18 @@ void SQLModel::failed(const Level& level, const std::exception_ptr& failure, Aga
         std::rethrow_exception(failure);
     } catch (const SQLError& error) {
         if (error.kind() == SQLError::Kind::notEncrypted && profile) {
-            m_unencryptedQuestion
-                = UnencryptedQuestion {QUuid::createUuid(), *profile, error.message(), std::move(again)};
+            m_unencryptedQuestion = UnencryptedQuestion {
+                QUuid::createUuid(), *profile, error.message(), std::move(again), error.unverified()};
             publish(questionChanged);
+            return;
+        }
+        // The certificate check refused: the user may trust this certificate.
+        // Under other modes no pin would change the outcome.
+        if (error.certificate() && profile && profile->tls == TLSMode::verify) {
+            m_certificateQuestion
+                = CertificateQuestion {QUuid::createUuid(), *profile, *error.certificate(), std::move(again)};
+            publish(questionChanged);
+            disconnect(*profile);
             return;
         }
         assign(m_errorMessage, std::optional(error.description()), errorMessageChanged);
@@ -264,23 +275,6 @@ void SQLModel::reload()
         showDatabases(*profile, name);
     else
         showTables(*profile, m_level.database, name);
-}
-
-void SQLModel::connectUnencrypted(UnencryptedQuestion question)
-{
-    dismissUnencryptedQuestion();
-    std::optional<ConnectionProfile> stored = profileWithId(question.profile.id);
-    // Host, port, driver or tunnel changed since the question: the consent was for another server.
-    if (!stored || !question.profile.sameServer(*stored))
-        return;
-    stored->acceptsUnencrypted = true;
-    m_store.save(*stored, std::nullopt);
-    disconnect(*stored);
-    assign(m_profiles, m_store.profiles(), profilesChanged);
-    if (m_level.kind == Level::Kind::connections)
-        showConnections(stored->id);
-    if (question.again)
-        question.again(profileWithId(stored->id).value_or(*stored));
 }
 
 } // namespace quon

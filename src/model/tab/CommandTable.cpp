@@ -109,6 +109,14 @@ Command::Action navigator(void (SQLModel::*operation)())
     };
 }
 
+// The navigator's cursor row is one of these kinds.
+template<typename... Kinds> bool navigatorRow(AppModel& tab, PanelModel&)
+{
+    const SQLModel* model = tab.sqlIfMade();
+    const SQLModel::Item* row = model ? model->selectedItem() : nullptr;
+    return row && (std::holds_alternative<Kinds>(*row) || ...);
+}
+
 PanelModel& across(AppModel& tab, const PanelModel& panel)
 {
     return &panel == &tab.left() ? tab.right() : tab.left();
@@ -189,6 +197,10 @@ QList<Command> buildTable()
         = files(29, F("Show short sizes"), F("Swap the Size (bytes) and Size (short) columns — both lists"));
     shortSizes.turned = [](AppModel& tab, PanelModel&) { return tab.settings().shortSizes(); };
     shortSizes.turnedTitle = F("Show exact sizes");
+    Offer removal = sql(7, S("Remove connection…"),
+        S("Asks first. A connection only leaves this list; a table is dropped on the server"));
+    removal.turned = navigatorRow<TableInfo>;
+    removal.turnedTitle = S("Drop table…");
 
     return {
         command("ui.preview", key(K("Toggle preview"), Group::files, fromGroup, anywhere, false, {"#99"}),
@@ -343,8 +355,9 @@ QList<Command> buildTable()
         command("sql.query", key(K("SQL editor"), Group::sql, fromGroup, anywhere, false, {"⌘e"})),
         command("sql.new", key(K("New connection…"), Group::sql, fromGroup, list, false, {"#98"})),
         command("sql.edit", key(K("Edit connection…"), Group::sql, fromGroup, list, false, {"#118", "⇧#36", "#96"})),
-        command(
-            "sql.remove", key(K("Remove connection…"), Group::sql, fromGroup, list, false, {"#100", "#117", "⌘#51"})),
+        command("sql.remove",
+            key(K("Remove connection…"), Group::sql, fromGroup, list, false, {"#100", "#117", "⌘#51"}), {removal},
+            navigatorRow<ConnectionProfile, TableInfo>, navigator(&SQLModel::requestRemoval)),
         command("sql.reload", key(K("Refresh"), Group::sql, fromGroup, anywhere, false, {"⌘r"}),
             {sql(8, S("Refresh"), S("Read the list again from the server"))}, nullptr, navigator(&SQLModel::reload)),
         command(

@@ -78,7 +78,13 @@ QMessageBox* TabAlerts::wary(const QString& title, const QString& message, const
 {
     QMessageBox* box = alert(QMessageBox::Warning, title, message, parent);
     addAnswers(*box, verb, QMessageBox::DestructiveRole);
-    box->setDefaultButton(qobject_cast<QPushButton*>(box->escapeButton()));
+    auto* cancel = qobject_cast<QPushButton*>(box->escapeButton());
+    box->setDefaultButton(cancel);
+    // A focused auto-default button takes Return from the default one, and
+    // the focus can reach the confirming one by Tab or when the style changes.
+    for (QAbstractButton* button : box->buttons())
+        if (button != cancel)
+            qobject_cast<QPushButton*>(button)->setAutoDefault(false);
     return widened(box);
 }
 

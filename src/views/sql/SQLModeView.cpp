@@ -3,13 +3,12 @@
 #include "model/settings/AppSettings.h"
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
-#include "views/chrome/TabAlerts.h"
 #include "views/chrome/TabModals.h"
+#include "views/sql/SQLAlerts.h"
 #include "views/sql/SQLNavigatorView.h"
 #include "widgets/PaneEnvironment.h"
 #include "widgets/PaneSplit.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -50,36 +49,7 @@ SQLModeView::SQLModeView(AppModel& tab, AppSettings& settings, QWidget* parent) 
 
 void SQLModeView::installDialogs(TabModals& modals, AppModel& tab)
 {
-    modals.add({
-        [&tab]() -> std::optional<QString> {
-            const SQLModel* sql = tab.sqlModel();
-            if (!sql || !sql->unencryptedQuestion())
-                return std::nullopt;
-            return sql->unencryptedQuestion()->id.toString();
-        },
-        [&tab](QWidget* parent) -> QDialog* {
-            const QPointer<SQLModel> sql(tab.sqlIfMade());
-            const UnencryptedQuestion question = *sql->unencryptedQuestion();
-            QMessageBox* alert = TabAlerts::wary(
-                //: Title of the question before logging in to a server without encryption
-                tr("%1 does not offer encryption").arg(question.host),
-                //: Message of the question before logging in to a server without encryption
-                tr("The password and everything after it would cross the network readable by anyone in between. "
-                   "Nothing has been sent yet."),
-                //: Button: log in although the server offers no encryption
-                tr("Connect Without Encryption"), parent);
-            return TabAlerts::answered(
-                alert, tab,
-                [sql, question] {
-                    if (sql)
-                        sql->connectUnencrypted(question);
-                },
-                [sql] {
-                    if (sql)
-                        sql->dismissUnencryptedQuestion();
-                });
-        },
-    });
+    SQLAlerts::install(modals, tab);
     QObject::connect(&tab, &AppModel::sqlChanged, &modals, &TabModals::reconsider);
 }
 

@@ -22,7 +22,7 @@ public:
     SQLNavigatorView* navigator() const { return m_navigator; }
     PaneSplit* split() const { return m_split; }
 
-    // The alert before a login without encryption, among the tab's dialogs.
+    // The SQL mode's alerts, among the tab's dialogs.
     static void installDialogs(TabModals& modals, AppModel& tab);
 
 private:

@@ -6,6 +6,7 @@
 #include "WindowOnFolders.h"
 #include "core/sql/ConnectionStore.h"
 #include "core/sql/DatabaseSession.h"
+#include "model/settings/AppSettings.h"
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "support/CoreApplication.h"
@@ -17,13 +18,19 @@
 #include "support/Shell.h"
 #include "support/SqliteFixtures.h"
 #include "support/TempDir.h"
+#include "support/TestCertificates.h"
+#include "support/TrustStore.h"
 #include "views/filelist/FileListTableView.h"
 #include "views/sql/SQLNavigatorView.h"
 #include "views/window/DualPanelView.h"
 #include "views/window/TabContainer.h"
+#include "widgets/ElidedLabel.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -196,8 +203,8 @@ TEST_F(SQLTabInWindowTest, TheCommandsOfASQLTabAreItsOwnAndASavedSQLTabComesBack
     for (const AppCommand& command : tab().commands())
         ids.append(command.id);
     EXPECT_EQ(ids,
-        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.reload"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"settings.open"_s,
-            u"ui.quit"_s}));
+        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.remove"_s, u"sql.reload"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s,
+            u"settings.open"_s, u"ui.quit"_s}));
     // Ctrl+R reads the list again: the profiles from the store.
     const ConnectionProfile added(QUuid::createUuid(), u"Added"_s, DatabaseDriver::sqlite, {}, std::nullopt, {},
         u"/nowhere.db"_s, TLSMode::prefer);
@@ -273,6 +280,271 @@ TEST_F(SQLTabInWindowTest, WalksAMariaDBServerWithAndWithoutTLS)
         press(Qt::Key_W, Qt::ControlModifier);
         ASSERT_TRUE(test::turnedUntil([this] { return tab().mode() == AppMode::files; }));
     }
+}
+
+// The alert the tab shows now; null when none.
+QMessageBox* visibleAlert(const QWidget& window)
+{
+    for (QMessageBox* box : window.findChildren<QMessageBox*>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+// The alert the tab shows, once there is one.
+QMessageBox* sqlAlert(const QWidget& window)
+{
+    test::turnedUntil([&] { return visibleAlert(window) != nullptr; });
+    return visibleAlert(window);
+}
+
+QPushButton* buttonTitled(const QMessageBox& alert, const QString& title)
+{
+    for (QAbstractButton* button : alert.buttons())
+        if (button->text() == title)
+            return qobject_cast<QPushButton*>(button);
+    return nullptr;
+}
+
+// The questions of the SQL tab over a navigator of the pane colour set.
+class SQLQuestionsInWindowTest : public SQLTabInWindowTest {
+protected:
+    void SetUp() override
+    {
+        SQLTabInWindowTest::SetUp();
+        tab().settings().setPaneBackground(AppSettings::PaneKind::sqlNavigator, QColor(0xd8, 0xe8, 0xf8));
+    }
+    void TearDown() override { tab().settings().setPaneBackground(AppSettings::PaneKind::sqlNavigator, std::nullopt); }
+    // Ctrl+2, then Return on the connection `name`.
+    void enterConnection(const QString& name)
+    {
+        // An alert took the activation, and no window manager gives it back.
+        app->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
+        openSQLTab();
+        sql().reload();
+        arrowTo(name);
+        press(Qt::Key_Return);
+    }
+    // The alert and the window under it, in both themes.
+    void screenshots(QMessageBox* alert, const QString& name)
+    {
+        EXPECT_TRUE(test::saveScreenshots(alert, name));
+        EXPECT_TRUE(test::saveScreenshots(&app->window(), name + u"-window"_s));
+    }
+};
+
+// Three tables marked with Shift+Down, F8: the alert asks, a stray Return
+// drops nothing, and the drop button drops in row order up to the first failure.
+TEST_F(SQLQuestionsInWindowTest, F8DropsTheTablesMarkedWithShiftDownAfterAsking)
+{
+    static test::TempDir files;
+    const QString path = test::makeDatabase(files, u"drops-%1.db"_s.arg(QUuid::createUuid().toString(QUuid::Id128)),
+        u"CREATE TABLE t1(id int); CREATE TABLE t2(id int); CREATE TABLE t3(id int);"
+        "CREATE VIEW v AS SELECT * FROM t3;"_s);
+    const QString name = u"Drops %1"_s.arg(QFileInfo(path).baseName().right(6));
+    ConnectionStore::shared().save(ConnectionProfile(QUuid::createUuid(), name, DatabaseDriver::sqlite, {},
+                                       std::nullopt, {}, path, TLSMode::prefer),
+        std::nullopt);
+    enterConnection(name);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+    arrowTo(u"t1"_s);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().selectedRows() == std::set {1, 2, 3}; }));
+
+    press(Qt::Key_F8);
+    QMessageBox* alert = sqlAlert(app->window());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), u"Drop 3 tables?"_s);
+    EXPECT_EQ(alert->informativeText(),
+        u"t1, t2, t3\n\nDROP TABLE on the server: the tables and every row in them are gone for good. There is no undo."_s);
+    EXPECT_EQ(alert->defaultButton(), buttonTitled(*alert, u"Cancel"_s));
+    EXPECT_TRUE(test::turnedUntil([&] { return alert->focusWidget() == buttonTitled(*alert, u"Cancel"_s); }))
+        << "the keyboard starts on Cancel";
+    // The screenshots' change of style leaves the focus on the drop button: Return still cancels.
+    screenshots(alert, u"sql-drop-question"_s);
+    QTest::keyClick(alert, Qt::Key_Return);
+    ASSERT_TRUE(test::turnedUntil([&] { return !sql().pendingRemoval() && !visibleAlert(app->window()); }));
+    EXPECT_EQ(test::sqliteQuery(path, u"SELECT count(*) FROM sqlite_master WHERE type = 'table'"_s), u"3"_s);
+
+    // Someone else drops the second meanwhile: its DROP fails, the third is kept.
+    test::sqliteQuery(path, u"DROP TABLE t2"_s);
+    press(Qt::Key_F8);
+    alert = sqlAlert(app->window());
+    ASSERT_TRUE(alert);
+    QPushButton* drop = buttonTitled(*alert, u"Drop Tables"_s);
+    ASSERT_TRUE(drop);
+    QTest::mouseClick(drop, Qt::LeftButton);
+    ASSERT_TRUE(test::turnedUntil([&] { return sql().errorMessage().has_value(); }));
+    EXPECT_TRUE(test::turnedUntil([&] { return sql().entries().size() == 3; })) << "the list read again";
+    EXPECT_EQ(test::sqliteQuery(path, u"SELECT group_concat(name) FROM sqlite_master"_s), u"t3,v"_s);
+    ElidedLabel* status = nullptr;
+    EXPECT_TRUE(test::turnedUntil([&] {
+        for (ElidedLabel* label : navigator()->findChildren<ElidedLabel*>())
+            if (label->text() == *sql().errorMessage())
+                status = label;
+        return status != nullptr;
+    }));
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(Qt::red)) << "the error in red";
+    EXPECT_TRUE(test::saveScreenshots(&app->window(), u"sql-drop-failed"_s));
+}
+
+// F8 on three tables marked with Shift+Down on the servers: the second cannot
+// go while something depends on it, the first is gone and the third kept.
+TEST_F(SQLQuestionsInWindowTest, F8OnTheServersStopsAtTheTableSomethingDependsOn)
+{
+    const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
+    const test::PostgresFixture postgres;
+    ASSERT_TRUE(postgres.problem().isEmpty()) << postgres.problem().toStdString();
+    const test::MariaDbFixture& mariadb = test::MariaDbFixture::shared();
+    ASSERT_TRUE(mariadb.problem().isEmpty()) << mariadb.problem().toStdString();
+    const struct Case {
+        ConnectionProfile profile;
+        QString dependent; // on t2
+    } cases[] = {
+        {ConnectionProfile(QUuid::createUuid(), u"Drops on PostgreSQL %1"_s.arg(postgres.plain().port),
+             DatabaseDriver::postgres, u"127.0.0.1"_s, postgres.plain().port, u"trustuser"_s, {}, TLSMode::prefer),
+            u"CREATE VIEW v AS SELECT * FROM t2"_s},
+        {ConnectionProfile(QUuid::createUuid(), u"Drops on MariaDB %1"_s.arg(mariadb.plainPort()),
+             DatabaseDriver::mariadb, u"127.0.0.1"_s, mariadb.plainPort(), test::MariaDbFixture::emptyPassword.user, {},
+             TLSMode::prefer),
+            u"CREATE TABLE v(id int, FOREIGN KEY (id) REFERENCES t2(id)) ENGINE=InnoDB"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile.name.toStdString());
+        // No keyring here: users without a password. PostgreSQL's superuser makes the database for trustuser.
+        const bool onPostgres = c.profile.driver == DatabaseDriver::postgres;
+        ConnectionProfile admin = c.profile;
+        admin.user = u"quon"_s;
+        const auto adminSession = [&] {
+            return onPostgres ? std::make_unique<DatabaseSession>(admin, postgres.password())
+                              : std::make_unique<DatabaseSession>(c.profile, QString());
+        };
+        const QString drop = u"DROP DATABASE IF EXISTS marked"_s + (onPostgres ? u" WITH (FORCE)"_s : QString());
+        {
+            const std::unique_ptr<DatabaseSession> setup = adminSession();
+            setup->perform(drop, std::nullopt).waitForFinished();
+            setup->perform(u"CREATE DATABASE marked"_s + (onPostgres ? u" OWNER trustuser"_s : QString()), std::nullopt)
+                .waitForFinished();
+            setup->closeAll().waitForFinished();
+            DatabaseSession tables(c.profile, QString());
+            for (const QString& statement : {u"CREATE TABLE t1(id int PRIMARY KEY)"_s,
+                     u"CREATE TABLE t2(id int PRIMARY KEY)"_s, u"CREATE TABLE t3(id int PRIMARY KEY)"_s, c.dependent})
+                tables.perform(statement, u"marked"_s).waitForFinished();
+            tables.closeAll().waitForFinished();
+        }
+        ConnectionStore::shared().save(c.profile, std::nullopt);
+        enterConnection(c.profile.name);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }))
+            << sql().errorMessage().value_or(QString()).toStdString();
+        arrowTo(u"marked"_s);
+        press(Qt::Key_Return);
+        ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+        arrowTo(u"t1"_s);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_F8);
+        QMessageBox* alert = sqlAlert(app->window());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->text(), u"Drop 3 tables?"_s);
+        QTest::mouseClick(buttonTitled(*alert, u"Drop Tables"_s), Qt::LeftButton);
+        ASSERT_TRUE(test::turnedUntil([&] { return sql().errorMessage().has_value(); }));
+        EXPECT_TRUE(test::turnedUntil([&] {
+            QStringList names;
+            for (const FileEntry& entry : sql().entries())
+                names.append(entry.name);
+            return names == QStringList({u".."_s, u"t2"_s, u"t3"_s, u"v"_s});
+        })) << "the list read again";
+        EXPECT_TRUE(test::turnedUntil([&] { return navigator()->statusShown() == *sql().errorMessage(); }));
+        press(Qt::Key_W, Qt::ControlModifier);
+        ASSERT_TRUE(test::turnedUntil([this] { return tab().mode() == AppMode::files; }));
+        const std::unique_ptr<DatabaseSession> cleanup = adminSession();
+        cleanup->perform(drop, std::nullopt).waitForFinished();
+        cleanup->closeAll().waitForFinished();
+    }
+}
+
+// The Commands menu offers the removal of the connection under the cursor and
+// asks first; Escape keeps it, with its keyring entry.
+TEST_F(SQLQuestionsInWindowTest, TheCommandsMenuAsksBeforeRemovingAConnection)
+{
+    openSQLTab();
+    arrowTo(u"Notes"_s);
+    ASSERT_TRUE(test::chooseFromMenuBar(*app->window().menuBar(), u"&Commands"_s, u"Remove connection…"_s));
+    QMessageBox* alert = sqlAlert(app->window());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->text(), u"Remove the connection “Notes”?"_s);
+    EXPECT_EQ(alert->informativeText(),
+        u"Only the entry in this list and its password in the keyring go; nothing on the server changes."_s);
+    screenshots(alert, u"sql-remove-question"_s);
+    QTest::keyClick(alert, Qt::Key_Escape);
+    ASSERT_TRUE(test::turnedUntil([&] { return !sql().pendingRemoval() && !visibleAlert(app->window()); }));
+    EXPECT_TRUE(sql().profiles().end()
+        != std::find_if(sql().profiles().begin(), sql().profiles().end(),
+            [](const ConnectionProfile& profile) { return profile.name == u"Notes"_s; }));
+}
+
+// A server elsewhere without encryption asks before the login; "127.1" is the
+// fixture's own address in a form that is not exempted as this computer.
+TEST_F(SQLQuestionsInWindowTest, AServerWithoutEncryptionAsksAndTheConsentConnects)
+{
+    const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
+    const test::PostgresFixture postgres;
+    ASSERT_TRUE(postgres.problem().isEmpty()) << postgres.problem().toStdString();
+    const QString name = u"Far %1"_s.arg(postgres.plain().port);
+    ConnectionProfile profile(QUuid::createUuid(), name, DatabaseDriver::postgres, u"127.1"_s, postgres.plain().port,
+        u"trustuser"_s, {}, TLSMode::prefer);
+    ConnectionStore::shared().save(profile, std::nullopt);
+
+    enterConnection(name);
+    QMessageBox* alert = sqlAlert(app->window());
+    ASSERT_TRUE(alert) << sql().errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(alert->text(), u"127.1 does not offer encryption"_s);
+    EXPECT_TRUE(alert->informativeText().contains(u"this computer"_s));
+    EXPECT_EQ(alert->defaultButton(), buttonTitled(*alert, u"Cancel"_s));
+    screenshots(alert, u"sql-unencrypted-question"_s);
+    QTest::keyClick(alert, Qt::Key_Escape);
+    ASSERT_TRUE(test::turnedUntil([&] { return !sql().unencryptedQuestion(); }));
+    EXPECT_EQ(ConnectionStore::shared().profiles().last().acceptsUnencrypted, std::nullopt);
+
+    press(Qt::Key_Return);
+    alert = sqlAlert(app->window());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(buttonTitled(*alert, u"Connect Without Encryption"_s), Qt::LeftButton);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+    EXPECT_FALSE(sql().errorMessage());
+    EXPECT_EQ(ConnectionStore::shared().profiles().last().acceptsUnencrypted, true);
+    press(Qt::Key_W, Qt::ControlModifier);
+}
+
+// A certificate the check refuses: its fingerprint and names, and trust connects.
+TEST_F(SQLQuestionsInWindowTest, AnUncheckedCertificateIsShownAndTrustConnects)
+{
+    const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
+    const test::TrustStore system(false);
+    const test::PostgresFixture postgres;
+    ASSERT_TRUE(postgres.problem().isEmpty()) << postgres.problem().toStdString();
+    const QString name = u"Checked %1"_s.arg(postgres.tls().port);
+    ConnectionStore::shared().save(ConnectionProfile(QUuid::createUuid(), name, DatabaseDriver::postgres,
+                                       u"127.0.0.1"_s, postgres.tls().port, u"trustuser"_s, {}, TLSMode::verify),
+        std::nullopt);
+    const QString fingerprint
+        = test::TestCertificates::fingerprint(test::TestCertificates::shared().localhost.certificate);
+
+    enterConnection(name);
+    QMessageBox* alert = sqlAlert(app->window());
+    ASSERT_TRUE(alert) << sql().errorMessage().value_or(QString()).toStdString();
+    EXPECT_EQ(alert->text(), u"The certificate of 127.0.0.1 could not be verified"_s);
+    EXPECT_TRUE(alert->informativeText().contains(fingerprint)) << alert->informativeText().toStdString();
+    EXPECT_EQ(alert->defaultButton(), buttonTitled(*alert, u"Cancel"_s));
+    screenshots(alert, u"sql-certificate-question"_s);
+    QTest::mouseClick(buttonTitled(*alert, u"Trust This Certificate"_s), Qt::LeftButton);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::databases; }));
+    EXPECT_FALSE(sql().errorMessage());
+    EXPECT_EQ(ConnectionStore::shared().profiles().last().trustedCertificate, fingerprint);
+    press(Qt::Key_W, Qt::ControlModifier);
 }
 
 } // namespace

@@ -114,6 +114,7 @@ TEST(ConnectRequest, PlaintextLoginIsStoppedOnlyWhenNobodyAskedForIt)
         EXPECT_EQ(error, c.refused ? std::optional(SQLError::notEncrypted(c.host)) : std::nullopt);
         EXPECT_EQ(transport.closes, c.refused ? 1 : 0);
         EXPECT_EQ(transport.sends, c.refused ? 0 : 1);
+        EXPECT_EQ(transport.reliedOnConsent(), c.agreed && !c.encrypted && c.tls == TLSMode::prefer);
     }
 }
 
@@ -159,6 +160,7 @@ TEST(ConnectRequest, PasswordGoesOnlyToACheckedPeerUnlessTheUserAgreed)
         EXPECT_EQ(error,
             refused ? std::optional(SQLError::notEncrypted(c.host, c.outcome == refusedUnverified)) : std::nullopt);
         EXPECT_EQ(onConsent, c.outcome == sentOnConsent);
+        EXPECT_EQ(transport.reliedOnConsent(), c.outcome == sentOnConsent) << "the connection remembers it";
         EXPECT_EQ(transport.closes, refused ? 1 : 0);
     }
     EXPECT_TRUE(SQLError::notEncrypted(u"db.example"_s, true)

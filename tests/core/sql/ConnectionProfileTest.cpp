@@ -42,6 +42,7 @@ TEST(ConnectionProfile, JsonRoundTripsEveryField)
     full.tls = TLSMode::verify;
     full.acceptsUnencrypted = false;
     full.sshTunnel = u"  gate:22 "_s;
+    full.trustedCertificate = u"AB:CD"_s;
     for (const ConnectionProfile& profile : {server(), full}) {
         const QJsonObject json = profile.toJson();
         EXPECT_EQ(ConnectionProfile::fromJson(json), profile);
@@ -93,6 +94,7 @@ TEST(ConnectionProfile, RefusesBrokenRecords)
         {"port of 2^32 + 3306", "}", R"(,"port":4294970602})"},
         {"agreement as text", "}", R"(,"acceptsUnencrypted":"yes"})"},
         {"tunnel as number", "}", R"(,"sshTunnel":22})"},
+        {"trusted certificate as number", "}", R"(,"trustedCertificate":1})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,4 +202,9 @@ TEST(ConnectionProfile, SameServerComparesWhereTheServerIs)
         EXPECT_EQ(c.a.sameServer(c.b), c.same);
         EXPECT_EQ(c.b.sameServer(c.a), c.same);
     }
+}
+
+TEST(ConnectionProfile, ANewProfileChecksTheCertificate)
+{
+    EXPECT_EQ(ConnectionProfile().tls, TLSMode::verify);
 }

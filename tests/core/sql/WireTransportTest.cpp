@@ -237,18 +237,24 @@ TEST(WireTransport, PreambleStepsRunTheExchangeBeforeTLS)
 
 TEST(WireTransport, PreambleOutcomesAgainstTheMode)
 {
+    const SQLError required = SQLError::connection(u"the server does not offer TLS, and this connection requires it"_s);
+    // Servers on this computer often run without TLS: the text says what to choose.
+    const SQLError requiredHere
+        = SQLError::connection(u"the server does not offer TLS, and this connection requires "
+                               "it; for a server on this computer, set TLS to “When offered”"_s);
     const struct {
         const char* what;
         QByteArray answer;
         TLSMode tls;
         std::optional<SQLError> error;
+        QString host = u"127.0.0.1"_s;
     } cases[] = {
         {"plain when offered", "go", TLSMode::prefer, std::nullopt},
         {"plain when off", "go", TLSMode::disable, std::nullopt},
-        {"plain when required", "go", TLSMode::require,
-            SQLError::connection(u"the server does not offer TLS, and this connection requires it"_s)},
-        {"plain when verified", "go", TLSMode::verify,
-            SQLError::connection(u"the server does not offer TLS, and this connection requires it"_s)},
+        {"plain when required", "go", TLSMode::require, requiredHere},
+        {"plain when verified", "go", TLSMode::verify, requiredHere},
+        // The same address in a form that is not taken for this computer.
+        {"plain when verified, elsewhere", "go", TLSMode::verify, required, u"127.1"_s},
         {"the preamble's own failure", "no", TLSMode::prefer, SQLError::authentication(u"told no"_s)},
     };
     for (const auto& c : cases) {
@@ -256,8 +262,7 @@ TEST(WireTransport, PreambleOutcomesAgainstTheMode)
         ScriptedPeer peer;
         peer.expect(5).send("1234").expect(2).send(c.answer).stall();
         peer.listen();
-        const Attempt result
-            = attempt(requestTo(u"127.0.0.1"_s, peer.port(), c.tls), std::make_shared<HelloPreamble>());
+        const Attempt result = attempt(requestTo(c.host, peer.port(), c.tls), std::make_shared<HelloPreamble>());
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(bool(result.transport), !c.error);
     }

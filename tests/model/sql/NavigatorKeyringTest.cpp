@@ -1,6 +1,7 @@
 // The password of a saved connection comes from the keyring, which may wait
 // for an unlock prompt: the model never asks it on the main thread.
 #include "NavigatorFixture.h"
+#include "core/base/JsonFields.h"
 #include "core/sql/KeychainSecrets.h"
 #include "support/Keyring.h"
 #include "support/PrintQString.h"
@@ -134,6 +135,27 @@ TEST_F(NavigatorKeyringTest, ALockedKeyringGivesTheEmptyPasswordAndTheServerSays
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().password, QString());
     EXPECT_EQ(model.errorMessage(), SQLError::authentication(u"Access denied for user 'ann'"_s).description());
+}
+
+TEST_F(NavigatorKeyringTest, RemovingAConnectionTakesItsPasswordFromTheKeyringOffTheMainThread)
+{
+    save(u"s3cret"_s);
+    const QString account = JsonFields::uuidText(id);
+    ASSERT_EQ(Keyring::lookup(QString::fromLatin1(ConnectionStore::keyringService), account), "s3cret");
+    auto keychain = std::make_shared<WatchedKeychain>();
+    ConnectionStore store(dir.file(u"state.sqlite"_s), keychain);
+    SQLModel model(store, server.reach());
+    model.reportSelection(0, {0});
+    model.requestRemoval();
+    ASSERT_TRUE(model.pendingRemoval());
+
+    model.confirmRemoval(*model.pendingRemoval());
+    EXPECT_FALSE(model.pendingRemoval());
+    FakeServer::turnUntil([&] { return model.profiles().isEmpty(); });
+    EXPECT_TRUE(store.profiles().isEmpty());
+    EXPECT_EQ(Keyring::lookup(QString::fromLatin1(ConnectionStore::keyringService), account), std::nullopt);
+    EXPECT_EQ(keychain->mainThreadCalls, 0);
+    EXPECT_FALSE(model.errorMessage());
 }
 
 } // namespace

@@ -56,25 +56,26 @@ TEST_F(NavigatorMenuTest, EachKindOfRowOffersItsOwnEntries)
     SQLModel model(store);
     EXPECT_EQ(titles(NavigatorMenu::entries(model, -1)), QStringList {u"Refresh"_s});
     EXPECT_EQ(titles(NavigatorMenu::entries(model, 7)), QStringList {u"Refresh"_s}) << "beyond the rows";
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList {u"Connect"_s});
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList({u"Connect"_s, u"—"_s, u"Remove…"_s}));
 
     // Connect on the cursor row goes straight to a file's tables.
     choose(NavigatorMenu::entries(model, 0), u"Connect"_s);
     settle(model);
     EXPECT_EQ(names(model), QStringList({u".."_s, u"items"_s, u"recent"_s}));
     EXPECT_TRUE(NavigatorMenu::entries(model, 0).isEmpty()) << "the \"..\" row";
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, rowOf(model, u"items"_s))), QStringList {u"Copy Name"_s});
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, rowOf(model, u"items"_s))),
+        QStringList({u"Copy Name"_s, u"—"_s, u"Drop Table…"_s}));
 
     QGuiApplication::clipboard()->clear();
     choose(NavigatorMenu::entries(model, rowOf(model, u"recent"_s)), u"Copy Name"_s);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"recent"_s);
 
     model.goUp();
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList {u"Disconnect"_s});
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList({u"Disconnect"_s, u"—"_s, u"Remove…"_s}));
     choose(NavigatorMenu::entries(model, 0), u"Disconnect"_s);
     settle(model);
     EXPECT_FALSE(model.currentSession());
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList {u"Connect"_s});
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList({u"Connect"_s, u"—"_s, u"Remove…"_s}));
 }
 
 TEST_F(NavigatorMenuTest, ADatabaseRowOpensAndRefreshes)

@@ -1,9 +1,8 @@
 // The navigator over real servers (the PostgreSQL and MariaDB fixtures) and
 // over scripted peers that break the PostgreSQL exchange half-way.
-#include "NavigatorFixture.h"
+#include "PostgresNavigator.h"
 #include "core/sql/postgres/PostgresMessages.h"
 #include "support/MariaDbFixture.h"
-#include "support/PostgresFixture.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedPeer.h"
 
@@ -15,18 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class NavigatorServers : public NavigatorFixture {
+class NavigatorServers : public PostgresNavigator {
 protected:
-    static void SetUpTestSuite() { s_postgres = new PostgresFixture; }
-    static void TearDownTestSuite()
-    {
-        delete s_postgres;
-        s_postgres = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(postgres().problem().isEmpty()) << postgres().problem().toStdString(); }
-
-    static const PostgresFixture& postgres() { return *s_postgres; }
-
     ConnectionProfile savedPostgres(const QString& name, const PostgresServer& server, const QString& database = {})
     {
         ConnectionProfile profile(QUuid::createUuid(), name, DatabaseDriver::postgres, u"127.0.0.1"_s, server.port,
@@ -40,8 +29,6 @@ protected:
     {
         model.session(profile)->perform(sql, database).waitForFinished();
     }
-
-    static inline PostgresFixture* s_postgres = nullptr;
 };
 
 TEST_F(NavigatorServers, WalksPostgresWithAndWithoutTLS)

@@ -22,6 +22,15 @@ TEST(TabAlerts, AWaryAlertConfirmsOnlyByItsOwnButton)
     const QList<Case> cases {
         {"Return", [](QMessageBox& alert) { QTest::keyClick(&alert, Qt::Key_Return); }, false},
         {"Escape", [](QMessageBox& alert) { QTest::keyClick(&alert, Qt::Key_Escape); }, false},
+        // Focus on an auto-default button would make it the default one.
+        {"Return with the keyboard on the button",
+            [](QMessageBox& alert) {
+                for (QAbstractButton* button : alert.buttons())
+                    if (button->text() == u"Connect Without Encryption"_s)
+                        button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(&alert, Qt::Key_Return);
+            },
+            false},
         {"the button",
             [](QMessageBox& alert) {
                 for (QAbstractButton* button : alert.buttons())

@@ -113,6 +113,11 @@ MySQLConnection::~MySQLConnection()
     m_transport->close();
 }
 
+bool MySQLConnection::reliedOnConsent() const
+{
+    return m_transport->reliedOnConsent();
+}
+
 bool MySQLConnection::isEncrypted() const
 {
     return m_transport->isEncrypted();

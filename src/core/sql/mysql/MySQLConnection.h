@@ -38,7 +38,8 @@ public:
 
     const QString& serverVersion() const { return m_serverVersion; }
     quint32 connectionID() const { return m_connectionID; }
-    bool isEncrypted() const;
+    bool isEncrypted() const override;
+    bool reliedOnConsent() const override;
 
     // The blocking forms of execute and use, for a caller already on a worker.
     QList<SQLResult> run(const QString& sql, int rowLimit);

@@ -111,6 +111,11 @@ PostgresConnection::PostgresConnection(
 
 PostgresConnection::~PostgresConnection() = default;
 
+bool PostgresConnection::reliedOnConsent() const
+{
+    return m_channel->transport().reliedOnConsent();
+}
+
 bool PostgresConnection::isEncrypted() const
 {
     return m_channel->transport().isEncrypted();

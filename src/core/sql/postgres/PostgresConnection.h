@@ -37,7 +37,8 @@ public:
     bool backslashEscapes() const override;
 
     const std::optional<QString>& serverVersion() const { return m_login.serverVersion; }
-    bool isEncrypted() const;
+    bool isEncrypted() const override;
+    bool reliedOnConsent() const override;
 
 private:
     PostgresConnection(const ConnectRequest& request, std::unique_ptr<PostgresChannel> channel, PostgresLogin login);

@@ -292,6 +292,11 @@ std::optional<QString> TDSConnection::database() const
     return m_currentDatabase;
 }
 
+bool TDSConnection::reliedOnConsent() const
+{
+    return m_transport->reliedOnConsent();
+}
+
 bool TDSConnection::isEncrypted() const
 {
     return m_transport->isEncrypted();

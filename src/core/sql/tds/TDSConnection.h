@@ -39,7 +39,8 @@ public:
 
     std::optional<QString> database() const;
     const std::optional<QString>& serverVersion() const { return m_serverVersion; }
-    bool isEncrypted() const;
+    bool isEncrypted() const override;
+    bool reliedOnConsent() const override;
     // The packet size a batch is cut at now.
     int packetSize() const { return m_packetSize; }
 

@@ -115,7 +115,8 @@ TEST_F(MariaDB, RefusalsOfTheLogin)
     EXPECT_EQ(loginError(notExempt), SQLError::notEncrypted(u"127.0.0.1"_s));
 
     EXPECT_EQ(loginError(request(Server::plain, MariaDbFixture::native, TLSMode::require)),
-        SQLError::connection(u"the server does not offer TLS, and this connection requires it"_s));
+        SQLError::connection(u"the server does not offer TLS, and this connection requires it; for a server on this "
+                             "computer, set TLS to “When offered”"_s));
 }
 
 TEST_F(MariaDB, VerifiedTLSTakesTheTestCAOnly)
