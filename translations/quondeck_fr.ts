@@ -610,6 +610,16 @@
         <source>Copy Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New Connection…</source>
+        <extracomment>Context menu item beside the rows of the SQL navigator: opens the connection sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Connection…</source>
+        <extracomment>Context menu item of a saved connection: opens the connection sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -2173,6 +2183,185 @@ A move out of an archive.</extracomment>
     <message>
         <source>Connect</source>
         <extracomment>Connect sheet: opens the host in the active panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ConnectionForm</name>
+    <message>
+        <source>Give it a name.</source>
+        <extracomment>Connection sheet: the name field is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the database file.</source>
+        <extracomment>Connection sheet: no SQLite file chosen yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which host?</source>
+        <extracomment>Connection sheet: the host field is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a port.</source>
+        <extracomment>Connection sheet: the port typed is not a number from 1 to 65535</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which SSH server?</source>
+        <extracomment>Connection sheet: the SSH tunnel is on and its host is empty or not a host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saved in the keyring</source>
+        <extracomment>Connection sheet: placeholder of the password field while a saved password is kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ConnectionSheet</name>
+    <message>
+        <source>New Connection</source>
+        <extracomment>Connection sheet title for a connection not saved yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production, Shop (local)…</source>
+        <extracomment>Connection sheet: placeholder of the name field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Connection sheet: label of the connection&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <extracomment>Connection sheet: label of the database kind (MariaDB, PostgreSQL…)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/path/to/database.sqlite</source>
+        <extracomment>Connection sheet: placeholder of the SQLite file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>Connection sheet: button that opens a file dialog for the SQLite file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Connection sheet: label of the SQLite file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>db.example.com or 192.0.2.10</source>
+        <extracomment>Connection sheet: placeholder of the host field, a sample name and a sample address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>Connection sheet: label before the port field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <extracomment>Connection sheet: label of the server&apos;s host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty lists them all</source>
+        <extracomment>Connection sheet: placeholder of the database field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <extracomment>Connection sheet: label of the database to open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Connection sheet: label of the login&apos;s user name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <extracomment>Connection sheet: label of the login&apos;s password</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate is not checked: a server that asks for the password itself gets it only after you agree.</source>
+        <extracomment>Connection sheet: under the TLS menu for &quot;When offered&quot; and &quot;Required&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <extracomment>Connection sheet: label of the encryption menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect through an SSH server</source>
+        <extracomment>Connection sheet: the checkbox that turns the SSH tunnel on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSH tunnel</source>
+        <extracomment>Connection sheet: label of the SSH tunnel checkbox</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user@host:port</source>
+        <extracomment>Connection sheet: placeholder of the SSH server field; the parts stay in English order</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hosts in ~/.ssh/config</source>
+        <extracomment>Connection sheet: tooltip of the button that lists the hosts of the user&apos;s ssh configuration</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses ssh as your terminal does: your keys, the agent and ~/.ssh/config. Host and port above are the database as the SSH server reaches it: 127.0.0.1 when both run on the same machine.</source>
+        <extracomment>Connection sheet: under the SSH server field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSH server</source>
+        <extracomment>Connection sheet: label of the SSH server&apos;s address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Connection sheet: tries the connection without saving it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Connection sheet: closes it without saving</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Connection sheet: stores the connection and closes the sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the database file</source>
+        <extracomment>Connection sheet: title of the dialog that picks the SQLite file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening…</source>
+        <extracomment>Connection sheet: while the test opens a SQLite file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4631,6 +4820,16 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     <message>
         <source>%1, %2</source>
         <extracomment>SQL navigator status line: %1 the tables part (&quot;2 tables&quot;), %2 the views part (&quot;1 view&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keyring is locked, so the password could not be kept. Nothing was saved.</source>
+        <extracomment>Connection sheet: Save met a locked keyring whose unlock was refused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answered on this computer, so the password could not be kept. Nothing was saved.</source>
+        <extracomment>Connection sheet: Save found no keyring (Secret Service) on this computer</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -18,16 +18,24 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
         };
     };
     if (row < 0 || row >= model.items().size())
-        return {ContextMenuEntry::item(tr("Refresh"), true, on([](SQLModel& m) { m.reload(); }))};
+        return {
+            ContextMenuEntry::item(tr("Refresh"), true, on([](SQLModel& m) { m.reload(); })),
+            //: Context menu item beside the rows of the SQL navigator: opens the connection sheet
+            ContextMenuEntry::item(tr("New Connection…"), true, on([](SQLModel& m) { m.newConnection(); })),
+        };
     const SQLModel::Item& item = model.items().at(row);
     if (const auto* profile = std::get_if<ConnectionProfile>(&item)) {
+        //: Context menu item of a saved connection: opens the connection sheet
+        const ContextMenuEntry edit
+            = ContextMenuEntry::item(tr("Edit Connection…"), true, on([](SQLModel& m) { m.editSelectedConnection(); }));
         if (!model.isConnected(*profile))
             // The cursor is on the row: entering it connects.
-            return {ContextMenuEntry::item(tr("Connect"), true, on([](SQLModel& m) { m.activateSelection(); }))};
+            return {ContextMenuEntry::item(tr("Connect"), true, on([](SQLModel& m) { m.activateSelection(); })), edit};
         return {ContextMenuEntry::item(tr("Disconnect"), true, on([profile = *profile](SQLModel& m) {
-            m.disconnect(profile);
-            m.reload();
-        }))};
+                    m.disconnect(profile);
+                    m.reload();
+                })),
+            edit};
     }
     if (std::holds_alternative<DatabaseInfo>(item)) {
         return {

@@ -22,6 +22,8 @@ FileTableActions actionsOf(SQLModel& model)
     FileTableActions actions;
     actions.activate = on(&SQLModel::activateSelection);
     actions.goUp = on(&SQLModel::goUp);
+    actions.newFolder = on(&SQLModel::newConnection);
+    actions.openExternally = on(&SQLModel::editSelectedConnection);
     // F3 (rows), like the workspace it shows, comes with the workspace.
     actions.sort = [held](EntrySort sort, bool ascending) {
         if (held)

@@ -22,7 +22,8 @@ public:
     SQLNavigatorView* navigator() const { return m_navigator; }
     PaneSplit* split() const { return m_split; }
 
-    // The alert before a login without encryption, among the tab's dialogs.
+    // The connection sheet and the alert before a login without encryption,
+    // among the tab's dialogs.
     static void installDialogs(TabModals& modals, AppModel& tab);
 
 private:
