@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,8 +69,8 @@ protected:
     {
         QTest::keyClick(app->window().windowHandle(), key, modifiers);
     }
-    // The sheet the window shows, once it shows one.
-    ConnectionSheet* openSheet()
+    // The sheet the window shows, once it shows one; it deletes itself when it closes.
+    QPointer<ConnectionSheet> openSheet()
     {
         ConnectionSheet* shown = nullptr;
         test::turnedUntil([&] {
@@ -95,7 +96,7 @@ protected:
     std::optional<ConnectionProfile> addByF7(const Typed& typed, const QString& tested)
     {
         press(Qt::Key_F7);
-        ConnectionSheet* sheet = openSheet();
+        const QPointer<ConnectionSheet> sheet = openSheet();
         EXPECT_TRUE(sheet);
         if (!sheet)
             return std::nullopt;
@@ -112,7 +113,7 @@ protected:
             test::turnedUntil([&] { return sheet->statusShown().startsWith(tested); }, std::chrono::seconds(20)))
             << sheet->statusShown().toStdString();
         QTest::keyClick(sheet->nameField(), Qt::Key_Return);
-        EXPECT_TRUE(test::turnedUntil([&] { return !sheet->isVisible() && !sql().editing(); }));
+        EXPECT_TRUE(test::turnedUntil([&] { return (!sheet || !sheet->isVisible()) && !sql().editing(); }));
         for (const ConnectionProfile& profile : ConnectionStore::shared().profiles())
             if (profile.name == typed.name)
                 return profile;
@@ -182,13 +183,13 @@ TEST_F(ConnectionSheetInWindowTest, F7SavesASQLiteFileThatF4AndTheMenuOpenAgain)
     // F4 on the row: the same profile, to edit.
     ASSERT_TRUE(test::turnedUntil([&] { return cursorName() == name; }));
     press(Qt::Key_F4);
-    ConnectionSheet* sheet = openSheet();
+    QPointer<ConnectionSheet> sheet = openSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->windowTitle(), u"Edit Connection"_s);
     EXPECT_EQ(sheet->fileField()->text(), path);
     EXPECT_TRUE(test::saveScreenshots(sheet, u"sql-connection-sheet-in-window"_s));
     QTest::keyClick(sheet->nameField(), Qt::Key_Escape);
-    ASSERT_TRUE(test::turnedUntil([&] { return !sheet->isVisible() && !sql().editing(); }));
+    ASSERT_TRUE(test::turnedUntil([&] { return (!sheet || !sheet->isVisible()) && !sql().editing(); }));
 
     // The Commands menu's item does what F7 does.
     ASSERT_TRUE(test::chooseFromMenuBar(*app->window().menuBar(), u"&Commands"_s, u"New connection…"_s));
