@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <pwd.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@ QStringList parse(const QString& text)
     static const QRegularExpression lineBreaks(QStringLiteral("\\r\\n|[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
     static const QRegularExpression separators(QStringLiteral("[ \\t=]+"));
     QStringList names;
+    QSet<QString> listed; // a long config would otherwise take quadratic time
     for (const QString& line : text.split(lineBreaks, Qt::SkipEmptyParts)) {
         const QStringList words = line.split(separators, Qt::SkipEmptyParts);
         if (words.isEmpty() || words.first().toLower() != u"host")
@@ -22,8 +24,9 @@ QStringList parse(const QString& text)
         for (const QString& word : words.sliced(1)) {
             if (word.startsWith(u'#'))
                 break;
-            if (word.contains(u'*') || word.contains(u'?') || word.contains(u'!') || names.contains(word))
+            if (word.contains(u'*') || word.contains(u'?') || word.contains(u'!') || listed.contains(word))
                 continue;
+            listed.insert(word);
             names << word;
         }
     }
@@ -36,7 +39,12 @@ QString userConfig()
     const passwd* entry = ::getpwuid(::getuid());
     if (!entry || !entry->pw_dir)
         return {};
-    QFile file(FileName::decode(QByteArray(entry->pw_dir)) + QStringLiteral("/.ssh/config"));
+    return read(FileName::decode(QByteArray(entry->pw_dir)) + QStringLiteral("/.ssh/config"));
+}
+
+QString read(const QString& path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QStringDecoder decoder(QStringDecoder::Utf8);

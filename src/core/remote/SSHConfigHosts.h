@@ -10,6 +10,8 @@ namespace quon::SSHConfigHosts {
 // appearance; patterns, negations and comments are left out.
 QStringList parse(const QString& text);
 
+// The text of a config file; "" when it cannot be read or is not UTF-8.
+QString read(const QString& path);
 // "~/.ssh/config" of the user's passwd home, as ssh reads it; "" when it cannot be read.
 QString userConfig();
 

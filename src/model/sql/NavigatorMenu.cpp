@@ -46,24 +46,31 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
         };
     };
     if (row < 0 || row >= model.items().size())
-        return {ContextMenuEntry::item(/*: SQL navigator context menu item: reads the list again. */ tr("Refresh"),
-            true, on([](SQLModel& m) { m.reload(); }))};
+        return {
+            ContextMenuEntry::item(/*: SQL navigator context menu item: reads the list again. */ tr("Refresh"), true,
+                on([](SQLModel& m) { m.reload(); })),
+            //: Context menu item beside the rows of the SQL navigator: opens the connection sheet
+            ContextMenuEntry::item(tr("New Connection…"), true, on([](SQLModel& m) { m.newConnection(); })),
+        };
     const SQLModel::Item& item = model.items().at(row);
     const ContextMenuEntry removal
         = ContextMenuEntry::item(removalTitle(model, item), true, on([](SQLModel& m) { m.requestRemoval(); }));
     if (const auto* profile = std::get_if<ConnectionProfile>(&item)) {
+        //: Context menu item of a saved connection: opens the connection sheet
+        const ContextMenuEntry edit
+            = ContextMenuEntry::item(tr("Edit Connection…"), true, on([](SQLModel& m) { m.editSelectedConnection(); }));
         const ContextMenuEntry connection = !model.isConnected(*profile)
             // The cursor is on the row: entering it connects.
             ? ContextMenuEntry::item(
-                  /*: SQL navigator context menu item on a connection not connected yet. */ tr("Connect"), true,
-                  on([](SQLModel& m) { m.activateSelection(); }))
+                /*: SQL navigator context menu item on a connection not connected yet. */ tr("Connect"), true,
+                on([](SQLModel& m) { m.activateSelection(); }))
             : ContextMenuEntry::item(
-                  /*: SQL navigator context menu item on a connected connection. */ tr("Disconnect"), true,
-                  on([profile = *profile](SQLModel& m) {
-                      m.disconnect(profile);
-                      m.reload();
-                  }));
-        return {connection, ContextMenuEntry::separator(), removal};
+                /*: SQL navigator context menu item on a connected connection. */ tr("Disconnect"), true,
+                on([profile = *profile](SQLModel& m) {
+                    m.disconnect(profile);
+                    m.reload();
+                }));
+        return {connection, edit, ContextMenuEntry::separator(), removal};
     }
     if (std::holds_alternative<DatabaseInfo>(item)) {
         return {
@@ -76,9 +83,10 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
     }
     // Show Rows and Show Structure come with the workspace that shows them.
     if (const auto* table = std::get_if<TableInfo>(&item)) {
-        return {ContextMenuEntry::item(
-            /*: SQL navigator context menu item on a table: copies its name to the clipboard. */ tr("Copy Name"), true,
-            [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); }),
+        return {
+            ContextMenuEntry::item(
+                /*: SQL navigator context menu item on a table: copies its name to the clipboard. */ tr("Copy Name"),
+                true, [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); }),
             ContextMenuEntry::separator(), removal};
     }
     return {};

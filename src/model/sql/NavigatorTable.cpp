@@ -23,6 +23,8 @@ FileTableActions actionsOf(SQLModel& model)
     actions.activate = on(&SQLModel::activateSelection);
     actions.goUp = on(&SQLModel::goUp);
     actions.deleteItems = on(&SQLModel::requestRemoval);
+    actions.newFolder = on(&SQLModel::newConnection);
+    actions.openExternally = on(&SQLModel::editSelectedConnection);
     // F3 (rows), like the workspace it shows, comes with the workspace.
     actions.sort = [held](EntrySort sort, bool ascending) {
         if (held)

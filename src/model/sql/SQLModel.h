@@ -8,6 +8,7 @@
 #include "model/panel/ChangeBatch.h"
 #include "model/panel/CursorRequest.h"
 #include "model/sql/CertificateQuestion.h"
+#include "model/sql/ConnectionEditRequest.h"
 #include "model/sql/NavigatorRow.h"
 #include "model/sql/PendingRemoval.h"
 #include "model/sql/SQLWorkspace.h"
@@ -59,6 +60,7 @@ public:
         workspaceFocusChanged = 1u << 8,
         questionChanged = 1u << 9, // unencryptedQuestion, certificateQuestion, pendingRemoval
         sessionsChanged = 1u << 10, // sessions and the connected state
+        editingChanged = 1u << 11,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -156,6 +158,24 @@ public:
     // "Trust This Certificate": pins its fingerprint in the profile and retries.
     void trustCertificate(CertificateQuestion question);
 
+    // The connection sheet's request while it shows.
+    const std::optional<ConnectionEditRequest>& editing() const { return m_editing; }
+    // Opens the sheet for a new profile.
+    void newConnection();
+    // Opens the sheet for the connection under the cursor, else the one the
+    // navigator is in, else a new one. Whether a password is kept is asked
+    // off the main thread, so the sheet follows a moment later.
+    void editSelectedConnection();
+    // The sheet closed, saved or not.
+    void closeEditing();
+    // Stores a profile from the sheet: a password of none keeps the stored
+    // one, the empty text removes it. The consent to unencrypted logins stays
+    // only while the server stays the same. The keyring is written off the
+    // main thread; `done` gets the reason when it refused, and nothing was
+    // stored then. Closes the profile's session, whatever changed.
+    void save(ConnectionProfile profile, std::optional<QString> password,
+        std::function<void(std::optional<QString> failure)> done);
+
     // The connection sheet's test: opens a session of its own, lists the
     // databases and closes it. Settles with "Opened." or "Connected: N
     // database(s) visible.", or the SQLError; never with another failure.
@@ -163,7 +183,11 @@ public:
         std::optional<QString> text;
         std::optional<SQLError> error;
     };
+    static QFuture<TestOutcome> test(
+        const ConnectionProfile& profile, DatabaseSession::PasswordSource password, Reach reach = {});
     static QFuture<TestOutcome> test(const ConnectionProfile& profile, const QString& password, Reach reach = {});
+    // The tab's sessions reach their servers so; the sheet's test does too.
+    const Reach& reach() const { return m_reach; }
 
     // How long the cursor rests on a table before the workspace shows it.
     static constexpr int followDelayMs = 180;
@@ -229,6 +253,7 @@ private:
     std::optional<UnencryptedQuestion> m_unencryptedQuestion;
     std::optional<PendingRemoval> m_pendingRemoval;
     std::optional<CertificateQuestion> m_certificateQuestion;
+    std::optional<ConnectionEditRequest> m_editing;
     ConnectionStore& m_store;
     const Reach m_reach;
     QHash<QUuid, std::shared_ptr<DatabaseSession>> m_sessions;

@@ -7,6 +7,12 @@ namespace quon {
 
 QFuture<SQLModel::TestOutcome> SQLModel::test(const ConnectionProfile& profile, const QString& password, Reach reach)
 {
+    return test(profile, DatabaseSession::PasswordSource([password] { return password; }), std::move(reach));
+}
+
+QFuture<SQLModel::TestOutcome> SQLModel::test(
+    const ConnectionProfile& profile, DatabaseSession::PasswordSource password, Reach reach)
+{
     return QtConcurrent::run([profile, password, reach = std::move(reach)] {
         auto session = std::make_shared<DatabaseSession>(profile, password, reach.connector, reach.tunneller);
         TestOutcome outcome;

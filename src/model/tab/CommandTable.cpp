@@ -345,16 +345,26 @@ QList<Command> buildTable()
         command("list.invertMarks.folders",
             key(K("Invert the marks, folders too"), Group::lists, filesOnly, list, false, {"⇧#67"})),
         // The navigator's list runs these itself; the palette through the model.
-        // Rows, structure and the editor wait for the workspace, the connection
-        // entries for the connection sheet.
+        // Rows, structure and the editor wait for the workspace, removal for its
+        // confirmation.
         command("sql.open", key(K("Open"), Group::sql, fromGroup, list, false, {"#36", "#76"}),
             {sql(1, S("Open"), S("Walk into the connection or database, or show the table's rows"))}, nullptr,
             navigator(&SQLModel::activateSelection)),
         command("sql.rows", key(K("Show rows"), Group::sql, fromGroup, list, false, {"#99"})),
         command("sql.structure", key(K("Show structure"), Group::sql, fromGroup, anywhere, false, {"⌘i"})),
         command("sql.query", key(K("SQL editor"), Group::sql, fromGroup, anywhere, false, {"⌘e"})),
-        command("sql.new", key(K("New connection…"), Group::sql, fromGroup, list, false, {"#98"})),
-        command("sql.edit", key(K("Edit connection…"), Group::sql, fromGroup, list, false, {"#118", "⇧#36", "#96"})),
+        command("sql.new", key(K("New connection…"), Group::sql, fromGroup, list, false, {"#98"}),
+            {sql(5, S("New connection…"), S("MariaDB/MySQL, PostgreSQL, SQL Server or a SQLite file"))}, nullptr,
+            navigator(&SQLModel::newConnection)),
+        command(
+            "sql.edit", key(K("Edit connection…"), Group::sql, fromGroup, list, false, {"#118", "⇧#36", "#96"}),
+            {sql(6, S("Edit connection…"), S("The connection under the cursor, or the one the navigator is in"))},
+            [](AppModel& tab, PanelModel&) {
+                const SQLModel* model = tab.sqlIfMade();
+                const SQLModel::Item* row = model ? model->selectedItem() : nullptr;
+                return model && ((row && std::holds_alternative<ConnectionProfile>(*row)) || model->currentProfile());
+            },
+            navigator(&SQLModel::editSelectedConnection)),
         command("sql.remove",
             key(K("Remove connection…"), Group::sql, fromGroup, list, false, {"#100", "#117", "⌘#51"}), {removal},
             navigatorRow<ConnectionProfile, TableInfo>, navigator(&SQLModel::requestRemoval)),

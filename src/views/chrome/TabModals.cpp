@@ -14,7 +14,12 @@ TabModals::~TabModals()
 
 QDialog* TabModals::shown() const
 {
-    return m_dialog;
+    return m_base.dialog;
+}
+
+QDialog* TabModals::shownOver() const
+{
+    return m_over.dialog;
 }
 
 void TabModals::add(Kind kind)
@@ -44,45 +49,60 @@ void TabModals::reconsider()
 void TabModals::evaluate()
 {
     m_scheduled = false;
-    if (m_dialog) {
-        const std::optional<QString> asked = m_kinds[m_kind].asked();
-        if (m_active && asked == m_identity)
-            return;
-        // Answered or changed elsewhere, or the tab was left: the dialog goes
-        // without an answer and the slot keeps whatever it holds.
-        withdraw();
-    }
+    keepOrWithdraw(m_over);
+    keepOrWithdraw(m_base);
+    if (!m_base.dialog)
+        withdraw(m_over); // it went with its parent
     if (!m_active || !m_window)
         return;
+    if (!m_base.dialog)
+        present(m_base, m_window, false);
+    if (m_base.dialog && m_kinds[m_base.kind].hostsOver && !m_over.dialog)
+        present(m_over, m_base.dialog, true);
+}
+
+void TabModals::keepOrWithdraw(Shown& shown)
+{
+    if (!shown.dialog)
+        return;
+    // Answered or changed elsewhere, or the tab was left: the dialog goes
+    // without an answer and the slot keeps whatever it holds.
+    if (!m_active || m_kinds[shown.kind].asked() != shown.identity)
+        withdraw(shown);
+}
+
+bool TabModals::present(Shown& into, QWidget* parent, bool over)
+{
     for (qsizetype i = 0; i < m_kinds.size(); ++i) {
+        if (over && !m_kinds[i].presentsOver)
+            continue;
         const std::optional<QString> asked = m_kinds[i].asked();
         if (!asked)
             continue;
-        QDialog* dialog = m_kinds[i].make(m_window);
+        QDialog* dialog = m_kinds[i].make(parent);
         if (!dialog)
             continue;
-        m_dialog = dialog;
-        m_kind = i;
-        m_identity = *asked;
+        into = {dialog, i, *asked};
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QDialog::finished, this, &TabModals::finished);
+        connect(dialog, &QDialog::finished, this, [this, &into] {
+            into = {};
+            reconsider();
+        });
         dialog->open();
-        return;
+        return true;
     }
-}
-
-void TabModals::finished()
-{
-    m_dialog = nullptr;
-    m_kind = -1;
-    reconsider();
+    return false;
 }
 
 void TabModals::withdraw()
 {
-    QDialog* dialog = m_dialog;
-    m_dialog = nullptr;
-    m_kind = -1;
+    withdraw(m_over);
+    withdraw(m_base);
+}
+
+void TabModals::withdraw(Shown& shown)
+{
+    QDialog* dialog = std::exchange(shown, {}).dialog;
     if (!dialog)
         return;
     // No answer may come from a dialog that is taken away.

@@ -33,6 +33,11 @@ public:
         // of closing it, Escape included, gives an answer that clears or moves
         // on the slot, so a dismissed question does not come back.
         std::function<QDialog*(QWidget* parent)> make;
+        // Shows over an open dialog of a kind that `hostsOver` rather than
+        // waiting for it to close: a question that dialog's own work raised
+        // (ssh asking for a password while the connection sheet tests a tunnel).
+        bool presentsOver = false;
+        bool hostsOver = false;
     };
 
     explicit TabModals(QWidget& window, QObject* parent = nullptr);
@@ -44,6 +49,8 @@ public:
     // Only the selected tab presents; leaving it withdraws its dialog at once.
     void setActive(bool active);
     QDialog* shown() const;
+    // The dialog shown over `shown()`, if any.
+    QDialog* shownOver() const;
 
 public slots:
     // A slot of the model changed: looked at on the next turn of the event loop,
@@ -51,15 +58,25 @@ public slots:
     void reconsider();
 
 private:
+    // One dialog on screen and what it answers.
+    struct Shown {
+        QPointer<QDialog> dialog;
+        qsizetype kind = -1;
+        QString identity;
+    };
+
     void evaluate();
+    // Keeps `shown` while its slot still asks the same; else takes it away.
+    void keepOrWithdraw(Shown& shown);
+    // The first kind that asks and, when `over` is set, may present over it; true when one opened.
+    bool present(Shown& into, QWidget* parent, bool over);
     void withdraw();
-    void finished();
+    static void withdraw(Shown& shown);
 
     QPointer<QWidget> m_window;
     QList<Kind> m_kinds;
-    QPointer<QDialog> m_dialog;
-    qsizetype m_kind = -1;
-    QString m_identity;
+    Shown m_base;
+    Shown m_over; // over m_base, its child
     bool m_active = false;
     bool m_scheduled = false;
 };

@@ -24,6 +24,8 @@ void install(TabModals& modals, AppModel& tab)
                 [&tab, id = sheet->question().id](auto answer) { tab.askpassQueue().answer(id, answer); });
             return sheet;
         },
+        // ssh asks while a sheet that hosts it tests a tunnel.
+        true,
     });
     modals.add({
         [&tab]() -> std::optional<QString> {

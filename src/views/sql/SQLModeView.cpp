@@ -1,9 +1,12 @@
 #include "views/sql/SQLModeView.h"
 
+#include "core/remote/SSHConfigHosts.h"
 #include "model/settings/AppSettings.h"
+#include "model/sql/ConnectionForm.h"
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "views/chrome/TabModals.h"
+#include "views/sql/ConnectionSheet.h"
 #include "views/sql/SQLAlerts.h"
 #include "views/sql/SQLNavigatorView.h"
 #include "widgets/PaneEnvironment.h"
@@ -49,6 +52,27 @@ SQLModeView::SQLModeView(AppModel& tab, AppSettings& settings, QWidget* parent) 
 
 void SQLModeView::installDialogs(TabModals& modals, AppModel& tab)
 {
+    modals.add({
+        [&tab]() -> std::optional<QString> {
+            const SQLModel* sql = tab.sqlModel();
+            if (!sql || !sql->editing())
+                return std::nullopt;
+            return sql->editing()->id.toString();
+        },
+        [&tab](QWidget* parent) -> QDialog* {
+            const QPointer<SQLModel> sql(tab.sqlIfMade());
+            auto* form = new ConnectionForm(*sql, *sql->editing(), SSHConfigHosts::parse(SSHConfigHosts::userConfig()));
+            auto* sheet = new ConnectionSheet(form, parent);
+            QObject::connect(sheet, &QDialog::finished, &tab, [sql] {
+                if (sql)
+                    sql->closeEditing();
+            });
+            return sheet;
+        },
+        false,
+        // A tunnel's test asks for ssh's password over the sheet.
+        true,
+    });
     SQLAlerts::install(modals, tab);
     QObject::connect(&tab, &AppModel::sqlChanged, &modals, &TabModals::reconsider);
 }

@@ -22,7 +22,7 @@ public:
     SQLNavigatorView* navigator() const { return m_navigator; }
     PaneSplit* split() const { return m_split; }
 
-    // The SQL mode's alerts, among the tab's dialogs.
+    // The connection sheet and the SQL mode's alerts, among the tab's dialogs.
     static void installDialogs(TabModals& modals, AppModel& tab);
 
 private:

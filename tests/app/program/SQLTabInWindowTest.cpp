@@ -203,8 +203,8 @@ TEST_F(SQLTabInWindowTest, TheCommandsOfASQLTabAreItsOwnAndASavedSQLTabComesBack
     for (const AppCommand& command : tab().commands())
         ids.append(command.id);
     EXPECT_EQ(ids,
-        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.remove"_s, u"sql.reload"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s,
-            u"settings.open"_s, u"ui.quit"_s}));
+        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.new"_s, u"sql.edit"_s, u"sql.remove"_s, u"sql.reload"_s,
+            u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"settings.open"_s, u"ui.quit"_s}));
     // Ctrl+R reads the list again: the profiles from the store.
     const ConnectionProfile added(QUuid::createUuid(), u"Added"_s, DatabaseDriver::sqlite, {}, std::nullopt, {},
         u"/nowhere.db"_s, TLSMode::prefer);

@@ -54,9 +54,18 @@ TEST_F(NavigatorMenuTest, EachKindOfRowOffersItsOwnEntries)
 {
     savedFile(u"Notes"_s, notes);
     SQLModel model(store);
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, -1)), QStringList {u"Refresh"_s});
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, 7)), QStringList {u"Refresh"_s}) << "beyond the rows";
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList({u"Connect"_s, u"—"_s, u"Remove…"_s}));
+    const QStringList beside {u"Refresh"_s, u"New Connection…"_s};
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, -1)), beside);
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, 7)), beside) << "beyond the rows";
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)),
+        QStringList({u"Connect"_s, u"Edit Connection…"_s, u"—"_s, u"Remove…"_s}));
+    choose(NavigatorMenu::entries(model, -1), u"New Connection…"_s);
+    ASSERT_TRUE(model.editing());
+    EXPECT_TRUE(model.editing()->isNew);
+    choose(NavigatorMenu::entries(model, 0), u"Edit Connection…"_s);
+    FakeServer::turnUntil([&] { return model.editing() && !model.editing()->isNew; });
+    EXPECT_EQ(model.editing()->profile.name, u"Notes"_s);
+    model.closeEditing();
 
     // Connect on the cursor row goes straight to a file's tables.
     choose(NavigatorMenu::entries(model, 0), u"Connect"_s);
@@ -71,11 +80,13 @@ TEST_F(NavigatorMenuTest, EachKindOfRowOffersItsOwnEntries)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"recent"_s);
 
     model.goUp();
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList({u"Disconnect"_s, u"—"_s, u"Remove…"_s}));
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)),
+        QStringList({u"Disconnect"_s, u"Edit Connection…"_s, u"—"_s, u"Remove…"_s}));
     choose(NavigatorMenu::entries(model, 0), u"Disconnect"_s);
     settle(model);
     EXPECT_FALSE(model.currentSession());
-    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)), QStringList({u"Connect"_s, u"—"_s, u"Remove…"_s}));
+    EXPECT_EQ(titles(NavigatorMenu::entries(model, 0)),
+        QStringList({u"Connect"_s, u"Edit Connection…"_s, u"—"_s, u"Remove…"_s}));
 }
 
 TEST_F(NavigatorMenuTest, ADatabaseRowOpensAndRefreshes)

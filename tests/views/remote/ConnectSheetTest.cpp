@@ -3,10 +3,13 @@
 #include "core/remote/SSHConfigHosts.h"
 #include "support/PrintQString.h"
 #include "support/Screenshot.h"
+#include "support/TempDir.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,6 +62,30 @@ TEST(ConnectSheet, ConfigHostsAreNamesNotPatterns)
     const QString config = u"Host alpha beta web-* !gamma #old\r\n  HOST=delta\n\nMatch host epsilon\n"
                            "# Host commented\nhost alpha\u2028Host a#b ep?silon"_qs;
     EXPECT_EQ(SSHConfigHosts::parse(config), (QStringList {u"alpha"_qs, u"beta"_qs, u"delta"_qs, u"a#b"_qs}));
+}
+
+// Both sheets that offer the hosts read the file when they open: a huge one
+// gives its names in one pass, one that is not UTF-8 gives none.
+TEST(ConnectSheet, ConfigHostsOfAHugeOrUndecodableFile)
+{
+    test::TempDir dir;
+    QByteArray huge;
+    for (int line = 0; huge.size() < 10 * 1024 * 1024; ++line)
+        huge += "Host h" + QByteArray::number(line) + "a h" + QByteArray::number(line) + "b\n  User ann\n";
+    QFile file(dir.file(u"config"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(huge) == huge.size());
+    file.close();
+    const QStringList names = SSHConfigHosts::parse(SSHConfigHosts::read(file.fileName()));
+    ASSERT_GT(names.size(), 600000);
+    EXPECT_EQ(names.first(), u"h0a"_qs);
+    EXPECT_EQ(names.last().back(), u'b');
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Host caf\xe9\nHost plain\n");
+    file.close();
+    EXPECT_EQ(SSHConfigHosts::read(file.fileName()), QString());
+    EXPECT_EQ(SSHConfigHosts::read(dir.file(u"missing"_qs)), QString());
 }
 
 TEST(ConnectSheet, RecentHostsComeFirstAndConnectHandsOnTheAddress)
