@@ -68,10 +68,12 @@ void SQLModel::closeEditing()
 void SQLModel::save(
     ConnectionProfile profile, std::optional<QString> password, std::function<void(std::optional<QString>)> done)
 {
-    // The consent belongs to the server it was given for; the sheet's copy counts for nothing.
+    // The consent and the trusted certificate belong to the server they were
+    // given for; the sheet's copies count for nothing.
     const std::optional<ConnectionProfile> stored = profileWithId(profile.id);
-    profile.acceptsUnencrypted
-        = stored && stored->sameServer(profile) ? stored->acceptsUnencrypted : std::optional<bool>();
+    const bool sameServer = stored && stored->sameServer(profile);
+    profile.acceptsUnencrypted = sameServer ? stored->acceptsUnencrypted : std::nullopt;
+    profile.trustedCertificate = sameServer ? stored->trustedCertificate : std::nullopt;
     auto write = QtConcurrent::run([store = &m_store, profile, password]() -> std::optional<QString> {
         try {
             store->save(profile, password);

@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(ConnectionSavingTest, TheConsentStaysOnlyWhileTheServerStaysTheSame)
+TEST_F(ConnectionSavingTest, TheConsentAndTheTrustedCertificateStayOnlyWhileTheServerStaysTheSame)
 {
     const struct {
         const char* what;
@@ -48,12 +48,18 @@ TEST_F(ConnectionSavingTest, TheConsentStaysOnlyWhileTheServerStaysTheSame)
         {"port", [](ConnectionProfile& p) { p.port = 3306; }, std::nullopt},
         {"driver", [](ConnectionProfile& p) { p.driver = DatabaseDriver::postgres; }, std::nullopt},
         {"tunnel", [](ConnectionProfile& p) { p.sshTunnel = u"gate"_s; }, std::nullopt},
-        {"the sheet's own copy counts for nothing", [](ConnectionProfile& p) { p.acceptsUnencrypted = false; }, true},
+        {"the sheet's own copies count for nothing",
+            [](ConnectionProfile& p) {
+                p.acceptsUnencrypted = false;
+                p.trustedCertificate = u"00"_s;
+            },
+            true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ConnectionProfile shop = saved(u"Shop"_s, DatabaseDriver::mariadb);
         shop.acceptsUnencrypted = true;
+        shop.trustedCertificate = u"AB:CD"_s;
         ASSERT_TRUE(store.save(shop, std::nullopt));
         SQLModel model(store, server.reach());
         ConnectionProfile edited = shop;
@@ -64,6 +70,7 @@ TEST_F(ConnectionSavingTest, TheConsentStaysOnlyWhileTheServerStaysTheSame)
             profiles.begin(), profiles.end(), [&](const ConnectionProfile& p) { return p.id == shop.id; });
         ASSERT_NE(stored, profiles.end());
         EXPECT_EQ(stored->acceptsUnencrypted, c.consent);
+        EXPECT_EQ(stored->trustedCertificate, c.consent ? std::optional(u"AB:CD"_s) : std::nullopt);
     }
     ConnectionProfile fresh = ConnectionEditRequest::fresh().profile;
     fresh.name = u"New"_s;
