@@ -610,6 +610,11 @@
         <source>Copy Name</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Show Rows</source>
+        <extracomment>Context menu item of a table: its rows in the workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -3598,6 +3603,23 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::NoRowsBanner</name>
+    <message>
+        <source>Clear Filter</source>
+        <extracomment>Button of the SQL no-rows card: empty the filter and read the rows again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rows match the filter</source>
+        <extracomment>Headline of the SQL card when the filter matched no row</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::OpenWithPane</name>
     <message>
         <source>New File Type</source>
@@ -4502,6 +4524,32 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::SQLContentView</name>
+    <message>
+        <source>Read the page again</source>
+        <extracomment>Help of the SQL content tab&apos;s reload button</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading…</source>
+        <extracomment>Help of the SQL content tab&apos;s spinner while a page is read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page cut short to save memory</source>
+        <extracomment>Pager note of the SQL content tab: the driver kept fewer rows than a page to bound memory</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the cursor on a table to see its rows — or write SQL in the SQL tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a connection on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::SQLModeView</name>
     <message>
         <source>%1 does not offer encryption</source>
@@ -4639,6 +4687,42 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     <message>
         <source>No connections yet</source>
         <extracomment>The SQL navigator with no saved connections</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLWorkspace</name>
+    <message>
+        <source>No connection</source>
+        <extracomment>Title of the SQL workspace while the navigator stands on no connection</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1–%2 of %3</source>
+        <extracomment>SQL content pager: the rows on show out of the table&apos;s count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <extracomment>Busy banner of the SQL content tab while it reads a page of the table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering %1: WHERE %2</source>
+        <extracomment>Busy banner of the SQL content tab while it reads the rows that match the filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLWorkspaceView</name>
+    <message>
+        <source>Content</source>
+        <extracomment>SQL workspace tab: the table&apos;s rows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table&apos;s rows, a page at a time</source>
+        <extracomment>Help of the SQL workspace&apos;s Content tab</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

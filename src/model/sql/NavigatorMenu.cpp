@@ -37,10 +37,15 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
             ContextMenuEntry::item(tr("Refresh"), true, on([](SQLModel& m) { m.reload(); })),
         };
     }
-    // Show Rows and Show Structure come with the workspace that shows them.
+    // Show Structure comes with the structure view.
     if (const auto* table = std::get_if<TableInfo>(&item)) {
-        return {ContextMenuEntry::item(
-            tr("Copy Name"), true, [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); })};
+        return {
+            ContextMenuEntry::item(
+                //: Context menu item of a table: its rows in the workspace
+                tr("Show Rows"), true, on([](SQLModel& m) { m.showSelectedRows(); })),
+            ContextMenuEntry::item(
+                tr("Copy Name"), true, [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); }),
+        };
     }
     return {};
 }

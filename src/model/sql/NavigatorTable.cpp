@@ -22,7 +22,7 @@ FileTableActions actionsOf(SQLModel& model)
     FileTableActions actions;
     actions.activate = on(&SQLModel::activateSelection);
     actions.goUp = on(&SQLModel::goUp);
-    // F3 (rows), like the workspace it shows, comes with the workspace.
+    actions.togglePreview = on(&SQLModel::showSelectedRows); // F3 in SQL mode
     actions.sort = [held](EntrySort sort, bool ascending) {
         if (held)
             held->setSort(sort.key, ascending);

@@ -109,6 +109,13 @@ Command::Action navigator(void (SQLModel::*operation)())
     };
 }
 
+bool navigatorOnTable(AppModel& tab, PanelModel&)
+{
+    const SQLModel* model = tab.sqlIfMade();
+    const SQLModel::Item* item = model ? model->selectedItem() : nullptr;
+    return item && std::holds_alternative<TableInfo>(*item);
+}
+
 PanelModel& across(AppModel& tab, const PanelModel& panel)
 {
     return &panel == &tab.left() ? tab.right() : tab.left();
@@ -333,12 +340,14 @@ QList<Command> buildTable()
         command("list.invertMarks.folders",
             key(K("Invert the marks, folders too"), Group::lists, filesOnly, list, false, {"⇧#67"})),
         // The navigator's list runs these itself; the palette through the model.
-        // Rows, structure and the editor wait for the workspace, the connection
-        // entries for the connection sheet.
+        // Structure and the editor wait for their views, the connection entries
+        // for the connection sheet.
         command("sql.open", key(K("Open"), Group::sql, fromGroup, list, false, {"#36", "#76"}),
             {sql(1, S("Open"), S("Walk into the connection or database, or show the table's rows"))}, nullptr,
             navigator(&SQLModel::activateSelection)),
-        command("sql.rows", key(K("Show rows"), Group::sql, fromGroup, list, false, {"#99"})),
+        command("sql.rows", key(K("Show rows"), Group::sql, fromGroup, list, false, {"#99"}),
+            {sql(2, S("Show rows"), S("The table under the cursor, page by page"))}, navigatorOnTable,
+            navigator(&SQLModel::showSelectedRows)),
         command("sql.structure", key(K("Show structure"), Group::sql, fromGroup, anywhere, false, {"⌘i"})),
         command("sql.query", key(K("SQL editor"), Group::sql, fromGroup, anywhere, false, {"⌘e"})),
         command("sql.new", key(K("New connection…"), Group::sql, fromGroup, list, false, {"#98"})),
