@@ -5,6 +5,7 @@
 #include "core/sql/DatabaseSession.h"
 #include "model/settings/UserDefaults.h"
 #include "model/sql/SQLWorkspace.h"
+#include "support/MariaDbFixture.h"
 #include "support/PostgresFixture.h"
 #include "support/PrintQString.h"
 
@@ -119,6 +120,71 @@ TEST_F(WorkspaceOnPostgres, TenMillionRowsPageToTheEndAndAStoppedSortLeavesTheSe
     EXPECT_FALSE(workspace.contentActivity());
     FakeServer::turnUntil([this] { return running(u"SELECT * FROM"_s) == 0; });
     EXPECT_EQ(workspace.content().rows.at(0, 0).int64(), 9999801) << "the rows before the stop stay";
+}
+
+TEST_F(WorkspaceOnPostgres, HostileNamesAreBrowsedAndSorted)
+{
+    const QStringList names {u"a\"b"_s, u"x]y"_s, u"a`b"_s, u"名前"_s, u"select"_s};
+    admin->perform(u"CREATE SCHEMA "_s + dialect.quote(u"a\"b"_s), u"browse"_s).waitForFinished();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const TableRef ref {u"browse"_s, u"a\"b"_s, name};
+        const QString column = dialect.quote(name);
+        admin
+            ->perform(u"CREATE TABLE "_s + dialect.qualified(ref) + u"("_s + column + u" int);"_s + u"INSERT INTO "_s
+                    + dialect.qualified(ref) + u" VALUES (1), (3), (2)"_s,
+                u"browse"_s)
+            .waitForFinished();
+        TableInfo table;
+        table.ref = ref;
+        workspace.show(table, session);
+        settle();
+        ASSERT_FALSE(workspace.contentError()) << workspace.contentError()->toStdString();
+        EXPECT_EQ(workspace.content().columns.value(0).name, name);
+        workspace.sort(name);
+        workspace.sort(name);
+        settle();
+        ASSERT_FALSE(workspace.contentError()) << workspace.contentError()->toStdString();
+        EXPECT_EQ(workspace.content().rows.at(0, 0).int64(), 3) << "sorted down by the column";
+    }
+}
+
+using SQLWorkspaceOnMariaDB = NavigatorFixture;
+
+TEST_F(SQLWorkspaceOnMariaDB, HostileNamesAreBrowsedAndSorted)
+{
+    const MariaDbFixture& mariadb = MariaDbFixture::shared();
+    ASSERT_TRUE(mariadb.problem().isEmpty()) << mariadb.problem().toStdString();
+    const ConnectionProfile profile(QUuid::createUuid(), u"depot"_s, DatabaseDriver::mariadb, u"127.0.0.1"_s,
+        mariadb.plainPort(), MariaDbFixture::native.user, MariaDbFixture::database, TLSMode::prefer);
+    const auto session = std::make_shared<DatabaseSession>(profile, MariaDbFixture::native.password);
+    const SQLDialect dialect(DatabaseDriver::mariadb);
+    UserDefaults defaults(dir.file(u"defaults.json"_s));
+    SQLWorkspace workspace(defaults);
+    for (const QString& name : {u"a\"b"_s, u"x]y"_s, u"a`b"_s, u"名前"_s, u"select"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const TableRef ref {MariaDbFixture::database, std::nullopt, name};
+        const QString table = dialect.qualified(ref);
+        session
+            ->perform(u"DROP TABLE IF EXISTS "_s + table + u"; CREATE TABLE "_s + table + u"("_s + dialect.quote(name)
+                    + u" int); INSERT INTO "_s + table + u" VALUES (1), (3), (2)"_s,
+                MariaDbFixture::database)
+            .waitForFinished();
+        TableInfo info;
+        info.ref = ref;
+        workspace.show(info, session);
+        FakeServer::turnUntil([&] { return !workspace.contentActivity(); });
+        ASSERT_FALSE(workspace.contentError()) << workspace.contentError()->toStdString();
+        EXPECT_EQ(workspace.content().columns.value(0).name, name);
+        workspace.sort(name);
+        workspace.sort(name);
+        FakeServer::turnUntil([&] { return !workspace.contentActivity(); });
+        ASSERT_FALSE(workspace.contentError()) << workspace.contentError()->toStdString();
+        EXPECT_EQ(workspace.content().rows.at(0, 0).int64(), 3) << "sorted down by the column";
+        session->perform(u"DROP TABLE "_s + table, MariaDbFixture::database).waitForFinished();
+    }
+    workspace.showContext(nullptr, std::nullopt);
+    session->closeAll().waitForFinished();
 }
 
 } // namespace
