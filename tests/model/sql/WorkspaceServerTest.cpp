@@ -9,6 +9,9 @@
 #include "support/PostgresFixture.h"
 #include "support/PrintQString.h"
 
+#include <QLocale>
+#include <QScopeGuard>
+
 using namespace quon;
 using namespace quon::test;
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +103,10 @@ TEST_F(WorkspaceOnPostgres, AnotherTableCancelsTheEndlessCountOnTheServer)
 
 TEST_F(WorkspaceOnPostgres, TenMillionRowsPageToTheEndAndAStoppedSortLeavesTheServer)
 {
+    // The count is grouped by the user's locale; other tests leave the C locale, which groups none.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     workspace.show(view(u"big"_s), session);
     settle();
     EXPECT_EQ(workspace.content().rows.size(), 200);
