@@ -2,6 +2,8 @@
 // tests' fixture, over TCP without TLS), timed from the key to the rows painted
 // in the navigator's list, each round on a fresh connection, beside
 // `psql -c '\dt+'` on the same database. Target: at most 1.5 times psql.
+// Then Down held 5 s over those tables, as key repeat sends it: the table
+// reads it starts, target one (the table the key stops on).
 #include "core/sql/ConnectionStore.h"
 #include "core/sql/MemorySecrets.h"
 #include "model/settings/AppSettings.h"
@@ -14,6 +16,8 @@
 #include "views/sql/SQLNavigatorView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <cstdio>
 
 namespace {
@@ -29,6 +33,35 @@ void turnUntil(const std::function<bool()>& done)
 {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Down held for 5 s, one repeat every 33 ms: the workspace follows the cursor
+// only where it rests, so a held key reads one table, not every one passed.
+void downHeld(SQLModel& model, SQLNavigatorView& view)
+{
+    int reads = 0;
+    std::optional<QUuid> seen;
+    QObject::connect(&model.workspace(), &SQLWorkspace::changed, [&] {
+        const std::optional<Activity>& activity = model.workspace().contentActivity();
+        if (activity && activity->id != seen) {
+            seen = activity->id;
+            ++reads;
+        }
+    });
+    const int start = model.selectedIndex();
+    QElapsedTimer held;
+    held.start();
+    for (int presses = 1; held.elapsed() < 5000; ++presses) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, {}, presses > 1);
+        QCoreApplication::sendEvent(view.list(), &down);
+        const qint64 next = presses * 33;
+        turnUntil([&] { return held.elapsed() >= next; });
+    }
+    QElapsedTimer after;
+    after.start();
+    turnUntil([&] { return after.elapsed() >= 1000 && !model.workspace().contentActivity(); });
+    std::printf("sqlnav: Down held 5 s in the navigator over %d rows reads %d table%s, target 1: %s\n",
+        model.selectedIndex() - start, reads, reads == 1 ? "" : "s", reads == 1 ? "met" : "missed");
 }
 
 } // namespace
@@ -76,6 +109,7 @@ int main(int argc, char** argv)
     bench::report(u"sqlnav: Return on a database of 20,000 tables to the rows painted"_s, times, u"psql \\dt+"_s);
     const double ratio = bench::median(times.oursMs) / bench::median(times.peerMs);
     std::printf("    ratio %.2f, target %.1fx: %s\n", ratio, target, bench::verdict(ratio, target));
+    downHeld(model, view);
     model.disconnectAll();
     return 0;
 }

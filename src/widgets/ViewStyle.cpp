@@ -28,6 +28,13 @@ void makeSecondary(QWidget* widget)
     widget->setForegroundRole(QPalette::PlaceholderText);
 }
 
+void setTextColour(QWidget* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 QColor red(const QPalette& palette)
 {
     const bool dark = palette.color(QPalette::Window).lightness() < 128;

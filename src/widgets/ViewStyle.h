@@ -15,6 +15,8 @@ QFont font(int pixels, QFont::Weight weight = QFont::Normal);
 QFont monospace(int pixels);
 // Drawn in the palette's dimmer text colour, which follows light and dark.
 void makeSecondary(QWidget* widget);
+// Draws the label's text in `colour`, whatever the palette in force.
+void setTextColour(QWidget* label, const QColor& colour);
 // The warning red, readable on the palette's window colour.
 QColor red(const QPalette& palette);
 // The fill of a button that destroys, in both appearances; white text reads on it.

@@ -9,6 +9,8 @@
 #include "core/sql/SQLError.h"
 #include "core/sql/SQLLog.h"
 #include "core/sql/SQLPool.h"
+#include "core/sql/SQLScript.h"
+#include "core/sql/SQLStop.h"
 #include "core/sql/SSHTunnel.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,15 @@ template<typename T> QCoro::Task<T> outcomeOf(QFuture<T> future)
 QCoro::Task<void> outcomeOf(QFuture<void> future)
 {
     co_await future;
+}
+
+// A filter is one condition: one holding a statement of its own ("1=1; DELETE
+// FROM t") would run that statement with every page and count.
+std::optional<SQLError> severalStatements(const QString& sql, DatabaseDriver driver)
+{
+    if (SQLScript::split(sql, driver).size() <= 1)
+        return std::nullopt;
+    return SQLError::unsupported(QStringLiteral("the filter holds more than one statement; it must be one condition"));
 }
 
 QFuture<std::shared_ptr<SSHTunnel>> sshTunneller(const RemoteHost& through, const QString& host, int port)
@@ -373,28 +384,88 @@ QCoro::Task<std::shared_ptr<SSHTunnel>> DatabaseSession::keepTunnel(QFuture<std:
 }
 
 QCoro::Task<QList<SQLResult>> DatabaseSession::run(
-    QString sql, std::optional<QString> database, int rowLimit, SQLLogEntry::Kind kind)
+    QString sql, std::optional<QString> database, int rowLimit, SQLLogEntry::Kind kind, std::shared_ptr<SQLStop> stop)
 {
     const std::shared_ptr<SQLConnection> connection = co_await sharedConnection(database);
+    const QString key = keyOf(database);
+    co_await takeTurn(key, stop);
+    if (stop && stop->isStopped()) {
+        passTurn(key);
+        throw SQLError::cancelled();
+    }
+    if (stop)
+        stop->whenStopped([connection] { connection->cancel(); });
     std::optional<SQLError> broken;
     try {
         // Sent in a statement of its own: GCC 12 released the lambda's copy of
         // `connection` twice when it was built inside the awaited expression.
         const QFuture<QList<SQLResult>> sent = SQLLog::record(kind, m_profile.name, database, sql,
             [connection, sql, rowLimit] { return connection->execute(sql, rowLimit); });
-        co_return co_await outcomeOf(sent);
+        QList<SQLResult> results = co_await outcomeOf(sent);
+        if (stop)
+            stop->whenStopped({});
+        passTurn(key);
+        co_return results;
     } catch (const SQLError& error) {
+        if (stop)
+            stop->whenStopped({});
+        passTurn(key);
         if (error.kind() != SQLError::Kind::connection)
             throw;
         broken = error;
+    } catch (...) {
+        if (stop)
+            stop->whenStopped({});
+        passTurn(key);
+        throw;
     }
     // Only while the key still maps to it: a third call may have stored a fresh one already.
-    const QString key = keyOf(database);
     if (m_connections.value(key) == connection) {
         m_connections.remove(key);
         co_await outcomeOf(connection->close());
     }
     throw *broken;
+}
+
+// Waits until the connection of `key` is free for one statement; ends as
+// cancelled when `stop` withdraws the wait first.
+QCoro::Task<void> DatabaseSession::takeTurn(QString key, std::shared_ptr<SQLStop> stop)
+{
+    Turns& turns = m_turns[key];
+    if (!turns.taken) {
+        turns.taken = true;
+        co_return;
+    }
+    auto waiter = std::make_shared<Pending<void>>();
+    turns.waiting.append(waiter);
+    if (stop) {
+        // Posted: the session's state is touched on its own thread only.
+        stop->whenStopped([this, key, waiter] {
+            QMetaObject::invokeMethod(m_home.get(), [this, key, waiter] { withdraw(key, waiter); });
+        });
+    }
+    co_await outcomeOf(waiter->future);
+}
+
+// Hands the connection of `key` to the next statement waiting, or frees it.
+void DatabaseSession::passTurn(const QString& key)
+{
+    Turns& turns = m_turns[key];
+    if (turns.waiting.isEmpty()) {
+        turns.taken = false;
+        return;
+    }
+    const std::shared_ptr<Pending<void>> next = turns.waiting.takeFirst();
+    next->promise.finish();
+}
+
+void DatabaseSession::withdraw(const QString& key, const std::shared_ptr<Pending<void>>& waiter)
+{
+    // Gone from the queue: it has its turn already, and `run` sees the stop.
+    if (!m_turns[key].waiting.removeOne(waiter))
+        return;
+    waiter->promise.setException(std::make_exception_ptr(SQLError::cancelled()));
+    waiter->promise.finish();
 }
 
 QCoro::Task<SQLRows> DatabaseSession::rows(QString sql, std::optional<QString> database)
@@ -442,17 +513,25 @@ QFuture<std::optional<QString>> DatabaseSession::createStatement(const TableRef&
     return begin<std::optional<QString>>([this, table] { return readCreateStatement(table); });
 }
 
-QFuture<qint64> DatabaseSession::count(const TableRef& table, const std::optional<QString>& filter)
+QFuture<qint64> DatabaseSession::count(
+    const TableRef& table, const std::optional<QString>& filter, std::shared_ptr<SQLStop> stop)
 {
-    return begin<qint64>([this, table, filter] { return countRows(table, filter); });
+    const QString sql = m_dialect.countQuery(table, filter.value_or(QString()));
+    if (const std::optional<SQLError> refused = severalStatements(sql, m_profile.driver))
+        return QtFuture::makeExceptionalFuture<qint64>(std::make_exception_ptr(*refused));
+    return begin<qint64>([this, sql, table, stop] { return countRows(sql, table.database, stop); });
 }
 
 QFuture<SQLResult> DatabaseSession::page(const TableRef& table, qint64 offset, qint64 limit,
-    const std::optional<QString>& orderBy, bool ascending, const std::optional<QString>& filter)
+    const std::optional<QString>& orderBy, bool ascending, const std::optional<QString>& filter,
+    std::shared_ptr<SQLStop> stop)
 {
     const QString sql = m_dialect.pageQuery(table, offset, limit, orderBy, ascending, filter.value_or(QString()));
+    if (const std::optional<SQLError> refused = severalStatements(sql, m_profile.driver))
+        return QtFuture::makeExceptionalFuture<SQLResult>(std::make_exception_ptr(*refused));
     const int rowLimit = int(std::clamp<qint64>(limit, 0, std::numeric_limits<int>::max()));
-    return begin<SQLResult>([this, sql, table, rowLimit] { return readPage(sql, table.database, rowLimit); });
+    return begin<SQLResult>(
+        [this, sql, table, rowLimit, stop] { return readPage(sql, table.database, rowLimit, stop); });
 }
 
 QFuture<std::optional<qint64>> DatabaseSession::perform(
@@ -484,20 +563,20 @@ QCoro::Task<std::optional<QString>> DatabaseSession::readCreateStatement(TableRe
     co_return CatalogRows::createStatement(co_await rows(query, table.database), m_profile.driver);
 }
 
-QCoro::Task<qint64> DatabaseSession::countRows(TableRef table, std::optional<QString> filter)
+QCoro::Task<qint64> DatabaseSession::countRows(QString sql, QString database, std::shared_ptr<SQLStop> stop)
 {
-    const CatalogRows::Rows counted
-        = CatalogRows::lastRowSet(co_await run(m_dialect.countQuery(table, filter.value_or(QString())), table.database,
-            catalogRowLimit, SQLLogEntry::Kind::browse));
+    const CatalogRows::Rows counted = CatalogRows::lastRowSet(
+        co_await run(std::move(sql), std::move(database), catalogRowLimit, SQLLogEntry::Kind::browse, std::move(stop)));
     if (counted.isEmpty() || counted.columnCount() == 0)
         co_return 0;
     co_return counted.at(0, 0).int64().value_or(0);
 }
 
-QCoro::Task<SQLResult> DatabaseSession::readPage(QString sql, QString database, int rowLimit)
+QCoro::Task<SQLResult> DatabaseSession::readPage(
+    QString sql, QString database, int rowLimit, std::shared_ptr<SQLStop> stop)
 {
     co_return CatalogRows::lastRowResult(
-        co_await run(std::move(sql), std::move(database), rowLimit, SQLLogEntry::Kind::browse));
+        co_await run(std::move(sql), std::move(database), rowLimit, SQLLogEntry::Kind::browse, std::move(stop)));
 }
 
 QCoro::Task<std::optional<qint64>> DatabaseSession::change(QString statement, std::optional<QString> database)

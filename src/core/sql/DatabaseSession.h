@@ -25,6 +25,7 @@ template<typename T> class Task;
 namespace quon {
 
 class SQLConnection;
+class SQLStop;
 class SSHTunnel;
 
 // Everything one saved connection needs while the program runs: one shared
@@ -84,9 +85,13 @@ public:
     QFuture<QList<ColumnInfo>> columns(const TableRef& table);
     // None when the server keeps no CREATE text.
     QFuture<std::optional<QString>> createStatement(const TableRef& table);
-    QFuture<qint64> count(const TableRef& table, const std::optional<QString>& filter);
+    // A count or page given up through `stop` ends as cancelled: withdrawn
+    // while it waits for the connection, cancelled on the server while it runs.
+    // A filter that holds more than one statement is refused, nothing sent.
+    QFuture<qint64> count(
+        const TableRef& table, const std::optional<QString>& filter, std::shared_ptr<SQLStop> stop = {});
     QFuture<SQLResult> page(const TableRef& table, qint64 offset, qint64 limit, const std::optional<QString>& orderBy,
-        bool ascending, const std::optional<QString>& filter);
+        bool ascending, const std::optional<QString>& filter, std::shared_ptr<SQLStop> stop = {});
     // The rows the statement changed; none when it gave no result.
     QFuture<std::optional<qint64>> perform(const QString& statement, const std::optional<QString>& database);
 
@@ -111,16 +116,19 @@ private:
     QCoro::Task<std::shared_ptr<SQLConnection>> open(std::optional<QString> database);
     QCoro::Task<std::shared_ptr<SSHTunnel>> openTunnel();
     QCoro::Task<std::shared_ptr<SSHTunnel>> keepTunnel(QFuture<std::shared_ptr<SSHTunnel>> opening);
-    QCoro::Task<QList<SQLResult>> run(
-        QString sql, std::optional<QString> database, int rowLimit, SQLLogEntry::Kind kind);
+    QCoro::Task<QList<SQLResult>> run(QString sql, std::optional<QString> database, int rowLimit,
+        SQLLogEntry::Kind kind, std::shared_ptr<SQLStop> stop = {});
+    QCoro::Task<void> takeTurn(QString key, std::shared_ptr<SQLStop> stop);
+    void passTurn(const QString& key);
+    void withdraw(const QString& key, const std::shared_ptr<Pending<void>>& waiter);
     QCoro::Task<SQLRows> rows(QString sql, std::optional<QString> database);
     QCoro::Task<void> closeShared();
     QCoro::Task<QList<DatabaseInfo>> readDatabases();
     QCoro::Task<QList<TableInfo>> readTables(QString database);
     QCoro::Task<QList<ColumnInfo>> readColumns(TableRef table);
     QCoro::Task<std::optional<QString>> readCreateStatement(TableRef table);
-    QCoro::Task<qint64> countRows(TableRef table, std::optional<QString> filter);
-    QCoro::Task<SQLResult> readPage(QString sql, QString database, int rowLimit);
+    QCoro::Task<qint64> countRows(QString sql, QString database, std::shared_ptr<SQLStop> stop);
+    QCoro::Task<SQLResult> readPage(QString sql, QString database, int rowLimit, std::shared_ptr<SQLStop> stop);
     QCoro::Task<std::optional<qint64>> change(QString statement, std::optional<QString> database);
 
     const ConnectionProfile m_profile;
@@ -140,6 +148,13 @@ private:
         QFuture<std::shared_ptr<SSHTunnel>> kept; // what callers wait for
     };
     std::optional<TunnelOpening> m_tunnelOpening;
+    // The statements of each shared connection, one at a time, so that a stop
+    // knows whether its statement is the one the server runs or still waits.
+    struct Turns {
+        bool taken = false;
+        QList<std::shared_ptr<Pending<void>>> waiting;
+    };
+    QHash<QString, Turns> m_turns;
     // Guarded by `m_runningLock`: the destructor reads them from its own thread.
     std::mutex m_runningLock;
     int m_running = 0; // operations started and not ended

@@ -96,6 +96,22 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-arrows-inward.svg");
     case Symbol::heart:
         return QStringLiteral(":/icons/symbol-heart.svg");
+    case Symbol::chevronLeft:
+        return QStringLiteral(":/icons/symbol-chevron-left.svg");
+    case Symbol::chevronRight:
+        return QStringLiteral(":/icons/symbol-chevron-right.svg");
+    case Symbol::backwardEnd:
+        return QStringLiteral(":/icons/symbol-backward-end.svg");
+    case Symbol::forwardEnd:
+        return QStringLiteral(":/icons/symbol-forward-end.svg");
+    case Symbol::arrowClockwise:
+        return QStringLiteral(":/icons/symbol-arrow-clockwise.svg");
+    case Symbol::tableCells:
+        return QStringLiteral(":/icons/symbol-table-cells.svg");
+    case Symbol::tray:
+        return QStringLiteral(":/icons/symbol-tray.svg");
+    case Symbol::filterCircle:
+        return QStringLiteral(":/icons/symbol-filter-circle.svg");
     }
     return {};
 }

@@ -52,6 +52,14 @@ enum class Symbol {
     arrowsOutward,
     arrowsInward,
     heart,
+    chevronLeft,
+    chevronRight,
+    backwardEnd,
+    forwardEnd,
+    arrowClockwise,
+    tableCells,
+    tray,
+    filterCircle,
 };
 
 namespace Symbols {

@@ -81,9 +81,11 @@ QList<ContextMenuEntry> NavigatorMenu::entries(SQLModel& model, int row)
                 on([](SQLModel& m) { m.reload(); })),
         };
     }
-    // Show Rows and Show Structure come with the workspace that shows them.
+    // Show Structure comes with the structure view.
     if (const auto* table = std::get_if<TableInfo>(&item)) {
-        return {
+        return {ContextMenuEntry::item(
+                    //: Context menu item of a table: its rows in the workspace
+                    tr("Show Rows"), true, on([](SQLModel& m) { m.showSelectedRows(); })),
             ContextMenuEntry::item(
                 /*: SQL navigator context menu item on a table: copies its name to the clipboard. */ tr("Copy Name"),
                 true, [name = table->ref.name] { QGuiApplication::clipboard()->setText(name); }),

@@ -25,7 +25,7 @@ FileTableActions actionsOf(SQLModel& model)
     actions.deleteItems = on(&SQLModel::requestRemoval);
     actions.newFolder = on(&SQLModel::newConnection);
     actions.openExternally = on(&SQLModel::editSelectedConnection);
-    // F3 (rows), like the workspace it shows, comes with the workspace.
+    actions.togglePreview = on(&SQLModel::showSelectedRows); // F3 in SQL mode
     actions.sort = [held](EntrySort sort, bool ascending) {
         if (held)
             held->setSort(sort.key, ascending);

@@ -3,12 +3,13 @@
 #include "core/base/Deliver.h"
 #include "core/sql/ConnectionStore.h"
 #include "core/sql/SecretStoreError.h"
+#include "model/settings/UserDefaults.h"
 
 namespace quon {
 
 SQLModel::SQLModel(ConnectionStore& store, Reach reach, QObject* parent)
-    : QObject(parent), m_workspace(new SQLWorkspace(this)), m_store(store), m_reach(std::move(reach)),
-      m_changes(this, [this](Changes changes) { emit changed(changes); })
+    : QObject(parent), m_workspace(new SQLWorkspace(UserDefaults::standard(), this)), m_store(store),
+      m_reach(std::move(reach)), m_changes(this, [this](Changes changes) { emit changed(changes); })
 {
     m_follow.setSingleShot(true);
     m_follow.setInterval(followDelayMs);

@@ -145,6 +145,8 @@ public:
 
     // Enter: into a connection or database, onto a table, or up.
     void activateSelection();
+    // On a table row: its rows in front, whichever workspace tab was.
+    void showSelectedRows();
     void goUp();
     // Reads the level again through the same sessions; at the connections the
     // profiles from the store.

@@ -240,6 +240,15 @@ void SQLModel::activateSelection()
     }
 }
 
+void SQLModel::showSelectedRows()
+{
+    const Item* item = selectedItem();
+    if (!item || !std::holds_alternative<TableInfo>(*item))
+        return;
+    m_workspace->showRows();
+    activateSelection();
+}
+
 void SQLModel::goUp()
 {
     switch (m_level.kind) {

@@ -345,12 +345,13 @@ QList<Command> buildTable()
         command("list.invertMarks.folders",
             key(K("Invert the marks, folders too"), Group::lists, filesOnly, list, false, {"⇧#67"})),
         // The navigator's list runs these itself; the palette through the model.
-        // Rows, structure and the editor wait for the workspace, removal for its
-        // confirmation.
+        // Structure and the editor wait for their views.
         command("sql.open", key(K("Open"), Group::sql, fromGroup, list, false, {"#36", "#76"}),
             {sql(1, S("Open"), S("Walk into the connection or database, or show the table's rows"))}, nullptr,
             navigator(&SQLModel::activateSelection)),
-        command("sql.rows", key(K("Show rows"), Group::sql, fromGroup, list, false, {"#99"})),
+        command("sql.rows", key(K("Show rows"), Group::sql, fromGroup, list, false, {"#99"}),
+            {sql(2, S("Show rows"), S("The table under the cursor, page by page"))}, navigatorRow<TableInfo>,
+            navigator(&SQLModel::showSelectedRows)),
         command("sql.structure", key(K("Show structure"), Group::sql, fromGroup, anywhere, false, {"⌘i"})),
         command("sql.query", key(K("SQL editor"), Group::sql, fromGroup, anywhere, false, {"⌘e"})),
         command("sql.new", key(K("New connection…"), Group::sql, fromGroup, list, false, {"#98"}),

@@ -6,9 +6,11 @@
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "views/chrome/TabModals.h"
+#include "views/filelist/FocusProbe.h"
 #include "views/sql/ConnectionSheet.h"
 #include "views/sql/SQLAlerts.h"
 #include "views/sql/SQLNavigatorView.h"
+#include "views/sql/SQLWorkspaceView.h"
 #include "widgets/PaneEnvironment.h"
 #include "widgets/PaneSplit.h"
 
@@ -31,11 +33,17 @@ SQLModeView::SQLModeView(AppModel& tab, AppSettings& settings, QWidget* parent) 
                 if (held)
                     held->changeFontSize(steps);
             }});
-    auto* workspace = new QWidget;
-    PaneEnvironment::setPaneKind(workspace, AppSettings::PaneKind::sqlResults);
+    m_workspace = new SQLWorkspaceView(sql.workspace());
+    PaneEnvironment::setPaneKind(m_workspace, AppSettings::PaneKind::sqlResults);
     m_split = new PaneSplit(
-        Qt::Horizontal, 0.38, 220, QStringLiteral("split.sql"), m_navigator, workspace, settings.defaults());
-    m_split->setShowsSecond(false);
+        Qt::Horizontal, 0.38, 220, QStringLiteral("split.sql"), m_navigator, m_workspace, settings.defaults());
+    // Tells the navigator when the keyboard is in the workspace; grabs nothing.
+    auto* probe = new FocusProbe(m_workspace);
+    const QPointer<SQLModel> model(&sql);
+    connect(probe, &FocusProbe::focusedChanged, this, [model](bool focused) {
+        if (model)
+            model->setWorkspaceFocused(focused);
+    });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_split);
@@ -43,7 +51,9 @@ SQLModeView::SQLModeView(AppModel& tab, AppSettings& settings, QWidget* parent) 
     PaneEnvironment::setPaneKind(m_navigator, AppSettings::PaneKind::sqlNavigator);
     const auto paneColours = [this, &settings] {
         PaneEnvironment::setPaneBackground(m_navigator, settings.paneBackground(AppSettings::PaneKind::sqlNavigator));
+        PaneEnvironment::setPaneBackground(m_workspace, settings.paneBackground(AppSettings::PaneKind::sqlResults));
         m_navigator->update();
+        m_workspace->update();
     };
     connect(&settings, &AppSettings::paneBackgroundsChanged, this, paneColours);
     connect(&settings, &AppSettings::appearanceIsDarkChanged, this, paneColours);

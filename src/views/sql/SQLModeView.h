@@ -8,11 +8,11 @@ class AppModel;
 class AppSettings;
 class PaneSplit;
 class SQLNavigatorView;
+class SQLWorkspaceView;
 class TabModals;
 
 // What a tab shows in SQL mode: the navigator beside the workspace, with the
-// divider's place kept under "split.sql". The workspace pane stays hidden
-// until it has views; the navigator then fills the tab.
+// divider's place kept under "split.sql".
 class SQLModeView final : public QWidget {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ public:
     SQLModeView(AppModel& tab, AppSettings& settings, QWidget* parent = nullptr);
 
     SQLNavigatorView* navigator() const { return m_navigator; }
+    SQLWorkspaceView* workspace() const { return m_workspace; }
     PaneSplit* split() const { return m_split; }
 
     // The connection sheet and the SQL mode's alerts, among the tab's dialogs.
@@ -27,6 +28,7 @@ public:
 
 private:
     SQLNavigatorView* m_navigator;
+    SQLWorkspaceView* m_workspace;
     PaneSplit* m_split;
 };
 

@@ -10,6 +10,7 @@
 #include "views/filelist/FileTableBridge.h"
 #include "widgets/ActivityBanner.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/ThemedLine.h"
 #include "widgets/ViewStyle.h"
 
 #include <QEvent>
@@ -21,38 +22,6 @@
 namespace quon {
 
 namespace {
-
-// A line on a theme colour with, when asked, a one-point line along its top.
-class ThemedLine final : public QWidget {
-public:
-    ThemedLine(const ThemeColor& background, const ThemeColor* border) : m_background(background), m_border(border)
-    {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 5, 8, 5);
-        row->setSpacing(12);
-    }
-    QHBoxLayout* row() const { return static_cast<QHBoxLayout*>(layout()); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), m_background.resolve(palette()));
-        if (m_border)
-            painter.fillRect(QRect(0, 0, width(), 1), m_border->resolve(palette()));
-    }
-
-private:
-    const ThemeColor& m_background;
-    const ThemeColor* m_border;
-};
-
-void setTextColour(QWidget* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
 
 // The list inside its one-point border.
 class Bordered final : public QWidget {
@@ -183,9 +152,9 @@ void SQLNavigatorView::refreshLines()
     m_status->setText(error.value_or(m_model->statusText()));
     m_status->setToolTip(error.value_or(QString()));
     const QColor text = Theme::statusText().resolve(palette());
-    setTextColour(m_status, error ? QColor(Qt::red) : text);
-    setTextColour(m_driver, text);
-    setTextColour(m_path, Theme::pathActiveText().resolve(palette()));
+    ViewStyle::setTextColour(m_status, error ? QColor(Qt::red) : text);
+    ViewStyle::setTextColour(m_driver, text);
+    ViewStyle::setTextColour(m_path, Theme::pathActiveText().resolve(palette()));
     const std::optional<ConnectionProfile> profile = m_model->currentProfile();
     m_driver->setText(profile ? DatabaseDrivers::title(profile->driver) : QString());
 }

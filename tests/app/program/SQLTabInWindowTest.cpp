@@ -21,7 +21,10 @@
 #include "support/TestCertificates.h"
 #include "support/TrustStore.h"
 #include "views/filelist/FileListTableView.h"
+#include "views/sql/NoRowsBanner.h"
+#include "views/sql/SQLContentView.h"
 #include "views/sql/SQLNavigatorView.h"
+#include "views/sql/SQLWorkspaceView.h"
 #include "views/window/DualPanelView.h"
 #include "views/window/TabContainer.h"
 #include "widgets/ElidedLabel.h"
@@ -170,6 +173,44 @@ TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
     EXPECT_TRUE(test::turnedUntil([this] { return navigator()->pathText() == u"Connections"_s; }));
 }
 
+TEST_F(SQLTabInWindowTest, F3AndTheRowMenuBringATablesRowsForward)
+{
+    openSQLTab();
+    arrowTo(u"Notes"_s);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(test::turnedUntil([this] { return sql().level().kind == SQLModel::Level::Kind::tables; }));
+    const SQLWorkspaceView* pane = app->window().findChild<SQLWorkspaceView*>();
+    ASSERT_TRUE(pane && pane->isVisible()) << "the workspace shows beside the navigator";
+    SQLWorkspace& workspace = sql().workspace();
+    arrowTo(u"recent"_s);
+
+    // Another tab in front: only the command brings the rows back.
+    workspace.setTab(SQLWorkspace::Tab::structure);
+    press(Qt::Key_F3);
+    EXPECT_TRUE(test::turnedUntil([&] {
+        return workspace.tab() == SQLWorkspace::Tab::content && workspace.table()
+            && workspace.table()->ref.name == u"recent"_s;
+    }));
+    EXPECT_TRUE(test::turnedUntil([&] { return pane->content()->noRowsBanner()->isVisible(); }))
+        << "an empty view reads as empty";
+    EXPECT_EQ(pane->titleLabel()->text(), u"Notes › recent"_s);
+    EXPECT_EQ(QApplication::focusWidget(), navigator()->list()) << "the keyboard stays in the navigator";
+
+    workspace.setTab(SQLWorkspace::Tab::structure);
+    FileListTableView* list = navigator()->list();
+    test::clickThroughWindow(
+        list->viewport(), Qt::RightButton, list->visualRect(list->model()->index(sql().selectedIndex(), 0)).center());
+    QMenu* menu = test::openedMenu();
+    ASSERT_TRUE(menu);
+    QAction* showRows = nullptr;
+    for (QAction* item : menu->actions())
+        if (item->text() == u"Show Rows"_s)
+            showRows = item;
+    ASSERT_TRUE(showRows);
+    test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(showRows).center());
+    EXPECT_TRUE(test::turnedUntil([&] { return workspace.tab() == SQLWorkspace::Tab::content; }));
+}
+
 TEST_F(SQLTabInWindowTest, TheRowMenuDisconnectsAnOpenConnection)
 {
     openSQLTab();
@@ -203,8 +244,8 @@ TEST_F(SQLTabInWindowTest, TheCommandsOfASQLTabAreItsOwnAndASavedSQLTabComesBack
     for (const AppCommand& command : tab().commands())
         ids.append(command.id);
     EXPECT_EQ(ids,
-        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.new"_s, u"sql.edit"_s, u"sql.remove"_s, u"sql.reload"_s,
-            u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"settings.open"_s, u"ui.quit"_s}));
+        QStringList({u"ui.menu"_s, u"sql.open"_s, u"sql.rows"_s, u"sql.new"_s, u"sql.edit"_s, u"sql.remove"_s,
+            u"sql.reload"_s, u"ui.zoomIn"_s, u"ui.zoomOut"_s, u"settings.open"_s, u"ui.quit"_s}));
     // Ctrl+R reads the list again: the profiles from the store.
     const ConnectionProfile added(QUuid::createUuid(), u"Added"_s, DatabaseDriver::sqlite, {}, std::nullopt, {},
         u"/nowhere.db"_s, TLSMode::prefer);

@@ -45,6 +45,12 @@ public:
         const std::lock_guard lock(m_lock);
         return m_connects.value(count - 1);
     }
+    // The text of every statement sent, in order.
+    QStringList texts()
+    {
+        const std::lock_guard lock(m_lock);
+        return m_texts;
+    }
     qsizetype sentCount()
     {
         const std::lock_guard lock(m_lock);
@@ -86,7 +92,7 @@ private:
     public:
         explicit Connection(FakeServer& server) : m_server(server) { }
         DatabaseDriver driver() const override { return DatabaseDriver::mariadb; }
-        QFuture<Results> execute(const QString&, int) override { return m_server.received(); }
+        QFuture<Results> execute(const QString& sql, int) override { return m_server.received(sql); }
         QFuture<void> use(const QString&) override { return QtFuture::makeReadyFuture(); }
         void cancel() override { ++m_server.cancels; }
         QFuture<void> close() override
@@ -110,9 +116,10 @@ private:
             held.answer(std::make_shared<Connection>(*this));
         return held.future;
     }
-    QFuture<Results> received()
+    QFuture<Results> received(const QString& sql)
     {
         const std::lock_guard lock(m_lock);
+        m_texts.append(sql);
         m_statements.append(Held<Results>());
         return m_statements.last().future;
     }
@@ -125,6 +132,7 @@ private:
     QList<ConnectRequest> m_requests;
     QList<Held<std::shared_ptr<SQLConnection>>> m_connects;
     QList<Held<Results>> m_statements;
+    QStringList m_texts;
 };
 
 // A private store of saved connections, and the models made over it.

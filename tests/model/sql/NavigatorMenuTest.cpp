@@ -73,7 +73,7 @@ TEST_F(NavigatorMenuTest, EachKindOfRowOffersItsOwnEntries)
     EXPECT_EQ(names(model), QStringList({u".."_s, u"items"_s, u"recent"_s}));
     EXPECT_TRUE(NavigatorMenu::entries(model, 0).isEmpty()) << "the \"..\" row";
     EXPECT_EQ(titles(NavigatorMenu::entries(model, rowOf(model, u"items"_s))),
-        QStringList({u"Copy Name"_s, u"—"_s, u"Drop Table…"_s}));
+        QStringList({u"Show Rows"_s, u"Copy Name"_s, u"—"_s, u"Drop Table…"_s}));
 
     QGuiApplication::clipboard()->clear();
     choose(NavigatorMenu::entries(model, rowOf(model, u"recent"_s)), u"Copy Name"_s);
