@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TableInfo tableNamed(const QString& name, TableInfo::Kind kind = TableInfo::Kind::table)
+TableInfo removableTable(const QString& name, TableInfo::Kind kind = TableInfo::Kind::table)
 {
     TableInfo table;
     table.ref = TableRef {u"shop"_s, u"sales"_s, name};
@@ -21,7 +21,7 @@ QList<TableInfo> numbered(int count, TableInfo::Kind kind = TableInfo::Kind::tab
 {
     QList<TableInfo> tables;
     for (int n = 1; n <= count; ++n)
-        tables.append(tableNamed(u"t%1"_s.arg(n), kind));
+        tables.append(removableTable(u"t%1"_s.arg(n), kind));
     return tables;
 }
 
@@ -41,20 +41,20 @@ struct Case {
 
 TEST(RemovalTexts, TablesAndViewsWordTheirAlert)
 {
-    const TableInfo view = tableNamed(u"recent"_s, TableInfo::Kind::view);
+    const TableInfo view = removableTable(u"recent"_s, TableInfo::Kind::view);
     const QString twelve = u"t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12"_s;
     const QList<Case> cases {
         // The bare name, without the schema "sales".
-        {"one table", {tableNamed(u"orders"_s)}, u"Drop the table “orders”?"_s, tableSentence, u"Drop Table"_s},
+        {"one table", {removableTable(u"orders"_s)}, u"Drop the table “orders”?"_s, tableSentence, u"Drop Table"_s},
         {"one view", {view}, u"Drop the view “recent”?"_s, viewSentence, u"Drop View"_s},
-        {"two tables and a view", {tableNamed(u"a"_s), view, tableNamed(u"b"_s)}, u"Drop 3 tables and views?"_s,
+        {"two tables and a view", {removableTable(u"a"_s), view, removableTable(u"b"_s)}, u"Drop 3 tables and views?"_s,
             u"a, recent, b\n\n"_s + tablesSentence, u"Drop Tables And Views"_s},
         {"four views", numbered(4, TableInfo::Kind::view), u"Drop 4 views?"_s, u"t1, t2, t3, t4\n\n"_s + viewSentence,
             u"Drop Views"_s},
         {"twelve tables", numbered(12), u"Drop 12 tables?"_s, twelve + u"\n\n"_s + tablesSentence, u"Drop Tables"_s},
         {"thirteen tables", numbered(13), u"Drop 13 tables?"_s, twelve + u", …\n\n"_s + tablesSentence,
             u"Drop Tables"_s},
-        {"a name with a newline", {tableNamed(u"new\nline"_s)}, u"Drop the table “new\nline”?"_s, tableSentence,
+        {"a name with a newline", {removableTable(u"new\nline"_s)}, u"Drop the table “new\nline”?"_s, tableSentence,
             u"Drop Table"_s},
     };
     for (const Case& c : cases) {
