@@ -1094,6 +1094,19 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
 </context>
 <context>
+    <name>QueryHistory</name>
+    <message>
+        <source>-- … %1 more characters, not kept in the history</source>
+        <extracomment>Ends a statement in the query history that was too long to keep whole; %1 is the number of characters left out, with the locale&apos;s grouping (&quot;12,345&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- password statement not kept</source>
+        <extracomment>Stands in the query history for a statement that may hold a password, after its first word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuondeckApp</name>
     <message>
         <source>Quondeck can&apos;t keep its state</source>
@@ -1259,11 +1272,6 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>Change</source>
         <extracomment>Kind of a statement in the query history: an edit, deletion or drop.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL</source>
-        <extracomment>Kind of a statement in the query history: typed in the SQL editor.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4163,6 +4171,90 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     <message>
         <source>Close the preview</source>
         <extracomment>Preview tool bar: the close button; the key follows in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QueryHistoryButton</name>
+    <message>
+        <source>History</source>
+        <extracomment>Button of the SQL workspace that opens the query history.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every query sent: filters, edits and the SQL editor&apos;s</source>
+        <extracomment>Tooltip of the SQL workspace&apos;s History button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QueryHistoryDelegate</name>
+    <message>
+        <source>Copy this query</source>
+        <extracomment>Tooltip of the button on a query history row.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QueryHistoryPopup</name>
+    <message>
+        <source>Catalog</source>
+        <extracomment>Checkbox of the query history that also lists the navigator&apos;s reads of the schema.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Button of the query history that forgets every entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <extracomment>Button of the query history that copies the listed statements as one script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query History</source>
+        <extracomment>Title of the popup that lists every statement sent to a database.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>Placeholder of the query history&apos;s search field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also list what the navigator reads: databases, tables, columns</source>
+        <extracomment>Tooltip of the query history&apos;s Catalog checkbox.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The listed queries, oldest first, each ending in ;</source>
+        <extracomment>Tooltip of the query history&apos;s Copy All button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No queries yet.</source>
+        <extracomment>Shown in the query history while it holds nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <extracomment>Shown in the query history when the search or the Catalog switch hides every entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 query</source>
+        <extracomment>Count of the entries the query history lists, for one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 queries</source>
+        <extracomment>Count of the entries the query history lists; %1 is a plain number, 0 too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Query</source>
+        <extracomment>Command of a query history row&apos;s menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -96,6 +96,10 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-arrows-inward.svg");
     case Symbol::heart:
         return QStringLiteral(":/icons/symbol-heart.svg");
+    case Symbol::clockArrow:
+        return QStringLiteral(":/icons/symbol-clock-arrow.svg");
+    case Symbol::docOnDoc:
+        return QStringLiteral(":/icons/symbol-doc-on-doc.svg");
     }
     return {};
 }

@@ -52,6 +52,8 @@ enum class Symbol {
     arrowsOutward,
     arrowsInward,
     heart,
+    clockArrow, // a clock with a turning arrow: what was done before
+    docOnDoc, // two sheets: copy
 };
 
 namespace Symbols {
