@@ -6,6 +6,7 @@
 #include "WindowOnFolders.h"
 #include "core/sql/ConnectionStore.h"
 #include "core/sql/DatabaseSession.h"
+#include "model/settings/UserDefaults.h"
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "support/CoreApplication.h"
@@ -18,9 +19,11 @@
 #include "support/SqliteFixtures.h"
 #include "support/TempDir.h"
 #include "views/filelist/FileListTableView.h"
+#include "views/sql/SQLModeView.h"
 #include "views/sql/SQLNavigatorView.h"
 #include "views/window/DualPanelView.h"
 #include "views/window/TabContainer.h"
+#include "widgets/PaneSplit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,6 +164,24 @@ TEST_F(SQLTabInWindowTest, ReturnWalksIntoAFileAndBackspaceComesBackOntoIt)
     EXPECT_TRUE(test::turnedUntil([this] { return cursorName() == u"Notes"_s; }));
     EXPECT_EQ(title(), u"SQL"_s);
     EXPECT_TRUE(test::turnedUntil([this] { return navigator()->pathText() == u"Connections"_s; }));
+}
+
+TEST_F(SQLTabInWindowTest, ASavedDividerPlaceThatIsNoShareLeavesTheNavigatorItsDefault)
+{
+    for (const QVariant& saved : {QVariant(0), QVariant(u"abc"_s)}) {
+        SCOPED_TRACE(saved.toString().toStdString());
+        UserDefaults::standard().set(u"split.sql"_s, saved);
+        app = test::windowOnFolders(folders.path() + u"/left"_s, folders.path() + u"/right"_s);
+        ASSERT_TRUE(app);
+        openSQLTab();
+        auto* mode = app->window().container().host(tab().id())->findChild<SQLModeView*>();
+        ASSERT_NE(mode, nullptr);
+        mode->split()->setShowsSecond(true); // as the workspace pane does once it shows
+        EXPECT_EQ(mode->split()->fraction(), std::nullopt);
+        EXPECT_EQ(navigator()->width(), qRound(0.38 * PaneSplit::room(mode->split()->width())));
+        app.reset();
+    }
+    UserDefaults::standard().remove(u"split.sql"_s);
 }
 
 TEST_F(SQLTabInWindowTest, TheRowMenuDisconnectsAnOpenConnection)
