@@ -5,6 +5,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUON_WIDE_SCAN 1
+#endif
 
 namespace quon {
 
@@ -33,6 +37,16 @@ __m128i equalToAny(__m128i block, const std::array<char16_t, 4>& units, int coun
     __m128i any = _mm_cmpeq_epi16(block, _mm_set1_epi16(short(units[0])));
     for (int index = 1; index < count; ++index)
         any = _mm_or_si128(any, _mm_cmpeq_epi16(block, _mm_set1_epi16(short(units[index]))));
+    return any;
+}
+#endif
+
+#ifdef QUON_WIDE_SCAN
+__attribute__((target("avx2"))) __m256i equalToAnyWide(__m256i block, const std::array<char16_t, 4>& units, int count)
+{
+    __m256i any = _mm256_cmpeq_epi16(block, _mm256_set1_epi16(short(units[0])));
+    for (int index = 1; index < count; ++index)
+        any = _mm256_or_si256(any, _mm256_cmpeq_epi16(block, _mm256_set1_epi16(short(units[index]))));
     return any;
 }
 #endif
@@ -73,6 +87,28 @@ bool FoldedSearch::matchesAt(const char16_t* at) const
     return true;
 }
 
+#ifdef QUON_WIDE_SCAN
+// Sixteen units at a time where the processor has AVX2, up to `starts`; `at`
+// is left where the narrower scan goes on.
+__attribute__((target("avx2"))) bool FoldedSearch::scanWide(
+    const char16_t* units, qsizetype starts, qsizetype& at) const
+{
+    constexpr qsizetype width = 16;
+    const qsizetype lastOffset = m_needle.size() - 1;
+    for (; at + width <= starts; at += width) {
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + at));
+        const __m256i last = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units + at + lastOffset));
+        const __m256i both = _mm256_and_si256(
+            equalToAnyWide(first, m_first.units, m_first.count), equalToAnyWide(last, m_last.units, m_last.count));
+        for (unsigned mask = unsigned(_mm256_movemask_epi8(both)) & 0x55555555u; mask != 0; mask &= mask - 1) {
+            if (matchesAt(units + at + __builtin_ctz(mask) / 2))
+                return true;
+        }
+    }
+    return false;
+}
+#endif
+
 bool FoldedSearch::isIn(QStringView text) const
 {
     if (!m_scans)
@@ -83,6 +119,11 @@ bool FoldedSearch::isIn(QStringView text) const
     const char16_t* units = text.utf16();
     const qsizetype starts = text.size() - length + 1; // places a match can begin
     qsizetype at = 0;
+#ifdef QUON_WIDE_SCAN
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && scanWide(units, starts, at))
+        return true;
+#endif
 #ifdef __SSE2__
     constexpr qsizetype width = 8;
     for (; at + width <= starts; at += width) {

@@ -8,9 +8,9 @@ namespace quon {
 
 // Whether a text contains a needle, letters compared without regard to case
 // exactly as QString's case-insensitive search does, but fast over long texts:
-// the text is scanned eight units at a time for the needle's first and last
-// units in any case, and only those places are compared in full. Made once for
-// a needle and used for many texts.
+// the text is scanned eight units at a time (sixteen with AVX2) for the
+// needle's first and last units in any case, and only those places are
+// compared in full. Made once for a needle and used for many texts.
 class FoldedSearch {
 public:
     explicit FoldedSearch(QString needle);
@@ -25,6 +25,7 @@ private:
     };
     static bool variantsOf(char16_t unit, Variants& variants);
     bool matchesAt(const char16_t* at) const;
+    bool scanWide(const char16_t* units, qsizetype starts, qsizetype& at) const;
 
     QString m_needle;
     QString m_folded; // the needle folded unit by unit
