@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+class QFrame;
 class QLabel;
 class QPalette;
 class QWidget;
@@ -25,5 +26,7 @@ QColor destructiveFill();
 void makeDestructive(QWidget* button);
 // A label in `font`, optionally dimmed, optionally wrapping.
 QLabel* label(const QString& text, const QFont& font, bool secondary = false, bool wrapping = false);
+// A thin line across a window between its parts, in the palette's mid colour.
+QFrame* divider();
 
 } // namespace quon::ViewStyle

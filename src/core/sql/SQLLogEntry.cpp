@@ -46,8 +46,7 @@ QString SQLLogEntry::title(Kind kind)
         //: Kind of a statement in the query history: an edit, deletion or drop.
         return QCoreApplication::translate("SQLLogEntry", "Change");
     case Kind::editor:
-        //: Kind of a statement in the query history: typed in the SQL editor.
-        return QCoreApplication::translate("SQLLogEntry", "SQL");
+        return QStringLiteral("SQL"); // the same word in every language
     case Kind::catalog:
         //: Kind of a statement in the query history: listing databases, tables or columns.
         return QCoreApplication::translate("SQLLogEntry", "Catalog");

@@ -15,20 +15,12 @@ namespace {
 
 constexpr QChar separator = QChar(0x1F);
 
-// As the mysql client leaves such lines out of its history: they may set or
-// grant a password in the statement's own text.
-bool mayHoldPassword(const QString& statement)
-{
-    return statement.contains(u"PASSWORD", Qt::CaseInsensitive)
-        || statement.contains(u"IDENTIFIED", Qt::CaseInsensitive);
-}
-
 QStringList kept(const QStringList& statements)
 {
     QStringList result;
     for (const QString& statement : statements) {
         const QString trimmed = statement.trimmed();
-        if (!trimmed.isEmpty() && trimmed.size() <= TableHistory::sqlLimit && !mayHoldPassword(trimmed))
+        if (!trimmed.isEmpty() && trimmed.size() <= TableHistory::sqlLimit && !TableHistory::mayHoldPassword(trimmed))
             result.append(trimmed);
     }
     return result.mid(qMax<qsizetype>(0, result.size() - TableHistory::limit));
@@ -51,6 +43,14 @@ bool run(sqlite3* db, const char* sql, const QStringList& texts, std::optional<d
 }
 
 } // namespace
+
+// As the mysql client leaves such lines out of its history: they may set or
+// grant a password in the statement's own text.
+bool TableHistory::mayHoldPassword(const QString& statement)
+{
+    return statement.contains(u"PASSWORD", Qt::CaseInsensitive)
+        || statement.contains(u"IDENTIFIED", Qt::CaseInsensitive);
+}
 
 TableHistory& TableHistory::shared()
 {

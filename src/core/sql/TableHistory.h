@@ -32,10 +32,13 @@ public:
     // What every key of the connection starts with.
     static QString keyPrefix(const QUuid& connection);
 
+    // Whether a statement may set or grant a password in its text ("PASSWORD"
+    // or "IDENTIFIED" in any case): such statements are never kept.
+    static bool mayHoldPassword(const QString& statement);
+
     QStringList recent(const QString& key, qint64 count) const;
     // Records the statements in the order they ran: trimmed, blank and
-    // over-long ones left out, and so is any that holds "PASSWORD" or
-    // "IDENTIFIED" in any case (it may carry a password in its text). A
+    // over-long ones left out, and so is any that may hold a password. A
     // statement already there moves to the top. All or nothing: false when the
     // batch was rolled back.
     bool add(const QStringList& statements, const QString& key);

@@ -112,6 +112,10 @@ QString resource(Symbol symbol)
         return QStringLiteral(":/icons/symbol-tray.svg");
     case Symbol::filterCircle:
         return QStringLiteral(":/icons/symbol-filter-circle.svg");
+    case Symbol::clockArrow:
+        return QStringLiteral(":/icons/symbol-clock-arrow.svg");
+    case Symbol::docOnDoc:
+        return QStringLiteral(":/icons/symbol-doc-on-doc.svg");
     }
     return {};
 }

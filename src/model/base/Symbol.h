@@ -60,6 +60,8 @@ enum class Symbol {
     tableCells,
     tray,
     filterCircle,
+    clockArrow, // a clock with a turning arrow: what was done before
+    docOnDoc, // two sheets: copy
 };
 
 namespace Symbols {

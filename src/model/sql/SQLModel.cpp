@@ -4,6 +4,7 @@
 #include "core/sql/ConnectionStore.h"
 #include "core/sql/SecretStoreError.h"
 #include "model/settings/UserDefaults.h"
+#include "model/sql/QueryHistory.h"
 
 namespace quon {
 
@@ -17,6 +18,8 @@ SQLModel::SQLModel(ConnectionStore& store, Reach reach, QObject* parent)
         if (auto followed = std::exchange(m_followed, std::nullopt))
             m_workspace->show(followed->first, std::move(followed->second));
     });
+    // The first SQL tab starts the history; it keeps what every tab sends from then on.
+    QueryHistory::install();
     m_profiles = m_store.profiles();
     showConnections(std::nullopt);
 }

@@ -6,6 +6,7 @@
 #include "model/update/Website.h"
 #include "views/about/AcknowledgementsWindow.h"
 #include "views/about/ScaledFont.h"
+#include "widgets/ViewStyle.h"
 #if QUON_UPDATE_CHECK
 #include "model/update/UpdateCheck.h"
 #endif
@@ -40,15 +41,6 @@ QLabel* label(const QString& text, qreal size, QFont::Weight weight, bool second
     return shown;
 }
 
-QFrame* divider()
-{
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setForegroundRole(QPalette::Mid);
-    return line;
-}
-
 void openPage(Website::Page page)
 {
     AboutWindow::openUrl(Website::url(page, AppLanguage::current()));
@@ -72,7 +64,7 @@ AboutWindow::AboutWindow() : EscClosableWindow(QStringLiteral("QuondeckAbout"), 
     column->setContentsMargins(28, 20, 28, 20);
     column->setSpacing(18);
     column->addWidget(header());
-    column->addWidget(divider());
+    column->addWidget(ViewStyle::divider());
     column->addWidget(credits());
     column->addStretch();
 
@@ -87,7 +79,7 @@ AboutWindow::AboutWindow() : EscClosableWindow(QStringLiteral("QuondeckAbout"), 
     window->setContentsMargins(0, 0, 0, 0);
     window->setSpacing(0);
     window->addWidget(scroll, 1);
-    window->addWidget(divider());
+    window->addWidget(ViewStyle::divider());
     window->addWidget(buttonBar());
     restoreFrame(firstSize);
 }

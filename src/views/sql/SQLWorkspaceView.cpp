@@ -1,7 +1,9 @@
 #include "views/sql/SQLWorkspaceView.h"
 
 #include "model/settings/Theme.h"
+#include "model/sql/QueryHistory.h"
 #include "model/sql/SQLWorkspace.h"
+#include "views/sql/QueryHistoryButton.h"
 #include "views/sql/SQLContentView.h"
 #include "widgets/BarStrip.h"
 #include "widgets/ElidedLabel.h"
@@ -68,7 +70,7 @@ BarStrip* SQLWorkspaceView::makeHeader()
     m_title->setFont(ViewStyle::font(12));
     header->row()->addWidget(m_switch);
     header->row()->addWidget(m_title, 1);
-    // QueryHistoryButton (its own issue) goes here, at the regular control size.
+    header->row()->addWidget(new QueryHistoryButton(QueryHistory::shared()));
     return header;
 }
 

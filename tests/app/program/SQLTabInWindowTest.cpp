@@ -7,6 +7,7 @@
 #include "core/sql/ConnectionStore.h"
 #include "core/sql/DatabaseSession.h"
 #include "model/settings/AppSettings.h"
+#include "model/settings/UserDefaults.h"
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "support/CoreApplication.h"
@@ -23,11 +24,13 @@
 #include "views/filelist/FileListTableView.h"
 #include "views/sql/NoRowsBanner.h"
 #include "views/sql/SQLContentView.h"
+#include "views/sql/SQLModeView.h"
 #include "views/sql/SQLNavigatorView.h"
 #include "views/sql/SQLWorkspaceView.h"
 #include "views/window/DualPanelView.h"
 #include "views/window/TabContainer.h"
 #include "widgets/ElidedLabel.h"
+#include "widgets/PaneSplit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -209,6 +212,24 @@ TEST_F(SQLTabInWindowTest, F3AndTheRowMenuBringATablesRowsForward)
     ASSERT_TRUE(showRows);
     test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(showRows).center());
     EXPECT_TRUE(test::turnedUntil([&] { return workspace.tab() == SQLWorkspace::Tab::content; }));
+}
+
+TEST_F(SQLTabInWindowTest, ASavedDividerPlaceThatIsNoShareLeavesTheNavigatorItsDefault)
+{
+    for (const QVariant& saved : {QVariant(0), QVariant(u"abc"_s)}) {
+        SCOPED_TRACE(saved.toString().toStdString());
+        UserDefaults::standard().set(u"split.sql"_s, saved);
+        app = test::windowOnFolders(folders.path() + u"/left"_s, folders.path() + u"/right"_s);
+        ASSERT_TRUE(app);
+        openSQLTab();
+        auto* mode = app->window().container().host(tab().id())->findChild<SQLModeView*>();
+        ASSERT_NE(mode, nullptr);
+        mode->split()->setShowsSecond(true); // as the workspace pane does once it shows
+        EXPECT_EQ(mode->split()->fraction(), std::nullopt);
+        EXPECT_EQ(navigator()->width(), qRound(0.38 * PaneSplit::room(mode->split()->width())));
+        app.reset();
+    }
+    UserDefaults::standard().remove(u"split.sql"_s);
 }
 
 TEST_F(SQLTabInWindowTest, TheRowMenuDisconnectsAnOpenConnection)

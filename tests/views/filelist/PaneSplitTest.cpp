@@ -41,10 +41,10 @@ TEST(PaneSplit, LeadClampsToTheMinimumAndHalvesASmallRoom)
 TEST(PaneSplit, StoredFractionCountsOnlyANumberStrictlyInside)
 {
     TempDir dir;
-    UserDefaults defaults(dir.write(
-        QStringLiteral("d.json"), R"({"half": 0.5, "zero": 0, "one": 1, "minus": -0.2, "text": "0.5", "two": 2.0})"));
+    UserDefaults defaults(dir.write(QStringLiteral("d.json"),
+        R"({"half": 0.5, "zero": 0, "one": 1, "minus": -0.2, "text": "0.5", "word": "abc", "two": 2.0})"));
     EXPECT_EQ(PaneSplit::storedFraction(QStringLiteral("half"), defaults), 0.5);
-    for (const char* key : {"zero", "one", "minus", "text", "two", "absent"})
+    for (const char* key : {"zero", "one", "minus", "text", "word", "two", "absent"})
         EXPECT_EQ(PaneSplit::storedFraction(QString::fromUtf8(key), defaults), std::nullopt) << key;
 }
 
