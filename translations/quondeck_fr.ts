@@ -318,6 +318,29 @@
     </message>
 </context>
 <context>
+    <name>CertificateQuestion</name>
+    <message>
+        <source>The certificate of %1 could not be verified</source>
+        <extracomment>Title of the question whether to trust a server certificate the check refused; %1 is the host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>The names of a server certificate when it carries none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint (SHA-256):
+%1
+
+Names: %2
+
+Trust it only when you know it is the server&apos;s own certificate, for example when its administrator gave you the same fingerprint. “%3” then accepts this certificate and no other; nothing has been sent yet.</source>
+        <extracomment>Message of the question whether to trust a server certificate; %1 its SHA-256 fingerprint, %2 the names it is valid for, %3 the saved connection&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseAlert</name>
     <message>
         <source>OK</source>
@@ -340,6 +363,37 @@
     <message>
         <source>%1: background %2, text %3</source>
         <extracomment>Tooltip of a terminal colour preset: %1 its name, %2 and %3 colours such as #0B0073.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPanes</name>
+    <message>
+        <source>ImageMagick:</source>
+        <extracomment>Label of ImageMagick&apos;s path in the Image Conversion settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found. Install it with apt install imagemagick, or set the path above.</source>
+        <extracomment>Status under ImageMagick&apos;s path when no tool is found; &quot;apt install imagemagick&quot; is a command</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghostscript:</source>
+        <extracomment>Label of Ghostscript&apos;s path in the PDF Compression settings</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found. Install it with apt install ghostscript, or set the path above.</source>
+        <extracomment>Status under Ghostscript&apos;s path when no tool is found; &quot;apt install ghostscript&quot; is a command</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConverterPresets</name>
+    <message>
+        <source>New Preset</source>
+        <extracomment>Name of a preset the add button has just made</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1932,6 +1986,51 @@ Button of the question about unsaved changes: editing goes on.</extracomment>
         <extracomment>SQL navigator context menu item on a table: copies its name to the clipboard.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove…</source>
+        <extracomment>Context menu item: remove a saved SQL connection, after a question</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop View…</source>
+        <extracomment>Context menu item: drop the view on the server, after a question</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Table…</source>
+        <extracomment>Context menu item: drop the table on the server, after a question</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 Views…</source>
+        <extracomment>Context menu item: drop the selected views; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 Tables and Views…</source>
+        <extracomment>Context menu item: drop the selected tables and views; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 Tables…</source>
+        <extracomment>Context menu item: drop the selected tables; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Connection…</source>
+        <extracomment>Context menu item beside the rows of the SQL navigator: opens the connection sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Connection…</source>
+        <extracomment>Context menu item of a saved connection: opens the connection sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Rows</source>
+        <extracomment>Context menu item of a table: its rows in the workspace</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
@@ -2302,6 +2401,11 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Edit Presets…</source>
+        <extracomment>Last item of the Convert to and Compress PDF submenus: opens the settings of their presets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PendingOperation</name>
@@ -2396,6 +2500,183 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     </message>
 </context>
 <context>
+    <name>PendingRemoval</name>
+    <message>
+        <source>Remove the connection “%1”?</source>
+        <extracomment>Title of the question before a saved SQL connection is removed; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop the view “%1”?</source>
+        <extracomment>Title of the question before a view is dropped on the server; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop the table “%1”?</source>
+        <extracomment>Title of the question before a table is dropped on the server; %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 views?</source>
+        <extracomment>Title of the question before several views are dropped; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 tables and views?</source>
+        <extracomment>Title of the question before tables and views are dropped together; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop %1 tables?</source>
+        <extracomment>Title of the question before several tables are dropped; %1 is their count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the entry in this list and its password in the keyring go; nothing on the server changes.</source>
+        <extracomment>Message of the question before a saved SQL connection is removed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DROP VIEW on the server. The data shown stays where it is.</source>
+        <extracomment>Message of the question before views are dropped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DROP TABLE on the server: the table and every row in it are gone for good. There is no undo.</source>
+        <extracomment>Message of the question before one table is dropped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DROP TABLE on the server: the tables and every row in them are gone for good. There is no undo.</source>
+        <extracomment>Message of the question before several tables are dropped</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <extracomment>Button that removes a saved SQL connection</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Table</source>
+        <extracomment>Button that drops one table on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop View</source>
+        <extracomment>Button that drops one view on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Tables</source>
+        <extracomment>Button that drops several tables on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Views</source>
+        <extracomment>Button that drops several views on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop Tables And Views</source>
+        <extracomment>Button that drops tables and views on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetEditor</name>
+    <message>
+        <source>Name in the menu</source>
+        <extracomment>Placeholder of a preset&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Placeholder of an empty name suffix</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <extracomment>Heading of the command line a preset gives</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetPreview</name>
+    <message>
+        <source>Fits inside %1 × %2, proportions kept.</source>
+        <extracomment>Hint under a preset&apos;s size fields; %1 is the width, %2 the height in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 px wide; the height follows the proportions.</source>
+        <extracomment>Hint under a preset&apos;s size fields; %1 is the width in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 px high; the width follows the proportions.</source>
+        <extracomment>Hint under a preset&apos;s size fields; %1 is the height in pixels</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both empty: the original size.</source>
+        <extracomment>Hint under a preset&apos;s size fields when neither is set</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresetValues</name>
+    <message>
+        <source>A name is one line: no tabs or line breaks.</source>
+        <extracomment>Error under a preset&apos;s name field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A name has at most %1 characters.</source>
+        <extracomment>Error under a preset&apos;s name field; %1 is the limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suffix is part of a file name: no “/”.</source>
+        <extracomment>Error under a preset&apos;s name suffix field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suffix holds no tabs, line breaks or other control characters.</source>
+        <extracomment>Error under a preset&apos;s name suffix field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A suffix has at most %1 characters.</source>
+        <extracomment>Error under a preset&apos;s name suffix field; %1 is the limit</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a whole number of dots per inch.</source>
+        <extracomment>Error under a preset&apos;s resolution field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution is 1 to %1 dpi.</source>
+        <extracomment>Error under a preset&apos;s resolution field; %1 is the highest resolution</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A side has at most %1 pixels.</source>
+        <extracomment>Error under a preset&apos;s size fields; %1 is the largest side</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick doesn&apos;t write “%1” here: pick a format from the list.</source>
+        <extracomment>Error under a preset&apos;s format picker; %1 is the stored format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>Title of a preset whose name is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PreviewCopy</name>
     <message>
         <source>Copy Image</source>
@@ -2436,6 +2717,19 @@ Context menu item on a list&apos;s empty space: the desktop&apos;s file manager 
     <message>
         <source>%1 + wheel</source>
         <extracomment>Zoom by turning the mouse wheel while holding a key (%1, such as &quot;Ctrl&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QueryHistory</name>
+    <message>
+        <source>-- … %1 more characters, not kept in the history</source>
+        <extracomment>Ends a statement in the query history that was too long to keep whole; %1 is the number of characters left out, with the locale&apos;s grouping (&quot;12,345&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-- password statement not kept</source>
+        <extracomment>Stands in the query history for a statement that may hold a password, after its first word.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2583,6 +2877,19 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     </message>
 </context>
 <context>
+    <name>SQLAlerts</name>
+    <message>
+        <source>Connect Without Encryption</source>
+        <extracomment>Button: log in although the server offers no encryption or its certificate was not checked</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trust This Certificate</source>
+        <extracomment>Button: accept this one server certificate from now on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SQLCommands</name>
     <message>
         <source>Open</source>
@@ -2654,6 +2961,51 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
         <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Remove connection…</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks first. A connection only leaves this list; a table is dropped on the server</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop table…</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show rows</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table under the cursor, page by page</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New connection…</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MariaDB/MySQL, PostgreSQL, SQL Server or a SQLite file</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit connection…</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection under the cursor, or the one the navigator is in</source>
+        <extracomment>A command of the SQL tab&apos;s palette: its title, or the line under it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SQLError</name>
@@ -2678,11 +3030,6 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>Change</source>
         <extracomment>Kind of a statement in the query history: an edit, deletion or drop.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SQL</source>
-        <extracomment>Kind of a statement in the query history: typed in the SQL editor.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3053,6 +3400,29 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>Copy %1 (%2 bytes)</source>
         <extracomment>Headline of the copy sheet; %1 counts the items, %2 is their size in bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnencryptedQuestion</name>
+    <message>
+        <source>The certificate of %1 was not checked</source>
+        <extracomment>Title of the question before a password goes to a server whose certificate was not checked; %1 is the host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not offer encryption</source>
+        <extracomment>Title of the question before logging in to a server without encryption; %1 is the host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password for “%1” would go to a server whose certificate was not checked: anyone on the network between this computer and the server could pose as it and read the password. Connect only if you trust that network, or set TLS to “Required, certificate verified”.</source>
+        <extracomment>Message of the question before a password goes to a server whose certificate was not checked; %1 is the saved connection&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password for “%1” and everything you read or write there would travel unprotected: anyone on the network between this computer and the server could read it. It can also mean someone is interfering with the connection. Connect only if you know this server works without encryption.</source>
+        <extracomment>Message of the question before logging in to a server without encryption; %1 is the saved connection&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3670,6 +4040,185 @@ A move out of an archive.</extracomment>
     <message>
         <source>Connect</source>
         <extracomment>Connect sheet: opens the host in the active panel</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ConnectionForm</name>
+    <message>
+        <source>Give it a name.</source>
+        <extracomment>Connection sheet: the name field is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the database file.</source>
+        <extracomment>Connection sheet: no SQLite file chosen yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which host?</source>
+        <extracomment>Connection sheet: the host field is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a port.</source>
+        <extracomment>Connection sheet: the port typed is not a number from 1 to 65535</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which SSH server?</source>
+        <extracomment>Connection sheet: the SSH tunnel is on and its host is empty or not a host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>saved in the keyring</source>
+        <extracomment>Connection sheet: placeholder of the password field while a saved password is kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ConnectionSheet</name>
+    <message>
+        <source>New Connection</source>
+        <extracomment>Connection sheet title for a connection not saved yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production, Shop (local)…</source>
+        <extracomment>Connection sheet: placeholder of the name field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>Connection sheet: label of the connection&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <extracomment>Connection sheet: label of the database kind (MariaDB, PostgreSQL…)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/path/to/database.sqlite</source>
+        <extracomment>Connection sheet: placeholder of the SQLite file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>Connection sheet: button that opens a file dialog for the SQLite file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <extracomment>Connection sheet: label of the SQLite file&apos;s path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>db.example.com or 192.0.2.10</source>
+        <extracomment>Connection sheet: placeholder of the host field, a sample name and a sample address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <extracomment>Connection sheet: label before the port field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <extracomment>Connection sheet: label of the server&apos;s host</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty lists them all</source>
+        <extracomment>Connection sheet: placeholder of the database field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <extracomment>Connection sheet: label of the database to open</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <extracomment>Connection sheet: label of the login&apos;s user name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <extracomment>Connection sheet: label of the login&apos;s password</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate is not checked: a server that asks for the password itself gets it only after you agree.</source>
+        <extracomment>Connection sheet: under the TLS menu for &quot;When offered&quot; and &quot;Required&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS</source>
+        <extracomment>Connection sheet: label of the encryption menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect through an SSH server</source>
+        <extracomment>Connection sheet: the checkbox that turns the SSH tunnel on</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSH tunnel</source>
+        <extracomment>Connection sheet: label of the SSH tunnel checkbox</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user@host:port</source>
+        <extracomment>Connection sheet: placeholder of the SSH server field; the parts stay in English order</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hosts in ~/.ssh/config</source>
+        <extracomment>Connection sheet: tooltip of the button that lists the hosts of the user&apos;s ssh configuration</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uses ssh as your terminal does: your keys, the agent and ~/.ssh/config. Host and port above are the database as the SSH server reaches it: 127.0.0.1 when both run on the same machine.</source>
+        <extracomment>Connection sheet: under the SSH server field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSH server</source>
+        <extracomment>Connection sheet: label of the SSH server&apos;s address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <extracomment>Connection sheet: tries the connection without saving it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Connection sheet: closes it without saving</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Connection sheet: stores the connection and closes the sheet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the database file</source>
+        <extracomment>Connection sheet: title of the dialog that picks the SQLite file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening…</source>
+        <extracomment>Connection sheet: while the test opens a SQLite file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4385,6 +4934,64 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::ImagePresetDetail</name>
+    <message>
+        <source>auto</source>
+        <extracomment>Placeholder of an empty width or height: the side follows the picture&apos;s proportions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown in Convert to ▸ on pictures. The result is written beside the original; nothing is ever overwritten.</source>
+        <extracomment>Explanation at the top of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ImageMagick&apos;s default</source>
+        <extracomment>What an image preset without its own quality uses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lanczos when resizing</source>
+        <extracomment>Checkbox of an image preset&apos;s filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <extracomment>Row label of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <extracomment>Row label of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <extracomment>Row label of an image preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharper downscaling; used only when a size is set.</source>
+        <extracomment>Note under an image preset&apos;s filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <extracomment>Unit after an image preset&apos;s size fields</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::ImageToolControls</name>
     <message>
         <source>Zoom out</source>
@@ -4715,6 +5322,23 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::NoRowsBanner</name>
+    <message>
+        <source>Clear Filter</source>
+        <extracomment>Button of the SQL no-rows card: empty the filter and read the rows again</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rows match the filter</source>
+        <extracomment>Headline of the SQL card when the filter matched no row</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::OpenWithPane</name>
     <message>
         <source>New File Type</source>
@@ -4992,6 +5616,54 @@ Button of the commit sheet.</extracomment>
     </message>
 </context>
 <context>
+    <name>quon::PDFPresetDetail</name>
+    <message>
+        <source>Shown in Compress PDF ▸ on PDFs. Pictures are brought down to the resolution and saved as JPEG; text and drawings are kept. The copy is written beside the original; nothing is ever overwritten.</source>
+        <extracomment>Explanation at the top of a PDF preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep those that need no resampling</source>
+        <extracomment>Checkbox of a PDF preset: JPEG pictures at or below the resolution stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to greyscale</source>
+        <extracomment>Checkbox of a PDF preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures above it are resampled to it; those below are left at theirs. 72 is soft on a high-resolution screen, 150 is Acrobat&apos;s standard.</source>
+        <extracomment>Note under a PDF preset&apos;s resolution</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEGs:</source>
+        <extracomment>Row label of a PDF preset&apos;s editor: what happens to JPEG pictures</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They aren&apos;t compressed again: no further loss, a little less saved.</source>
+        <extracomment>Note under a PDF preset&apos;s JPEG checkbox</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour:</source>
+        <extracomment>Row label of a PDF preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quon::PDFToolControls</name>
     <message>
         <source>Zoom out</source>
@@ -5159,6 +5831,70 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Open With</source>
         <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Conversion</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Compression</source>
+        <extracomment>Settings pane</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PresetDetail</name>
+    <message>
+        <source>Name:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name suffix:</source>
+        <extracomment>Row label of a preset&apos;s editor</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::PresetPane</name>
+    <message>
+        <source>Add a preset</source>
+        <extracomment>Tooltip of the button that adds a preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the selected preset</source>
+        <extracomment>Tooltip of the button that removes the selected preset</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier in the menu</source>
+        <extracomment>Tooltip of the button that moves the selected preset up in the context menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later in the menu</source>
+        <extracomment>Tooltip of the button that moves the selected preset down in the context menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets — in menu order</source>
+        <extracomment>Heading of a converter&apos;s list of presets</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Button under a converter&apos;s presets that puts the built-in presets back in place of all</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a preset with +.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a preset on the left.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5329,6 +6065,90 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     <message>
         <source>Close the preview</source>
         <extracomment>Preview tool bar: the close button; the key follows in parentheses</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QueryHistoryButton</name>
+    <message>
+        <source>History</source>
+        <extracomment>Button of the SQL workspace that opens the query history.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every query sent: filters, edits and the SQL editor&apos;s</source>
+        <extracomment>Tooltip of the SQL workspace&apos;s History button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QueryHistoryDelegate</name>
+    <message>
+        <source>Copy this query</source>
+        <extracomment>Tooltip of the button on a query history row.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::QueryHistoryPopup</name>
+    <message>
+        <source>Catalog</source>
+        <extracomment>Checkbox of the query history that also lists the navigator&apos;s reads of the schema.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>Button of the query history that forgets every entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy All</source>
+        <extracomment>Button of the query history that copies the listed statements as one script.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query History</source>
+        <extracomment>Title of the popup that lists every statement sent to a database.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <extracomment>Placeholder of the query history&apos;s search field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also list what the navigator reads: databases, tables, columns</source>
+        <extracomment>Tooltip of the query history&apos;s Catalog checkbox.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The listed queries, oldest first, each ending in ;</source>
+        <extracomment>Tooltip of the query history&apos;s Copy All button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No queries yet.</source>
+        <extracomment>Shown in the query history while it holds nothing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing matches.</source>
+        <extracomment>Shown in the query history when the search or the Catalog switch hides every entry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 query</source>
+        <extracomment>Count of the entries the query history lists, for one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 queries</source>
+        <extracomment>Count of the entries the query history lists; %1 is a plain number, 0 too.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Query</source>
+        <extracomment>Command of a query history row&apos;s menu.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5669,20 +6489,28 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
 </context>
 <context>
-    <name>quon::SQLModeView</name>
+    <name>quon::SQLContentView</name>
     <message>
-        <source>%1 does not offer encryption</source>
-        <extracomment>Title of the question before logging in to a server without encryption</extracomment>
+        <source>Read the page again</source>
+        <extracomment>Help of the SQL content tab&apos;s reload button</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The password and everything after it would cross the network readable by anyone in between. Nothing has been sent yet.</source>
-        <extracomment>Message of the question before logging in to a server without encryption</extracomment>
+        <source>Reading…</source>
+        <extracomment>Help of the SQL content tab&apos;s spinner while a page is read</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connect Without Encryption</source>
-        <extracomment>Button: log in although the server offers no encryption</extracomment>
+        <source>Page cut short to save memory</source>
+        <extracomment>Pager note of the SQL content tab: the driver kept fewer rows than a page to bound memory</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the cursor on a table to see its rows — or write SQL in the SQL tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a connection on the left.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5808,12 +6636,58 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
         <extracomment>SQL navigator status line: %1 the tables part (&quot;2 tables&quot;), %2 the views part (&quot;1 view&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The keyring is locked, so the password could not be kept. Nothing was saved.</source>
+        <extracomment>Connection sheet: Save met a locked keyring whose unlock was refused</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answered on this computer, so the password could not be kept. Nothing was saved.</source>
+        <extracomment>Connection sheet: Save found no keyring (Secret Service) on this computer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quon::SQLNavigatorView</name>
     <message>
         <source>No connections yet</source>
         <extracomment>The SQL navigator with no saved connections</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLWorkspace</name>
+    <message>
+        <source>No connection</source>
+        <extracomment>Title of the SQL workspace while the navigator stands on no connection</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1–%2 of %3</source>
+        <extracomment>SQL content pager: the rows on show out of the table&apos;s count</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <extracomment>Busy banner of the SQL content tab while it reads a page of the table</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtering %1: WHERE %2</source>
+        <extracomment>Busy banner of the SQL content tab while it reads the rows that match the filter</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::SQLWorkspaceView</name>
+    <message>
+        <source>Content</source>
+        <extracomment>SQL workspace tab: the table&apos;s rows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table&apos;s rows, a page at a time</source>
+        <extracomment>Help of the SQL workspace&apos;s Content tab</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6375,6 +7249,19 @@ Context menu item of a tab</extracomment>
     <message>
         <source>Thumbnail size (Ctrl+ / Ctrl−, Ctrl + scroll)</source>
         <extracomment>The thumbnail size slider; Ctrl is the key held</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quon::ToolLocation</name>
+    <message>
+        <source>Found automatically</source>
+        <extracomment>Placeholder of a tool&apos;s path while the program looks the tool up itself</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using %1</source>
+        <extracomment>Status under a converter&apos;s path; %1 is the path of the tool that runs</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
