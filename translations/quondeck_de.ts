@@ -4085,6 +4085,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Edit Connection</source>
+        <extracomment>Connection sheet title for a saved connection</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4219,6 +4220,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Connecting to %1…</source>
+        <extracomment>Connection sheet: while the test connects; %1 the connection in one line</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5335,6 +5337,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>The table is empty</source>
+        <extracomment>Headline of the SQL card when the table has no rows</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5891,10 +5894,12 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Add a preset with +.</source>
+        <extracomment>What a converter&apos;s pane shows beside an empty preset list</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pick a preset on the left.</source>
+        <extracomment>What a converter&apos;s pane shows while no preset is selected</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6507,10 +6512,12 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Put the cursor on a table to see its rows — or write SQL in the SQL tab.</source>
+        <extracomment>The SQL content tab on a connection or database without a table</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open a connection on the left.</source>
+        <extracomment>The SQL content tab without a connection</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -251,10 +251,8 @@ void PresetPane::showEditor()
     }
     m_empty->setVisible(!listed);
     m_empty->setText(m_presets->rows().isEmpty()
-            //: What a converter's pane shows beside an empty preset list
-            ? tr("Add a preset with +.")
-            //: What a converter's pane shows while no preset is selected
-            : tr("Pick a preset on the left."));
+            ? /*: What a converter's pane shows beside an empty preset list */ tr("Add a preset with +.")
+            : /*: What a converter's pane shows while no preset is selected */ tr("Pick a preset on the left."));
 }
 
 } // namespace quon

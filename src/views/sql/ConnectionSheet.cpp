@@ -81,11 +81,8 @@ ConnectionSheet::ConnectionSheet(ConnectionForm* form, QWidget* parent)
 {
     form->setParent(this);
     const bool isNew = form->request().isNew;
-    const QString title = isNew
-        //: Connection sheet title for a connection not saved yet
-        ? tr("New Connection")
-        //: Connection sheet title for a saved connection
-        : tr("Edit Connection");
+    const QString title = isNew ? /*: Connection sheet title for a connection not saved yet */ tr("New Connection")
+                                : /*: Connection sheet title for a saved connection */ tr("Edit Connection");
     setWindowModality(Qt::WindowModal);
     setWindowTitle(title);
     setFixedWidth(sheetWidth);
@@ -342,10 +339,9 @@ void ConnectionSheet::refresh()
     QColor colour = palette().color(QPalette::WindowText);
     if (form.testing()) {
         text = sqlite
-            //: Connection sheet: while the test opens a SQLite file
-            ? tr("Opening…")
-            //: Connection sheet: while the test connects; %1 the connection in one line
-            : tr("Connecting to %1…").arg(form.edited().summary());
+            ? /*: Connection sheet: while the test opens a SQLite file */ tr("Opening…")
+            : /*: Connection sheet: while the test connects; %1 the connection in one line */ tr("Connecting to %1…")
+                  .arg(form.edited().summary());
     } else if (form.saveFailure()) {
         text = *form.saveFailure();
         colour = ViewStyle::red(palette());

@@ -61,10 +61,8 @@ void NoRowsBanner::setFilter(const QString& filter)
     m_filter = filter;
     const bool filtered = !filter.isEmpty();
     m_headline->setText(filtered
-            //: Headline of the SQL card when the filter matched no row
-            ? tr("No rows match the filter")
-            //: Headline of the SQL card when the table has no rows
-            : tr("The table is empty"));
+            ? /*: Headline of the SQL card when the filter matched no row */ tr("No rows match the filter")
+            : /*: Headline of the SQL card when the table has no rows */ tr("The table is empty"));
     // At most three lines: a long filter ends in an ellipsis, whole in the tooltip.
     const QFontMetrics metrics(m_where->font());
     m_where->setText(metrics.elidedText(u"WHERE " + filter, Qt::ElideRight, (cardWidest - 44) * 3));

@@ -146,10 +146,9 @@ void SQLContentView::refresh()
     const SQLWorkspace& workspace = *m_workspace;
     if (!workspace.table()) {
         m_placeholder->setText(workspace.session()
-                //: The SQL content tab on a connection or database without a table
-                ? tr("Put the cursor on a table to see its rows — or write SQL in the SQL tab.")
-                //: The SQL content tab without a connection
-                : tr("Open a connection on the left."));
+                ? /*: The SQL content tab on a connection or database without a table */ tr(
+                    "Put the cursor on a table to see its rows — or write SQL in the SQL tab.")
+                : /*: The SQL content tab without a connection */ tr("Open a connection on the left."));
         m_pages->setCurrentIndex(0);
         m_banner->setActivity(std::nullopt);
         return;

@@ -17,6 +17,7 @@
 #include "support/Screenshot.h"
 #include "support/SqliteFixtures.h"
 #include "support/TempDir.h"
+#include "support/TrustStore.h"
 #include "views/filelist/FileListTableView.h"
 #include "views/sql/ConnectionSheet.h"
 #include "views/sql/SQLNavigatorView.h"
@@ -45,6 +46,7 @@ struct Typed {
     QString host;
     std::optional<int> port;
     QString user;
+    TLSMode tls = TLSMode::verify; // a new profile's own
 };
 
 class ConnectionSheetInWindowTest : public ::testing::Test {
@@ -108,6 +110,15 @@ protected:
             type(sheet->portField(), QString::number(*typed.port));
         if (typed.driver != 3)
             type(sheet->userField(), typed.user);
+        // The TLS menu by its arrow keys, as a user walks it.
+        QComboBox* tls = sheet->tlsMenu();
+        tls->setFocus();
+        const int wanted
+            = int(std::find(TLSModes::all.begin(), TLSModes::all.end(), typed.tls) - TLSModes::all.begin());
+        while (tls->currentIndex() > wanted)
+            QTest::keyClick(tls, Qt::Key_Up);
+        while (tls->currentIndex() < wanted)
+            QTest::keyClick(tls, Qt::Key_Down);
         QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
         EXPECT_TRUE(
             test::turnedUntil([&] { return sheet->statusShown().startsWith(tested); }, std::chrono::seconds(20)))
@@ -140,14 +151,19 @@ TEST_F(ConnectionSheetInWindowTest, F7SavesAPostgresProfileWithAndWithoutTLS)
     const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
     const test::PostgresFixture postgres;
     ASSERT_TRUE(postgres.problem().isEmpty()) << postgres.problem().toStdString();
-    for (const test::PostgresServer* server : {&postgres.plain(), &postgres.tls()}) {
+    // A new profile checks the certificate: the test CA stands for the system's.
+    const test::TrustStore trust(true);
+    // The server without TLS takes "When offered"; the other keeps the checked default.
+    for (const auto& [server, tls] :
+        {std::pair {&postgres.plain(), TLSMode::prefer}, std::pair {&postgres.tls(), TLSMode::verify}}) {
         const QString name = u"Shop %1"_s.arg(server->port);
         SCOPED_TRACE(name.toStdString());
         const std::optional<ConnectionProfile> saved
-            = addByF7({1, name, u"127.0.0.1"_s, server->port, u"trustuser"_s}, u"✓ Connected: "_s);
+            = addByF7({1, name, u"127.0.0.1"_s, server->port, u"trustuser"_s, tls}, u"✓ Connected: "_s);
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->driver, DatabaseDriver::postgres);
         EXPECT_EQ(saved->port, server->port);
+        EXPECT_EQ(saved->tls, tls);
         EXPECT_EQ(saved->user, u"trustuser"_s);
         walkIn(*saved, SQLModel::Level::Kind::databases);
     }
@@ -158,13 +174,16 @@ TEST_F(ConnectionSheetInWindowTest, F7SavesAMariaDBProfileWithAndWithoutTLS)
     const test::ScopedEnv sharedTemp("TMPDIR", QByteArray("/tmp"));
     const test::MariaDbFixture& mariadb = test::MariaDbFixture::shared();
     ASSERT_TRUE(mariadb.problem().isEmpty()) << mariadb.problem().toStdString();
-    for (const int port : {mariadb.plainPort(), mariadb.tlsPort()}) {
+    const test::TrustStore trust(true);
+    for (const auto& [port, tls] :
+        {std::pair {mariadb.plainPort(), TLSMode::prefer}, std::pair {mariadb.tlsPort(), TLSMode::verify}}) {
         const QString name = u"Depot %1"_s.arg(port);
         SCOPED_TRACE(name.toStdString());
-        const std::optional<ConnectionProfile> saved
-            = addByF7({0, name, u"127.0.0.1"_s, port, test::MariaDbFixture::emptyPassword.user}, u"✓ Connected: "_s);
+        const std::optional<ConnectionProfile> saved = addByF7(
+            {0, name, u"127.0.0.1"_s, port, test::MariaDbFixture::emptyPassword.user, tls}, u"✓ Connected: "_s);
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->driver, DatabaseDriver::mariadb);
+        EXPECT_EQ(saved->tls, tls);
         walkIn(*saved, SQLModel::Level::Kind::databases);
     }
 }

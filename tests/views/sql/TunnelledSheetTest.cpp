@@ -3,6 +3,7 @@
 // the unknown host opens over the sheet, and once trusted the test connects.
 #include "SheetOverWindow.h"
 #include "core/askpass/SSHAskpass.h"
+#include "core/sql/TLSMode.h"
 #include "model/settings/AppSettings.h"
 #include "model/settings/UserDefaults.h"
 #include "model/sql/SQLModel.h"
@@ -18,6 +19,7 @@
 #include "views/askpass/AskpassSheet.h"
 #include "views/sql/ConnectionSheet.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +80,11 @@ TEST_F(TunnelledSheetTest, SSHsHostKeyQuestionOpensOverTheSheetAndTheTunnelledTe
     QTest::keyClicks(sheet->hostField(), u"127.0.0.1"_s);
     QTest::keyClicks(sheet->portField(), QString::number(databasePort));
     QTest::keyClicks(sheet->userField(), u"trustuser"_s);
+    // The server behind the tunnel offers no TLS: "When offered", two up from the checked default.
+    sheet->tlsMenu()->setFocus();
+    QTest::keyClick(sheet->tlsMenu(), Qt::Key_Up);
+    QTest::keyClick(sheet->tlsMenu(), Qt::Key_Up);
+    ASSERT_EQ(sheet->tlsMenu()->currentText(), TLSModes::title(TLSMode::prefer));
     sheet->tunnelBox()->click();
     QTest::keyClicks(sheet->tunnelField(), host().authority());
     QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
