@@ -8,6 +8,7 @@
 #include "core/sql/DatabaseSession.h"
 #include "model/settings/AppSettings.h"
 #include "model/settings/UserDefaults.h"
+#include "model/sql/QueryHistoryList.h"
 #include "model/sql/SQLModel.h"
 #include "model/tab/AppModel.h"
 #include "support/CoreApplication.h"
@@ -23,6 +24,8 @@
 #include "support/TrustStore.h"
 #include "views/filelist/FileListTableView.h"
 #include "views/sql/NoRowsBanner.h"
+#include "views/sql/QueryHistoryButton.h"
+#include "views/sql/QueryHistoryPopup.h"
 #include "views/sql/SQLContentView.h"
 #include "views/sql/SQLModeView.h"
 #include "views/sql/SQLNavigatorView.h"
@@ -212,6 +215,19 @@ TEST_F(SQLTabInWindowTest, F3AndTheRowMenuBringATablesRowsForward)
     ASSERT_TRUE(showRows);
     test::clickThroughWindow(menu, Qt::LeftButton, menu->actionGeometry(showRows).center());
     EXPECT_TRUE(test::turnedUntil([&] { return workspace.tab() == SQLWorkspace::Tab::content; }));
+
+    // The header's History lists the page read the workspace sent, newest first.
+    auto* history = pane->findChild<QueryHistoryButton*>();
+    ASSERT_TRUE(history && history->isVisible());
+    test::clickThroughWindow(history, Qt::LeftButton, history->rect().center());
+    ASSERT_TRUE(test::turnedUntil([&] { return history->popup() && history->popup()->isVisible(); }));
+    const QueryHistoryList& listed = history->popup()->list();
+    ASSERT_GT(listed.rowCount(), 0);
+    EXPECT_EQ(listed.entry(0).kind, SQLLogEntry::Kind::browse);
+    EXPECT_TRUE(listed.entry(0).sql.contains(u"recent"_s)) << listed.entry(0).sql.toStdString();
+    EXPECT_EQ(listed.entry(0).connection, u"Notes"_s);
+    QTest::keyClick(history->popup(), Qt::Key_Escape);
+    EXPECT_TRUE(test::turnedUntil([&] { return !history->popup() || !history->popup()->isVisible(); }));
 }
 
 TEST_F(SQLTabInWindowTest, ASavedDividerPlaceThatIsNoShareLeavesTheNavigatorItsDefault)
