@@ -2,6 +2,7 @@
 
 #include "core/base/FileName.h"
 #include "support/ArchiveFixtures.h"
+#include "support/SourceTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,49 +44,6 @@ out += block(5, 0, vint(0))
 open(archive, 'wb').write(out)
 )py";
 
-// Logs each run into runs/<n>.*, then plays the add command or the set output.
-// The items are the arguments after "--" and the archive.
-const char* script = R"sh(#!/bin/sh
-here=$(dirname "$0")/..
-n=$(ls "$here/runs" | wc -l)
-log="$here/runs/$(printf %04d "$n")"
-for a in "$@"; do printf '%s\0' "$a"; done > "$log.args"
-pwd > "$log.cwd"
-printf '%s' "$RAR" > "$log.env"
-echo $$ > "$log.pid"
-status=$(cat "$here/status" 2>/dev/null || echo 0)
-delay=$(cat "$here/delay" 2>/dev/null || echo 0)
-hold=$(cat "$here/hold" 2>/dev/null || echo -1)
-adding=; archive=; seen=
-for a in "$@"; do
-    if [ -n "$seen" ]; then
-        [ -z "$archive" ] && archive=$a
-    elif [ "$a" = -- ]; then seen=1
-    elif [ "$a" = a ]; then adding=1
-    fi
-done
-if [ -f "$here/output" ]; then
-    cat "$here/output"
-    [ -n "$adding" ] && printf 'Rar!' > "$archive"
-    exit "$status"
-fi
-[ -n "$adding" ] || exit "$status"
-while [ "$1" != -- ]; do shift; done
-shift 2
-added=0
-for item in "$@"; do
-    printf 'Adding    %s     ' "$item"; sleep "$delay"
-    printf '\b\b\b\b 45%%'
-    if [ "$added" = "$hold" ]; then while [ -f "$here/hold" ]; do sleep 0.05; done; fi
-    sleep "$delay"
-    printf '\b\b\b\b\b  OK \n'
-    added=$((added + 1))
-done
-printf 'Rar!' > "$archive"
-printf '100%%\n'
-exit "$status"
-)sh";
-
 void writeFile(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
@@ -113,7 +71,10 @@ RarStandIn::RarStandIn()
 {
     m_dir.mkdir(QStringLiteral("runs"));
     m_dir.mkdir(QStringLiteral("bin"));
-    writeFile(path(), script);
+    // The screenshot run's stand-in too; each copy keeps its runs and settings beside itself.
+    const QString source = sourceTreeFile(QStringLiteral("scripts/rar-stand-in"));
+    if (!QFile::copy(source, path()))
+        throw std::runtime_error("cannot copy the rar stand-in from " + source.toStdString());
     ::chmod(FileName::encode(path()).constData(), 0755);
     // The unprivileged runs of a test may run it and log.
     ::chmod(m_dir.bytes().constData(), 0777);
