@@ -120,8 +120,9 @@ TEST_F(TranslationsTest, ALanguageBringsOurCatalogueAndQtsOwn)
     }
     Translations::install(u"de"_s);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Abbrechen"_s);
-    // Plural forms still come from English under a catalogue that has none yet.
-    EXPECT_EQ(QCoreApplication::translate("quon::StatusLine", "%1 files", nullptr, 1), u"%1 file"_s);
+    // Ours too, its plural forms included.
+    EXPECT_EQ(QCoreApplication::translate("quon::StatusLine", "%1 files", nullptr, 1), u"%1 Datei"_s);
+    EXPECT_EQ(QCoreApplication::translate("quon::StatusLine", "%1 files", nullptr, 2), u"%1 Dateien"_s);
 
     // Qt has no Hindi: ours alone, Qt's texts in English.
     EXPECT_EQ(Translations::install(u"hi"_s), u"hi"_s);
