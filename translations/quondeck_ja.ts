@@ -4080,6 +4080,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Edit Connection</source>
+        <extracomment>Connection sheet title for a saved connection</extracomment>
         <translation>接続を編集</translation>
     </message>
     <message>
@@ -4214,6 +4215,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Connecting to %1…</source>
+        <extracomment>Connection sheet: while the test connects; %1 the connection in one line</extracomment>
         <translation>%1 に接続しています…</translation>
     </message>
 </context>
@@ -5325,6 +5327,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>The table is empty</source>
+        <extracomment>Headline of the SQL card when the table has no rows</extracomment>
         <translation>テーブルは空です</translation>
     </message>
 </context>
@@ -5877,10 +5880,12 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Add a preset with +.</source>
+        <extracomment>What a converter&apos;s pane shows beside an empty preset list</extracomment>
         <translation>+ でプリセットを追加します。</translation>
     </message>
     <message>
         <source>Pick a preset on the left.</source>
+        <extracomment>What a converter&apos;s pane shows while no preset is selected</extracomment>
         <translation>左でプリセットを選んでください。</translation>
     </message>
 </context>
@@ -6491,10 +6496,12 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Put the cursor on a table to see its rows — or write SQL in the SQL tab.</source>
+        <extracomment>The SQL content tab on a connection or database without a table</extracomment>
         <translation>テーブルにカーソルを置くと行が表示されます — または SQL タブで SQL を書いてください。</translation>
     </message>
     <message>
         <source>Open a connection on the left.</source>
+        <extracomment>The SQL content tab without a connection</extracomment>
         <translation>左で接続を開いてください。</translation>
     </message>
 </context>
