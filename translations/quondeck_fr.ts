@@ -3558,7 +3558,7 @@ Headline of the RAR sheet; %1 counts the folders.</extracomment>
     <message>
         <source>Thanks for your support to keep creating products of exceptional quality.</source>
         <extracomment>The thanks on the About window&apos;s support plate.</extracomment>
-        <translation>Merci de votre soutien, qui nous permet de continuer à créer des produits d&apos;une qualité exceptionnelle.</translation>
+        <translation>Merci de nous aider à créer des produits d&apos;exception.</translation>
     </message>
     <message>
         <source>Support Independent Software…</source>
