@@ -3985,7 +3985,7 @@ A move out of an archive.</extracomment>
     <message>
         <source>Restore Defaults</source>
         <extracomment>Button that clears the current theme&apos;s pane and terminal colours</extracomment>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -5076,7 +5076,7 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Restore Defaults</source>
         <extracomment>Button that gives every command its default keys again</extracomment>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Search by name or by key</source>
@@ -5893,7 +5893,7 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Restore Defaults</source>
         <extracomment>Button under a converter&apos;s presets that puts the built-in presets back in place of all</extracomment>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Add a preset with +.</source>
@@ -7068,7 +7068,7 @@ Context menu item of a tab</extracomment>
     <message>
         <source>Restore Defaults</source>
         <extracomment>Button that brings back the program&apos;s own list of text editors</extracomment>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Text Files</source>
@@ -7146,7 +7146,7 @@ Context menu item of a tab</extracomment>
     <message>
         <source>Restore Defaults</source>
         <extracomment>Button that brings back the built-in extensions and grammars</extracomment>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Add extensions: url, nfo, .cfg …</source>
