@@ -4091,6 +4091,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Edit Connection</source>
+        <extracomment>Connection sheet title for a saved connection</extracomment>
         <translation>Modifier la connexion</translation>
     </message>
     <message>
@@ -4225,6 +4226,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Connecting to %1…</source>
+        <extracomment>Connection sheet: while the test connects; %1 the connection in one line</extracomment>
         <translation>Connexion à %1…</translation>
     </message>
 </context>
@@ -5341,6 +5343,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>The table is empty</source>
+        <extracomment>Headline of the SQL card when the table has no rows</extracomment>
         <translation>La table est vide</translation>
     </message>
 </context>
@@ -5897,10 +5900,12 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Add a preset with +.</source>
+        <extracomment>What a converter&apos;s pane shows beside an empty preset list</extracomment>
         <translation>Ajoutez un préréglage avec +.</translation>
     </message>
     <message>
         <source>Pick a preset on the left.</source>
+        <extracomment>What a converter&apos;s pane shows while no preset is selected</extracomment>
         <translation>Choisissez un préréglage à gauche.</translation>
     </message>
 </context>
@@ -6513,10 +6518,12 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Put the cursor on a table to see its rows — or write SQL in the SQL tab.</source>
+        <extracomment>The SQL content tab on a connection or database without a table</extracomment>
         <translation>Placez le curseur sur une table pour voir ses lignes — ou écrivez du SQL dans l&apos;onglet SQL.</translation>
     </message>
     <message>
         <source>Open a connection on the left.</source>
+        <extracomment>The SQL content tab without a connection</extracomment>
         <translation>Ouvrez une connexion à gauche.</translation>
     </message>
 </context>
