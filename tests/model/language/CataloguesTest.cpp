@@ -22,7 +22,7 @@ QByteArray contents(const QString& path)
 
 // The languages whose translation is done: from then on nothing in them may be
 // left unfinished or empty.
-const QStringList completeLanguages {};
+const QStringList completeLanguages {u"es"_s};
 
 // The plural forms Qt's catalogues have for each language.
 int pluralForms(const QString& language)
