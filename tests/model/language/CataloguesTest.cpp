@@ -22,7 +22,7 @@ QByteArray contents(const QString& path)
 
 // The languages whose translation is done: from then on nothing in them may be
 // left unfinished or empty.
-const QStringList completeLanguages {u"de"_s, u"fr"_s, u"it"_s, u"ja"_s, u"pt_BR"_s};
+const QStringList completeLanguages {u"de"_s, u"es"_s, u"fr"_s, u"it"_s, u"ja"_s, u"pt_BR"_s};
 
 // The plural forms Qt's catalogues have for each language.
 int pluralForms(const QString& language)
