@@ -4091,6 +4091,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Edit Connection</source>
+        <extracomment>Connection sheet title for a saved connection</extracomment>
         <translation>Editar conexión</translation>
     </message>
     <message>
@@ -4225,6 +4226,7 @@ A move out of an archive.</extracomment>
     </message>
     <message>
         <source>Connecting to %1…</source>
+        <extracomment>Connection sheet: while the test connects; %1 the connection in one line</extracomment>
         <translation>Conectando con %1…</translation>
     </message>
 </context>
@@ -5341,6 +5343,7 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>The table is empty</source>
+        <extracomment>Headline of the SQL card when the table has no rows</extracomment>
         <translation>La tabla está vacía</translation>
     </message>
 </context>
@@ -5897,10 +5900,12 @@ Button of the commit sheet.</extracomment>
     </message>
     <message>
         <source>Add a preset with +.</source>
+        <extracomment>What a converter&apos;s pane shows beside an empty preset list</extracomment>
         <translation>Añada un preajuste con +.</translation>
     </message>
     <message>
         <source>Pick a preset on the left.</source>
+        <extracomment>What a converter&apos;s pane shows while no preset is selected</extracomment>
         <translation>Elija un preajuste a la izquierda.</translation>
     </message>
 </context>
@@ -6513,10 +6518,12 @@ Preview tool bar: the SQLite file&apos;s cells can be edited</extracomment>
     </message>
     <message>
         <source>Put the cursor on a table to see its rows — or write SQL in the SQL tab.</source>
+        <extracomment>The SQL content tab on a connection or database without a table</extracomment>
         <translation>Ponga el cursor sobre una tabla para ver sus filas, o escriba SQL en la pestaña SQL.</translation>
     </message>
     <message>
         <source>Open a connection on the left.</source>
+        <extracomment>The SQL content tab without a connection</extracomment>
         <translation>Abra una conexión a la izquierda.</translation>
     </message>
 </context>
