@@ -4823,7 +4823,7 @@ Button of the commit sheet.</extracomment>
     <message>
         <source>Commit &amp; Push</source>
         <extracomment>Button of the commit sheet: commits, then pushes.</extracomment>
-        <translation>Commit y &amp;push</translation>
+        <translation>Commit &amp; push</translation>
     </message>
     <message>
         <source>%1 of %2 changes</source>
