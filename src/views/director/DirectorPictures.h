@@ -27,6 +27,14 @@ QImage compose(QWidget& target, PictureArea area);
 // Brings the program to the front, then pictures `area` of the main window
 // (`window` instead when given) once and writes it for each slot.
 QCoro::Task<void> shoot(DirectorStage& stage, QStringList slotNames, PictureArea area, QWidget* window = nullptr);
+// One slot. Not a coroutine itself: GCC 12 cannot keep a braced list's array
+// across a suspension ("array used as initializer"), so callers inside
+// coroutines pass a name here, or a list built in a statement of its own.
+inline QCoro::Task<void> shoot(
+    DirectorStage& stage, const QString& slotName, PictureArea area, QWidget* window = nullptr)
+{
+    return shoot(stage, QStringList(slotName), area, window);
+}
 
 // Writes `picture` as slot.language.png into the output folder, once per slot,
 // each file's path going to the stage's written list; the first that cannot be

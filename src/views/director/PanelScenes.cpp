@@ -37,7 +37,7 @@ QCoro::Task<void> hero(DirectorStage& stage)
     selected.setActiveIsLeft(true);
     selected.showPreview(left);
     co_await pause(2.5);
-    co_await DirectorPictures::shoot(stage, {u"hero"_qs}, PictureArea::mainWindow);
+    co_await DirectorPictures::shoot(stage, u"hero"_qs, PictureArea::mainWindow);
 }
 
 QCoro::Task<void> panels(DirectorStage& stage)
@@ -47,7 +47,7 @@ QCoro::Task<void> panels(DirectorStage& stage)
     co_await go(stage, tab.left(), demoPlace(stage, u"/orion"_qs), u"README.md"_qs);
     co_await gitSettled(stage, tab.left());
     co_await pause(0.9);
-    co_await DirectorPictures::shoot(stage, {u"help-panels"_qs}, PictureArea::mainWindow);
+    co_await DirectorPictures::shoot(stage, u"help-panels"_qs, PictureArea::mainWindow);
 }
 
 QCoro::Task<void> cursorAndMarks(DirectorStage& stage)
@@ -65,7 +65,7 @@ QCoro::Task<void> cursorAndMarks(DirectorStage& stage)
             left.toggleMark(int(found - entries.begin()));
     }
     co_await pause(0.9);
-    co_await DirectorPictures::shoot(stage, {u"help-cursor-selection"_qs}, PictureArea::mainWindow);
+    co_await DirectorPictures::shoot(stage, u"help-cursor-selection"_qs, PictureArea::mainWindow);
 }
 
 // The comparison folder beside the sources, with the command palette open.
@@ -81,7 +81,7 @@ QCoro::Task<void> functionKeys(DirectorStage& stage)
 {
     co_await openPalette(stage);
     co_await pause(1.2);
-    co_await DirectorPictures::shoot(stage, {u"help-fkeys"_qs}, PictureArea::mainWindow);
+    co_await DirectorPictures::shoot(stage, u"help-fkeys"_qs, PictureArea::mainWindow);
 }
 
 QCoro::Task<void> palette(DirectorStage& stage)
@@ -90,7 +90,7 @@ QCoro::Task<void> palette(DirectorStage& stage)
     co_await pause(1.0);
     PanelDrivers::type(u"preview"_qs);
     co_await pause(0.8);
-    co_await DirectorPictures::shoot(stage, {u"help-palette"_qs}, PictureArea::mainWindow);
+    co_await DirectorPictures::shoot(stage, u"help-palette"_qs, PictureArea::mainWindow);
 }
 
 QCoro::Task<void> windowTabs(DirectorStage& stage)
@@ -123,7 +123,7 @@ QCoro::Task<void> windowTabs(DirectorStage& stage)
 
     stage.requireTabs().select(pictured);
     co_await pause(1.5);
-    co_await DirectorPictures::shoot(stage, {u"help-tabs"_qs}, PictureArea::mainWindow);
+    co_await DirectorPictures::shoot(stage, u"help-tabs"_qs, PictureArea::mainWindow);
 }
 
 } // namespace
