@@ -6,14 +6,25 @@
 // repaint, and reports the peak memory of one fill, in a program of its own,
 // beside psql's. Targets: first rows at most 1.5 times psql, a page within 16 ms,
 // memory at most 2 times psql.
+//
+// Then, over a table of ten million rows, the page at row 9,999,800 read by a
+// fresh session and painted, beside psql running the same statement (target
+// 1.2 times psql), and the main thread's longest stall while the workspace's
+// background count runs, as a timer's lateness with a repaint of the grid at
+// each tick (target 16 ms).
+#include "core/sql/DatabaseSession.h"
 #include "core/sql/postgres/PostgresConnection.h"
+#include "model/settings/UserDefaults.h"
+#include "model/sql/SQLWorkspace.h"
 #include "support/Peer.h"
 #include "support/PostgresFixture.h"
+#include "support/TempDir.h"
 #include "views/sql/ResultGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -28,6 +39,11 @@ constexpr int pagesPerStretch = 300;
 constexpr double firstRowsTarget = 1.5;
 constexpr double pageTargetMs = 16;
 constexpr double memoryTarget = 2;
+constexpr qint64 bigRows = 10'000'000;
+constexpr qint64 lastPageOffset = bigRows - SQLWorkspace::pageSize;
+constexpr double lastPageTarget = 1.2;
+constexpr double frameTargetMs = 16;
+constexpr int tickMs = 4;
 
 QList<SQLResult> run(const ConnectRequest& request, const QString& sql)
 {
@@ -61,6 +77,88 @@ int fillOnce(const QString& mode, int port)
                 TLSMode::disable, 10),
             1);
     return 0;
+}
+
+ConnectionProfile profileOf(const test::PostgresFixture& fixture)
+{
+    return ConnectionProfile(QUuid::createUuid(), u"bench"_s, DatabaseDriver::postgres, u"127.0.0.1"_s,
+        fixture.plain().port, u"quon"_s, u"postgres"_s, TLSMode::disable);
+}
+
+// Turns the event loop until `done`; the session's replies arrive through it.
+void turnUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The last page of ten million rows through a fresh session, as the workspace
+// reads it, beside psql's run of the same statement.
+void lastPage(ResultGrid& grid, const test::PostgresFixture& fixture, const TableRef& big)
+{
+    const SQLDialect dialect(DatabaseDriver::postgres);
+    const QString statement = dialect.pageQuery(big, lastPageOffset, SQLWorkspace::pageSize, std::nullopt, true, {});
+    const QString psql = u"PGPASSWORD="_s + fixture.password() + u" psql -X 'host=127.0.0.1 port="_s
+        + QString::number(fixture.plain().port) + u" user=quon dbname=postgres sslmode=disable'"_s + u" -A -c '"_s
+        + QString(statement).replace(u"'"_s, u"'\\''"_s) + u"' > /dev/null"_s;
+    int revision = 0;
+    const bench::Paired times = bench::alternate(
+        rounds,
+        [&] {
+            DatabaseSession session(profileOf(fixture), fixture.password());
+            const SQLResult page
+                = session.page(big, lastPageOffset, SQLWorkspace::pageSize, std::nullopt, true, std::nullopt).result();
+            if (page.rows.size() != SQLWorkspace::pageSize)
+                qFatal("the last page did not give 200 rows");
+            grid.setContent({page, ++revision, QFont(u"monospace"_s, 12), {}});
+            grid.viewport()->repaint();
+        },
+        psql);
+    bench::report(u"grid: the page at row 9,999,800 of 10,000,000, connect to rows painted"_s, times, u"psql -A"_s);
+    const double ratio = bench::median(times.oursMs) / bench::median(times.peerMs);
+    std::printf("    ratio %.2f, target %.1fx: %s\n", ratio, lastPageTarget, bench::verdict(ratio, lastPageTarget));
+}
+
+// The workspace shows the table and counts it in the background; a timer
+// repaints the grid every few milliseconds meanwhile, and each tick's distance
+// from the one before is a frame.
+void framesWhileCounting(ResultGrid& grid, const test::PostgresFixture& fixture, const TableRef& big)
+{
+    const test::TempDir dir;
+    UserDefaults defaults(dir.file(u"defaults.json"_s));
+    SQLWorkspace workspace(defaults);
+    const auto session = std::make_shared<DatabaseSession>(profileOf(fixture), fixture.password());
+    TableInfo table;
+    table.ref = big;
+    std::vector<double> frames;
+    QElapsedTimer counting;
+    for (int round = 0; round < rounds; ++round) {
+        workspace.show(table, session);
+        turnUntil([&] { return !workspace.contentActivity(); });
+        grid.setContent({workspace.content(), workspace.contentRevision(), QFont(u"monospace"_s, 12), {}});
+        QElapsedTimer clock;
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(tickMs);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            frames.push_back(double(clock.nsecsElapsed()) / 1e6);
+            clock.start();
+            grid.viewport()->repaint();
+        });
+        counting.start();
+        clock.start();
+        ticks.start();
+        turnUntil([&] { return workspace.total().has_value(); });
+        ticks.stop();
+        if (*workspace.total() != bigRows)
+            qFatal("the count did not give ten million");
+        workspace.showContext(nullptr, std::nullopt);
+    }
+    std::printf("grid: frames while the count of 10,000,000 runs (%d counts, the last took %lld ms), a repaint every"
+                " %d ms: %zu frames   median %.2f ms   99th %.2f ms   longest %.2f ms   target %.0f ms: %s\n",
+        rounds, counting.elapsed(), tickMs, frames.size(), bench::median(frames), bench::percentile(frames, 99),
+        bench::percentile(frames, 100), frameTargetMs, bench::verdict(bench::percentile(frames, 100), frameTargetMs));
+    session->closeAll().waitForFinished();
 }
 
 } // namespace
@@ -121,6 +219,16 @@ int main(int argc, char** argv)
     const double peak = bench::commandPeakMiB(self + u" --fill "_s + port);
     const double idle = bench::commandPeakMiB(self + u" --idle "_s + port);
     const double peer = bench::commandPeakMiB(psql);
+    // Ten million rows in a table of their own, dropped at the end.
+    run(request,
+        u"DROP TABLE IF EXISTS big; CREATE TABLE big AS SELECT g AS id, 'row ' || g AS name"
+        " FROM generate_series(1, 10000000) g"_s);
+    run(request, u"VACUUM ANALYZE big"_s); // a statement of its own: not inside the implicit transaction
+    const TableRef big {u"postgres"_s, u"public"_s, u"big"_s};
+    lastPage(*grid, fixture, big);
+    framesWhileCounting(*grid, fixture, big);
+    run(request, u"DROP TABLE big"_s);
+
     std::printf("grid: peak memory of one fill: %.0f MiB (a program with an empty grid: %.0f MiB), psql -A %.0f MiB;"
                 " ratio %.2f, target %.1fx: %s\n",
         peak, idle, peer, peak / peer, memoryTarget, bench::verdict(peak / peer, memoryTarget));

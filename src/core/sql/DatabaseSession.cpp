@@ -468,10 +468,10 @@ void DatabaseSession::withdraw(const QString& key, const std::shared_ptr<Pending
     waiter->promise.finish();
 }
 
-QCoro::Task<SQLRows> DatabaseSession::rows(QString sql, std::optional<QString> database)
+QCoro::Task<SQLRows> DatabaseSession::rows(QString sql, std::optional<QString> database, std::shared_ptr<SQLStop> stop)
 {
-    co_return CatalogRows::lastRowSet(
-        co_await run(std::move(sql), std::move(database), catalogRowLimit, SQLLogEntry::Kind::catalog));
+    co_return CatalogRows::lastRowSet(co_await run(
+        std::move(sql), std::move(database), catalogRowLimit, SQLLogEntry::Kind::catalog, std::move(stop)));
 }
 
 QFuture<void> DatabaseSession::closeAll()
@@ -493,14 +493,14 @@ QCoro::Task<void> DatabaseSession::closeShared()
 
 // The public operations start member coroutines: a coroutine lambda's
 // captures die with the lambda at its first wait.
-QFuture<QList<DatabaseInfo>> DatabaseSession::databases()
+QFuture<QList<DatabaseInfo>> DatabaseSession::databases(std::shared_ptr<SQLStop> stop)
 {
-    return begin<QList<DatabaseInfo>>([this] { return readDatabases(); });
+    return begin<QList<DatabaseInfo>>([this, stop] { return readDatabases(stop); });
 }
 
-QFuture<QList<TableInfo>> DatabaseSession::tables(const QString& database)
+QFuture<QList<TableInfo>> DatabaseSession::tables(const QString& database, std::shared_ptr<SQLStop> stop)
 {
-    return begin<QList<TableInfo>>([this, database] { return readTables(database); });
+    return begin<QList<TableInfo>>([this, database, stop] { return readTables(database, stop); });
 }
 
 QFuture<QList<ColumnInfo>> DatabaseSession::columns(const TableRef& table)
@@ -540,14 +540,15 @@ QFuture<std::optional<qint64>> DatabaseSession::perform(
     return begin<std::optional<qint64>>([this, statement, database] { return change(statement, database); });
 }
 
-QCoro::Task<QList<DatabaseInfo>> DatabaseSession::readDatabases()
+QCoro::Task<QList<DatabaseInfo>> DatabaseSession::readDatabases(std::shared_ptr<SQLStop> stop)
 {
-    co_return CatalogRows::databases(co_await rows(m_dialect.databasesQuery(), std::nullopt), fixedDatabase());
+    co_return CatalogRows::databases(
+        co_await rows(m_dialect.databasesQuery(), std::nullopt, std::move(stop)), fixedDatabase());
 }
 
-QCoro::Task<QList<TableInfo>> DatabaseSession::readTables(QString database)
+QCoro::Task<QList<TableInfo>> DatabaseSession::readTables(QString database, std::shared_ptr<SQLStop> stop)
 {
-    co_return CatalogRows::tables(co_await rows(m_dialect.tablesQuery(database), database), database);
+    co_return CatalogRows::tables(co_await rows(m_dialect.tablesQuery(database), database, std::move(stop)), database);
 }
 
 QCoro::Task<QList<ColumnInfo>> DatabaseSession::readColumns(TableRef table)

@@ -80,8 +80,9 @@ public:
     // complete and are kept, but one still waiting for the password ends as stopped.
     QFuture<void> closeAll();
 
-    QFuture<QList<DatabaseInfo>> databases();
-    QFuture<QList<TableInfo>> tables(const QString& database);
+    // A catalog read given up through `stop` ends as cancelled, like a page.
+    QFuture<QList<DatabaseInfo>> databases(std::shared_ptr<SQLStop> stop = {});
+    QFuture<QList<TableInfo>> tables(const QString& database, std::shared_ptr<SQLStop> stop = {});
     QFuture<QList<ColumnInfo>> columns(const TableRef& table);
     // None when the server keeps no CREATE text.
     QFuture<std::optional<QString>> createStatement(const TableRef& table);
@@ -121,10 +122,10 @@ private:
     QCoro::Task<void> takeTurn(QString key, std::shared_ptr<SQLStop> stop);
     void passTurn(const QString& key);
     void withdraw(const QString& key, const std::shared_ptr<Pending<void>>& waiter);
-    QCoro::Task<SQLRows> rows(QString sql, std::optional<QString> database);
+    QCoro::Task<SQLRows> rows(QString sql, std::optional<QString> database, std::shared_ptr<SQLStop> stop = {});
     QCoro::Task<void> closeShared();
-    QCoro::Task<QList<DatabaseInfo>> readDatabases();
-    QCoro::Task<QList<TableInfo>> readTables(QString database);
+    QCoro::Task<QList<DatabaseInfo>> readDatabases(std::shared_ptr<SQLStop> stop);
+    QCoro::Task<QList<TableInfo>> readTables(QString database, std::shared_ptr<SQLStop> stop);
     QCoro::Task<QList<ColumnInfo>> readColumns(TableRef table);
     QCoro::Task<std::optional<QString>> readCreateStatement(TableRef table);
     QCoro::Task<qint64> countRows(QString sql, QString database, std::shared_ptr<SQLStop> stop);

@@ -33,6 +33,7 @@ template<typename T> class Task;
 namespace quon {
 
 class ConnectionStore;
+class SQLStop;
 
 // The SQL mode of one tab: the navigator that walks from the saved
 // connections to the databases of one and the tables of one database, shown
@@ -225,7 +226,8 @@ private:
     void load(
         const Level& level, const ConnectionProfile& profile, const std::optional<QString>& selecting, Again again);
     QCoro::Task<void> awaitLoad(std::shared_ptr<Load> load, Level level, std::optional<QString> selecting, Again again);
-    static QCoro::Task<Outcome<QList<Item>>> fetch(std::shared_ptr<DatabaseSession> session, Level level);
+    static QCoro::Task<Outcome<QList<Item>>> fetch(
+        std::shared_ptr<DatabaseSession> session, Level level, std::shared_ptr<SQLStop> stop);
     void stop(const std::shared_ptr<Load>& load);
     void loaded(const Level& level, QList<Item> fetched, const std::optional<QString>& selecting);
     void failed(const Level& level, const std::exception_ptr& failure, Again again);

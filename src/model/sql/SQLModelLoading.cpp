@@ -2,6 +2,7 @@
 #include "core/base/Outcome.h"
 #include "core/sql/ConnectionStore.h"
 #include "core/sql/SQLConnection.h"
+#include "core/sql/SQLStop.h"
 #include "model/base/ErrorText.h"
 #include "model/sql/SQLModel.h"
 
@@ -31,6 +32,9 @@ struct SQLModel::Load {
     std::shared_ptr<DatabaseSession> session;
     std::optional<QString> database; // the shared connection the catalog read goes through
     std::shared_ptr<SQLConnection> connection; // once connected
+    // Ends this load's own catalog read only: the connection is shared with the
+    // workspace, whose statement may be the one the server runs.
+    std::shared_ptr<SQLStop> stop = std::make_shared<SQLStop>();
 };
 
 void SQLModel::showConnections(const std::optional<QUuid>& selecting)
@@ -130,19 +134,24 @@ void SQLModel::stop(const std::shared_ptr<Load>& load)
     m_activity.reset();
     publish(activityChanged);
     // Dropping the result alone would leave the statement running and the
-    // connection busy: the server is told to stop it too.
-    if (load->connection)
-        load->connection->cancel();
-    else
+    // connection busy: the server is told to stop it too, or it is withdrawn
+    // while it waits behind the workspace's read.
+    load->stop->stop();
+    // A connect may wait for a keyring prompt or a silent server: closing the
+    // session ends it, unless the workspace reads a table through the same
+    // session, whose reads would end too; a connect then ends by its time-out.
+    const bool workspaceReads = m_workspace->session() == load->session && m_workspace->table();
+    if (!load->connection && !workspaceReads)
         load->session->closeAll();
 }
 
 // The level's rows through the session's catalog reads.
-QCoro::Task<Outcome<QList<SQLModel::Item>>> SQLModel::fetch(std::shared_ptr<DatabaseSession> session, Level level)
+QCoro::Task<Outcome<QList<SQLModel::Item>>> SQLModel::fetch(
+    std::shared_ptr<DatabaseSession> session, Level level, std::shared_ptr<SQLStop> stop)
 {
     if (level.kind == Level::Kind::databases)
-        return catalogItems(session->databases());
-    return catalogItems(session->tables(level.database));
+        return catalogItems(session->databases(std::move(stop)));
+    return catalogItems(session->tables(level.database, std::move(stop)));
 }
 
 QCoro::Task<void> SQLModel::awaitLoad(
@@ -160,7 +169,7 @@ QCoro::Task<void> SQLModel::awaitLoad(
         // Stopped or superseded: its rows would be dropped, so none are asked for.
         if (!self || self->m_generation != load->generation)
             co_return;
-        Outcome<QList<Item>> read = co_await fetch(load->session, level);
+        Outcome<QList<Item>> read = co_await fetch(load->session, level, load->stop);
         failure = read.failure;
         if (read.value)
             fetched = std::move(*read.value);

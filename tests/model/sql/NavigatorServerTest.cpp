@@ -2,6 +2,7 @@
 // over scripted peers that break the PostgreSQL exchange half-way.
 #include "PostgresNavigator.h"
 #include "core/sql/postgres/PostgresMessages.h"
+#include "model/settings/UserDefaults.h"
 #include "support/MariaDbFixture.h"
 #include "support/PrintQString.h"
 #include "support/ScriptedPeer.h"
@@ -116,6 +117,53 @@ TEST_F(NavigatorServers, ServerCrashKeepsRowsAndRefreshReconnects)
     model.disconnectAll();
 }
 
+// Stop ends the navigator's own catalog read; the workspace's count on the same
+// shared connection goes on to its end.
+TEST_F(NavigatorServers, StopLeavesTheWorkspacesReadRunning)
+{
+    const ConnectionProfile profile = savedPostgres(u"pg"_s, postgres().plain());
+    SQLModel model(store);
+    perform(model, profile, u"DROP DATABASE IF EXISTS stopping WITH (FORCE)"_s);
+    perform(model, profile, u"CREATE DATABASE stopping"_s);
+    // A page stops within the first branch; the count sleeps through the second.
+    perform(model, profile,
+        u"CREATE VIEW slow AS SELECT i AS id FROM generate_series(1, 200) i UNION ALL SELECT 0 FROM pg_sleep(3)"_s,
+        u"stopping"_s);
+    const auto admin = std::make_shared<DatabaseSession>(profile, postgres().password());
+    const auto counting = [&] {
+        return admin
+            ->count(TableRef {u"postgres"_s, u"pg_catalog"_s, u"pg_stat_activity"_s},
+                u"state = 'active' AND datname = 'stopping' AND starts_with(query, 'SELECT COUNT(*)')"_s)
+            .result();
+    };
+
+    walkInto(model, u"pg"_s);
+    walkInto(model, u"stopping"_s);
+    ASSERT_EQ(names(model), QStringList({u".."_s, u"slow"_s}));
+    const SQLWorkspace& workspace = model.workspace();
+    FakeServer::turnUntil([&] { return workspace.content().rows.size() == 200; });
+    FakeServer::turnUntil([&] { return counting() == 1; });
+
+    model.reload(); // the same database: it waits behind the count
+    // Round trips through the session's thread, so that the read is queued.
+    for (int trip = 0; trip < 2; ++trip) {
+        model.session(profile)->connection(u"stopping"_s).waitForFinished();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(model.activity());
+    model.activity()->stop();
+    EXPECT_FALSE(model.activity());
+
+    FakeServer::turnUntil([&] { return workspace.total().has_value(); });
+    EXPECT_EQ(workspace.total(), 201) << "the count was not cancelled";
+    EXPECT_FALSE(workspace.contentError());
+    EXPECT_FALSE(model.errorMessage());
+    EXPECT_EQ(names(model), QStringList({u".."_s, u"slow"_s}));
+    model.disconnectAll();
+    admin->perform(u"DROP DATABASE stopping WITH (FORCE)"_s, std::nullopt).waitForFinished();
+    admin->closeAll().waitForFinished();
+}
+
 TEST_F(NavigatorServers, ConnectionTestCountsTheDatabasesSeen)
 {
     const ConnectionProfile profile = savedPostgres(u"pg"_s, postgres().tls());
@@ -165,6 +213,20 @@ QByteArray int32(qint32 value)
     QByteArray out(4, '\0');
     qToBigEndian(value, out.data());
     return out;
+}
+
+QByteArray int16(qint16 value)
+{
+    QByteArray out(2, '\0');
+    qToBigEndian(value, out.data());
+    return out;
+}
+
+// A RowDescription of one int4 column named "id".
+QByteArray idColumn()
+{
+    return PostgresFrontend::message(
+        'T', int16(1) + "id" + '\0' + int32(0) + int16(0) + int32(23) + int16(4) + int32(-1) + int16(0));
 }
 
 // Peers that log the navigator in and then break the catalog read.
@@ -228,6 +290,44 @@ TEST_F(NavigatorPeers, StopEndsAReadThatNeverAnswers)
     EXPECT_FALSE(model.activity());
     EXPECT_FALSE(model.errorMessage());
     EXPECT_EQ(model.level(), SQLModel::Level::connections());
+}
+
+// A row the driver cannot read leaves the workspace with a message and no rows,
+// none of them half read.
+TEST_F(NavigatorPeers, AMalformedRowShowsAnErrorAndNoRows)
+{
+    const TableRef table {u"db"_s, u"public"_s, u"t"_s};
+    const QByteArray page
+        = PostgresFrontend::query(SQLDialect(DatabaseDriver::postgres)
+                                      .pageQuery(table, 0, SQLWorkspace::pageSize, std::nullopt, true, {})
+                                      .toUtf8());
+    const struct Case {
+        const char* name;
+        QByteArray rows;
+    } cases[] = {
+        {"a value past its body", PostgresFrontend::message('D', int16(1) + int32(10) + "ab")},
+        {"more values than columns", PostgresFrontend::message('D', int16(2) + int32(1) + "1" + int32(1) + "2")},
+        {"a negative length", PostgresFrontend::message('D', int16(1) + int32(-7))},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        ScriptedPeer peer;
+        const QByteArray good = PostgresFrontend::message('D', int16(1) + int32(1) + "1");
+        loggedIn(peer).expect(page.size() - 5).send(idColumn() + good + one.rows).stall();
+        peer.listen();
+        const auto session = std::make_shared<DatabaseSession>(profileFor(peer), QString());
+        UserDefaults defaults(dir.file(u"defaults.json"_s));
+        SQLWorkspace workspace(defaults);
+        TableInfo info;
+        info.ref = table;
+        workspace.show(info, session);
+        FakeServer::turnUntil([&] { return !workspace.contentActivity(); });
+        ASSERT_TRUE(workspace.contentError());
+        EXPECT_TRUE(workspace.contentError()->contains(u"DataRow"_s) || workspace.contentError()->contains(u"'D'"_s))
+            << workspace.contentError()->toStdString();
+        EXPECT_TRUE(workspace.content().rows.isEmpty()) << "not even the good row before it";
+        workspace.showContext(nullptr, std::nullopt);
+    }
 }
 
 } // namespace

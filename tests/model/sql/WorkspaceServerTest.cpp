@@ -129,6 +129,52 @@ TEST_F(WorkspaceOnPostgres, TenMillionRowsPageToTheEndAndAStoppedSortLeavesTheSe
     EXPECT_EQ(workspace.content().rows.at(0, 0).int64(), 9999801) << "the rows before the stop stay";
 }
 
+// A crash mid-page says so and shows no rows; once the server is back, the
+// next read connects again.
+TEST_F(WorkspaceOnPostgres, AServerKilledMidPageSaysSoAndTheNextReadReconnects)
+{
+    workspace.show(view(u"big"_s), session);
+    settle();
+    workspace.sort(u"name"_s); // unindexed: the server sorts ten million texts
+    FakeServer::turnUntil([this] { return running(u"SELECT * FROM"_s) == 1; });
+    ASSERT_TRUE(s_postgres->crash(s_postgres->plain()));
+    settle();
+    ASSERT_TRUE(workspace.contentError());
+    EXPECT_FALSE(workspace.contentError()->isEmpty());
+    EXPECT_TRUE(workspace.content().rows.isEmpty());
+
+    ASSERT_TRUE(s_postgres->restart(s_postgres->plain()));
+    admin->closeAll().waitForFinished(); // its idle connection died with the server
+    TableInfo small = view(u"small"_s);
+    small.kind = TableInfo::Kind::table;
+    workspace.show(small, session);
+    settle();
+    EXPECT_FALSE(workspace.contentError()) << workspace.contentError()->toStdString();
+    EXPECT_EQ(workspace.content().rows.size(), 2);
+}
+
+// PostgreSQL's simple query ends its text at a NUL, so whatever followed it
+// would never reach the server: the filter is refused whole, nothing sent.
+TEST_F(WorkspaceOnPostgres, AFilterHoldingANulIsRefused)
+{
+    TableInfo small = view(u"small"_s);
+    small.kind = TableInfo::Kind::table;
+    workspace.show(small, session);
+    settle();
+    workspace.setFilter(u"id = 1"_s + QChar(u'\0') + u") OR (true"_s);
+    workspace.applyFilter();
+    settle();
+    ASSERT_TRUE(workspace.contentError());
+    EXPECT_TRUE(workspace.contentError()->contains(u"NUL"_s)) << workspace.contentError()->toStdString();
+    EXPECT_TRUE(workspace.content().rows.isEmpty());
+
+    workspace.setFilter(u"id = 2"_s);
+    workspace.applyFilter();
+    settle();
+    EXPECT_FALSE(workspace.contentError()) << workspace.contentError()->toStdString();
+    EXPECT_EQ(workspace.content().rows.size(), 1);
+}
+
 TEST_F(WorkspaceOnPostgres, HostileNamesAreBrowsedAndSorted)
 {
     const QStringList names {u"a\"b"_s, u"x]y"_s, u"a`b"_s, u"名前"_s, u"select"_s};

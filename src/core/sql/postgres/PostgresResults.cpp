@@ -89,10 +89,13 @@ void PostgresResultBuilder::add(const QByteArray& dataRow, PostgresBudget& budge
     qint64 size = 0;
     for (qint16 i = 0; i < count; ++i) {
         const qint32 length = reader.int32();
-        if (length < 0) {
+        // -1 alone is NULL: another negative length is a broken row, not a NULL to show.
+        if (length == -1) {
             cells.append(std::nullopt);
             continue;
         }
+        if (length < 0)
+            throw SQLError::protocolViolation(u"DataRow has a value of length " + QString::number(length));
         cells.append(reader.view(length));
         size += length;
     }

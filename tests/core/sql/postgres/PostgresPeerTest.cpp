@@ -371,6 +371,8 @@ TEST(PostgresPeer, HostileQueryAnswersCloseTheConnection)
             u"Protocol error: DataRow has 2 columns, RowDescription 1"_s},
         {"value past its body", rowDescription({"a"}) + backend('D', int16(1) + int32(10) + "ab"),
             u"Protocol error: message 'D' is shorter than its fields"_s},
+        {"a negative length not -1", rowDescription({"a"}) + backend('D', int16(1) + int32(-7)),
+            u"Protocol error: DataRow has a value of length -7"_s},
         {"negative field count", backend('T', int16(-1)), u"Protocol error: RowDescription with -1 columns"_s},
         {"K in a query", backend('K', int32(1) + "k"), u"Protocol error: unexpected message 'K' in a query"_s},
         {"a close mid-message", rowDescription({"a"}).first(9),
