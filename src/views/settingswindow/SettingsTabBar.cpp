@@ -121,6 +121,21 @@ void SettingsTabBar::setSelection(const QString& id)
 {
     for (QAbstractButton* button : std::as_const(m_buttons))
         button->setChecked(button->objectName() == id);
+    showSelected();
+}
+
+void SettingsTabBar::showSelected()
+{
+    // After the row's layout has placed the buttons: a narrow bar scrolls the
+    // selected pane's button into view, so the bar always says where one is.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (QAbstractButton* button : std::as_const(m_buttons))
+                if (button->isChecked())
+                    ensureWidgetVisible(button, 0, 0);
+        },
+        Qt::QueuedConnection);
 }
 
 QAbstractButton* SettingsTabBar::button(const QString& id) const
@@ -135,6 +150,7 @@ void SettingsTabBar::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
     fitHeight();
+    showSelected();
 }
 
 void SettingsTabBar::fitHeight()

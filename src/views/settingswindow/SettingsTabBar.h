@@ -36,6 +36,7 @@ protected:
 
 private:
     void fitHeight();
+    void showSelected();
 
     QList<QAbstractButton*> m_buttons;
 };

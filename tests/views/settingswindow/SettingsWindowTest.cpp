@@ -156,6 +156,19 @@ TEST(SettingsTabBar, ANarrowBarScrollsSideways)
         EXPECT_GE(button->width(), 84);
         EXPECT_GE(button->height(), 54);
     }
+    // The selected pane's button is scrolled into view, whichever end it is at.
+    const auto shown = [&bar](const char* id) {
+        const QAbstractButton* button = bar.button(QString::fromLatin1(id));
+        const QRect place(button->mapTo(bar.viewport(), QPoint()), button->size());
+        return bar.viewport()->rect().contains(place);
+    };
+    for (const char* id : {"pdf", "general", "images"}) {
+        bar.setSelection(QString::fromLatin1(id));
+        EXPECT_TRUE(test::turnedUntil([&] { return shown(id); })) << id;
+    }
+    bar.resize(400, 80);
+    EXPECT_TRUE(test::turnedUntil([&] { return shown("images"); })) << "after a resize";
+
     bar.resize(1400, 80);
     EXPECT_TRUE(test::turnedUntil([&] { return !bar.horizontalScrollBar()->isVisible(); }));
 }
