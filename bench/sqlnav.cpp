@@ -75,82 +75,84 @@ void downHeld(SQLModel& model, SQLNavigatorView& view)
     turnUntil([&] { return after.elapsed() >= 1000 && !model.workspace().contentActivity(); });
     std::printf("sqlnav: Down held 5 s in the navigator over %d rows reads %d table%s, target 1: %s\n",
         model.selectedIndex() - start, reads, reads == 1 ? "" : "s", reads == 1 ? "met" : "missed");
-    // A statement of exactly `units` UTF-16 units: lines of an insert script over a
-    // few tables, from a seeded generator so that every run searches the same text.
-    QString script(QRandomGenerator & random, qsizetype units)
-    {
-        static const QStringList tables {u"orders"_s, u"customers"_s, u"stock"_s, u"invoices"_s, u"payments"_s};
-        QString text;
-        text.reserve(units + 200);
-        while (text.size() < units)
-            text += u"INSERT INTO %1 (id, amount, note) VALUES (%2, %3.%4, 'n%5');\n"_s.arg(
-                tables.at(random.bounded(tables.size())), QString::number(random.generate()),
-                QString::number(random.bounded(10000)), QString::number(random.bounded(100)),
-                QString::number(random.generate64(), 36));
-        text.truncate(units);
-        return text;
+}
+
+// A statement of exactly `units` UTF-16 units: lines of an insert script over a
+// few tables, from a seeded generator so that every run searches the same text.
+QString script(QRandomGenerator& random, qsizetype units)
+{
+    static const QStringList tables {u"orders"_s, u"customers"_s, u"stock"_s, u"invoices"_s, u"payments"_s};
+    QString text;
+    text.reserve(units + 200);
+    while (text.size() < units)
+        text += u"INSERT INTO %1 (id, amount, note) VALUES (%2, %3.%4, 'n%5');\n"_s.arg(
+            tables.at(random.bounded(tables.size())), QString::number(random.generate()),
+            QString::number(random.bounded(10000)), QString::number(random.bounded(100)),
+            QString::number(random.generate64(), 36));
+    text.truncate(units);
+    return text;
+}
+
+// Opening the full history and searching it, each to the list painted.
+void benchHistory()
+{
+    QueryHistory history;
+    QRandomGenerator random(64);
+    QFile lines(bench::scratchFolder() + u"/history.sql"_s);
+    if (!lines.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(lines.fileName()));
+    for (qsizetype n = 0; n < QueryHistory::entryLimit; ++n) {
+        const QString sql = script(random, QueryHistory::textLimit);
+        history.append(SQLLogEntry(QDateTime::currentDateTime(), SQLLogEntry::Kind::editor, u"bench"_s, u"many"_s, sql,
+            0.25, u"1 row affected"_s, std::nullopt));
+        // One statement a line for grep, which searches line by line.
+        lines.write(QString(sql).replace(u'\n', u' ').toUtf8() + '\n');
     }
+    lines.close();
 
-    // Opening the full history and searching it, each to the list painted.
-    void benchHistory()
-    {
-        QueryHistory history;
-        QRandomGenerator random(64);
-        QFile lines(bench::scratchFolder() + u"/history.sql"_s);
-        if (!lines.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write %s", qPrintable(lines.fileName()));
-        for (qsizetype n = 0; n < QueryHistory::entryLimit; ++n) {
-            const QString sql = script(random, QueryHistory::textLimit);
-            history.append(SQLLogEntry(QDateTime::currentDateTime(), SQLLogEntry::Kind::editor, u"bench"_s, u"many"_s,
-                sql, 0.25, u"1 row affected"_s, std::nullopt));
-            // One statement a line for grep, which searches line by line.
-            lines.write(QString(sql).replace(u'\n', u' ').toUtf8() + '\n');
-        }
-        lines.close();
-
-        QWidget window;
-        auto* button = new QueryHistoryButton(history, &window);
-        window.resize(700, 60);
-        window.show();
+    QWidget window;
+    auto* button = new QueryHistoryButton(history, &window);
+    window.resize(700, 60);
+    window.show();
+    QCoreApplication::processEvents();
+    const auto close = [&] {
+        if (QueryHistoryPopup* popup = button->popup())
+            popup->close();
         QCoreApplication::processEvents();
-        const auto close = [&] {
-            if (QueryHistoryPopup* popup = button->popup())
-                popup->close();
-            QCoreApplication::processEvents();
-        };
-        const double openMs = bench::medianMs(
-            rounds,
-            [&] {
-                button->click();
-                button->popup()->repaint();
-            },
-            close);
-        // No Linux tool opens such a list: the figure stands against its target alone.
-        std::printf("sqlnav: the history of 2,000 statements of 100,000 units opened and painted: %.1f ms,"
-                    " target %.0f ms: %s\n",
-            openMs, historyTargetMs, bench::verdict(openMs / historyTargetMs, 1));
+    };
+    const double openMs = bench::medianMs(
+        rounds,
+        [&] {
+            button->click();
+            button->popup()->repaint();
+        },
+        close);
+    // No Linux tool opens such a list: the figure stands against its target alone.
+    std::printf("sqlnav: the history of 2,000 statements of 100,000 units opened and painted: %.1f ms,"
+                " target %.0f ms: %s\n",
+        openMs, historyTargetMs, bench::verdict(openMs / historyTargetMs, 1));
 
-        button->click();
-        QueryHistoryPopup* popup = button->popup();
-        auto* search = popup->findChild<QLineEdit*>();
-        // A word in no statement: every one is read to its end.
-        const double searchMs = bench::medianMs(
-            rounds,
-            [&] {
-                search->setText(u"Refunds"_s);
-                popup->view()->viewport()->repaint();
-            },
-            [&] { search->clear(); });
-        if (popup->view()->model()->rowCount() != 0)
-            qFatal("the search found what is not there");
-        bench::report(u"sqlnav: the full history searched for a word in none of it, list painted"_s, searchMs,
-            u"grep -ic refunds"_s,
-            bench::medianShellMs(rounds,
-                // grep says 1 when nothing matches, which is the answer here; 2 is a failure.
-                u"grep -ic refunds '"_s + lines.fileName() + u"'; [ $? -le 1 ]"_s));
-        std::printf("    target %.0f ms: %s\n", historyTargetMs, bench::verdict(searchMs / historyTargetMs, 1));
-        close();
-    }
+    button->click();
+    QueryHistoryPopup* popup = button->popup();
+    auto* search = popup->findChild<QLineEdit*>();
+    // A word in no statement: every one is read to its end.
+    const double searchMs = bench::medianMs(
+        rounds,
+        [&] {
+            search->setText(u"Refunds"_s);
+            popup->view()->viewport()->repaint();
+        },
+        [&] { search->clear(); });
+    if (popup->view()->model()->rowCount() != 0)
+        qFatal("the search found what is not there");
+    bench::report(u"sqlnav: the full history searched for a word in none of it, list painted"_s, searchMs,
+        u"grep -ic refunds"_s,
+        bench::medianShellMs(rounds,
+            // grep says 1 when nothing matches, which is the answer here; 2 is a failure.
+            u"grep -ic refunds '"_s + lines.fileName() + u"'; [ $? -le 1 ]"_s));
+    std::printf("    target %.0f ms: %s\n", historyTargetMs, bench::verdict(searchMs / historyTargetMs, 1));
+    close();
+}
 
 } // namespace
 
