@@ -209,6 +209,10 @@ int main(int argc, char** argv)
     bench::report(u"sqlnav: Return on a database of 20,000 tables to the rows painted"_s, times, u"psql \\dt+"_s);
     const double ratio = bench::median(times.oursMs) / bench::median(times.peerMs);
     std::printf("    ratio %.2f, target %.1fx: %s\n", ratio, target, bench::verdict(ratio, target));
+    // The rounds end at the connections: back into the tables for the held key.
+    model.reportSelection(0, {0});
+    model.activateSelection();
+    turnUntil([&] { return !model.activity() && listed() == tables + 1; });
     downHeld(model, view);
     model.disconnectAll();
     benchHistory();
