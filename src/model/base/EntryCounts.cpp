@@ -4,10 +4,6 @@
 
 namespace quon {
 
-namespace {
-
-} // namespace
-
 EntryCounts EntryCounts::of(const QList<FileEntry>& entries)
 {
     EntryCounts counts;

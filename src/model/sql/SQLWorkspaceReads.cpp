@@ -1,7 +1,6 @@
 // The content tab's reads: a page and, beside it, the table's row count.
 #include "core/base/Outcome.h"
 #include "core/sql/DatabaseSession.h"
-#include "core/sql/SQLError.h"
 #include "core/sql/SQLStop.h"
 #include "model/base/ErrorText.h"
 #include "model/sql/SQLWorkspace.h"
@@ -13,21 +12,6 @@
 #include <QUuid>
 
 namespace quon {
-
-namespace {
-
-QString readFailure(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const SQLError& error) {
-        return error.description();
-    } catch (...) {
-        return ErrorText::describe(failure);
-    }
-}
-
-} // namespace
 
 // What one read asked for, captured when it started.
 struct SQLWorkspace::Read {
@@ -108,7 +92,7 @@ QCoro::Task<void> SQLWorkspace::readPage(std::shared_ptr<Read> read)
         ++m_contentRevision;
     } else {
         clearContent();
-        m_contentError = readFailure(page.failure);
+        m_contentError = ErrorText::describe(page.failure);
     }
     emit changed();
 }

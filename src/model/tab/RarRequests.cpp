@@ -78,7 +78,6 @@ void RarRequests::confirmRar(RarRequest request, const QString& archive, const R
     setRequest(std::nullopt);
     m_settings.setRarOptions(options);
     const std::shared_ptr<RunningOperation> operation
-        //: Operation title; %1 is the new archive's name.
         = m_operations.registerOperation(/*: Operation title; %1 is the new archive's name. */ tr("Compressing to %1")
                                              .arg(PathText::lastComponent(archive)),
             archive, {});

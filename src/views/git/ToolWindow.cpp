@@ -81,9 +81,7 @@ void ToolWindow::present(ToolWindow* window)
     Q_UNUSED(closesAtQuit);
     windows().append(window);
     window->restoreFrame(window->m_size);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    window->bringForward();
 }
 
 QList<ToolWindow*> ToolWindow::open()

@@ -85,9 +85,7 @@ TransferSheet::TransferSheet(TransferRequest request, TransferDestination::Probe
     fieldRow->addWidget(m_browse);
     column->addLayout(fieldRow);
 
-    QPalette red = m_problemLine->palette();
-    red.setColor(QPalette::WindowText, ViewStyle::red(palette()));
-    m_problemLine->setPalette(red);
+    ViewStyle::setTextColour(m_problemLine, ViewStyle::red(palette()));
     m_problemLine->setMaximumHeight(2 * m_problemLine->fontMetrics().lineSpacing());
     column->addWidget(m_problemLine);
 

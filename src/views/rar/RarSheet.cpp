@@ -110,9 +110,7 @@ RarSheet::RarSheet(RarRequest request, Confirm onConfirm, QWidget* parent)
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
 
-    QPalette red = m_problem->palette();
-    red.setColor(QPalette::WindowText, ViewStyle::red(palette()));
-    m_problem->setPalette(red);
+    ViewStyle::setTextColour(m_problem, ViewStyle::red(palette()));
     m_problem->setMaximumHeight(2 * m_problem->fontMetrics().lineSpacing());
     column->addWidget(m_problem);
 

@@ -52,16 +52,12 @@ SettingsWindow::SettingsWindow() : EscClosableWindow(QStringLiteral("QuondeckSet
 void SettingsWindow::present()
 {
     if (theWindow) {
-        theWindow->show();
-        theWindow->raise();
-        theWindow->activateWindow();
+        theWindow->bringForward();
         return;
     }
     // Kept for the whole run, closed or not; the application deletes it at the end.
     theWindow = new SettingsWindow;
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
+    theWindow->bringForward();
     theWindow->fitToContent();
 }
 

@@ -359,9 +359,7 @@ void ConnectionSheet::refresh()
     }
     m_status->setText(text);
     m_status->setMinimumHeight(std::max(statusHeight, m_status->heightForWidth(m_status->width())));
-    QPalette status = m_status->palette();
-    status.setColor(QPalette::WindowText, colour);
-    m_status->setPalette(status);
+    ViewStyle::setTextColour(m_status, colour);
     // Rows come and go with the driver and the tunnel: the height follows, the width stays.
     adjustSize();
 }

@@ -110,7 +110,7 @@ InfoLayout layOut(const QRect& row, const SQLLogEntry& entry)
     layout.copy = QueryHistoryDelegate::copyButtonRect(row);
     const int durationWidth = info.horizontalAdvance(QString::asprintf("%.3f s", entry.duration));
     layout.duration = QRect(layout.copy.left() - itemGap - durationWidth, line.top(), durationWidth, line.height());
-    const QString result = entry.error.value_or(entry.outcome.value_or(QString()));
+    const QString result = entry.error.value_or(entry.outcome.value_or(QString())).left(measuredLineLimit);
     const int placeLeft = layout.time.right() + 1 + itemGap;
     // A pixel over the measured width: the advance is rounded, and eliding would cut a text that fits.
     const int resultWidth
@@ -173,7 +173,7 @@ void QueryHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->setPen(secondary);
     } else if (entry.outcome) {
         painter->drawText(layout.result, Qt::AlignVCenter | Qt::AlignLeft,
-            info.elidedText(*entry.outcome, Qt::ElideRight, layout.result.width()));
+            info.elidedText(entry.outcome->left(measuredLineLimit), Qt::ElideRight, layout.result.width()));
     }
     painter->drawText(layout.duration, Qt::AlignVCenter | Qt::AlignLeft, QString::asprintf("%.3f s", entry.duration));
     const bool copied = list.copied() == entry.id;

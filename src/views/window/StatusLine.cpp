@@ -28,13 +28,6 @@ QString shortInParentheses(qint64 bytes)
     return text ? QStringLiteral(" (%1)").arg(*text) : QString();
 }
 
-void setColour(QLabel* label, const QColor& colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 StatusLine::StatusLine(PanelModel& model, QWidget* parent)
@@ -147,10 +140,10 @@ void StatusLine::refresh()
     m_texts = {error ? *error : countsText(m_model->stats()), selection ? selectionText(*selection) : QString(),
         placeText(place, m_model->freeSpace(), m_model->archiveOrigins().contains(place.real))};
     m_briefPlace = place.remote || place.isInsideArchive() ? QString() : briefFreeText(m_model->freeSpace());
-    setColour(m_counts, error ? ViewStyle::red(palette()) : text);
-    setColour(m_selection, text);
+    ViewStyle::setTextColour(m_counts, error ? ViewStyle::red(palette()) : text);
+    ViewStyle::setTextColour(m_selection, text);
     const bool dimmed = place.remote || place.isInsideArchive();
-    setColour(m_place, dimmed ? palette().color(QPalette::PlaceholderText) : text);
+    ViewStyle::setTextColour(m_place, dimmed ? palette().color(QPalette::PlaceholderText) : text);
     fit();
 }
 
